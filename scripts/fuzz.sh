@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for a short time on its seed corpus.
+#   scripts/fuzz.sh BUILD_DIR SECONDS
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-fuzz}
+seconds=${2:-20}
+shopt -s nullglob
+targets=("$build"/fuzzers/*)
+if ((${#targets[@]} == 0)); then
+    echo "fuzz: no targets built"
+    exit 0
+fi
+pids=()
+names=()
+for t in "${targets[@]}"; do
+    [ -f "$t" ] && [ -x "$t" ] || continue
+    name=$(basename "$t")
+    corpus="fuzz/corpus/$name"
+    work=$(mktemp -d)
+    [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/ 2>/dev/null || true
+    ASAN_OPTIONS=detect_leaks=0 "$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+        -print_final_stats=1 "$work" >"$build/fuzz-$name.log" 2>&1 &
+    pids+=($!)
+    names+=("$name")
+done
+status=0
+for i in "${!pids[@]}"; do
+    if wait "${pids[$i]}"; then
+        echo "fuzz: ${names[$i]} ok ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-${names[$i]}.log" | grep -o '[0-9]*$') runs)"
+    else
+        echo "fuzz: ${names[$i]} FAILED"
+        tail -n 40 "$build/fuzz-${names[$i]}.log"
+        status=1
+    fi
+done
+exit $status
