@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-fuzz}
 seconds=${2:-20}
 shopt -s nullglob
-targets=("$build"/fuzzers/*)
+targets=("$build"/fuzz-bin/*)
 if ((${#targets[@]} == 0)); then
     echo "fuzz: no targets built"
     exit 0
