@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+class QKeyEvent;
+
+// Base of the suite's own dialogs: the skin's window icon, and Escape never
+// closes it (a flow must end through the dialog's own buttons).
+class class_dialog_base : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit class_dialog_base(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

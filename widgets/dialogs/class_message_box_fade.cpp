@@ -1,0 +1,71 @@
+#include "class_message_box_fade.h"
+#include "ui_class_message_box_fade.h"
+
+#include "widget_skin.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QTimer>
+
+class_message_box_fade::class_message_box_fade(const QString& text, bool start_now, QWidget* parent)
+    : QDialog(parent), ui(new Ui::class_message_box_fade), fade_timer(nullptr), opacity(1.0), step(0.0)
+{
+    ui->setupUi(this);
+    setWindowIcon(widget_skin::window_icon());
+    slot_change_skin(widget_skin::selected_id());
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setModal(true);
+    ui->label_message->setText(text);
+
+    fade_timer = new QTimer(this);
+    fade_timer->setSingleShot(false);
+    connect(fade_timer, SIGNAL(timeout()), this, SLOT(slot_change_opacity()));
+    // The fade runs from construction, so callers show the notice at once.
+    if (start_now)
+        fade_timer->start(100);
+}
+
+class_message_box_fade::~class_message_box_fade()
+{
+    delete ui;
+}
+
+void class_message_box_fade::set_text(const QString& text)
+{
+    ui->label_message->setText(text);
+}
+
+void class_message_box_fade::slot_change_opacity()
+{
+    opacity -= 0.035 + step;
+    step += 0.01;
+    setWindowOpacity(qBound(0.0, opacity, 1.0));
+    repaint();
+    update();
+    if (opacity <= 0) {
+        fade_timer->stop();
+        close();
+    }
+}
+
+void class_message_box_fade::slot_change_skin(int skin_id)
+{
+    widget_skin::apply_style_sheet(this, skin_id, "common");
+}
+
+void class_message_box_fade::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void class_message_box_fade::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A notice whose fade ended before it was shown would otherwise sit there
+    // invisible and modal, blocking the program: end it at once.
+    if (opacity <= 0)
+        QTimer::singleShot(0, this, &QWidget::close);
+}

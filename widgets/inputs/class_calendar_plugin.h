@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTimeEdit>
+
+class QCloseEvent;
+class QEvent;
+class QMouseEvent;
+class gps_calendar_ctrl;
+
+// A date field whose drop-down is a calendar panel of its own: a press on the
+// field opens it below (or above) the field, a day picked there becomes the
+// field's date.
+class class_calendar_plugin : public QDateTimeEdit
+{
+    Q_OBJECT
+
+public:
+    explicit class_calendar_plugin(QWidget* parent = nullptr);
+    ~class_calendar_plugin() override;
+
+signals:
+    void signal_set_current_date(QDate date);
+
+private slots:
+    void slot_popup_close(QCloseEvent* event);
+    void slot_current_date_clicked(QDate date);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QRect popup_rect() const;
+
+    gps_calendar_ctrl* popup;
+    bool popup_shown;
+};
