@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+class QIODevice;
+
+// Bounded random access to the bytes of an image file. Positions may lie past
+// the end: every value read there is 0, so a damaged offset can never read
+// outside the data. Reads go through one window, so a header walk costs a few
+// device reads whatever the file size.
+class class_image_byte_source
+{
+public:
+    enum
+    {
+        big_endian = 0, // the numbering of QDataStream::ByteOrder
+        little_endian = 1,
+    };
+
+    explicit class_image_byte_source(QIODevice& device);
+
+    qint64 size() const { return m_size; }
+    qint64 pos() const { return m_pos; }
+    void seek(qint64 position) { m_pos = position; }
+    void skip(qint64 count) { m_pos += count; }
+    qint64 bytes_left() const { return m_pos >= 0 && m_pos < m_size ? m_size - m_pos : 0; }
+    qint64 bytes_left_at(qint64 position) const
+    {
+        return position >= 0 && position < m_size ? m_size - position : 0;
+    }
+    // Whether [position, position + length) lies inside the data.
+    bool holds(qint64 position, qint64 length) const
+    {
+        return position >= 0 && length >= 0 && position <= m_size && length <= m_size - position;
+    }
+
+    quint8 read_u8();
+    quint16 read_u16(int byte_order);
+    quint32 read_u32(int byte_order);
+    // Up to count bytes; fewer when the data ends first. The position moves
+    // by count all the same.
+    QByteArray read_bytes(qint64 count);
+
+private:
+    void peek(qint64 position, int count, quint8* out);
+    bool load(qint64 position, qint64 length);
+
+    QIODevice& m_device;
+    qint64 m_size = 0;
+    qint64 m_pos = 0;
+    QByteArray m_window;
+    qint64 m_window_pos = 0;
+};

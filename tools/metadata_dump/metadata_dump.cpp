@@ -1,0 +1,32 @@
+// metadata_dump FILE...
+// Prints one JSON object per line for each file: "file", "read_ok" (what the
+// reader returned) and every field of the metadata record under its own name.
+// For tests and comparisons with other tools.
+#include "class_image_metadata.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList files = app.arguments().mid(1);
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "usage: metadata_dump FILE...\n");
+        return 2;
+    }
+    for (const QString& file : files) {
+        class_image_metadata record;
+        const bool ok = record.open_file(file);
+        QJsonObject o = record.to_json();
+        o.insert(QStringLiteral("file"), file);
+        o.insert(QStringLiteral("read_ok"), ok);
+        const QByteArray line = QJsonDocument(o).toJson(QJsonDocument::Compact);
+        std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+        std::fputc('\n', stdout);
+    }
+    return 0;
+}
