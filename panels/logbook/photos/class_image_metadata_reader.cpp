@@ -18,6 +18,7 @@ constexpr int k_max_ifd_depth = 4; // IFD0 > Exif > GPS needs 2
 constexpr int k_max_ifds = 1024;   // pages of a multi-page TIFF included
 constexpr qint64 k_max_entries = 1 << 18;
 constexpr qint64 k_max_value_bytes = qint64(16) << 20;
+constexpr qint64 k_max_sequential_bytes = qint64(64) << 20;
 
 constexpr quint32 k_exif = 0x45786966; // "Exif"
 constexpr quint32 k_ihdr = 0x49484452;
@@ -95,14 +96,17 @@ bool class_image_metadata::open_file(const QString& path)
 bool class_image_metadata::read(QIODevice* device)
 {
     if (!device || !device->isReadable()) {
-        set_error(error_open, QStringLiteral("Could not open file %1.").arg(QString()));
+        const QFile* file = qobject_cast<const QFile*>(device);
+        set_error(error_open,
+                  QStringLiteral("Could not open file %1.").arg(file ? file->fileName() : QString()));
         return false;
     }
-    // A sequential device has no size and cannot seek: read it whole.
+    // A sequential device has no size and cannot seek: read it into memory,
+    // as far as any metadata could reach.
     QBuffer whole;
     QIODevice* dev = device;
     if (device->isSequential()) {
-        whole.setData(device->readAll());
+        whole.setData(device->read(k_max_sequential_bytes));
         whole.open(QIODevice::ReadOnly);
         dev = &whole;
     }

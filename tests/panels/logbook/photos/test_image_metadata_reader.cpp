@@ -463,4 +463,30 @@ TEST(image_metadata_reader, open_file)
     class_image_metadata r;
     EXPECT_TRUE(r.open_file(path));
     EXPECT_EQ(r.get_date_time_original(), "2023:05:14 10:20:30");
+
+    // A device that cannot seek is read whole first.
+    struct stream : QIODevice
+    {
+        QByteArray data;
+        qint64 at = 0;
+        bool isSequential() const override { return true; }
+        qint64 readData(char* out, qint64 max) override
+        {
+            const qint64 n = qMin<qint64>(max, data.size() - at);
+            memcpy(out, data.constData() + at, size_t(n));
+            at += n;
+            return n;
+        }
+        qint64 writeData(const char*, qint64) override { return -1; }
+    } pipe;
+    pipe.data = jpeg_with_exif(camera_tiff(false));
+    pipe.open(QIODevice::ReadOnly);
+    class_image_metadata s;
+    EXPECT_TRUE(s.read(&pipe));
+    EXPECT_EQ(s.get_date_time_original(), "2023:05:14 10:20:30");
+
+    QFile closed(path);
+    class_image_metadata c;
+    EXPECT_FALSE(c.read(&closed));
+    EXPECT_EQ(c.get_error_code(), m::error_open);
 }
