@@ -1,0 +1,92 @@
+#include "class_config_xml.h"
+
+#include "class_program_dir.h"
+#include "class_xml_file.h"
+
+#include <QDomNodeList>
+#include <QDomText>
+#include <QRegularExpression>
+
+class_config_xml::class_config_xml(const QString& file_name, QObject* parent)
+    : QObject(parent), document(new QDomDocument(QStringLiteral("doc"))),
+      file(new QFile(class_program_dir::resolve(QStringLiteral("config/") + file_name)))
+{
+}
+
+class_config_xml::~class_config_xml()
+{
+    delete document;
+    delete file;
+}
+
+QString class_config_xml::file_path() const
+{
+    return file->fileName();
+}
+
+bool class_config_xml::load()
+{
+    root = QDomElement();
+    if (!class_xml_file::load(file->fileName(), *document))
+        return false;
+    root = document->documentElement();
+    return !root.isNull();
+}
+
+namespace {
+const QString skip_prefix = QStringLiteral("skip_password_entry:");
+
+bool is_imei(const QString& text)
+{
+    static const QRegularExpression digits(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{14,16}")));
+    return digits.match(text).hasMatch();
+}
+
+// A key made from the device's IMEI is accepted only with a plain digit IMEI
+// (or none, the panels' key for a device whose IMEI could not be read).
+bool is_acceptable_key(const QString& key)
+{
+    if (!key.startsWith(skip_prefix))
+        return true;
+    const QString imei = key.mid(skip_prefix.size());
+    return imei.isEmpty() || is_imei(imei);
+}
+} // namespace
+
+QString class_config_xml::get_value(const QString& key)
+{
+    if (!is_acceptable_key(key) || !load())
+        return QString();
+    const QDomNodeList found = root.elementsByTagName(key);
+    if (found.isEmpty())
+        return QString();
+    return found.at(0).toElement().text();
+}
+
+bool class_config_xml::set_value(const QString& key, const QString& value)
+{
+    if (!class_xml_file::is_valid_name(key) || !is_acceptable_key(key) ||
+        !class_xml_file::is_valid_text(value))
+        return false;
+    if (!load())
+        return false;
+    const QDomNodeList found = root.elementsByTagName(key);
+    if (!found.isEmpty()) {
+        // Only a direct child can be removed from the root; a deeper match stays.
+        const QDomNode first = found.at(0);
+        if (first.parentNode() == root)
+            root.removeChild(first);
+    }
+    QDomElement element = document->createElement(key);
+    root.appendChild(element);
+    element.appendChild(document->createTextNode(value));
+    return class_xml_file::save(file->fileName(), *document);
+}
+
+QString class_config_xml::skip_password_key(const QString& imei)
+{
+    if (!is_imei(imei))
+        return QString();
+    return skip_prefix + imei;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QObject>
+#include <QString>
+
+// One settings file under the program's config/ folder ("app_config.xml",
+// "setting.xml"): a flat XML document whose elements are the keys and whose
+// texts are the values. Made on the stack for one access; every call re-reads
+// the file, so it always answers what is on disk.
+class class_config_xml : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit class_config_xml(const QString& file_name, QObject* parent = nullptr);
+    ~class_config_xml() override;
+
+    // The text of the first element named key at any depth below the root;
+    // empty when the file, the document or the element is missing.
+    QString get_value(const QString& key);
+    // Replaces the first element named key by a new one holding value, appended
+    // as the root's last child, and saves the file (indent 4, atomically).
+    // False, with nothing written, when the file is missing, unreadable,
+    // malformed or read-only, when key is no XML element name, or when value
+    // holds characters that XML cannot carry.
+    // Keys "skip_password_entry:" + IMEI are taken only with an IMEI of 14 to
+    // 16 digits (or none); another IMEI reads as empty and is never written.
+    bool set_value(const QString& key, const QString& value);
+
+    // The key under which the device password is remembered for one device:
+    // "skip_password_entry:" followed by the IMEI, for an IMEI of 14 to 16
+    // digits; any other text from the device gives an empty key, which reads
+    // as "ask" and is never written.
+    static QString skip_password_key(const QString& imei);
+
+    // The full path of the file this instance works on.
+    QString file_path() const;
+
+private:
+    bool load();
+
+    QDomDocument* document;
+    QFile* file;
+    QDomElement root;
+};

@@ -1,0 +1,78 @@
+#include "class_skin_map.h"
+
+#include "class_program_dir.h"
+#include "class_xml_file.h"
+
+#include <QDebug>
+#include <QDomElement>
+
+namespace {
+QString skin_file()
+{
+    return class_program_dir::resolve(QStringLiteral("config/skin.xml"));
+}
+} // namespace
+
+class_skin_map::class_skin_map(QObject* parent) : QObject(parent)
+{
+    load_skins();
+}
+
+void class_skin_map::load_skins()
+{
+    selected_id = -1;
+    QDomDocument doc(QStringLiteral("doc"));
+    if (!class_xml_file::load(skin_file(), doc))
+        return;
+    const QDomElement root = doc.documentElement();
+    if (root.isNull())
+        return;
+    selected_id = root.attribute(QStringLiteral("selected_id")).toInt();
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (!node.isElement())
+            continue;
+        const QDomElement item = node.toElement();
+        const QString forbidden = item.attribute(QStringLiteral("forbidden"));
+        if (forbidden.contains(QLatin1String("true"), Qt::CaseInsensitive)) {
+            qDebug() << "class_skin_map 2" << forbidden;
+            continue;
+        }
+        skin_entry entry;
+        entry.name = item.attribute(QStringLiteral("name"));
+        entry.display_name = item.attribute(QStringLiteral("display_name"));
+        skin_map.insert(item.attribute(QStringLiteral("id")).toInt(), entry);
+    }
+}
+
+int class_skin_map::get_selected_id() const
+{
+    return selected_id;
+}
+
+bool class_skin_map::set_selected_id(int id)
+{
+    QDomDocument doc(QStringLiteral("doc"));
+    if (!class_xml_file::load(skin_file(), doc))
+        return false;
+    QDomElement root = doc.documentElement();
+    if (root.isNull())
+        return false;
+    root.setAttribute(QStringLiteral("selected_id"), QString::number(id));
+    return class_xml_file::save(skin_file(), doc);
+}
+
+QString class_skin_map::get_path(const QString& module, const QString& file, const QString& extension,
+                                 const QString& kind)
+{
+    return get_path(selected_id, module, file, extension, kind);
+}
+
+QString class_skin_map::get_path(int id, const QString& module, const QString& file, const QString& extension,
+                                 const QString& kind)
+{
+    auto it = skin_map.find(id);
+    if (it == skin_map.end())
+        it = skin_map.insert(id, skin_entry());
+    return class_program_dir::path() + QStringLiteral("/resource/") + kind + QLatin1Char('/') + it->name +
+           QLatin1Char('/') + module + QLatin1Char('/') + file + QLatin1Char('.') + extension;
+}

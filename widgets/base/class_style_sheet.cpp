@@ -1,0 +1,36 @@
+#include "class_style_sheet.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QWidget>
+
+bool class_style_sheet::read(const QString& path, QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    file.close();
+    const int end = bytes.indexOf('\0');
+    if (end >= 0)
+        bytes.truncate(end);
+    text = QString::fromLatin1(bytes);
+    return true;
+}
+
+bool class_style_sheet::apply(QWidget* widget, const QString& path)
+{
+    QString text;
+    if (!read(path, text))
+        return false;
+    widget->setStyleSheet(text);
+    return true;
+}
+
+bool class_style_sheet::apply_or_report(QWidget* widget, const QString& path)
+{
+    if (apply(widget, path))
+        return true;
+    qDebug() << "slot_change_skin::open qss file fail::" << path;
+    return false;
+}

@@ -1,0 +1,23 @@
+#include "class_widget_frameless_no_move.h"
+
+#include "class_window_icon.h"
+
+class_widget_frameless_no_move::class_widget_frameless_no_move(QWidget* parent) : QDialog(parent)
+{
+    init_window();
+    set_window_icon();
+}
+
+class_widget_frameless_no_move::~class_widget_frameless_no_move() = default;
+
+void class_widget_frameless_no_move::init_window()
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+}
+
+void class_widget_frameless_no_move::set_window_icon()
+{
+    class_window_icon::apply(this);
+}

@@ -1,0 +1,92 @@
+#include "class_xml_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+bool class_xml_file::load(const QString& path, QDomDocument& doc)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const bool ok = doc.setContent(&file, false);
+    file.close();
+    if (!ok)
+        doc.clear();
+    return ok;
+}
+
+static bool is_read_only(const QFileInfo& info)
+{
+    // Checked on the mode bits too: for a privileged user isWritable() (and
+    // WriteUser) is always true, yet a file marked read-only is meant to stay
+    // as it is.
+    const QFileDevice::Permissions write_bits =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !info.isWritable() || !(info.permissions() & write_bits);
+}
+
+bool class_xml_file::save(const QString& path, const QDomDocument& doc)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || is_read_only(info))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    doc.save(stream, 4, QDomNode::EncodingFromDocument);
+    stream.flush();
+    if (stream.status() != QTextStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+static bool is_name_start(QChar c)
+{
+    const ushort u = c.unicode();
+    return c.isLetter() || u == '_' || u == ':';
+}
+
+static bool is_name_char(QChar c)
+{
+    const ushort u = c.unicode();
+    return is_name_start(c) || c.isDigit() || u == '-' || u == '.' || u == 0xB7 ||
+           c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_SpacingCombining;
+}
+
+bool class_xml_file::is_valid_name(const QString& name)
+{
+    if (name.isEmpty() || !is_name_start(name.at(0)))
+        return false;
+    for (const QChar c : name) {
+        if (!is_name_char(c))
+            return false;
+    }
+    return true;
+}
+
+bool class_xml_file::is_valid_text(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const ushort u = c.unicode();
+        if (c.isHighSurrogate()) {
+            if (i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate())
+                return false;
+            ++i;
+            continue;
+        }
+        if (c.isLowSurrogate())
+            return false;
+        if (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D)
+            return false;
+        if (u == 0xFFFE || u == 0xFFFF)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+
+// Reading and replacing the small XML settings files under config/. A file is
+// replaced atomically (a new file beside it, then a rename), so a crash or a
+// full disk in the middle of a write never leaves an empty or half-written
+// settings file behind, and a reader never meets a truncated one.
+class class_xml_file
+{
+public:
+    // Parses the whole file into doc (no namespace processing). False when the
+    // file does not open or does not parse; doc is then left empty.
+    static bool load(const QString& path, QDomDocument& doc);
+    // Writes doc with an indent of 4 in the encoding its XML declaration names
+    // (UTF-8 when none). False, with the file untouched, when the file does not
+    // exist (settings files are never created), is read-only, or cannot be
+    // replaced.
+    static bool save(const QString& path, const QDomDocument& doc);
+    // True for a name that XML accepts as an element name, so that a key made
+    // from outside data can never make a settings file unparseable.
+    static bool is_valid_name(const QString& name);
+    // True when every character of text may appear in an XML 1.0 document.
+    static bool is_valid_text(const QString& text);
+};
