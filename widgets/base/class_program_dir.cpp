@@ -2,21 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMutex>
-#include <QMutexLocker>
 
 namespace {
-QMutex dir_mutex;
-QString dir_override;
-} // namespace
+const char program_dir_variable[] = "TD_PROGRAM_DIR";
+}
 
 QString class_program_dir::path()
 {
-    {
-        QMutexLocker lock(&dir_mutex);
-        if (!dir_override.isEmpty())
-            return dir_override;
-    }
+    const QString named = qEnvironmentVariable(program_dir_variable);
+    if (!named.isEmpty() && QDir::isAbsolutePath(named))
+        return QDir::cleanPath(named);
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
     return QString();
@@ -24,10 +19,10 @@ QString class_program_dir::path()
 
 void class_program_dir::set_path(const QString& dir)
 {
-    {
-        QMutexLocker lock(&dir_mutex);
-        dir_override = dir.isEmpty() ? QString() : QDir::cleanPath(QDir(dir).absolutePath());
-    }
+    if (dir.isEmpty())
+        qunsetenv(program_dir_variable);
+    else
+        qputenv(program_dir_variable, QDir::cleanPath(QDir(dir).absolutePath()).toLocal8Bit());
     register_search_paths();
 }
 
@@ -44,8 +39,6 @@ QString class_program_dir::resolve(const QString& relative)
 void class_program_dir::register_search_paths()
 {
     const QString base = path();
-    QMutexLocker lock(&dir_mutex);
-    if (base.isEmpty())
-        return;
-    QDir::setSearchPaths(QStringLiteral("resource"), {base + QStringLiteral("/resource")});
+    if (!base.isEmpty())
+        QDir::setSearchPaths(QStringLiteral("resource"), {base + QStringLiteral("/resource")});
 }

@@ -10,10 +10,13 @@
 class class_program_dir
 {
 public:
-    // The folder: the one set by set_path(), else the folder of the running
+    // The folder named by the environment variable TD_PROGRAM_DIR when it
+    // holds an absolute path (tests point the program and its panels at a
+    // program folder of their own this way), else the folder of the running
     // executable (QCoreApplication::applicationDirPath()).
     static QString path();
-    // Tests point the units at a program folder of their own; an empty path
+    // Sets TD_PROGRAM_DIR for this process, so that the copies of these units
+    // built into the panel libraries see the same folder; an empty path
     // returns to the executable's folder.
     static void set_path(const QString& dir);
     // "./config/x.xml" or "config/x.xml" -> <program folder>/config/x.xml.

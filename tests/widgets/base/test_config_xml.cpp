@@ -1,6 +1,7 @@
 #include "class_config_xml.h"
 #include "program_fixture.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFileInfo>
 
@@ -169,7 +170,7 @@ TEST_F(config_xml_test, skip_password_keys_with_a_digit_imei_work)
 {
     write_config("<config/>");
     class_config_xml cfg("app_config.xml");
-    for (const QString imei :
+    for (const QString& imei :
          {QString("35200012345678"), QString("352000123456789"), QString("3520001234567890")}) {
         const QString key = class_config_xml::skip_password_key(imei);
         EXPECT_EQ(key, "skip_password_entry:" + imei);
@@ -185,7 +186,7 @@ TEST_F(config_xml_test, skip_password_keys_with_a_digit_imei_work)
 
 TEST_F(config_xml_test, skip_password_key_refuses_anything_but_14_to_16_digits)
 {
-    for (const QString imei :
+    for (const QString& imei :
          {QString(""), QString("1234567890123"), QString("12345678901234567"), QString("35200012345678\n"),
           QString(" 35200012345678"), QString("3520001234567a"),
           QString::fromUtf8("３５２０００１２３４５６７８")}) {
@@ -219,6 +220,25 @@ TEST_F(config_xml_test, files_are_taken_from_the_program_folder_not_the_current_
     EXPECT_EQ(cfg.get_value("style"), "1");
     EXPECT_EQ(cfg.file_path(), path("config/app_config.xml"));
     QDir::setCurrent(cwd);
+}
+
+} // namespace
+
+namespace {
+
+TEST(program_dir_test, only_an_absolute_folder_replaces_the_program_folder)
+{
+    const QString exe_dir = QCoreApplication::applicationDirPath();
+    class_program_dir::set_path(QString());
+    EXPECT_EQ(class_program_dir::path(), exe_dir);
+    EXPECT_EQ(class_program_dir::resolve("./config/a.xml"), exe_dir + "/config/a.xml");
+    EXPECT_EQ(class_program_dir::resolve("/config/a.xml"), exe_dir + "/config/a.xml");
+    qputenv("TD_PROGRAM_DIR", "relative/folder"); // never taken against the current directory
+    EXPECT_EQ(class_program_dir::path(), exe_dir);
+    qputenv("TD_PROGRAM_DIR", "/opt/td/../td");
+    EXPECT_EQ(class_program_dir::path(), "/opt/td");
+    class_program_dir::set_path(QString());
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("TD_PROGRAM_DIR"));
 }
 
 } // namespace

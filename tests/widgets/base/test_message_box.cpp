@@ -81,8 +81,9 @@ TEST_F(message_box_test, buttons_appear_only_for_their_flags_in_the_fixed_order)
         want.sort();
         EXPECT_EQ(got, want);
         // Within one role the order of adding holds.
-        if (c.flags == (QMessageBox::Ok | QMessageBox::Close))
+        if (c.flags == (QMessageBox::Ok | QMessageBox::Close)) {
             EXPECT_EQ(texts(box), c.expected);
+        }
     }
 }
 

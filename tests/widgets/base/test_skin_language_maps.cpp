@@ -52,7 +52,7 @@ TEST_F(maps_test, unknown_skin_uses_the_english_folder_and_is_added)
 
 TEST_F(maps_test, missing_or_malformed_skin_list)
 {
-    for (const QByteArray content : {QByteArray(), QByteArray("<skins selected_id=\"0\">")}) {
+    for (const QByteArray& content : {QByteArray(), QByteArray("<skins selected_id=\"0\">")}) {
         QFile::remove(path("config/skin.xml"));
         if (!content.isEmpty())
             write("config/skin.xml", content);
