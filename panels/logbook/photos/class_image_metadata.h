@@ -202,9 +202,8 @@ struct metadata_srational
 class class_image_metadata
 {
 public:
-    // Error codes. 1 to 21 are the reader's classic codes; 22 to 24 report
-    // damaged files that the reader stops on instead of looping or reading
-    // outside the data.
+    // Error codes (0: nothing failed). 22 to 24 report damaged files, on
+    // which the reader stops instead of looping or reading outside the data.
     enum error
     {
         error_none = 0,
