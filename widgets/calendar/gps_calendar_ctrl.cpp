@@ -1,7 +1,8 @@
 #include "gps_calendar_ctrl.h"
 #include "ui_gps_calendar_ctrl.h"
 
-#include "widget_skin.h"
+#include "class_skin_map.h"
+#include "class_style_sheet.h"
 
 #include <QCloseEvent>
 
@@ -21,9 +22,9 @@ gps_calendar_ctrl::gps_calendar_ctrl(QWidget* parent) : QWidget(parent), ui(new 
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
 
-    QString qss;
-    if (widget_skin::read_style_sheet(widget_skin::path("common", "gps_calendar_ctrl", "qss", "skin"), qss))
-        setStyleSheet(qss);
+    // A missing file leaves the panel unstyled, without a message.
+    class_skin_map skin(this);
+    class_style_sheet::apply(this, skin.get_path("common", "gps_calendar_ctrl", "qss", "skin"));
 }
 
 gps_calendar_ctrl::~gps_calendar_ctrl()

@@ -1,13 +1,12 @@
 #include "class_dialog_base.h"
 
-#include "widget_skin.h"
+#include "class_window_icon.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 
 class_dialog_base::class_dialog_base(QWidget* parent) : QDialog(parent)
 {
-    setWindowIcon(widget_skin::window_icon());
+    class_window_icon::apply(this);
 }
 
 void class_dialog_base::keyPressEvent(QKeyEvent* event)

@@ -1,9 +1,10 @@
 #include "class_message_box_fade.h"
 #include "ui_class_message_box_fade.h"
 
-#include "widget_skin.h"
+#include "class_skin_map.h"
+#include "class_style_sheet.h"
+#include "class_window_icon.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -11,8 +12,11 @@ class_message_box_fade::class_message_box_fade(const QString& text, bool start_n
     : QDialog(parent), ui(new Ui::class_message_box_fade), fade_timer(nullptr), opacity(1.0), step(0.0)
 {
     ui->setupUi(this);
-    setWindowIcon(widget_skin::window_icon());
-    slot_change_skin(widget_skin::selected_id());
+    class_window_icon::apply(this);
+    {
+        class_skin_map skin(this);
+        slot_change_skin(skin.get_selected_id());
+    }
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setModal(true);
@@ -51,7 +55,10 @@ void class_message_box_fade::slot_change_opacity()
 
 void class_message_box_fade::slot_change_skin(int skin_id)
 {
-    widget_skin::apply_style_sheet(this, skin_id, "common");
+    class_skin_map skin(this);
+    class_style_sheet::apply_or_report(
+        this,
+        skin.get_path(skin_id, "common", QString::fromLatin1(metaObject()->className()), "qss", "skin"));
 }
 
 void class_message_box_fade::keyPressEvent(QKeyEvent* event)

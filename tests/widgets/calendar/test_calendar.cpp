@@ -1,7 +1,7 @@
 #include "gps_calendar_ctrl.h"
 #include "gps_calendar_ex.h"
+#include "program_fixture.h"
 #include "test_paths.h"
-#include "widget_skin.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -349,21 +349,15 @@ TEST(calendar_panel, log_dates_are_passed_to_the_grid)
 
 namespace {
 
-class panel_skin : public ::testing::Test
+class panel_skin : public program_fixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath("config");
-        QFile skins(dir.path() + "/config/skin.xml");
-        ASSERT_TRUE(skins.open(QIODevice::WriteOnly));
-        skins.write(
-            "<skins selected_id=\"0\"><skin id=\"0\" name=\"default\" display_name=\"Default\"/></skins>");
-        widget_skin::set_program_dir(dir.path());
+        program_fixture::SetUp();
+        write("config/skin.xml",
+              "<skins selected_id=\"0\"><skin id=\"0\" name=\"default\" display_name=\"Default\"/></skins>");
     }
-    void TearDown() override { widget_skin::set_program_dir(QString()); }
-    QTemporaryDir dir;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "class_dialog_base.h"
 #include "class_message_box_fade.h"
-#include "widget_skin.h"
+#include "program_fixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,25 +17,9 @@
 namespace {
 
 // A program folder of its own: config/skin.xml and what each test puts under resource/.
-class skin_folder : public ::testing::Test
+class skin_folder : public program_fixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath("config");
-        widget_skin::set_program_dir(dir.path());
-    }
-    void TearDown() override { widget_skin::set_program_dir(QString()); }
-
-    void write(const QString& relative, const QByteArray& bytes)
-    {
-        const QString path = dir.path() + "/" + relative;
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     void write_skins(int selected)
     {
         write("config/skin.xml", QByteArray("<skins selected_id=\"") + QByteArray::number(selected) +
@@ -44,8 +28,6 @@ protected:
                                      "    <skin id=\"1\" name=\"blue\" display_name=\"Blue\"/>\n"
                                      "</skins>\n");
     }
-
-    QTemporaryDir dir;
 };
 
 QStringList captured_debug;
