@@ -1,0 +1,369 @@
+#include "class_data_router.h"
+
+#include "class_channel_serial_linux.h"
+
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QList>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace {
+
+// The library-wide request-in-flight flag. Waiters look at it every 10 ms at the
+// latest and are woken at once when it is released.
+QMutex g_in_flight_mutex;
+QWaitCondition g_in_flight_released;
+bool g_in_flight = false;
+constexpr int in_flight_poll_ms = 10;
+
+void claim_in_flight()
+{
+    QMutexLocker lock(&g_in_flight_mutex);
+    while (g_in_flight)
+        g_in_flight_released.wait(&g_in_flight_mutex, in_flight_poll_ms);
+    g_in_flight = true;
+}
+
+void release_in_flight()
+{
+    QMutexLocker lock(&g_in_flight_mutex);
+    g_in_flight = false;
+    g_in_flight_released.wakeOne();
+}
+
+constexpr char diag_flag = 0x7E;
+constexpr char diag_escape = 0x7D;
+
+} // namespace
+
+class_data_router::class_data_router(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<class_response_cmd>("class_response_cmd");
+    m_at_end_flags = new class_at_end_flag_table;
+    m_crc = new class_crc;
+}
+
+class_data_router::~class_data_router()
+{
+    stop_com();
+    delete m_at_end_flags;
+    delete m_crc;
+}
+
+int class_data_router::get_channel_type(CHANNEL_TYPE& type, const QString& name) const
+{
+    // Device paths may hold colons (/dev/serial/by-path/...), so they are tested first.
+    if (name.startsWith(QLatin1String("/dev/")) && name.size() > 5) {
+        type = CHANNEL_TYPE_SERIAL;
+        return 0;
+    }
+    const int colons = name.count(QLatin1Char(':'));
+    if (colons == 1)
+        type = CHANNEL_TYPE_HOST_PORT;
+    else if (colons == 5)
+        type = CHANNEL_TYPE_HARDWARE;
+    else
+        type = CHANNEL_TYPE_UNKNOWN;
+    return 0;
+}
+
+int class_data_router::start_com(QString port_name)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_buffer.clear();
+        m_reply = class_response_cmd();
+        m_reply_ready = false;
+        m_timed_out.clear();
+    }
+    CHANNEL_TYPE type = CHANNEL_TYPE_UNKNOWN;
+    get_channel_type(type, port_name);
+    if (type != CHANNEL_TYPE_SERIAL)
+        return ROUTER_NOT_SERIAL_PORT;
+
+    if (m_channel)
+        stop_com();
+    class_channel* channel = new class_channel_serial_linux;
+    connect(channel, &class_channel::signal_data_received, this, &class_data_router::slot_read_received_data,
+            Qt::DirectConnection);
+    connect(channel, &class_channel::signal_device_changed, this, &class_data_router::slot_device_changed,
+            Qt::DirectConnection);
+    // A port that does not open leaves the router started; requests then time out.
+    if (!channel->start_com(port_name))
+        qDebug() << "class_data_router::start_com port not opened::" << port_name;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_channel = channel;
+        m_started = true;
+    }
+    return ROUTER_OK;
+}
+
+int class_data_router::stop_com()
+{
+    class_channel* channel = nullptr;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_started = false;
+        if (m_pending) {
+            m_wake = WAKE_STOPPED;
+            m_wait.wakeAll();
+        }
+        channel = m_channel;
+        m_channel = nullptr;
+    }
+    if (channel) {
+        channel->stop_com();
+        delete channel;
+    }
+    return ROUTER_OK;
+}
+
+int class_data_router::send_and_receive_cmd(class_response_cmd& response, class_send_cmd cmd, int time_out)
+{
+    if (!m_started)
+        return ROUTER_NOT_STARTED;
+    claim_in_flight();
+    const int r = send_and_receive_cmd_in_queue(response, cmd, time_out);
+    release_in_flight();
+    return r;
+}
+
+int class_data_router::send_and_receive_cmd_in_queue(class_response_cmd& response, class_send_cmd cmd,
+                                                     int time_out)
+{
+    // The lock is held from before the write until the wait, so a reply that comes
+    // at once cannot be handed over before the caller waits for it.
+    QMutexLocker lock(&m_mutex);
+    if (!m_started)
+        return ROUTER_NOT_STARTED;
+    m_current_kind = cmd.kind;
+    m_current_request = cmd;
+    m_reply = class_response_cmd();
+    m_reply_ready = false;
+    m_wake = WAKE_NONE;
+    m_late_reply_dropped = false;
+    m_pending = true;
+
+    if (cmd.kind == class_send_cmd::KIND_AT)
+        send_at_cmd(cmd, time_out);
+    else if (cmd.kind == class_send_cmd::KIND_DIAG)
+        send_diag_cmd(cmd, time_out);
+
+    QDeadlineTimer deadline(time_out > 0 ? time_out : 0);
+    while (!m_reply_ready && m_wake == WAKE_NONE) {
+        if (!m_wait.wait(&m_mutex, deadline))
+            break;
+    }
+
+    if (m_reply_ready) {
+        response = m_reply;
+        m_reply = class_response_cmd();
+        m_reply_ready = false;
+        clear_request_locked();
+        return ROUTER_OK;
+    }
+    // Released without a reply, or timed out: no later frame may be taken as the
+    // answer to this request.
+    const QByteArray header = m_current_request.header;
+    clear_request_locked();
+    response.payload.clear();
+    if (m_wake == WAKE_DEVICE_LOST) {
+        m_timed_out.clear();
+        return ROUTER_DEVICE_LOST;
+    }
+    if (m_wake == WAKE_STOPPED)
+        return ROUTER_NOT_STARTED;
+    remember_timed_out_locked(header, time_out);
+    lock.unlock();
+    qDebug() << "_wait_condition time out";
+    return ROUTER_TIME_OUT;
+}
+
+void class_data_router::clear_request_locked()
+{
+    m_pending = false;
+    m_current_request.data.clear();
+    m_current_request.header.clear();
+    m_current_request.kind = class_send_cmd::KIND_DIAG;
+}
+
+void class_data_router::remember_timed_out_locked(const QByteArray& header, int time_out)
+{
+    // When this request's reply was a late one that got dropped, the device did
+    // answer: waiting for yet another late reply would drop the next good one too.
+    if (m_late_reply_dropped)
+        return;
+    for (auto it = m_timed_out.begin(); it != m_timed_out.end();) {
+        if (it->hasExpired())
+            it = m_timed_out.erase(it);
+        else
+            ++it;
+    }
+    // A reply later than one more time-out (at least a second) counts as lost.
+    m_timed_out.insert(header, QDeadlineTimer(qMax(time_out, 1000)));
+}
+
+bool class_data_router::take_reply_locked(const class_response_cmd& response)
+{
+    const auto late = m_timed_out.find(response.header);
+    const bool is_late = late != m_timed_out.end() && !late->hasExpired();
+    if (late != m_timed_out.end())
+        m_timed_out.erase(late);
+    if (!m_pending || response.header != m_current_request.header)
+        return false;
+    if (is_late) {
+        qDebug() << "class_data_router late reply not taken::" << response.header.toHex();
+        m_late_reply_dropped = true;
+        return false;
+    }
+    m_reply = response;
+    m_reply_ready = true;
+    m_pending = false;
+    m_current_request.data.clear();
+    m_current_request.header.clear();
+    m_current_request.kind = class_send_cmd::KIND_DIAG;
+    m_wait.wakeAll();
+    return true;
+}
+
+int class_data_router::send_at_cmd(class_send_cmd& cmd, int time_out)
+{
+    if (m_channel)
+        m_channel->send_data(cmd.data, time_out);
+    return 0;
+}
+
+int class_data_router::send_diag_cmd(class_send_cmd& cmd, int time_out)
+{
+    frame_diag_packet(cmd.data, *m_crc);
+    if (m_channel)
+        m_channel->send_data(cmd.data, time_out);
+    return 0;
+}
+
+void class_data_router::frame_diag_packet(QByteArray& packet, const class_crc& crc)
+{
+    crc.crc_make(packet);
+    int specials = 0;
+    for (char c : qAsConst(packet))
+        specials += (c == diag_flag || c == diag_escape) ? 1 : 0;
+    if (specials == 0) {
+        packet.append(diag_flag);
+        return;
+    }
+    QByteArray out;
+    out.reserve(packet.size() + specials + 1);
+    for (char c : qAsConst(packet)) {
+        if (c == diag_escape || c == diag_flag) {
+            out.append(diag_escape);
+            out.append(static_cast<char>(c ^ 0x20));
+        } else {
+            out.append(c);
+        }
+    }
+    out.append(diag_flag);
+    packet = out;
+}
+
+QByteArray class_data_router::unstuff_diag_frame(const QByteArray& frame)
+{
+    if (!frame.contains(diag_escape))
+        return frame;
+    QByteArray out;
+    out.reserve(frame.size());
+    for (int i = 0, n = frame.size(); i < n; ++i) {
+        const char c = frame[i];
+        if (c == diag_escape && i + 1 < n && (frame[i + 1] == 0x5D || frame[i + 1] == 0x5E)) {
+            out.append(static_cast<char>(frame[i + 1] ^ 0x20));
+            ++i;
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+int class_data_router::recover_diag_received_data(class_response_cmd& response, const QByteArray& frame) const
+{
+    QByteArray payload = unstuff_diag_frame(frame);
+    const unsigned char first = payload.isEmpty() ? 0 : static_cast<unsigned char>(payload[0]);
+    if (first == 0x13 || first == 0x14 || first == 0x15) {
+        // The device's rejection: its code, then the rejected request's header.
+        response.result = first;
+        response.header = payload.mid(1, 4);
+        response.payload = payload;
+        return 0;
+    }
+    response.header = payload.left(4);
+    if (m_crc->crc_check(payload)) {
+        payload.chop(2);
+        response.result = class_response_cmd::RESULT_OK;
+    } else {
+        response.result = class_response_cmd::RESULT_BAD_CHECK_SEQUENCE;
+    }
+    response.payload = payload;
+    return 0;
+}
+
+void class_data_router::slot_read_received_data(QByteArray data)
+{
+    if (data.isEmpty())
+        return;
+    const int kind = m_current_kind;
+    if (kind == class_send_cmd::KIND_AT)
+        parse_at_received_data(data);
+    else if (kind == class_send_cmd::KIND_DIAG)
+        parse_diag_received_data(data);
+}
+
+int class_data_router::parse_diag_received_data(QByteArray data)
+{
+    QList<class_response_cmd> indications;
+    bool delivered = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_buffer.append(data);
+        int flag;
+        while ((flag = m_buffer.indexOf(diag_flag)) >= 0) {
+            const QByteArray frame = m_buffer.left(flag);
+            m_buffer.remove(0, flag + 1);
+            // A stray flag carries nothing and must never stand for a reply.
+            if (frame.isEmpty())
+                continue;
+            class_response_cmd response;
+            recover_diag_received_data(response, frame);
+            // Only a pending request is answered, only by its whole 4-byte header.
+            if (response.header.size() == 4 && take_reply_locked(response)) {
+                delivered = true;
+            } else {
+                m_indication = response;
+                indications.append(response);
+            }
+        }
+        if (m_buffer.size() > receive_buffer_limit) {
+            qDebug() << "class_data_router::parse_diag_received_data no flag in" << m_buffer.size()
+                     << "bytes, dropped";
+            m_buffer.clear();
+        }
+    }
+    for (const class_response_cmd& indication : qAsConst(indications))
+        emit signal_indicate_cmd(indication);
+    if (delivered)
+        QThread::yieldCurrentThread();
+    return 0;
+}
+
+void class_data_router::slot_device_changed(bool present)
+{
+    if (!present) {
+        QMutexLocker lock(&m_mutex);
+        if (m_pending) {
+            m_wake = WAKE_DEVICE_LOST;
+            m_wait.wakeAll();
+        }
+        m_timed_out.clear();
+    }
+    emit signal_device_changed(present);
+}

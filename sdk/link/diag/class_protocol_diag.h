@@ -1,0 +1,270 @@
+#pragma once
+
+#include "class_protocol_diag_advanced_device_setting.h"
+#include "class_protocol_diag_contact.h"
+#include "class_protocol_diag_fencing.h"
+#include "class_protocol_diag_file.h"
+#include "class_protocol_diag_file_q31_3.h"
+#include "class_protocol_diag_general_device_setting.h"
+#include "class_protocol_diag_positionning_setting.h"
+#include "class_protocol_diag_q31_sms.h"
+#include "class_protocol_diag_setting.h"
+#include "class_protocol_diag_status_device.h"
+#include "class_response_cmd.h"
+#include "class_send_cmd.h"
+#include "devlink_export.h"
+
+#include <QObject>
+#include <QString>
+
+// The one entry point through which the SDK builds DIAG requests and decodes DIAG
+// replies. It builds the connection and test packets itself and forwards every
+// feature operation unchanged to the protocol object of its command family.
+// Neither it nor the family objects keep state between calls.
+//
+// Each family's forwarders stand in their own block below, in the family's order.
+class DEVLINK_EXPORT class_protocol_diag : public QObject
+{
+    Q_OBJECT
+public:
+    explicit class_protocol_diag(QObject* parent = nullptr);
+
+    // Packet header: 0x4B, the subsystem, the command code low byte first.
+    enum SUBSYSTEM
+    {
+        SUBSYSTEM_MAIL = 0x0E,
+        SUBSYSTEM_FILE = 0x13,
+        SUBSYSTEM_TEST = 0x44,
+        SUBSYSTEM_CONTACT = 0xC8,
+        SUBSYSTEM_CONNECTION = 0xC9,
+        SUBSYSTEM_SETTING = 0xD9
+    };
+    static QByteArray make_header(quint8 subsystem, quint16 command);
+
+    // --- connection (0xC9) and test (0x44) ---
+    int make_heartbeat_cmd_q31_3(class_send_cmd& cmd) const;
+    int make_disconnect_cmd_q31_3(class_send_cmd& cmd) const;
+    // Appends to what the record already holds.
+    int make_get_handshake_device_name_cmd(class_send_cmd& cmd) const;
+    int make_connect_cmd_q31_3(class_send_cmd& cmd) const;
+    // Seven bytes go out; only the first four are expected back.
+    int make_test_cmd(class_send_cmd& cmd) const;
+
+    int parse_heartbeat_cmd_q31_3(const class_response_cmd& response) const;
+    int parse_disconnect_cmd_q31_3(const class_response_cmd& response) const;
+    // 0 when the device accepts (0 or 1), 9 when it is busy with a call (2), 1 otherwise.
+    int parse_connect_cmd_q31_3(const class_response_cmd& response) const;
+    int parse_get_handshake_device_name_res(QString& name, const class_response_cmd& response) const;
+
+    // --- fences, class_protocol_diag_fencing ---
+    int parse_get_fencing_num_cmd(const class_response_cmd& r, fencing_num& num) const
+    {
+        return m_fencing->parse_get_fencing_num_cmd(r, num);
+    }
+    int parse_get_fencing_item_cmd(const class_response_cmd& r, fencing_item& item) const
+    {
+        return m_fencing->parse_get_fencing_item_cmd(r, item);
+    }
+    int parse_add_fencing_item_cmd(const class_response_cmd& r, unsigned short& id,
+                                   unsigned short& number) const
+    {
+        return m_fencing->parse_add_fencing_item_cmd(r, id, number);
+    }
+    int parse_modify_fencing_item_cmd(const class_response_cmd& r) const
+    {
+        return m_fencing->parse_modify_fencing_item_cmd(r);
+    }
+    int parse_del_fencing_item_cmd(const class_response_cmd& r) const
+    {
+        return m_fencing->parse_del_fencing_item_cmd(r);
+    }
+
+    // --- positioning, class_protocol_diag_positionning_setting ---
+    int parse_get_postioning_continous_rsp(unsigned short& a, unsigned int& b,
+                                           const class_response_cmd& r) const
+    {
+        return m_positionning->parse_get_postioning_continous_rsp(a, b, r);
+    }
+    int parse_set_postioning_continous_rsp(const class_response_cmd& r) const
+    {
+        return m_positionning->parse_set_postioning_continous_rsp(r);
+    }
+    int parse_get_postioning_scheduled_num_rsp(unsigned short& a, unsigned short& b, unsigned short* ids,
+                                               const class_response_cmd& r) const
+    {
+        return m_positionning->parse_get_postioning_scheduled_num_rsp(a, b, ids, r);
+    }
+    int parse_add_postioning_scheduled_rsp(unsigned short& a, unsigned short& b,
+                                           const class_response_cmd& r) const
+    {
+        return m_positionning->parse_add_postioning_scheduled_rsp(a, b, r);
+    }
+    int parse_edit_postioning_scheduled_rsp(const class_response_cmd& r) const
+    {
+        return m_positionning->parse_edit_postioning_scheduled_rsp(r);
+    }
+    int parse_delete_postioning_scheduled_rsp(const class_response_cmd& r) const
+    {
+        return m_positionning->parse_delete_postioning_scheduled_rsp(r);
+    }
+
+    // --- general settings, class_protocol_diag_general_device_setting ---
+
+    // --- advanced settings, login and firmware update, class_protocol_diag_advanced_device_setting ---
+    int parse_get_fifo_rsp(int& value, const class_response_cmd& r) const
+    {
+        return m_advanced->parse_get_FIFO_rsp(value, r);
+    }
+    int parse_set_fifo_rsp(const class_response_cmd& r) const { return m_advanced->parse_set_FIFO_rsp(r); }
+    int parse_set_password_rsp(const class_response_cmd& r) const
+    {
+        return m_advanced->parse_set_password_rsp(r);
+    }
+    int parse_compare_password_rsp(const class_response_cmd& r) const
+    {
+        return m_advanced->parse_compare_password_rsp(r);
+    }
+    int parse_resend_password_rsp(const class_response_cmd& r, int& answer) const
+    {
+        return m_advanced->parse_resend_password_rsp(r, answer);
+    }
+    int parse_set_password_for_mail_rsp(const class_response_cmd& r) const
+    {
+        return m_advanced->parse_set_password_for_mail_rsp(r);
+    }
+    int parse_send_login_to_device_rsp(const class_response_cmd& r, int& answer) const
+    {
+        return m_advanced->parse_send_login_to_device_rsp(r, answer);
+    }
+    int parse_send_logout_to_device_rsp(const class_response_cmd& r) const
+    {
+        return m_advanced->parse_send_logout_to_device_rsp(r);
+    }
+    int parse_simulate_crash_rsp(const class_response_cmd& r) const
+    {
+        return m_advanced->parse_simulate_crash_rsp(r);
+    }
+    int parse_fota_get_new_version_rsp(const class_response_cmd& r, char& state) const
+    {
+        return m_advanced->parse_fota_get_new_version_rsp(r, state);
+    }
+    int parse_fota_download_new_version_rsp(const class_response_cmd& r) const
+    {
+        return m_advanced->parse_fota_download_new_version_rsp(r);
+    }
+    int parse_fota_get_is_downloading_rsp(const class_response_cmd& r, char& downloading) const
+    {
+        return m_advanced->parse_fota_get_is_downloading_rsp(r, downloading);
+    }
+    int parse_fota_get_is_package_exist_rsp(const class_response_cmd& r, char& exists) const
+    {
+        return m_advanced->parse_fota_get_is_package_exist_rsp(r, exists);
+    }
+    int parse_fota_get_last_update_result_rsp(const class_response_cmd& r, int& result) const
+    {
+        return m_advanced->parse_fota_get_last_update_result_rsp(r, result);
+    }
+    int parse_fota_get_time_rsp(const class_response_cmd& r, char& a, char& b) const
+    {
+        return m_advanced->parse_fota_get_time_rsp(r, a, b);
+    }
+    int parse_fota_set_time_rsp(const class_response_cmd& r) const
+    {
+        return m_advanced->parse_fota_set_time_rsp(r);
+    }
+    int parse_fota_download_status_rsp(const class_response_cmd& r, char& state, char& percent) const
+    {
+        return m_advanced->parse_fota_download_status_rsp(r, state, percent);
+    }
+    int parse_fota_low_battery_rsp(const class_response_cmd& r, char& value) const
+    {
+        return m_advanced->parse_fota_low_battery_rsp(r, value);
+    }
+
+    // --- device status, class_protocol_diag_status_device ---
+    int parse_set_device_name_cmd(const class_response_cmd& r) const
+    {
+        return m_status->parse_set_device_name_cmd(r);
+    }
+    int parse_get_device_battery_cmd(const class_response_cmd& r, int& level) const
+    {
+        return m_status->parse_get_device_battery_cmd(r, level);
+    }
+    int parse_device_all_reset_cmd(const class_response_cmd& r) const
+    {
+        return m_status->parse_device_all_reset_cmd(r);
+    }
+    int parse_device_cmp_password_cmd(const class_response_cmd& r) const
+    {
+        return m_status->parse_device_cmp_password_cmd(r);
+    }
+    int parse_device_get_storage_cmd(const class_response_cmd& r, int& a, int& b) const
+    {
+        return m_status->parse_device_get_storage_cmd(r, a, b);
+    }
+    int parse_device_get_usim_status_cmd(const class_response_cmd& r, USIM_STATUS& status) const
+    {
+        return m_status->parse_device_get_usim_status_cmd(r, status);
+    }
+
+    // --- members and log deletion, class_protocol_diag_setting ---
+
+    // --- device mail, class_protocol_diag_q31_sms ---
+    int parse_sms_get_memory_usage_res_andriod(int& used, int& total, const class_response_cmd& r) const
+    {
+        return m_sms->parse_sms_get_memory_usage_res_andriod(used, total, r);
+    }
+    int parse_sms_get_box_cmd_q31(int& box, const class_response_cmd& r) const
+    {
+        return m_sms->parse_sms_get_box_cmd_q31(box, r);
+    }
+    int parse_sms_add_cmd_q31(int& id, const class_response_cmd& r) const
+    {
+        return m_sms->parse_sms_add_cmd_q31(id, r);
+    }
+    int parse_sms_edit_cmd_q31(unsigned int& a, unsigned int& b, unsigned int& c,
+                               const class_response_cmd& r) const
+    {
+        return m_sms->parse_sms_edit_cmd_q31(a, b, c, r);
+    }
+    int parse_sms_send_cmd_q31(unsigned int& a, unsigned int& b, int& c, const class_response_cmd& r) const
+    {
+        return m_sms->parse_sms_send_cmd_q31(a, b, c, r);
+    }
+    int parse_sms_set_status_cmd_q31(const class_response_cmd& r) const
+    {
+        return m_sms->parse_sms_set_status_cmd_q31(r);
+    }
+    int parse_sms_delete_cmd_q31(const class_response_cmd& r) const
+    {
+        return m_sms->parse_sms_delete_cmd_q31(r);
+    }
+
+    // --- contacts, class_protocol_diag_contact ---
+
+    // --- file system, class_protocol_diag_file and class_protocol_diag_file_q31_3 ---
+
+    // The family objects, for code that needs one directly.
+    class_protocol_diag_q31_sms* sms() const { return m_sms; }
+    class_protocol_diag_contact* contact() const { return m_contact; }
+    class_protocol_diag_file* file() const { return m_file; }
+    class_protocol_diag_file_q31_3* file_q31_3() const { return m_file_q31_3; }
+    class_protocol_diag_setting* setting() const { return m_setting; }
+    class_protocol_diag_positionning_setting* positionning_setting() const { return m_positionning; }
+    class_protocol_diag_fencing* fencing() const { return m_fencing; }
+    class_protocol_diag_advanced_device_setting* advanced_device_setting() const { return m_advanced; }
+    class_protocol_diag_status_device* status_device() const { return m_status; }
+    class_protocol_diag_general_device_setting* general_device_setting() const { return m_general; }
+
+private:
+    class_protocol_diag_q31_sms* m_sms;
+    class_protocol_diag_contact* m_contact;
+    class_protocol_diag_file* m_file;
+    class_protocol_diag_file_q31_3* m_file_q31_3;
+    class_protocol_diag_setting* m_setting;
+    class_protocol_diag_positionning_setting* m_positionning;
+    class_protocol_diag_fencing* m_fencing;
+    class_protocol_diag_advanced_device_setting* m_advanced;
+    class_protocol_diag_status_device* m_status;
+    class_protocol_diag_general_device_setting* m_general;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "class_response_cmd.h"
+#include "class_send_cmd.h"
+#include "devlink_export.h"
+
+#include <QObject>
+
+// Builds and decodes the advanced settings commands: log FIFO, passwords, login
+// and logout, the simulated crash and the firmware update (subsystem 0xD9).
+class DEVLINK_EXPORT class_protocol_diag_advanced_device_setting : public QObject
+{
+    Q_OBJECT
+public:
+    explicit class_protocol_diag_advanced_device_setting(QObject* parent = nullptr);
+
+    int parse_send_login_to_device_rsp(const class_response_cmd& response, int& answer) const;
+    int parse_send_logout_to_device_rsp(const class_response_cmd& response) const;
+    int parse_simulate_crash_rsp(const class_response_cmd& response) const;
+    int parse_resend_password_rsp(const class_response_cmd& response, int& answer) const;
+    int parse_set_password_rsp(const class_response_cmd& response) const;
+    int parse_set_password_for_mail_rsp(const class_response_cmd& response) const;
+    // 4 to 7: the comparison's answer 0 to 3 plus 4; 1 on failure.
+    int parse_compare_password_rsp(const class_response_cmd& response) const;
+    int parse_set_FIFO_rsp(const class_response_cmd& response) const;
+    int parse_get_FIFO_rsp(int& value, const class_response_cmd& response) const;
+    int parse_fota_get_new_version_rsp(const class_response_cmd& response, char& state) const;
+    int parse_fota_download_new_version_rsp(const class_response_cmd& response) const;
+    int parse_fota_get_is_downloading_rsp(const class_response_cmd& response, char& downloading) const;
+    int parse_fota_get_is_package_exist_rsp(const class_response_cmd& response, char& exists) const;
+    int parse_fota_get_last_update_result_rsp(const class_response_cmd& response, int& result) const;
+    int parse_fota_get_time_rsp(const class_response_cmd& response, char& first, char& second) const;
+    int parse_fota_set_time_rsp(const class_response_cmd& response) const;
+    // The two device indications of a firmware download.
+    int parse_fota_download_status_rsp(const class_response_cmd& response, char& state, char& percent) const;
+    int parse_fota_low_battery_rsp(const class_response_cmd& response, char& value) const;
+};

@@ -1,0 +1,456 @@
+// The command router against the simulated device over real pseudo-terminals.
+#include "class_data_router.h"
+#include "class_emulator_codec.h"
+#include "class_protocol_at.h"
+#include "class_protocol_diag.h"
+#include "emulator_fixture.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using steady = std::chrono::steady_clock;
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+// Runs f on another thread after ms milliseconds.
+class later
+{
+public:
+    later(int ms, std::function<void()> f)
+        : m_thread([ms, f] {
+              std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+              f();
+          })
+    {
+    }
+    ~later() { m_thread.join(); }
+
+private:
+    std::thread m_thread;
+};
+
+class data_router : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(emu.ok()) << emu.error().toStdString();
+        watch(router);
+        ASSERT_EQ(router.start_com(emu.diag_port()), 0);
+    }
+
+    void watch(class_data_router& r)
+    {
+        QObject::connect(&r, &class_data_router::signal_indicate_cmd, [this](const class_response_cmd& x) {
+            std::lock_guard<std::mutex> l(m);
+            indications.push_back({x, steady::now()});
+        });
+        QObject::connect(&r, &class_data_router::signal_device_changed, [this](bool v) {
+            std::lock_guard<std::mutex> l(m);
+            device_changes.push_back(v);
+        });
+    }
+
+    class_send_cmd heartbeat() const
+    {
+        class_send_cmd c;
+        diag.make_heartbeat_cmd_q31_3(c);
+        return c;
+    }
+
+    class_send_cmd test_cmd() const
+    {
+        class_send_cmd c;
+        diag.make_test_cmd(c);
+        return c;
+    }
+
+    void misbehave(std::function<void(class_emulator_misbehaviour&)> set)
+    {
+        class_emulator_misbehaviour m;
+        set(m);
+        emu.device().misbehave(m);
+    }
+
+    // The test command answers with a running number, so that answers can be told apart.
+    void number_the_test_answers()
+    {
+        emu.device().call([](class_emulator_engine& e) {
+            e.dispatch().add_diag(0x44, 0x01, [n = 0](class_emulator_context& ctx) mutable {
+                ctx.reply_with(QByteArray(1, char(++n)));
+            });
+        });
+    }
+
+    std::vector<QByteArray> indication_payloads()
+    {
+        std::lock_guard<std::mutex> l(m);
+        std::vector<QByteArray> out;
+        for (const auto& i : indications)
+            out.push_back(i.first.payload);
+        return out;
+    }
+
+    bool wait_for_indications(size_t n, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            {
+                std::lock_guard<std::mutex> l(m);
+                if (indications.size() >= n)
+                    return true;
+            }
+            QThread::msleep(2);
+        }
+        return false;
+    }
+
+    td_test::emulator_fixture emu;
+    class_protocol_diag diag;
+    class_data_router router;
+    std::mutex m;
+    std::vector<std::pair<class_response_cmd, steady::time_point>> indications;
+    std::vector<bool> device_changes;
+};
+
+} // namespace
+
+TEST_F(data_router, connection_commands_go_out_as_the_device_expects)
+{
+    class_send_cmd connect;
+    diag.make_connect_cmd_q31_3(connect);
+    class_response_cmd r;
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.payload, hex("4bc90100"));
+    EXPECT_EQ(r.header, hex("4bc90100"));
+    ASSERT_EQ(router.send_and_receive_cmd(r, connect, 1000), 0);
+    EXPECT_EQ(diag.parse_connect_cmd_q31_3(r), 0);
+    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), 0);
+    EXPECT_EQ(r.payload, hex("4b440100")) << "seven bytes out, four expected back";
+
+    const auto seen = emu.device().requests();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].wire, hex("4bc9010020a57e"));
+    EXPECT_EQ(seen[1].wire, hex("4bc90700000000001d5d7e"));
+    EXPECT_EQ(seen[2].packet, hex("4b440100000000"));
+}
+
+TEST_F(data_router, answers_that_come_at_once_are_never_lost)
+{
+    // The unpaced device answers within the same millisecond as the write.
+    for (int i = 0; i < 300; ++i) {
+        class_response_cmd r;
+        ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0) << "exchange " << i;
+        ASSERT_EQ(r.payload, hex("4bc90100")) << "exchange " << i;
+    }
+}
+
+TEST_F(data_router, split_joined_and_padded_answers)
+{
+    class_response_cmd r;
+    misbehave([](auto& m) {
+        m.split_parts = 4;
+        m.split_gap_ms = 15;
+    });
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.payload, hex("4bc90100"));
+
+    // An indication and the answer in one burst: both are processed, in order.
+    misbehave([](auto& m) { m.before = class_emulator_codec::frame(hex("4bd94c0005")); });
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+    EXPECT_EQ(r.payload, hex("4bc90100"));
+    ASSERT_TRUE(wait_for_indications(1, 500));
+    EXPECT_EQ(indication_payloads()[0], hex("4bd94c0005"));
+
+    // Stray empty frames around the answer stand for nothing.
+    misbehave([](auto& m) { m.before = m.after = QByteArray(3, char(0x7E)); });
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+    EXPECT_EQ(r.payload, hex("4bc90100"));
+    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), 0);
+    EXPECT_EQ(r.payload, hex("4b440100"));
+    EXPECT_EQ(indication_payloads().size(), 1u);
+}
+
+TEST_F(data_router, an_unsolicited_frame_does_not_release_the_waiting_caller)
+{
+    misbehave([](auto& m) { m.delay_ms = 300; });
+    class_response_cmd r;
+    QElapsedTimer clock;
+    clock.start();
+    const auto started = steady::now();
+    {
+        later notice(80, [this] { emu.device().send_unsolicited(hex("4bc90600")); });
+        ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 2000), 0);
+    }
+    const auto answered = steady::now();
+    EXPECT_GE(clock.elapsed(), 290);
+    EXPECT_EQ(r.payload, hex("4bc90100"));
+    std::lock_guard<std::mutex> l(m);
+    ASSERT_EQ(indications.size(), 1u);
+    EXPECT_EQ(indications[0].first.header, hex("4bc90600"));
+    EXPECT_GT(indications[0].second, started);
+    EXPECT_LT(indications[0].second, answered);
+}
+
+TEST_F(data_router, rejections_and_check_errors_end_the_call_with_their_result)
+{
+    const std::pair<int, int> rejections[] = {{0x13, 19}, {0x14, 20}, {0x15, 21}};
+    for (const auto& x : rejections) {
+        misbehave([&](auto& m) { m.reject_code = x.first; });
+        class_response_cmd r;
+        ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+        EXPECT_EQ(r.result, x.second);
+        EXPECT_EQ(r.header, hex("4bc90100"));
+    }
+    misbehave([](auto& m) { m.bad_check = true; });
+    class_response_cmd r;
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+    EXPECT_EQ(r.result, 22);
+    // A command the device does not know comes back rejected.
+    class_send_cmd unknown;
+    unknown.data = unknown.header = hex("4bd9ff00");
+    ASSERT_EQ(router.send_and_receive_cmd(r, unknown, 1000), 0);
+    EXPECT_EQ(r.result, 19);
+}
+
+TEST_F(data_router, time_out_after_the_full_wait)
+{
+    misbehave([](auto& m) { m.no_answer = true; });
+    class_response_cmd r;
+    r.payload = "left over";
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(router.send_and_receive_cmd(r, heartbeat(), 150), 13);
+    EXPECT_GE(clock.elapsed(), 150);
+    EXPECT_TRUE(r.payload.isEmpty());
+    // The next request with another header is answered at once. (One with the same
+    // header may lose its answer to the wait for the late one: see below.)
+    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), 0);
+    EXPECT_EQ(r.payload, hex("4b440100"));
+}
+
+TEST_F(data_router, a_late_answer_is_never_taken_for_a_newer_request)
+{
+    number_the_test_answers();
+    class_response_cmd r;
+
+    // Late answer 1 arrives while request 2 (same header) waits: request 2 gets answer 2.
+    misbehave([](auto& m) { m.delay_ms = 250; });
+    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 100), 13);
+    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 2000), 0);
+    EXPECT_EQ(r.payload, hex("4b44010002"));
+    ASSERT_TRUE(wait_for_indications(1, 500));
+    EXPECT_EQ(indication_payloads()[0], hex("4b44010001")) << "the late answer goes out as an indication";
+
+    // Late answer 3 arrives before the next request: it is not kept as a reply.
+    misbehave([](auto& m) { m.delay_ms = 150; });
+    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 50), 13);
+    ASSERT_TRUE(wait_for_indications(2, 1000));
+    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), 0);
+    EXPECT_EQ(r.payload, hex("4b44010004"));
+
+    // An answer that never comes costs the next request at most one failure.
+    misbehave([](auto& m) { m.no_answer = true; });
+    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 50), 13);
+    router.send_and_receive_cmd(r, test_cmd(), 200);
+    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), 0);
+    EXPECT_EQ(r.payload, hex("4b44010006"));
+}
+
+TEST_F(data_router, frames_match_only_a_pending_request)
+{
+    class_response_cmd r;
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+    // The same header again, with nothing pending, is an indication.
+    emu.device().send_unsolicited(hex("4bc90100"));
+    ASSERT_TRUE(wait_for_indications(1, 1000));
+    EXPECT_EQ(indication_payloads()[0], hex("4bc90100"));
+    // Empty and short frames never answer a request.
+    misbehave([](auto& m) {
+        m.delay_ms = 100;
+        m.before = hex("7e7e") + class_emulator_codec::frame(hex("4bc9"));
+    });
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+    EXPECT_EQ(r.payload, hex("4bc90100"));
+}
+
+TEST_F(data_router, not_started_and_port_names)
+{
+    class_data_router idle;
+    class_response_cmd r;
+    EXPECT_EQ(idle.send_and_receive_cmd(r, heartbeat(), 1000), 6);
+    EXPECT_TRUE(emu.device().requests().empty());
+
+    struct row
+    {
+        const char* name;
+        class_data_router::CHANNEL_TYPE type;
+    };
+    const row rows[] = {
+        {"/dev/ttyUSB0", class_data_router::CHANNEL_TYPE_SERIAL},
+        {"/dev/pts/5", class_data_router::CHANNEL_TYPE_SERIAL},
+        {"/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0", class_data_router::CHANNEL_TYPE_SERIAL},
+        {"COM7", class_data_router::CHANNEL_TYPE_UNKNOWN},
+        {"host:8000", class_data_router::CHANNEL_TYPE_HOST_PORT},
+        {"00:11:22:33:44:55", class_data_router::CHANNEL_TYPE_HARDWARE},
+        {"/dev/", class_data_router::CHANNEL_TYPE_UNKNOWN},
+        {"", class_data_router::CHANNEL_TYPE_UNKNOWN},
+    };
+    for (const row& x : rows) {
+        class_data_router::CHANNEL_TYPE t = class_data_router::CHANNEL_TYPE_SERIAL;
+        EXPECT_EQ(idle.get_channel_type(t, x.name), 0);
+        EXPECT_EQ(t, x.type) << x.name;
+        if (x.type != class_data_router::CHANNEL_TYPE_SERIAL) {
+            EXPECT_EQ(idle.start_com(x.name), 3) << x.name;
+            EXPECT_EQ(idle.send_and_receive_cmd(r, heartbeat(), 1000), 6) << x.name;
+        }
+    }
+    // A serial path that does not open leaves the router started; requests time out.
+    EXPECT_EQ(idle.start_com("/dev/no-such-port"), 0);
+    EXPECT_EQ(idle.send_and_receive_cmd(r, heartbeat(), 60), 13);
+}
+
+TEST_F(data_router, a_line_drop_releases_the_caller_with_a_failure)
+{
+    misbehave([](auto& m) { m.no_answer = true; });
+    class_response_cmd r;
+    QElapsedTimer clock;
+    clock.start();
+    int result = 0;
+    {
+        later pull(100, [this] { emu.device().unplug(); });
+        result = router.send_and_receive_cmd(r, heartbeat(), 3000);
+    }
+    EXPECT_EQ(result, class_data_router::ROUTER_DEVICE_LOST);
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_TRUE(r.payload.isEmpty());
+    {
+        std::lock_guard<std::mutex> l(m);
+        ASSERT_EQ(device_changes.size(), 1u);
+        EXPECT_FALSE(device_changes[0]);
+    }
+
+    // The device comes back on new ports; the router serves it after a new start.
+    ASSERT_TRUE(emu.device().replug());
+    ASSERT_EQ(router.start_com(emu.diag_port()), 0);
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+    EXPECT_EQ(r.payload, hex("4bc90100"));
+}
+
+TEST_F(data_router, stop_com_releases_the_caller_with_a_failure)
+{
+    misbehave([](auto& m) { m.no_answer = true; });
+    class_response_cmd r;
+    QElapsedTimer clock;
+    clock.start();
+    int result = 0;
+    {
+        later stop(100, [this] { router.stop_com(); });
+        result = router.send_and_receive_cmd(r, heartbeat(), 3000);
+    }
+    EXPECT_EQ(result, class_data_router::ROUTER_NOT_STARTED);
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 6);
+}
+
+TEST_F(data_router, one_exchange_in_flight_across_all_routers)
+{
+    td_test::emulator_fixture second;
+    ASSERT_TRUE(second.ok()) << second.error().toStdString();
+    class_data_router other;
+    ASSERT_EQ(other.start_com(second.diag_port()), 0);
+
+    misbehave([](auto& m) { m.delay_ms = 200; });
+    int first_result = -1, second_result = -1;
+    {
+        std::thread a([&] {
+            class_response_cmd r;
+            first_result = router.send_and_receive_cmd(r, heartbeat(), 2000);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::thread b([&] {
+            class_response_cmd r;
+            second_result = other.send_and_receive_cmd(r, heartbeat(), 2000);
+        });
+        a.join();
+        b.join();
+    }
+    EXPECT_EQ(first_result, 0);
+    EXPECT_EQ(second_result, 0);
+    const auto first_seen = emu.device().requests();
+    const auto second_seen = second.device().requests();
+    ASSERT_EQ(first_seen.size(), 1u);
+    ASSERT_EQ(second_seen.size(), 1u);
+    // The second router's request left only after the first one's late answer.
+    EXPECT_GE(second_seen[0].received - first_seen[0].received, std::chrono::milliseconds(190));
+}
+
+TEST_F(data_router, at_greeting_and_model_query)
+{
+    class_protocol_at at;
+    class_data_router at_router;
+    watch(at_router);
+    ASSERT_EQ(at_router.start_com(emu.at_port()), 0);
+    class_send_cmd hello, model;
+    at.make_hello_exec_cmd(hello);
+    at.make_cgmm_read_cmd(model);
+
+    class_response_cmd r;
+    ASSERT_EQ(at_router.send_and_receive_cmd(r, hello, 1000), 0) << "the echo AT\\r is dropped";
+    EXPECT_EQ(r.result, 0);
+    EXPECT_TRUE(r.payload.isEmpty());
+    ASSERT_EQ(at_router.send_and_receive_cmd(r, model, 1000), 0);
+    EXPECT_EQ(r.header, "+CGMM");
+    QString name;
+    at.parse_cgmm_read_res(name, r);
+    EXPECT_EQ(name, "RL-Q31");
+
+    // A device that ends the model answer with its own OK as well: one answer, and
+    // the next exchange is unaffected.
+    emu.device().call([](class_emulator_engine& e) { e.state().connection.cgmm_ends_with_ok = true; });
+    ASSERT_EQ(at_router.send_and_receive_cmd(r, model, 1000), 0);
+    EXPECT_EQ(r.payload, "RL-Q31");
+    ASSERT_EQ(at_router.send_and_receive_cmd(r, hello, 1000), 0);
+    EXPECT_TRUE(r.payload.isEmpty());
+
+    // An OK whose LF comes in a later burst; a ring on the way is an indication.
+    class_emulator_misbehaviour silent;
+    silent.port = class_emulator_misbehaviour::PORT_AT;
+    silent.no_answer = true;
+    emu.device().misbehave(silent);
+    {
+        later first(50, [this] { emu.device().send_at_text("AT\r\r\nRING\r\n\r\nOK\r"); });
+        later rest(150, [this] { emu.device().send_at_text("\n"); });
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_EQ(at_router.send_and_receive_cmd(r, hello, 1000), 0);
+        EXPECT_GE(clock.elapsed(), 140);
+    }
+    ASSERT_TRUE(wait_for_indications(1, 500));
+    {
+        std::lock_guard<std::mutex> l(m);
+        EXPECT_EQ(indications[0].first.header, "RING");
+        EXPECT_EQ(indications[0].first.result, PROTOCOL_RES_UNSOLICITED);
+    }
+
+    // A command the device refuses ends with the ERROR row's result.
+    class_send_cmd imsi;
+    at.make_cimi_read_cmd(imsi);
+    ASSERT_EQ(at_router.send_and_receive_cmd(r, imsi, 1000), 0);
+    EXPECT_EQ(r.result, PROTOCOL_RES_ERROR);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "class_emulator_device.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace td_test {
+
+// The simulated device for one test, on its own thread, with its own registry
+// folder so that tests running side by side never see each other's devices.
+// Unpaced unless asked, so that tests stay fast.
+class emulator_fixture
+{
+public:
+    explicit emulator_fixture(const QString& state = QStringLiteral("demo"), bool pacing = false);
+    ~emulator_fixture();
+
+    // Empty when the device started; else why it did not.
+    QString error() const { return m_error; }
+    bool ok() const { return m_error.isEmpty(); }
+
+    class_emulator_device& device() { return *m_device; }
+    QString diag_port() { return m_device->diag_port(); }
+    QString at_port() { return m_device->at_port(); }
+    QString registry_dir() const { return m_registry.path(); }
+
+private:
+    QTemporaryDir m_registry;
+    std::unique_ptr<class_emulator_device> m_device;
+    QString m_error;
+};
+
+// The fixture states of the simulated device (tools/device_emulator/fixtures).
+QString emulator_fixture_root();
+
+} // namespace td_test

@@ -1,0 +1,117 @@
+#include "class_emulator_device.h"
+
+class_emulator_device::class_emulator_device(const class_emulator_options& options) : m_options(options)
+{
+    m_thread.setObjectName(QStringLiteral("device emulator"));
+}
+
+class_emulator_device::~class_emulator_device()
+{
+    stop();
+}
+
+bool class_emulator_device::start(QString* error)
+{
+    if (m_engine)
+        return true;
+    m_engine = new class_emulator_engine(m_options);
+    QString message;
+    if (!m_engine->load(message)) {
+        delete m_engine;
+        m_engine = nullptr;
+        if (error)
+            *error = message;
+        return false;
+    }
+    m_engine->moveToThread(&m_thread);
+    m_thread.start();
+    const bool plugged = call([&](class_emulator_engine& e) { return e.plug(message); });
+    if (!plugged) {
+        stop();
+        if (error)
+            *error = message;
+        return false;
+    }
+    return true;
+}
+
+void class_emulator_device::stop()
+{
+    if (!m_engine)
+        return;
+    if (m_thread.isRunning()) {
+        // The engine and its ports live on the device's thread and are deleted
+        // there, when the thread ends.
+        call([](class_emulator_engine& e) { e.unplug(); });
+        m_engine->deleteLater();
+        m_thread.quit();
+        m_thread.wait();
+    } else {
+        delete m_engine;
+    }
+    m_engine = nullptr;
+}
+
+QString class_emulator_device::diag_port()
+{
+    return call([](class_emulator_engine& e) { return e.diag_port(); });
+}
+
+QString class_emulator_device::at_port()
+{
+    return call([](class_emulator_engine& e) { return e.at_port(); });
+}
+
+void class_emulator_device::unplug()
+{
+    call([](class_emulator_engine& e) { e.unplug(); });
+}
+
+bool class_emulator_device::replug(QString* error)
+{
+    QString message;
+    const bool ok = call([&](class_emulator_engine& e) { return e.plug(message); });
+    if (error)
+        *error = message;
+    return ok;
+}
+
+void class_emulator_device::set_pacing(bool on)
+{
+    call([on](class_emulator_engine& e) { e.set_pacing(on); });
+}
+
+void class_emulator_device::misbehave(const class_emulator_misbehaviour& m)
+{
+    call([&m](class_emulator_engine& e) { e.misbehave(m); });
+}
+
+void class_emulator_device::send_unsolicited(const QByteArray& packet, bool bad_check)
+{
+    call([&](class_emulator_engine& e) { e.send_unsolicited(packet, bad_check); });
+}
+
+void class_emulator_device::send_raw_diag(const QByteArray& wire)
+{
+    call([&](class_emulator_engine& e) { e.send_raw_diag(wire); });
+}
+
+void class_emulator_device::send_at_text(const QByteArray& text)
+{
+    call([&](class_emulator_engine& e) { e.send_at_text(text); });
+}
+
+std::vector<class_emulator_request> class_emulator_device::requests()
+{
+    return call([](class_emulator_engine& e) { return e.requests(); });
+}
+
+void class_emulator_device::clear_requests()
+{
+    call([](class_emulator_engine& e) { e.clear_requests(); });
+}
+
+QString class_emulator_device::control(const QString& line)
+{
+    return call([&](class_emulator_engine& e) { return e.control(line); });
+}

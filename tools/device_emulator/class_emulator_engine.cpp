@@ -1,0 +1,473 @@
+#include "class_emulator_engine.h"
+
+#include "class_emulator_port.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <atomic>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<int> g_instances{0};
+
+// "d9:0040" -> subsystem 0xD9, command 0x0040.
+bool parse_command_filter(const QString& text, int& subsystem, int& command)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return false;
+    bool ok1 = false, ok2 = false;
+    subsystem = parts[0].toInt(&ok1, 16);
+    command = parts[1].toInt(&ok2, 16);
+    return ok1 && ok2 && subsystem >= 0 && subsystem <= 0xFF && command >= 0 && command <= 0xFFFF;
+}
+
+QByteArray from_hex(const QString& text, bool& ok)
+{
+    QString compact = text;
+    compact.remove(QLatin1Char(' '));
+    ok = compact.size() % 2 == 0 && !compact.isEmpty();
+    for (QChar c : compact)
+        ok = ok && c.isLetterOrNumber() && QByteArray("0123456789abcdefABCDEF").contains(char(c.toLatin1()));
+    return ok ? QByteArray::fromHex(compact.toLatin1()) : QByteArray();
+}
+
+// \r and \n written as escapes on the control line.
+QByteArray unescape_text(const QString& text)
+{
+    QByteArray in = text.toUtf8();
+    in.replace("\\r", "\r");
+    in.replace("\\n", "\n");
+    return in;
+}
+
+} // namespace
+
+class_emulator_engine::class_emulator_engine(const class_emulator_options& options, QObject* parent)
+    : QObject(parent), m_options(options), m_dispatch(class_emulator_dispatch::with_all_families()),
+      m_registry(options.registry_dir), m_pacing(options.pacing)
+{
+    m_instance = options.instance.isEmpty() ? QStringLiteral("emu-%1-%2").arg(getpid()).arg(g_instances++)
+                                            : options.instance;
+    register_builtin_controls();
+}
+
+class_emulator_engine::~class_emulator_engine()
+{
+    unplug();
+}
+
+bool class_emulator_engine::load(QString& error)
+{
+    m_state = class_emulator_state();
+    if (m_options.state.isEmpty())
+        return true;
+    if (m_options.state.contains(QLatin1Char('/')) || m_options.state.startsWith(QLatin1Char('.'))) {
+        error = QStringLiteral("bad state name %1").arg(m_options.state);
+        return false;
+    }
+    return m_dispatch.load_fixture(m_state, QDir(m_options.fixture_root).filePath(m_options.state), error);
+}
+
+bool class_emulator_engine::plug(QString& error)
+{
+    unplug();
+    auto diag = std::make_unique<class_emulator_port>();
+    auto at = std::make_unique<class_emulator_port>();
+    if (!diag->open() || !at->open()) {
+        error = QStringLiteral("no pseudo-terminal: %1")
+                    .arg(diag->error().isEmpty() ? at->error() : diag->error());
+        return false;
+    }
+    diag->set_pacing(m_pacing);
+    at->set_pacing(m_pacing);
+    connect(diag.get(), &class_emulator_port::signal_received, this, &class_emulator_engine::on_diag_bytes);
+    connect(at.get(), &class_emulator_port::signal_received, this, &class_emulator_engine::on_at_bytes);
+    m_splitter.clear();
+    m_at_buffer.clear();
+    m_state.connection.connected = false;
+    m_diag = std::move(diag);
+    m_at = std::move(at);
+    if (!m_registry.dir().isEmpty()) {
+        if (!m_registry.add(registry_service, m_instance + QStringLiteral("-diag"), diag_friendly_name,
+                            m_diag->slave_path(), &error) ||
+            !m_registry.add(registry_service, m_instance + QStringLiteral("-at"), at_friendly_name,
+                            m_at->slave_path(), &error)) {
+            unplug();
+            return false;
+        }
+    }
+    return true;
+}
+
+void class_emulator_engine::unplug()
+{
+    if (!m_registry.dir().isEmpty()) {
+        m_registry.remove(registry_service, m_instance + QStringLiteral("-diag"));
+        m_registry.remove(registry_service, m_instance + QStringLiteral("-at"));
+    }
+    m_diag.reset();
+    m_at.reset();
+    m_state.connection.connected = false;
+}
+
+bool class_emulator_engine::plugged() const
+{
+    return m_diag && m_diag->is_open();
+}
+QString class_emulator_engine::diag_port() const
+{
+    return m_diag ? m_diag->slave_path() : QString();
+}
+QString class_emulator_engine::at_port() const
+{
+    return m_at ? m_at->slave_path() : QString();
+}
+
+QString class_emulator_engine::diag_entry() const
+{
+    return m_registry.entry_path(registry_service, m_instance + QStringLiteral("-diag"));
+}
+
+QString class_emulator_engine::at_entry() const
+{
+    return m_registry.entry_path(registry_service, m_instance + QStringLiteral("-at"));
+}
+
+void class_emulator_engine::set_pacing(bool on)
+{
+    m_pacing = on;
+    if (m_diag)
+        m_diag->set_pacing(on);
+    if (m_at)
+        m_at->set_pacing(on);
+}
+
+void class_emulator_engine::misbehave(const class_emulator_misbehaviour& m)
+{
+    if (m.count > 0)
+        m_misbehaviours.push_back(m);
+}
+
+void class_emulator_engine::clear_misbehaviours()
+{
+    m_misbehaviours.clear();
+}
+
+void class_emulator_engine::send_unsolicited(const QByteArray& packet, bool bad_check)
+{
+    if (m_diag)
+        m_diag->write_now(bad_check ? class_emulator_codec::frame_with_bad_check(packet)
+                                    : class_emulator_codec::frame(packet));
+}
+
+void class_emulator_engine::send_raw_diag(const QByteArray& wire)
+{
+    if (m_diag)
+        m_diag->write_now(wire);
+}
+
+void class_emulator_engine::send_at_text(const QByteArray& text)
+{
+    if (m_at)
+        m_at->write_now(text);
+}
+
+bool class_emulator_engine::take_misbehaviour(class_emulator_misbehaviour::PORT port,
+                                              const QByteArray& packet, class_emulator_misbehaviour& out)
+{
+    const int subsystem = packet.size() > 1 ? static_cast<quint8>(packet[1]) : -2;
+    const int command =
+        packet.size() > 3 ? (static_cast<quint8>(packet[2]) | (static_cast<quint8>(packet[3]) << 8)) : -2;
+    for (auto it = m_misbehaviours.begin(); it != m_misbehaviours.end(); ++it) {
+        if (it->port != port)
+            continue;
+        if (port == class_emulator_misbehaviour::PORT_DIAG &&
+            ((it->subsystem >= 0 && it->subsystem != subsystem) ||
+             (it->command >= 0 && it->command != command)))
+            continue;
+        out = *it;
+        if (--it->count <= 0)
+            m_misbehaviours.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void class_emulator_engine::on_diag_bytes(const QByteArray& bytes)
+{
+    for (const QByteArray& frame : m_splitter.feed(bytes)) {
+        QByteArray packet;
+        if (!class_emulator_codec::unframe(frame, packet)) {
+            // A real device drops what it cannot check.
+            ++m_bad_frames;
+            continue;
+        }
+        m_requests.push_back({std::chrono::steady_clock::now(), packet, frame + char(0x7E), false});
+        answer_diag(packet);
+    }
+}
+
+void class_emulator_engine::answer_diag(const QByteArray& packet)
+{
+    class_emulator_misbehaviour m;
+    const bool misbehaving = take_misbehaviour(class_emulator_misbehaviour::PORT_DIAG, packet, m);
+    if (misbehaving && m.no_answer)
+        return;
+
+    class_emulator_context ctx(m_state, packet);
+    if (misbehaving && m.reject_code) {
+        ctx.reply(QByteArray(1, char(m.reject_code)) + packet);
+    } else if (packet.size() < 4 || static_cast<quint8>(packet[0]) != 0x4B) {
+        ctx.reply(QByteArray(1, char(0x13)) + packet);
+    } else if (const auto* handler = m_dispatch.find_diag(ctx.subsystem(), ctx.command())) {
+        (*handler)(ctx);
+    } else {
+        // An unknown command is rejected as a bad command.
+        ctx.reply(QByteArray(1, char(0x13)) + packet);
+    }
+
+    QByteArray wire;
+    for (const QByteArray& reply : qAsConst(ctx.replies))
+        wire += (misbehaving && m.bad_check) ? class_emulator_codec::frame_with_bad_check(reply)
+                                             : class_emulator_codec::frame(reply);
+    write_answer(m_diag.get(), wire, misbehaving ? &m : nullptr);
+    for (const auto& indication : qAsConst(ctx.indications))
+        m_diag->write(class_emulator_codec::frame(indication.packet), indication.delay_ms);
+}
+
+void class_emulator_engine::write_answer(class_emulator_port* port, const QByteArray& answer,
+                                         const class_emulator_misbehaviour* m)
+{
+    if (!port)
+        return;
+    if (!m) {
+        port->write(answer);
+        return;
+    }
+    const QByteArray wire = m->before + answer + m->after;
+    if (m->split_parts <= 1 || wire.size() < 2) {
+        port->write(wire, m->delay_ms);
+        return;
+    }
+    const int parts = qMin(m->split_parts, wire.size());
+    int from = 0;
+    for (int i = 0; i < parts; ++i) {
+        const int to = (i + 1 == parts) ? wire.size() : (wire.size() * (i + 1)) / parts;
+        port->write(wire.mid(from, to - from), i == 0 ? m->delay_ms : m->split_gap_ms);
+        from = to;
+    }
+}
+
+void class_emulator_engine::on_at_bytes(const QByteArray& bytes)
+{
+    m_at_buffer.append(bytes);
+    int cr;
+    while ((cr = m_at_buffer.indexOf('\r')) >= 0) {
+        QByteArray line = m_at_buffer.left(cr);
+        m_at_buffer.remove(0, cr + 1);
+        // A LF left over from a CR LF line end belongs to nothing.
+        while (line.startsWith('\n'))
+            line.remove(0, 1);
+        if (line.isEmpty())
+            continue;
+        m_requests.push_back({std::chrono::steady_clock::now(), line, line + '\r', true});
+        answer_at(line);
+    }
+    if (m_at_buffer.size() > 4096)
+        m_at_buffer.clear();
+}
+
+void class_emulator_engine::answer_at(const QByteArray& line)
+{
+    class_emulator_misbehaviour m;
+    const bool misbehaving = take_misbehaviour(class_emulator_misbehaviour::PORT_AT, line, m);
+    if (misbehaving && m.no_answer)
+        return;
+    class_emulator_at_context ctx(m_state, line);
+    if (const auto* handler = m_dispatch.find_at(line))
+        (*handler)(ctx);
+    else
+        ctx.answer = "\r\nERROR\r\n";
+    const QByteArray echo = m_state.connection.at_echo ? line + '\r' : QByteArray();
+    write_answer(m_at.get(), echo + ctx.answer, misbehaving ? &m : nullptr);
+}
+
+QString class_emulator_engine::control(const QString& line)
+{
+    QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return QString();
+    const QString name = words.takeFirst();
+    const auto* handler = m_dispatch.find_control(name);
+    if (!handler)
+        return QStringLiteral("error: unknown command %1 (try help)").arg(name);
+    QString error;
+    const QString reply = (*handler)(*this, words, error);
+    return error.isEmpty() ? reply : QStringLiteral("error: ") + error;
+}
+
+void class_emulator_engine::register_builtin_controls()
+{
+    using engine = class_emulator_engine;
+    class_emulator_dispatch& d = m_dispatch;
+
+    d.add_control(QStringLiteral("help"), QStringLiteral("help: this list"),
+                  [](engine& e, const QStringList&, QString&) {
+                      return e.m_dispatch.control_usage().join(QLatin1Char('\n'));
+                  });
+    d.add_control(
+        QStringLiteral("status"), QStringLiteral("status: ports, registry entries, counters"),
+        [](engine& e, const QStringList&, QString&) {
+            return QStringLiteral("plugged=%1\ndiag_port=%2\nat_port=%3\ndiag_entry=%4\nat_entry=%5\n"
+                                  "requests=%6\nbad_frames=%7\nconnected=%8\nheartbeats=%9")
+                .arg(e.plugged() ? 1 : 0)
+                .arg(e.diag_port(), e.at_port(), e.registry_dir().isEmpty() ? QString() : e.diag_entry(),
+                     e.registry_dir().isEmpty() ? QString() : e.at_entry())
+                .arg(e.m_requests.size())
+                .arg(e.m_bad_frames)
+                .arg(e.m_state.connection.connected ? 1 : 0)
+                .arg(e.m_state.connection.heartbeats);
+        });
+    d.add_control(QStringLiteral("unplug"), QStringLiteral("unplug: drop the line (close both ports)"),
+                  [](engine& e, const QStringList&, QString&) {
+                      e.unplug();
+                      return QStringLiteral("unplugged");
+                  });
+    d.add_control(QStringLiteral("replug"), QStringLiteral("replug: come back on new ports"),
+                  [](engine& e, const QStringList&, QString& error) {
+                      if (!e.plug(error))
+                          return QString();
+                      return QStringLiteral("diag_port=%1\nat_port=%2").arg(e.diag_port(), e.at_port());
+                  });
+    d.add_control(QStringLiteral("pace"), QStringLiteral("pace on|off: 115200 baud pacing"),
+                  [](engine& e, const QStringList& args, QString& error) {
+                      if (args.value(0) != QLatin1String("on") && args.value(0) != QLatin1String("off")) {
+                          error = QStringLiteral("pace on|off");
+                          return QString();
+                      }
+                      e.set_pacing(args.value(0) == QLatin1String("on"));
+                      return QStringLiteral("pace %1").arg(args.value(0));
+                  });
+    d.add_control(QStringLiteral("unsolicited"), QStringLiteral("unsolicited HEX: send a DIAG packet now"),
+                  [](engine& e, const QStringList& args, QString& error) {
+                      bool ok = false;
+                      const QByteArray packet = from_hex(args.join(QString()), ok);
+                      if (!ok) {
+                          error = QStringLiteral("unsolicited HEX");
+                          return QString();
+                      }
+                      e.send_unsolicited(packet);
+                      return QStringLiteral("sent");
+                  });
+    d.add_control(QStringLiteral("raw"),
+                  QStringLiteral("raw HEX: write bytes as they are on the diagnostic port"),
+                  [](engine& e, const QStringList& args, QString& error) {
+                      bool ok = false;
+                      const QByteArray wire = from_hex(args.join(QString()), ok);
+                      if (!ok) {
+                          error = QStringLiteral("raw HEX");
+                          return QString();
+                      }
+                      e.send_raw_diag(wire);
+                      return QStringLiteral("sent");
+                  });
+    d.add_control(QStringLiteral("at-text"),
+                  QStringLiteral("at-text TEXT: write text on the AT port (\\r \\n escapes)"),
+                  [](engine& e, const QStringList& args, QString&) {
+                      e.send_at_text(unescape_text(args.join(QLatin1Char(' '))));
+                      return QStringLiteral("sent");
+                  });
+    d.add_control(QStringLiteral("clear"), QStringLiteral("clear: forget the misbehaviours still waiting"),
+                  [](engine& e, const QStringList&, QString&) {
+                      e.clear_misbehaviours();
+                      return QStringLiteral("cleared");
+                  });
+
+    // Misbehaviours: NAME [VALUE] [count=N] [on=SS:CCCC] [port=at]
+    auto add_misbehaviour = [&d](const QString& name, const QString& usage, bool takes_value,
+                                 std::function<bool(class_emulator_misbehaviour&, const QString&)> set) {
+        d.add_control(name, usage,
+                      [name, takes_value, set](engine& e, const QStringList& args, QString& error) {
+                          class_emulator_misbehaviour m;
+                          QString value;
+                          for (const QString& arg : args) {
+                              bool ok = true;
+                              if (arg.startsWith(QLatin1String("count="))) {
+                                  m.count = arg.mid(6).toInt(&ok);
+                                  ok = ok && m.count > 0;
+                              } else if (arg.startsWith(QLatin1String("on="))) {
+                                  ok = parse_command_filter(arg.mid(3), m.subsystem, m.command);
+                              } else if (arg == QLatin1String("port=at")) {
+                                  m.port = class_emulator_misbehaviour::PORT_AT;
+                              } else if (arg == QLatin1String("port=diag")) {
+                                  m.port = class_emulator_misbehaviour::PORT_DIAG;
+                              } else if (takes_value && value.isEmpty()) {
+                                  value = arg;
+                              } else {
+                                  ok = false;
+                              }
+                              if (!ok) {
+                                  error = QStringLiteral("bad argument %1").arg(arg);
+                                  return QString();
+                              }
+                          }
+                          if ((takes_value && value.isEmpty()) || !set(m, value)) {
+                              error = QStringLiteral("bad value for %1").arg(name);
+                              return QString();
+                          }
+                          e.misbehave(m);
+                          return QStringLiteral("next %1 request(s): %2").arg(m.count).arg(name);
+                      });
+    };
+    add_misbehaviour(QStringLiteral("reject"),
+                     QStringLiteral("reject 13|14|15 [count=N] [on=SS:CCCC]: reject"), true,
+                     [](class_emulator_misbehaviour& m, const QString& v) {
+                         bool ok = false;
+                         m.reject_code = v.toInt(&ok, 16);
+                         return ok && m.reject_code >= 0x13 && m.reject_code <= 0x15;
+                     });
+    add_misbehaviour(QStringLiteral("bad-check"), QStringLiteral("bad-check [count=N]: wrong check sequence"),
+                     false, [](class_emulator_misbehaviour& m, const QString&) {
+                         m.bad_check = true;
+                         return true;
+                     });
+    add_misbehaviour(QStringLiteral("no-answer"),
+                     QStringLiteral("no-answer [count=N] [port=at]: answer nothing"), false,
+                     [](class_emulator_misbehaviour& m, const QString&) {
+                         m.no_answer = true;
+                         return true;
+                     });
+    add_misbehaviour(QStringLiteral("late"), QStringLiteral("late MS [count=N] [port=at]: answer MS late"),
+                     true, [](class_emulator_misbehaviour& m, const QString& v) {
+                         bool ok = false;
+                         m.delay_ms = v.toInt(&ok);
+                         return ok && m.delay_ms >= 0;
+                     });
+    add_misbehaviour(QStringLiteral("split"),
+                     QStringLiteral("split PARTS [count=N] [port=at]: answer in bursts"), true,
+                     [](class_emulator_misbehaviour& m, const QString& v) {
+                         bool ok = false;
+                         m.split_parts = v.toInt(&ok);
+                         return ok && m.split_parts >= 2;
+                     });
+    add_misbehaviour(QStringLiteral("empty-frames"),
+                     QStringLiteral("empty-frames N [count=N]: stray flags around the answer"), true,
+                     [](class_emulator_misbehaviour& m, const QString& v) {
+                         bool ok = false;
+                         const int n = v.toInt(&ok);
+                         m.before = QByteArray(qMax(0, n), char(0x7E));
+                         m.after = m.before;
+                         return ok && n > 0;
+                     });
+    add_misbehaviour(
+        QStringLiteral("join"),
+        QStringLiteral("join HEX [count=N]: send this packet in the same burst before the answer"), true,
+        [](class_emulator_misbehaviour& m, const QString& v) {
+            bool ok = false;
+            m.before = class_emulator_codec::frame(from_hex(v, ok));
+            return ok;
+        });
+}

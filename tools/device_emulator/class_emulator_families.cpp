@@ -1,0 +1,12 @@
+// The one list of the device's command families; each registers itself from its
+// own file under families/.
+#include "class_emulator_dispatch.h"
+
+void emulator_register_connection_family(class_emulator_dispatch& dispatch);
+
+class_emulator_dispatch class_emulator_dispatch::with_all_families()
+{
+    class_emulator_dispatch d;
+    emulator_register_connection_family(d);
+    return d;
+}

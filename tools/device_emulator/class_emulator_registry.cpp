@@ -1,0 +1,57 @@
+#include "class_emulator_registry.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+QString class_emulator_registry::default_dir()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        return QString::fromLocal8Bit(runtime) + QStringLiteral("/trail_desk/ports");
+    return QStringLiteral("/tmp/trail_desk-%1/ports").arg(getuid());
+}
+
+QString class_emulator_registry::entry_path(const QString& service, const QString& instance) const
+{
+    return m_dir + QLatin1Char('/') + service + QLatin1Char('/') + instance;
+}
+
+bool class_emulator_registry::add(const QString& service, const QString& instance,
+                                  const QString& friendly_name, const QString& port_name, QString* error)
+{
+    const QString folder = m_dir + QLatin1Char('/') + service;
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("cannot create %1").arg(folder);
+        return false;
+    }
+    QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString target = entry_path(service, instance);
+    const QString temp = folder + QStringLiteral("/.") + instance + QStringLiteral(".tmp");
+    QFile f(temp);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = QStringLiteral("cannot write %1").arg(temp);
+        return false;
+    }
+    const QByteArray text =
+        "FriendlyName=" + friendly_name.toUtf8() + "\nPortName=" + port_name.toUtf8() + "\n";
+    const bool written = f.write(text) == text.size() && f.flush();
+    f.close();
+    if (!written ||
+        std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(temp);
+        if (error)
+            *error = QStringLiteral("cannot write %1").arg(target);
+        return false;
+    }
+    return true;
+}
+
+void class_emulator_registry::remove(const QString& service, const QString& instance)
+{
+    QFile::remove(entry_path(service, instance));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where the simulated device registers its ports, as the Windows device registry
+// would list them: <dir>/<service>/<instance>, one text file per port with
+// FriendlyName= and PortName= lines (README.md). Files are replaced atomically;
+// readers skip names that begin with a dot.
+class class_emulator_registry
+{
+public:
+    explicit class_emulator_registry(const QString& dir) : m_dir(dir) {}
+
+    // $XDG_RUNTIME_DIR/trail_desk/ports, or /tmp/trail_desk-$UID/ports without it.
+    static QString default_dir();
+
+    QString dir() const { return m_dir; }
+    bool add(const QString& service, const QString& instance, const QString& friendly_name,
+             const QString& port_name, QString* error = nullptr);
+    void remove(const QString& service, const QString& instance);
+    QString entry_path(const QString& service, const QString& instance) const;
+
+private:
+    QString m_dir;
+};
