@@ -246,24 +246,27 @@ int class_data_router::send_diag_cmd(class_send_cmd& cmd, int time_out)
 void class_data_router::frame_diag_packet(QByteArray& packet, const class_crc& crc)
 {
     crc.crc_make(packet);
+    const char* in = packet.constData();
+    const int n = packet.size();
     int specials = 0;
-    for (char c : qAsConst(packet))
-        specials += (c == diag_flag || c == diag_escape) ? 1 : 0;
+    for (int i = 0; i < n; ++i)
+        specials += (in[i] == diag_flag || in[i] == diag_escape) ? 1 : 0;
     if (specials == 0) {
         packet.append(diag_flag);
         return;
     }
-    QByteArray out;
-    out.reserve(packet.size() + specials + 1);
-    for (char c : qAsConst(packet)) {
+    QByteArray out(n + specials + 1, Qt::Uninitialized);
+    char* o = out.data();
+    for (int i = 0; i < n; ++i) {
+        const char c = in[i];
         if (c == diag_escape || c == diag_flag) {
-            out.append(diag_escape);
-            out.append(static_cast<char>(c ^ 0x20));
+            *o++ = diag_escape;
+            *o++ = static_cast<char>(c ^ 0x20);
         } else {
-            out.append(c);
+            *o++ = c;
         }
     }
-    out.append(diag_flag);
+    *o = diag_flag;
     packet = out;
 }
 
@@ -271,17 +274,19 @@ QByteArray class_data_router::unstuff_diag_frame(const QByteArray& frame)
 {
     if (!frame.contains(diag_escape))
         return frame;
-    QByteArray out;
-    out.reserve(frame.size());
-    for (int i = 0, n = frame.size(); i < n; ++i) {
-        const char c = frame[i];
-        if (c == diag_escape && i + 1 < n && (frame[i + 1] == 0x5D || frame[i + 1] == 0x5E)) {
-            out.append(static_cast<char>(frame[i + 1] ^ 0x20));
+    const char* in = frame.constData();
+    const int n = frame.size();
+    QByteArray out(n, Qt::Uninitialized);
+    char* o = out.data();
+    for (int i = 0; i < n; ++i) {
+        if (in[i] == diag_escape && i + 1 < n && (in[i + 1] == 0x5D || in[i + 1] == 0x5E)) {
+            *o++ = static_cast<char>(in[i + 1] ^ 0x20);
             ++i;
         } else {
-            out.append(c);
+            *o++ = in[i];
         }
     }
+    out.truncate(static_cast<int>(o - out.constData()));
     return out;
 }
 

@@ -104,8 +104,8 @@ TEST(channel_serial, bursts_arrive_in_order_and_writes_come_from_any_thread)
 {
     pty_pair pty;
     ASSERT_FALSE(pty.slave.isEmpty());
+    recorder rec; // outlives the channel, whose thread may still emit
     class_channel_serial_linux ch;
-    recorder rec;
     rec.attach(ch);
     // A pseudo-terminal refuses the modem-line requests; that is not a failure.
     ASSERT_EQ(ch.start_com(pty.slave), 1);
@@ -134,8 +134,8 @@ TEST(channel_serial, hang_up_reports_the_line_drop_once)
 {
     pty_pair pty;
     ASSERT_FALSE(pty.slave.isEmpty());
+    recorder rec; // outlives the channel, whose thread may still emit
     class_channel_serial_linux ch;
-    recorder rec;
     rec.attach(ch);
     ASSERT_EQ(ch.start_com(pty.slave), 1);
     QThread::msleep(20);
@@ -150,8 +150,8 @@ TEST(channel_serial, hang_up_reports_the_line_drop_once)
 
 TEST(channel_serial, a_rising_line_emits_nothing)
 {
+    recorder rec; // outlives the channel, whose thread may still emit
     class_channel_serial_linux ch;
-    recorder rec;
     rec.attach(ch);
     ch.slot_device_changed(true);
     ch.slot_device_changed(false);

@@ -118,12 +118,14 @@ protected:
         return false;
     }
 
-    td_test::emulator_fixture emu;
-    class_protocol_diag diag;
-    class_data_router router;
+    // What the routers' signals record outlives the routers, which emit from their
+    // serial threads until they are destroyed.
     std::mutex m;
     std::vector<std::pair<class_response_cmd, steady::time_point>> indications;
     std::vector<bool> device_changes;
+    td_test::emulator_fixture emu;
+    class_protocol_diag diag;
+    class_data_router router;
 };
 
 } // namespace
@@ -339,6 +341,15 @@ TEST_F(data_router, a_line_drop_releases_the_caller_with_a_failure)
     EXPECT_EQ(result, class_data_router::ROUTER_DEVICE_LOST);
     EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_TRUE(r.payload.isEmpty());
+    // The caller is woken first; the signal follows on the serial thread.
+    for (int i = 0; i < 500; ++i) {
+        {
+            std::lock_guard<std::mutex> l(m);
+            if (!device_changes.empty())
+                break;
+        }
+        QThread::msleep(2);
+    }
     {
         std::lock_guard<std::mutex> l(m);
         ASSERT_EQ(device_changes.size(), 1u);
