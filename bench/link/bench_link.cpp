@@ -48,10 +48,22 @@ void recover(benchmark::State& state, const QByteArray& packet)
     state.SetBytesProcessed(state.iterations() * packet.size());
 }
 
-void BM_frame_random(benchmark::State& s) { frame(s, random_packet()); }
-void BM_frame_all_7e(benchmark::State& s) { frame(s, QByteArray(packet_size, char(0x7E))); }
-void BM_recover_random(benchmark::State& s) { recover(s, random_packet()); }
-void BM_recover_all_7e(benchmark::State& s) { recover(s, QByteArray(packet_size, char(0x7E))); }
+void BM_frame_random(benchmark::State& s)
+{
+    frame(s, random_packet());
+}
+void BM_frame_all_7e(benchmark::State& s)
+{
+    frame(s, QByteArray(packet_size, char(0x7E)));
+}
+void BM_recover_random(benchmark::State& s)
+{
+    recover(s, random_packet());
+}
+void BM_recover_all_7e(benchmark::State& s)
+{
+    recover(s, QByteArray(packet_size, char(0x7E)));
+}
 
 void round_trip(benchmark::State& state, bool large)
 {
@@ -90,8 +102,14 @@ void round_trip(benchmark::State& state, bool large)
     device.stop();
 }
 
-void BM_round_trip_heartbeat(benchmark::State& s) { round_trip(s, false); }
-void BM_round_trip_10240(benchmark::State& s) { round_trip(s, true); }
+void BM_round_trip_heartbeat(benchmark::State& s)
+{
+    round_trip(s, false);
+}
+void BM_round_trip_10240(benchmark::State& s)
+{
+    round_trip(s, true);
+}
 
 } // namespace
 
