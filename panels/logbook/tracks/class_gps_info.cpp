@@ -1,0 +1,246 @@
+#include "class_gps_info.h"
+
+#include "track_file.h"
+#include "track_number.h"
+#include "track_time.h"
+#include "tracks_log.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace {
+
+const QDateTime& gps_epoch()
+{
+    static const QDateTime epoch(QDate(1980, 1, 6), QTime(0, 0, 0), Qt::UTC);
+    return epoch;
+}
+
+} // namespace
+
+class_gps_info::class_gps_info(QObject* parent) : QObject(parent)
+{
+    clear();
+}
+
+void class_gps_info::clear()
+{
+    _status = -1;
+    _error.clear();
+    _gps_info_loc.clear();
+    _document_name.clear();
+    _document_description.clear();
+    _style_id.clear();
+    _style_line_color.clear();
+    _style_line_width.clear();
+    _style_poly_color.clear();
+    _mark_name.clear();
+    _mark_description.clear();
+    _mark_styleUrl.clear();
+    _mark_ls_extrude.clear();
+    _mark_tessellate.clear();
+}
+
+void class_gps_info::parse(const QByteArray& data, int kind)
+{
+    switch (kind) {
+    case KIND_KML:
+        read_kml(data);
+        break;
+    case KIND_NMEA:
+        read_nmea(data);
+        break;
+    case KIND_GPX:
+        read_gpx(data);
+        break;
+    case KIND_CSV:
+        read_csv(data);
+        break;
+    default:
+        fail_read(QStringLiteral("unknown track kind %1").arg(kind));
+        break;
+    }
+}
+
+void class_gps_info::read_file(const QString& path, int kind)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        _error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    parse(data, kind);
+}
+
+void class_gps_info::fail_read(const QString& why)
+{
+    _status = -2;
+    _error = why;
+}
+
+void class_gps_info::write_file(const QString& path, int kind)
+{
+    if (_status == -2)
+        return;
+    switch (kind) {
+    case KIND_KML:
+        write_kml(path);
+        break;
+    case KIND_NMEA:
+        write_nmea(path);
+        break;
+    case KIND_GPX:
+        write_gpx(path);
+        break;
+    case KIND_CSV:
+        write_csv(path);
+        break;
+    default:
+        _status = -1;
+        _error = QStringLiteral("unknown track kind %1").arg(kind);
+        break;
+    }
+}
+
+void class_gps_info::write_kml(const QString& path)
+{
+    save(path, build_kml());
+}
+void class_gps_info::write_nmea(const QString& path)
+{
+    save(path, build_nmea());
+}
+void class_gps_info::write_gpx(const QString& path)
+{
+    save(path, build_gpx());
+}
+void class_gps_info::write_csv(const QString& path)
+{
+    save(path, build_csv());
+}
+
+// The old content stays in place until the new one is complete on disk.
+void class_gps_info::save(const QString& path, const QByteArray& content)
+{
+    if (!track_file::replace(path, content, &_error)) {
+        _status = -3;
+        return;
+    }
+    _status = 2;
+    _error.clear();
+}
+
+int class_gps_info::convert_buffer(const QByteArray& data, const QString& out_path, int from_kind,
+                                   int to_kind)
+{
+    clear();
+    parse(data, from_kind);
+    if (_status != 1)
+        return _status;
+    write_file(out_path, to_kind);
+    return _status == 2 ? 0 : _status;
+}
+
+int class_gps_info::convert_file(const QString& in_path, const QString& out_path, int from_kind, int to_kind)
+{
+    clear();
+    read_file(in_path, from_kind);
+    if (_status != 1)
+        return _status;
+    write_file(out_path, to_kind);
+    return _status == 2 ? 0 : _status;
+}
+
+QDateTime class_gps_info::gps_seconds_to_utc(const QString& seconds)
+{
+    return gps_epoch().addSecs(track_time::gps_seconds_of(seconds));
+}
+
+QDateTime class_gps_info::gps_seconds_to_date_time(const QString& seconds)
+{
+    // Labelled UTC so that the printed wall clock is the +09:00 one on any PC.
+    static const QDateTime japan_epoch(QDate(1980, 1, 6), QTime(9, 0, 0), Qt::UTC);
+    return japan_epoch.addSecs(track_time::gps_seconds_of(seconds));
+}
+
+QString class_gps_info::gps_seconds_to_kml_time(const QString& seconds)
+{
+    const qint64 wall =
+        track_time::gps_epoch_unix + track_time::gps_seconds_of(seconds) + track_time::japan_offset;
+    return track_time::format_date_time(wall, 'T') + QLatin1String("+09:00");
+}
+
+QString class_gps_info::gps_seconds_to_gpx_time(const QString& seconds)
+{
+    return track_time::format_date_time(track_time::gps_epoch_unix + track_time::gps_seconds_of(seconds),
+                                        'T') +
+           QLatin1Char('Z');
+}
+
+QString class_gps_info::iso_time_to_gps_seconds(const QString& text)
+{
+    qint64 unix_seconds = 0;
+    if (track_time::parse_iso_with_zone(text, unix_seconds))
+        return track_number::integer(unix_seconds - track_time::gps_epoch_unix);
+    // Other ISO forms, among them a time without zone, which is the PC's local time.
+    const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
+    if (!t.isValid())
+        return QString();
+    return QString::number(gps_epoch().secsTo(t.toUTC()));
+}
+
+QString class_gps_info::utc_text_to_gps_seconds(const QString& text)
+{
+    qint64 unix_seconds = 0;
+    if (track_time::parse_utc_text(text, unix_seconds))
+        return track_number::integer(unix_seconds - track_time::gps_epoch_unix);
+    const QDateTime t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (!t.isValid())
+        return QString();
+    return QString::number(gps_epoch().secsTo(QDateTime(t.date(), t.time(), Qt::UTC)));
+}
+
+void class_gps_info::nmea_to_degrees(double& value)
+{
+    const double d = std::trunc(value / 100);
+    value = d + (value - 100 * d) / 60;
+}
+
+QString class_gps_info::degrees_to_nmea(double degrees)
+{
+    double v = std::fabs(degrees);
+    if (!std::isfinite(v))
+        v = 0;
+    double d = std::trunc(v);
+    double value = (v - d) * 60 + d * 100;
+    // Minutes that would print as 60.0000 belong to the next degree.
+    if (std::round((v - d) * 60 * 10000) >= 600000) {
+        d += 1;
+        value = d * 100;
+    }
+    return track_number::fixed(value, 4);
+}
+
+void class_gps_info::dump() const
+{
+    if (!lc_tracks().isDebugEnabled())
+        return;
+    qCDebug(lc_tracks) << "_document_name:" << _document_name;
+    qCDebug(lc_tracks) << "_document_description:" << _document_description;
+    qCDebug(lc_tracks) << "_style_id:" << _style_id;
+    qCDebug(lc_tracks) << "_style_line_color:" << _style_line_color;
+    qCDebug(lc_tracks) << "_style_line_width:" << _style_line_width;
+    qCDebug(lc_tracks) << "_style_poly_color:" << _style_poly_color;
+    qCDebug(lc_tracks) << "_mark_name:" << _mark_name;
+    qCDebug(lc_tracks) << "_mark_description:" << _mark_description;
+    qCDebug(lc_tracks) << "_mark_styleUrl:" << _mark_styleUrl;
+    qCDebug(lc_tracks) << "_mark_ls_extrude:" << _mark_ls_extrude;
+    qCDebug(lc_tracks) << "_mark_tessellate:" << _mark_tessellate;
+    for (const gps_loc& p : _gps_info_loc)
+        qCDebug(lc_tracks).noquote() << "_gps_info_loc:"
+                                     << p.time + QLatin1Char(',') + p.longitude + QLatin1Char(',') +
+                                            p.latitude + QLatin1Char(',') + p.altitude;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// One point of a track. Every value is kept as the text that was read or computed.
+struct gps_loc
+{
+    QString time; // seconds since 1980-01-06 00:00:00 UTC; a CSV source's text as read
+    QString longitude;
+    QString latitude;
+    QString altitude;
+};
+
+// One position log in memory: its points and the descriptive texts of a KML or CSV
+// source, with the readers and writers of the four track formats.
+//
+// Kinds: 0 KML, 1 NMEA, 2 GPX, 3 CSV. Status: -1 cleared (or input not opened, or a
+// write of an unknown kind), 1 read, -2 read failed, 2 written, -3 output not written.
+class class_gps_info : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum
+    {
+        KIND_KML = 0,
+        KIND_NMEA = 1,
+        KIND_GPX = 2,
+        KIND_CSV = 3
+    };
+
+    explicit class_gps_info(QObject* parent = nullptr);
+
+    void clear();
+    void parse(const QByteArray& data, int kind);
+    void read_file(const QString& path, int kind);
+    void write_file(const QString& path, int kind);
+
+    int convert_buffer(const QByteArray& data, const QString& out_path, int from_kind, int to_kind);
+    int convert_file(const QString& in_path, const QString& out_path, int from_kind, int to_kind);
+
+    int get_status() const { return _status; }
+    // Why the last read or write failed (the line and column for XML); empty after a success.
+    QString get_error() const { return _error; }
+    QList<gps_loc> get_points() const { return _gps_info_loc; }
+    int point_count() const { return _gps_info_loc.size(); }
+    void set_path_log(bool path_log) { _path_log = path_log; }
+    bool is_path_log() const { return _path_log; }
+
+    // The file contents each writer produces, without touching the disk.
+    QByteArray build_kml() const;
+    QByteArray build_gpx() const;
+    QByteArray build_nmea() const;
+    QByteArray build_csv() const;
+
+    void write_kml(const QString& path);
+    void write_nmea(const QString& path);
+    void write_gpx(const QString& path);
+    void write_csv(const QString& path);
+
+    void csv_point_columns(QString& coordinates, QString& times) const;
+    void dump() const;
+
+    // Time and coordinate conversions shared with the viewer.
+    static QDateTime gps_seconds_to_utc(const QString& seconds);
+    static QDateTime gps_seconds_to_date_time(const QString& seconds);
+    static QString gps_seconds_to_kml_time(const QString& seconds);
+    static QString gps_seconds_to_gpx_time(const QString& seconds);
+    static QString iso_time_to_gps_seconds(const QString& text);
+    static QString utc_text_to_gps_seconds(const QString& text);
+    static void nmea_to_degrees(double& value);
+    static QString degrees_to_nmea(double degrees);
+    static QString make_gprmc(const gps_loc& point);
+    static QString make_gpgga(const gps_loc& point);
+
+    // The descriptive texts of a KML or CSV source.
+    QString _document_name;
+    QString _document_description;
+    QString _style_id;
+    QString _style_line_color;
+    QString _style_line_width;
+    QString _style_poly_color;
+    QString _mark_name;
+    QString _mark_description;
+    QString _mark_styleUrl;
+    QString _mark_ls_extrude;
+    QString _mark_tessellate;
+
+private:
+    void read_kml(const QByteArray& data);
+    void read_nmea(const QByteArray& data);
+    void read_gpx(const QByteArray& data);
+    void read_csv(const QByteArray& data);
+    void add_csv_points(const QString& coordinates, const QString& times, QList<gps_loc>& out) const;
+    void save(const QString& path, const QByteArray& content);
+    void fail_read(const QString& why);
+
+    QList<gps_loc> _gps_info_loc;
+    bool _path_log = false;
+    int _status = -1;
+    QString _error;
+};

@@ -1,0 +1,175 @@
+// GPX 1.1: every "trkpt" of every "trkseg" of every "trk", in file order.
+#include "class_gps_info.h"
+
+#include "class_first_child_text.h"
+#include "class_xml_scanner.h"
+#include "class_xml_text_writer.h"
+#include "track_number.h"
+#include "track_time.h"
+#include "tracks_log.h"
+
+namespace {
+
+// The point's time: any xsd:dateTime, or the form this reader always took, where the
+// character after the seconds is dropped whatever it is.
+QString gpx_time_to_gps_seconds(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    qint64 unix_seconds = 0;
+    if (track_time::parse_xsd_date_time(text.trimmed(), unix_seconds))
+        return track_number::integer(unix_seconds - track_time::gps_epoch_unix);
+    QString t = text;
+    t.remove(19, 1);
+    if (t.size() > 10)
+        t[10] = QLatin1Char(' ');
+    return class_gps_info::utc_text_to_gps_seconds(t);
+}
+
+} // namespace
+
+namespace {
+
+// Follows gpx/trk/trkseg/trkpt and takes each point's first "ele" and "time".
+class gpx_handler : public class_xml_handler
+{
+public:
+    QList<gps_loc> points;
+    bool root_is_gpx = false;
+    bool root_seen = false;
+
+    void reset() override
+    {
+        points.clear();
+        root_is_gpx = root_seen = false;
+        _depth = _track_depth = 0;
+        _first_child.stop();
+    }
+    bool done() const override { return root_seen && !root_is_gpx; }
+
+    void token(kind k, const class_xml_event& e) override
+    {
+        if (_first_child.active())
+            _first_child.feed(k, e);
+        if (k == end_element) {
+            if (_depth == 4 && _track_depth == 4)
+                finish_point();
+            if (_track_depth == _depth)
+                --_track_depth;
+            --_depth;
+            return;
+        }
+        if (k != start_element)
+            return;
+        ++_depth;
+        if (_depth == 1) {
+            root_seen = true;
+            root_is_gpx = e.name_is(QLatin1String("gpx"));
+            _track_depth = 1;
+            return;
+        }
+        if (_track_depth != _depth - 1)
+            return;
+        if ((_depth == 2 && e.name_is(QLatin1String("trk"))) ||
+            (_depth == 3 && e.name_is(QLatin1String("trkseg")))) {
+            _track_depth = _depth;
+        } else if (_depth == 4 && e.name_is(QLatin1String("trkpt"))) {
+            _track_depth = _depth;
+            _point = gps_loc();
+            _point.longitude = e.attribute(QLatin1String("lon"));
+            _point.latitude = e.attribute(QLatin1String("lat"));
+            _ele_seen = _time_seen = false;
+            _ele.clear();
+            _time.clear();
+        } else if (_depth == 5 && !_ele_seen && e.name_is(QLatin1String("ele"))) {
+            _ele_seen = true;
+            _first_child.begin(&_ele);
+        } else if (_depth == 5 && !_time_seen && e.name_is(QLatin1String("time"))) {
+            _time_seen = true;
+            _first_child.begin(&_time);
+        }
+    }
+
+private:
+    void finish_point()
+    {
+        _point.altitude = _ele;
+        _point.time = gpx_time_to_gps_seconds(_time);
+        qCDebug(lc_tracks).noquote() << "pos ="
+                                     << '"' + _point.longitude + "\",\"" + _point.latitude + "\",\"" +
+                                            _point.altitude + '"';
+        points.append(_point);
+    }
+
+    int _depth = 0;
+    // How deep the open elements follow gpx/trk/trkseg/trkpt.
+    int _track_depth = 0;
+    bool _ele_seen = false;
+    bool _time_seen = false;
+    QString _ele;
+    QString _time;
+    gps_loc _point;
+    class_first_child_text _first_child;
+};
+
+} // namespace
+
+void class_gps_info::read_gpx(const QByteArray& data)
+{
+    gpx_handler h;
+    QString error;
+    if (!class_xml_scanner::scan(data, h, error)) {
+        fail_read(error);
+        return;
+    }
+    if (!h.root_is_gpx) {
+        fail_read(QStringLiteral("the document element is not gpx"));
+        return;
+    }
+    _gps_info_loc.append(h.points);
+    _status = 1;
+    _error.clear();
+}
+
+QByteArray class_gps_info::build_gpx() const
+{
+    class_xml_text_writer w;
+    w.reserve(1024 + _gps_info_loc.size() * 120);
+    w.processing_instruction("xml", " version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ");
+    w.start_element("gpx");
+    w.attribute("xmlns", QStringLiteral("http://www.topografix.com/GPX/1/1"));
+    w.attribute("xmlns:gpxx", QStringLiteral("http://www.garmin.com/xmlschemas/GpxExtensions/v3"));
+    w.attribute("xmlns:gpxtpx", QStringLiteral("http://www.garmin.com/xmlschemas/TrackPointExtension/v1"));
+    // GPX 1.1 requires both.
+    w.attribute("version", QStringLiteral("1.1"));
+    w.attribute("creator", QStringLiteral("trail_desk"));
+
+    // The schema has no link without href, and puts the time under metadata itself.
+    w.start_element("metadata");
+    w.text_element("name", QStringLiteral("name1"));
+    if (!_gps_info_loc.isEmpty())
+        w.text_element("time", gps_seconds_to_gpx_time(_gps_info_loc.first().time));
+    w.end_element();
+
+    w.start_element("trk");
+    w.text_element("name", QStringLiteral("Example GPX Document"));
+    w.start_element("trkseg");
+    for (const gps_loc& p : _gps_info_loc) {
+        w.start_element("trkpt");
+        w.attribute("lat", p.latitude);
+        w.attribute("lon", p.longitude);
+        w.text_element("ele", p.altitude);
+        w.begin_text_element("time");
+        char buf[48];
+        const int n = track_time::write_date_time(
+            track_time::gps_epoch_unix + track_time::gps_seconds_of(p.time), 'T', buf);
+        buf[n] = 'Z';
+        w.ascii(buf, n + 1);
+        w.end_text_element("time");
+        w.end_element();
+    }
+    w.end_element();
+    w.end_element();
+    w.end_element();
+    return w.bytes();
+}

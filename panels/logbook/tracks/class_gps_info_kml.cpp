@@ -1,0 +1,434 @@
+// KML 2.2: the system's own layout (one "lon,lat,alt" tuple per line of one
+// "coordinates" element, paired line by line with a "KTQPositioningTime" element) and
+// the standard one (white-space separated tuples, altitude optional, any number of
+// "coordinates" elements).
+#include "class_gps_info.h"
+
+#include "class_first_child_text.h"
+#include "class_xml_scanner.h"
+#include "class_xml_text_writer.h"
+#include "track_number.h"
+#include "track_time.h"
+#include "tracks_log.h"
+
+#include <QHash>
+#include <QVector>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const QString kml_namespace = QStringLiteral("http://www.opengis.net/kml/2.2");
+// The device writes this for both values of a position without a fix.
+const QString no_fix = QStringLiteral("65535.00000000000000");
+
+enum tag
+{
+    tag_none = -1,
+    tag_name,
+    tag_description,
+    tag_color,
+    tag_width,
+    tag_style_url,
+    tag_extrude,
+    tag_tessellate,
+    tag_coordinates,
+    tag_time,
+    tag_count
+};
+
+tag tag_of(const class_xml_event& e)
+{
+    static const char* const names[tag_count] = {"name",       "description", "color",
+                                                 "width",      "styleUrl",    "extrude",
+                                                 "tessellate", "coordinates", "KTQPositioningTime"};
+    for (int i = 0; i < tag_count; ++i)
+        if (e.name_is(QLatin1String(names[i])))
+            return tag(i);
+    return tag_none;
+}
+
+struct element_value
+{
+    QString parent; // tag name of the parent element, empty for the root
+    int parent_id = -1;
+    QString value; // value of the first child node
+};
+
+struct tag_record
+{
+    int count = 0;
+    QVector<element_value> items; // the first two, or all for the point elements
+};
+
+// Text by tag and parent: one element gives its text whatever its parent; two give the
+// text of the first whose parent has the name asked for; anything else gives nothing.
+QString element_text(const tag_record& r, const QString& parent)
+{
+    if (r.count == 1)
+        return r.items.at(0).value.trimmed();
+    if (r.count == 2 && !parent.isEmpty()) {
+        for (const element_value& e : r.items)
+            if (e.parent == parent)
+                return e.value.trimmed();
+    }
+    return QString();
+}
+
+// A range of characters of a text that the points are cut from.
+struct span
+{
+    const QChar* p = nullptr;
+    int n = 0;
+
+    span trimmed() const
+    {
+        span s = *this;
+        while (s.n > 0 && s.p->isSpace()) {
+            ++s.p;
+            --s.n;
+        }
+        while (s.n > 0 && s.p[s.n - 1].isSpace())
+            --s.n;
+        return s;
+    }
+    bool has_space() const
+    {
+        for (int i = 0; i < n; ++i)
+            if (p[i].isSpace())
+                return true;
+        return false;
+    }
+    bool is(const QString& text) const { return text.size() == n && std::equal(p, p + n, text.constData()); }
+    QString text() const { return QString(p, n); }
+};
+
+// Splits a text into lines one at a time, keeping empty ones.
+class line_cursor
+{
+public:
+    explicit line_cursor(const QString& text) : _p(text.constData()), _e(_p + text.size()), _more(true) {}
+    // The next line; an empty span once the text has no more lines.
+    span next()
+    {
+        if (!_more)
+            return span();
+        const QChar* q = _p;
+        while (q < _e && *q != QLatin1Char('\n'))
+            ++q;
+        const span line{_p, int(q - _p)};
+        _more = q < _e;
+        _p = q + 1;
+        return line;
+    }
+    bool more() const { return _more; }
+
+private:
+    const QChar* _p;
+    const QChar* _e;
+    bool _more;
+};
+
+class kml_points
+{
+public:
+    explicit kml_points(QList<gps_loc>& out) : _out(out) {}
+
+    // One "coordinates" text and the time text that pairs with it line by line.
+    void add(const QString& coordinates, const QString& times)
+    {
+        line_cursor lines(coordinates);
+        line_cursor time_lines(times);
+        while (lines.more()) {
+            const span line = lines.next().trimmed();
+            const span time_line = time_lines.next();
+            if (line.n == 0)
+                continue;
+            // The system's own line, also when blanks stand around the commas.
+            span parts[3];
+            int count = 0;
+            int start = 0;
+            for (int i = 0; i <= line.n && count <= 3; ++i) {
+                if (i == line.n || line.p[i] == QLatin1Char(',')) {
+                    if (count < 3)
+                        parts[count] = span{line.p + start, i - start};
+                    ++count;
+                    start = i + 1;
+                }
+            }
+            if (count == 3) {
+                const span lon = parts[0].trimmed(), lat = parts[1].trimmed(), alt = parts[2].trimmed();
+                if (!lon.has_space() && !lat.has_space() && !alt.has_space()) {
+                    if (parts[0].is(no_fix) || parts[1].is(no_fix))
+                        continue;
+                    append(time_of(time_line), lon, lat, alt.text());
+                    continue;
+                }
+            }
+            add_tuples(line, time_line);
+        }
+    }
+
+private:
+    void add_tuples(const span& line, const span& time_line)
+    {
+        QVector<span> tuples;
+        int start = -1;
+        for (int i = 0; i <= line.n; ++i) {
+            const bool space = i == line.n || line.p[i].isSpace();
+            if (space && start >= 0) {
+                tuples.append(span{line.p + start, i - start});
+                start = -1;
+            } else if (!space && start < 0) {
+                start = i;
+            }
+        }
+        // A line of one tuple keeps its time line.
+        const QString time = tuples.size() == 1 ? time_of(time_line) : QString();
+        for (const span& tuple : tuples) {
+            span v[3];
+            int count = 0;
+            int from = 0;
+            for (int i = 0; i <= tuple.n && count <= 3; ++i) {
+                if (i == tuple.n || tuple.p[i] == QLatin1Char(',')) {
+                    if (count < 3)
+                        v[count] = span{tuple.p + from, i - from};
+                    ++count;
+                    from = i + 1;
+                }
+            }
+            if (count != 2 && count != 3)
+                continue;
+            if (v[0].n == 0 || v[1].n == 0 || v[0].is(no_fix) || v[1].is(no_fix))
+                continue;
+            // KML's altitude defaults to 0 when it is left out.
+            append(time, v[0], v[1], count == 3 ? v[2].text() : QStringLiteral("0"));
+        }
+    }
+
+    // The time line with its commas removed, trimmed, read as an ISO time.
+    static QString time_of(const span& time_line)
+    {
+        span t = time_line.trimmed();
+        while (t.n > 0 && (t.p[t.n - 1] == QLatin1Char(',') || t.p[t.n - 1].isSpace()))
+            --t.n;
+        if (t.n == 0)
+            return QString();
+        bool comma = false;
+        for (int i = 0; i < t.n && !comma; ++i)
+            comma = t.p[i] == QLatin1Char(',');
+        if (!comma) {
+            qint64 unix_seconds = 0;
+            if (track_time::parse_iso_with_zone(t.p, t.n, unix_seconds))
+                return track_number::integer(unix_seconds - track_time::gps_epoch_unix);
+            return class_gps_info::iso_time_to_gps_seconds(t.text());
+        }
+        QString text = time_line.text();
+        text.remove(QLatin1Char(','));
+        return class_gps_info::iso_time_to_gps_seconds(text.trimmed());
+    }
+
+    void append(const QString& time, const span& lon, const span& lat, const QString& alt)
+    {
+        gps_loc p;
+        p.time = time;
+        p.longitude = lon.text();
+        p.latitude = lat.text();
+        p.altitude = alt;
+        _out.append(p);
+    }
+
+    QList<gps_loc>& _out;
+};
+
+// Gathers, in one pass, what the texts and the points are taken from.
+class kml_handler : public class_xml_handler
+{
+public:
+    tag_record records[tag_count];
+    int style_count = 0;
+    bool style_has_id = false;
+    QString style_id;
+
+    void reset() override
+    {
+        for (tag_record& r : records)
+            r = tag_record();
+        style_count = 0;
+        style_has_id = false;
+        style_id.clear();
+        _names.clear();
+        _ids.clear();
+        _next_id = 0;
+        _first_child.stop();
+    }
+
+    void token(kind k, const class_xml_event& e) override
+    {
+        if (_first_child.active())
+            _first_child.feed(k, e);
+        if (k == end_element) {
+            _names.removeLast();
+            _ids.removeLast();
+            return;
+        }
+        if (k != start_element)
+            return;
+        const tag t = tag_of(e);
+        if (t != tag_none) {
+            tag_record& rec = records[t];
+            ++rec.count;
+            if (rec.count <= 2 || t == tag_coordinates || t == tag_time) {
+                element_value v;
+                if (!_names.isEmpty()) {
+                    v.parent = _names.last();
+                    v.parent_id = _ids.last();
+                }
+                rec.items.append(v);
+                _first_child.begin(&rec.items.last().value);
+            }
+        } else if (e.name_is(QLatin1String("Style"))) {
+            if (++style_count == 1) {
+                style_has_id = e.has_attribute(QLatin1String("id"));
+                style_id = e.attribute(QLatin1String("id"));
+            }
+        }
+        _names.append(e.name());
+        _ids.append(_next_id++);
+    }
+
+private:
+    QVector<QString> _names;
+    QVector<int> _ids;
+    int _next_id = 0;
+    class_first_child_text _first_child;
+};
+
+} // namespace
+
+void class_gps_info::read_kml(const QByteArray& data)
+{
+    kml_handler h;
+    QString error;
+    if (!class_xml_scanner::scan(data, h, error)) {
+        fail_read(error);
+        return;
+    }
+    const tag_record* records = h.records;
+    const int style_count = h.style_count;
+    const bool style_has_id = h.style_has_id;
+    const QString& style_id = h.style_id;
+
+    _document_name = element_text(records[tag_name], QStringLiteral("Document"));
+    _document_description = element_text(records[tag_description], QStringLiteral("Document"));
+    _style_id = style_count == 1 && style_has_id ? style_id.trimmed() : QString();
+    _style_line_color = element_text(records[tag_color], QStringLiteral("LineStyle"));
+    _style_line_width = element_text(records[tag_width], QStringLiteral("LineStyle"));
+    _style_poly_color = element_text(records[tag_color], QStringLiteral("PolyStyle"));
+    _mark_name = element_text(records[tag_name], QStringLiteral("Placemark"));
+    _mark_description = element_text(records[tag_description], QStringLiteral("Placemark"));
+    _mark_styleUrl = element_text(records[tag_style_url], QString());
+    _mark_ls_extrude = element_text(records[tag_extrude], QString());
+    _mark_tessellate = element_text(records[tag_tessellate], QString());
+
+    const tag_record& coordinates = records[tag_coordinates];
+    const tag_record& times = records[tag_time];
+    kml_points points(_gps_info_loc);
+    if (coordinates.count == 1) {
+        points.add(coordinates.items.at(0).value.trimmed(), element_text(times, QString()));
+    } else {
+        // Several tracks or places: each pairs with the one time element beside it, if any.
+        QHash<int, int> time_of_parent; // parent id -> index into times, -1 when several
+        for (int i = 0; i < times.items.size(); ++i) {
+            const int parent = times.items.at(i).parent_id;
+            if (parent < 0)
+                continue;
+            auto it = time_of_parent.find(parent);
+            if (it == time_of_parent.end())
+                time_of_parent.insert(parent, i);
+            else
+                it.value() = -1;
+        }
+        for (const element_value& c : coordinates.items) {
+            const int t = c.parent_id >= 0 ? time_of_parent.value(c.parent_id, -1) : -1;
+            points.add(c.value.trimmed(), t >= 0 ? times.items.at(t).value.trimmed() : QString());
+        }
+    }
+    _status = 1;
+    _error.clear();
+    dump();
+}
+
+QByteArray class_gps_info::build_kml() const
+{
+    class_xml_text_writer w;
+    w.reserve(1024 + _gps_info_loc.size() * 64);
+    w.processing_instruction("xml", "version=\"1.0\" encoding=\"UTF-8\"");
+    w.start_element("kml");
+    w.attribute("xmlns", kml_namespace);
+
+    if (!_path_log && _gps_info_loc.size() == 1) {
+        const gps_loc& p = _gps_info_loc.first();
+        w.start_element("Placemark");
+        w.text_element("name", QStringLiteral("Simple placemark"));
+        w.text_element("description", QString());
+        w.start_element("Point");
+        w.text_element("coordinates",
+                       p.longitude + QLatin1Char(',') + p.latitude + QLatin1Char(',') + p.altitude);
+        w.text_element("KTQPositioningTime", gps_seconds_to_kml_time(p.time) + QLatin1Char(','));
+        w.end_element();
+        w.end_element();
+        w.end_element();
+        return w.bytes();
+    }
+
+    w.start_element("Document");
+    w.text_element("name", QStringLiteral("Paths"));
+    w.text_element("description", QString());
+    w.start_element("Style");
+    w.attribute("id", QStringLiteral("yellowLineGreenPoly"));
+    w.start_element("LineStyle");
+    w.text_element("color", QStringLiteral("7f00ffff"));
+    w.text_element("width", QStringLiteral("4"));
+    w.end_element();
+    w.start_element("PolyStyle");
+    w.text_element("color", QStringLiteral("7f00ffff"));
+    w.end_element();
+    w.end_element();
+    w.start_element("Placemark");
+    w.text_element("name", QStringLiteral("Absolute Extruded"));
+    w.text_element("description", QString());
+    w.text_element("styleUrl", QStringLiteral("#yellowLineGreenPoly"));
+    w.start_element("LineString");
+    w.text_element("extrude", QStringLiteral("1"));
+    w.text_element("tessellate", QStringLiteral("1"));
+
+    w.begin_text_element("coordinates");
+    for (const gps_loc& p : _gps_info_loc) {
+        w.text(p.longitude);
+        w.ascii(",", 1);
+        w.text(p.latitude);
+        w.ascii(",", 1);
+        w.text(p.altitude);
+        w.ascii("\n", 1);
+    }
+    w.end_text_element("coordinates");
+
+    // The wall clock at +09:00, each time followed by ",".
+    w.begin_text_element("KTQPositioningTime");
+    for (const gps_loc& p : _gps_info_loc) {
+        char buf[48];
+        const qint64 wall =
+            track_time::gps_epoch_unix + track_time::gps_seconds_of(p.time) + track_time::japan_offset;
+        int n = track_time::write_date_time(wall, 'T', buf);
+        std::memcpy(buf + n, "+09:00,\n", 8);
+        w.ascii(buf, n + 8);
+    }
+    w.end_text_element("KTQPositioningTime");
+    w.end_element();
+    w.end_element();
+    w.end_element();
+    w.end_element();
+    return w.bytes();
+}

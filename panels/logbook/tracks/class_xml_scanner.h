@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLatin1String>
+#include <QString>
+
+// What a handler sees of the current token of an XML document.
+class class_xml_event
+{
+public:
+    virtual ~class_xml_event() = default;
+    // The element's literal name (prefixes included; no namespace processing).
+    virtual bool name_is(QLatin1String name) const = 0;
+    virtual QString name() const = 0;
+    virtual bool has_attribute(QLatin1String name) const = 0;
+    virtual QString attribute(QLatin1String name) const = 0;
+    // Character data, a comment's text or a processing instruction's data.
+    virtual QString text() const = 0;
+    virtual bool is_whitespace() const = 0;
+    virtual bool is_cdata() const = 0;
+};
+
+class class_xml_handler
+{
+public:
+    enum kind
+    {
+        start_element,
+        end_element,
+        characters,
+        comment,
+        processing_instruction,
+        other // a node that is none of these (an unresolved entity reference)
+    };
+    virtual ~class_xml_handler() = default;
+    // Forget everything seen so far: the document is read again from the start.
+    virtual void reset() = 0;
+    virtual void token(kind k, const class_xml_event& e) = 0;
+    // True once the handler needs nothing more of the document.
+    virtual bool done() const { return false; }
+};
+
+// Reads a whole XML document and hands every token inside it to a handler. Plain UTF-8
+// documents go through a byte scanner of our own, several times faster than
+// QXmlStreamReader; anything it does not handle itself (other encodings, a DOCTYPE, and
+// every document it finds fault with) is read again by QXmlStreamReader, which then
+// decides and names the fault. So a document is accepted exactly when Qt accepts it.
+class class_xml_scanner
+{
+public:
+    // False when the document is not well-formed; error then says where and why.
+    static bool scan(const QByteArray& data, class_xml_handler& handler, QString& error);
+    // The same with QXmlStreamReader alone (for comparison in tests).
+    static bool scan_with_qt(const QByteArray& data, class_xml_handler& handler, QString& error);
+    // The byte scanner alone; false when it handed the document over.
+    static bool scan_fast(const QByteArray& data, class_xml_handler& handler);
+};

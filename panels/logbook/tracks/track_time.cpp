@@ -1,0 +1,229 @@
+#include "track_time.h"
+
+#include <cstdio>
+
+namespace track_time {
+
+namespace {
+
+// Value of n ASCII digits at p, or -1.
+int digits(const QChar* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort c = p[i].unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+// The "yyyy-MM-dd?hh:mm:ss" head shared by every form; the separator is checked by the caller.
+bool parse_head(const QChar* p, qint64& unix_seconds, bool allow_end_of_day)
+{
+    if (p[4] != QLatin1Char('-') || p[7] != QLatin1Char('-') || p[13] != QLatin1Char(':') ||
+        p[16] != QLatin1Char(':'))
+        return false;
+    const int year = digits(p, 4);
+    const int month = digits(p + 5, 2);
+    const int day = digits(p + 8, 2);
+    const int hour = digits(p + 11, 2);
+    const int minute = digits(p + 14, 2);
+    const int second = digits(p + 17, 2);
+    if (year < 1 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0)
+        return false;
+    if (!valid_date(year, month, day) || minute > 59 || second > 59)
+        return false;
+    if (hour > 23 && !(allow_end_of_day && hour == 24 && minute == 0 && second == 0))
+        return false;
+    unix_seconds = days_from_civil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
+    return true;
+}
+
+void put2(char* p, int v)
+{
+    p[0] = char('0' + v / 10);
+    p[1] = char('0' + v % 10);
+}
+
+} // namespace
+
+qint64 days_from_civil(qint64 year, int month, int day)
+{
+    year -= month <= 2;
+    const qint64 era = (year >= 0 ? year : year - 399) / 400;
+    const qint64 yoe = year - era * 400;
+    const qint64 doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+civil civil_from_unix(qint64 unix_seconds)
+{
+    qint64 days = unix_seconds / 86400;
+    qint64 rest = unix_seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    civil c;
+    c.hour = int(rest / 3600);
+    c.minute = int(rest / 60 % 60);
+    c.second = int(rest % 60);
+
+    const qint64 z = days + 719468;
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    c.day = int(doy - (153 * mp + 2) / 5 + 1);
+    c.month = int(mp < 10 ? mp + 3 : mp - 9);
+    c.year = yoe + era * 400 + (c.month <= 2);
+    return c;
+}
+
+bool valid_date(qint64 year, int month, int day)
+{
+    static const int length[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1)
+        return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= length[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+bool parse_utc_text(const QChar* text, int size, qint64& unix_seconds)
+{
+    if (size != 19 || text[10] != QLatin1Char(' '))
+        return false;
+    return parse_head(text, unix_seconds, false);
+}
+
+bool parse_iso_with_zone(const QChar* p, int n, qint64& unix_seconds)
+{
+    if ((n != 20 && n != 25) || p[10] != QLatin1Char('T'))
+        return false;
+    qint64 local = 0;
+    if (!parse_head(p, local, false))
+        return false;
+    if (n == 20) {
+        if (p[19] != QLatin1Char('Z'))
+            return false;
+        unix_seconds = local;
+        return true;
+    }
+    const QChar sign = p[19];
+    if ((sign != QLatin1Char('+') && sign != QLatin1Char('-')) || p[22] != QLatin1Char(':'))
+        return false;
+    const int oh = digits(p + 20, 2);
+    const int om = digits(p + 23, 2);
+    if (oh < 0 || om < 0 || om > 59 || oh * 60 + om > 14 * 60)
+        return false;
+    const qint64 offset = (oh * 3600 + om * 60) * (sign == QLatin1Char('-') ? -1 : 1);
+    unix_seconds = local - offset;
+    return true;
+}
+
+bool parse_xsd_date_time(const QString& text, qint64& unix_seconds)
+{
+    const int n = text.size();
+    if (n < 19 || (text.at(10) != QLatin1Char('T') && text.at(10) != QLatin1Char('t')))
+        return false;
+    const QChar* p = text.constData();
+    qint64 local = 0;
+    if (!parse_head(p, local, true))
+        return false;
+    int i = 19;
+    if (i < n && (p[i] == QLatin1Char('.') || p[i] == QLatin1Char(','))) {
+        const int start = ++i;
+        while (i < n && p[i].unicode() >= '0' && p[i].unicode() <= '9')
+            ++i;
+        if (i == start)
+            return false;
+    }
+    if (i == n) {
+        unix_seconds = local;
+        return true;
+    }
+    if (p[i] == QLatin1Char('Z') || p[i] == QLatin1Char('z')) {
+        if (i + 1 != n)
+            return false;
+        unix_seconds = local;
+        return true;
+    }
+    if (p[i] != QLatin1Char('+') && p[i] != QLatin1Char('-'))
+        return false;
+    const int sign = p[i] == QLatin1Char('-') ? -1 : 1;
+    const int rest = n - i - 1;
+    const QChar* z = p + i + 1;
+    int oh = -1;
+    int om = 0;
+    if (rest == 2) {
+        oh = digits(z, 2);
+    } else if (rest == 4) {
+        oh = digits(z, 2);
+        om = digits(z + 2, 2);
+    } else if (rest == 5 && z[2] == QLatin1Char(':')) {
+        oh = digits(z, 2);
+        om = digits(z + 3, 2);
+    }
+    if (oh < 0 || oh > 23 || om < 0 || om > 59)
+        return false;
+    unix_seconds = local - sign * (oh * 3600 + om * 60);
+    return true;
+}
+
+int write_date_time(qint64 unix_seconds, char separator, char* out)
+{
+    const civil c = civil_from_unix(unix_seconds);
+    if (c.year < 0 || c.year > 9999)
+        return std::snprintf(out, 32, "%lld-%02d-%02d%c%02d:%02d:%02d", static_cast<long long>(c.year),
+                             c.month, c.day, separator, c.hour, c.minute, c.second);
+    const int y = int(c.year);
+    put2(out, y / 100);
+    put2(out + 2, y % 100);
+    out[4] = '-';
+    put2(out + 5, c.month);
+    out[7] = '-';
+    put2(out + 8, c.day);
+    out[10] = separator;
+    put2(out + 11, c.hour);
+    out[13] = ':';
+    put2(out + 14, c.minute);
+    out[16] = ':';
+    put2(out + 17, c.second);
+    return 19;
+}
+
+QString format_date_time(qint64 unix_seconds, char separator)
+{
+    char buf[32];
+    const int n = write_date_time(unix_seconds, separator, buf);
+    return QString::fromLatin1(buf, n);
+}
+
+QString format_nmea_time(qint64 unix_seconds)
+{
+    const civil c = civil_from_unix(unix_seconds);
+    char buf[10];
+    put2(buf, c.hour);
+    put2(buf + 2, c.minute);
+    put2(buf + 4, c.second);
+    buf[6] = '.';
+    buf[7] = buf[8] = buf[9] = '0';
+    return QString::fromLatin1(buf, 10);
+}
+
+QString format_nmea_date(qint64 unix_seconds)
+{
+    const civil c = civil_from_unix(unix_seconds);
+    char buf[6];
+    put2(buf, c.day);
+    put2(buf + 2, c.month);
+    const int yy = int(((c.year % 100) + 100) % 100);
+    put2(buf + 4, yy);
+    return QString::fromLatin1(buf, 6);
+}
+
+} // namespace track_time

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "track_number.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// Calendar arithmetic of the track formats: proleptic Gregorian, no leap seconds, the
+// same rules as QDateTime in UTC. The readers and writers call these on every point, so
+// they avoid QDateTime's formatting and time-zone machinery on the hot paths; anything
+// outside the plain fixed-width forms is left to QDateTime by the callers.
+namespace track_time {
+
+// 1980-01-06 00:00:00 UTC (the GPS epoch) in seconds from 1970-01-01 00:00:00 UTC.
+constexpr qint64 gps_epoch_unix = 315964800;
+// The wall clock of the exported times runs at +09:00.
+constexpr qint64 japan_offset = 9 * 3600;
+
+// A point's time as the writers and the viewer read it: an unsigned decimal, else 0.
+inline qint64 gps_seconds_of(const QString& seconds)
+{
+    bool ok = false;
+    const uint v = track_number::to_uint(seconds, &ok);
+    return ok ? qint64(v) : 0;
+}
+
+struct civil
+{
+    qint64 year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+qint64 days_from_civil(qint64 year, int month, int day);
+civil civil_from_unix(qint64 unix_seconds);
+bool valid_date(qint64 year, int month, int day);
+
+// "yyyy-MM-dd hh:mm:ss" with valid fields, taken as UTC. False for any other text.
+bool parse_utc_text(const QChar* text, int size, qint64& unix_seconds);
+inline bool parse_utc_text(const QString& text, qint64& unix_seconds)
+{
+    return parse_utc_text(text.constData(), text.size(), unix_seconds);
+}
+// "yyyy-MM-ddThh:mm:ss" followed by "Z" or by an offset "+hh:mm" / "-hh:mm" of at most
+// 14 hours. False for any other text (no zone, fractions, other offset forms).
+bool parse_iso_with_zone(const QChar* text, int size, qint64& unix_seconds);
+inline bool parse_iso_with_zone(const QString& text, qint64& unix_seconds)
+{
+    return parse_iso_with_zone(text.constData(), text.size(), unix_seconds);
+}
+// An xsd:dateTime as GPX files carry it: "yyyy-MM-ddThh:mm:ss", optional fractional
+// seconds (dropped), then "Z", "+hh:mm", "+hhmm", "+hh" or nothing (UTC, as GPX says).
+bool parse_xsd_date_time(const QString& text, qint64& unix_seconds);
+
+// Fixed-width texts of a time given in seconds from 1970-01-01 (UTC unless told).
+QString format_date_time(qint64 unix_seconds, char separator); // yyyy-MM-dd?hh:mm:ss
+// The same into out (room for 32 characters); returns the length.
+int write_date_time(qint64 unix_seconds, char separator, char* out);
+QString format_nmea_time(qint64 unix_seconds); // hhmmss.000
+QString format_nmea_date(qint64 unix_seconds); // ddmmyy
+
+} // namespace track_time

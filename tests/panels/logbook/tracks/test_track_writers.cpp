@@ -1,0 +1,372 @@
+// The four writers field by field, round trips through our own readers, the
+// conversions' results, and that a failed write leaves the old file in place.
+#include "class_gps_info.h"
+#include "log_list_style.h"
+#include "track_test_util.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using track_test::fill;
+using track_test::read_all;
+
+namespace {
+
+// Tokyo at the epoch and Osaka an hour later, the second without altitude.
+void two_points(class_gps_info& info)
+{
+    fill(info, {{"0", "139.7671", "35.6812", "40"}, {"3600", "135.4959", "34.7025", ""}});
+}
+
+const char kml_path_form[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<kml xmlns="http://www.opengis.net/kml/2.2">
+   <Document>
+      <name>Paths</name>
+      <description></description>
+      <Style id="yellowLineGreenPoly">
+         <LineStyle>
+            <color>7f00ffff</color>
+            <width>4</width>
+         </LineStyle>
+         <PolyStyle>
+            <color>7f00ffff</color>
+         </PolyStyle>
+      </Style>
+      <Placemark>
+         <name>Absolute Extruded</name>
+         <description></description>
+         <styleUrl>#yellowLineGreenPoly</styleUrl>
+         <LineString>
+            <extrude>1</extrude>
+            <tessellate>1</tessellate>
+            <coordinates>139.7671,35.6812,40
+135.4959,34.7025,
+</coordinates>
+            <KTQPositioningTime>1980-01-06T09:00:00+09:00,
+1980-01-06T10:00:00+09:00,
+</KTQPositioningTime>
+         </LineString>
+      </Placemark>
+   </Document>
+</kml>
+)";
+
+const char kml_point_form[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<kml xmlns="http://www.opengis.net/kml/2.2">
+   <Placemark>
+      <name>Simple placemark</name>
+      <description></description>
+      <Point>
+         <coordinates>139.7671,35.6812,40</coordinates>
+         <KTQPositioningTime>1980-01-06T09:00:00+09:00,</KTQPositioningTime>
+      </Point>
+   </Placemark>
+</kml>
+)";
+
+const char gpx_file[] = R"(<?xml  version="1.0" encoding="UTF-8" standalone="no" ?>
+<gpx xmlns="http://www.topografix.com/GPX/1/1" xmlns:gpxx="http://www.garmin.com/xmlschemas/GpxExtensions/v3" xmlns:gpxtpx="http://www.garmin.com/xmlschemas/TrackPointExtension/v1" version="1.1" creator="trail_desk">
+   <metadata>
+      <name>name1</name>
+      <time>1980-01-06T00:00:00Z</time>
+   </metadata>
+   <trk>
+      <name>Example GPX Document</name>
+      <trkseg>
+         <trkpt lat="35.6812" lon="139.7671">
+            <ele>40</ele>
+            <time>1980-01-06T00:00:00Z</time>
+         </trkpt>
+         <trkpt lat="34.7025" lon="135.4959">
+            <ele></ele>
+            <time>1980-01-06T01:00:00Z</time>
+         </trkpt>
+      </trkseg>
+   </trk>
+</gpx>
+)";
+
+const char nmea_file[] = "$GPRMC,000000.000,A,3540.8720,N,13946.0260,E,,,060180,,*0E\n"
+                         "$GPGGA,000000.000,3540.8720,N,13946.0260,E,1,,,40,,,,*68\n"
+                         "$GPRMC,010000.000,A,3442.1500,N,13529.7540,E,,,060180,,*02\n"
+                         "$GPGGA,010000.000,3442.1500,N,13529.7540,E,1,,,,,,,*60\n";
+
+} // namespace
+
+TEST(track_writers, write_each_format_field_by_field)
+{
+    class_gps_info info;
+    two_points(info);
+    ASSERT_EQ(info.point_count(), 2);
+    EXPECT_EQ(info.build_kml(), QByteArray(kml_path_form));
+    EXPECT_EQ(info.build_gpx(), QByteArray(gpx_file));
+    EXPECT_EQ(info.build_nmea(), QByteArray(nmea_file));
+    info._document_name = QStringLiteral("walk");
+    EXPECT_EQ(info.build_csv(),
+              QByteArray("Document.description,Document.name,LineStyle.color,LineStyle.width,"
+                         "Placemark.description,Placemark.name,PolyStyle.color,KTQPositioningTime,Style#id,"
+                         "coordinates,extrude,styleUrl,tessellate\n"
+                         ",walk,,,,,,0#3600,,139.7671;35.6812;40#135.4959;34.7025;,,,"));
+}
+
+TEST(track_writers, one_point_is_a_placemark_unless_the_log_is_a_path)
+{
+    class_gps_info info;
+    fill(info, {{"0", "139.7671", "35.6812", "40"}});
+    EXPECT_EQ(info.build_kml(), QByteArray(kml_point_form));
+    info.set_path_log(true);
+    const QByteArray path = info.build_kml();
+    EXPECT_TRUE(path.contains("<coordinates>139.7671,35.6812,40\n</coordinates>")) << path.constData();
+    EXPECT_TRUE(path.contains("<KTQPositioningTime>1980-01-06T09:00:00+09:00,\n</KTQPositioningTime>"));
+}
+
+TEST(track_writers, nmea_coordinates_and_hemispheres)
+{
+    struct
+    {
+        const char* degrees;
+        const char* nmea;
+    } cases[] = {
+        {"-35.5", "3530.0000"},
+        {"-0.25", "15.0000"},
+        {"5.5", "530.0000"},
+        {"139.75", "13945.0000"},
+        {"junk", "0.0000"},
+        {"0", "0.0000"},
+        // Minutes never print as 60: the degree goes up instead.
+        {"35.99999999", "3600.0000"},
+        {"-179.999999999", "18000.0000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(class_gps_info::degrees_to_nmea(QString(c.degrees).toDouble()), QString(c.nmea))
+            << c.degrees;
+
+    gps_loc p;
+    p.time = QStringLiteral("0");
+    p.latitude = QStringLiteral("-35.5");
+    p.longitude = QStringLiteral("-0.25");
+    const QString rmc = class_gps_info::make_gprmc(p);
+    const QString gga = class_gps_info::make_gpgga(p);
+    EXPECT_TRUE(rmc.startsWith("GPRMC,000000.000,A,3530.0000,S,15.0000,W,,,060180,,*")) << qPrintable(rmc);
+    EXPECT_TRUE(gga.startsWith("GPGGA,000000.000,3530.0000,S,15.0000,W,1,,,,,,,*")) << qPrintable(gga);
+}
+
+TEST(track_writers, output_is_the_same_bytes_every_time)
+{
+    class_gps_info a;
+    class_gps_info b;
+    two_points(a);
+    two_points(b);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(a.build_gpx(), b.build_gpx());
+        EXPECT_EQ(a.build_kml(), b.build_kml());
+    }
+}
+
+TEST(track_writers, text_is_escaped_as_xml_requires)
+{
+    class_gps_info info;
+    fill(info, {{"0", "1&2", "<3\">", "]]>\x01"}});
+    info.set_path_log(true);
+    const QByteArray gpx = info.build_gpx();
+    EXPECT_TRUE(gpx.contains("<trkpt lat=\"&lt;3&quot;>\" lon=\"1&amp;2\">")) << gpx.constData();
+    EXPECT_TRUE(gpx.contains("<ele>]]&gt;</ele>")) << gpx.constData();
+    class_gps_info back;
+    back.parse(gpx, class_gps_info::KIND_GPX);
+    ASSERT_EQ(back.point_count(), 1);
+    EXPECT_EQ(back.get_points().first().latitude, "<3\">");
+    EXPECT_EQ(back.get_points().first().altitude, "]]>");
+}
+
+TEST(track_writers, round_trips_through_our_own_readers)
+{
+    class_gps_info source;
+    fill(source, {{"1261882800", "139.7671", "35.6812", "40"},
+                  {"1261882805", "-0.1278", "-51.5074", "12.5"},
+                  {"1261882810", "135.4959", "34.7025", "3"}});
+    source._document_name = QStringLiteral("walk");
+    source._mark_description = QStringLiteral("to Osaka");
+    source.set_path_log(true);
+    const QList<gps_loc> original = source.get_points();
+
+    QTemporaryDir dir;
+    const char* const names[] = {"t.kml", "t.nmea", "t.gpx", "t.csv"};
+    for (int kind = 0; kind < 4; ++kind) {
+        const QString path = dir.filePath(names[kind]);
+        source.write_file(path, kind);
+        ASSERT_EQ(source.get_status(), 2) << names[kind];
+        class_gps_info back;
+        back.read_file(path, get_log_kind(path));
+        ASSERT_EQ(back.get_status(), 1) << names[kind];
+        const QList<gps_loc> got = back.get_points();
+        ASSERT_EQ(got.size(), original.size()) << names[kind];
+        for (int i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].time, original[i].time) << names[kind] << i;
+            EXPECT_EQ(got[i].altitude, original[i].altitude) << names[kind] << i;
+            if (kind == class_gps_info::KIND_NMEA) {
+                // Minutes with 4 decimals.
+                EXPECT_NEAR(got[i].latitude.toDouble(), original[i].latitude.toDouble(),
+                            0.00005 / 60 + 1e-12);
+                EXPECT_NEAR(got[i].longitude.toDouble(), original[i].longitude.toDouble(),
+                            0.00005 / 60 + 1e-12);
+            } else {
+                EXPECT_EQ(got[i].latitude, original[i].latitude) << names[kind] << i;
+                EXPECT_EQ(got[i].longitude, original[i].longitude) << names[kind] << i;
+            }
+        }
+        if (kind == class_gps_info::KIND_CSV) {
+            EXPECT_EQ(back._document_name, "walk");
+            EXPECT_EQ(back._mark_description, "to Osaka");
+        }
+        if (kind == class_gps_info::KIND_KML) {
+            // KML carries its fixed texts, not the source's.
+            EXPECT_EQ(back._document_name, "Paths");
+            EXPECT_EQ(back._mark_name, "Absolute Extruded");
+        }
+    }
+}
+
+TEST(track_writers, csv_never_writes_what_its_reader_would_refuse)
+{
+    class_gps_info info;
+    info.parse(
+        "<kml><Document><name>a, b</name><description>line 1\nline 2</description>"
+        "<coordinates>1,2,3</coordinates><KTQPositioningTime>2020-01-01T12:00:00+09:00,</KTQPositioningTime>"
+        "</Document></kml>",
+        class_gps_info::KIND_KML);
+    ASSERT_EQ(info._document_name, "a, b");
+    const QByteArray csv = info.build_csv();
+    class_gps_info back;
+    back.parse(csv, class_gps_info::KIND_CSV);
+    ASSERT_EQ(back.get_status(), 1) << csv.constData();
+    EXPECT_EQ(back._document_name, "a  b");
+    EXPECT_EQ(back._document_description, "line 1 line 2");
+    EXPECT_EQ(back.point_count(), 1);
+
+    // Points too: separators and zero bytes that a reader let through.
+    class_gps_info nmea;
+    const char line[] = "$GPRMC,000000,A,3500,N,13900,E,,,010120,,\n$GPGGA,0,,,,,1,,,1#2;3\0\0,,,,\n";
+    nmea.parse(QByteArray(line, int(sizeof line) - 1), class_gps_info::KIND_NMEA);
+    ASSERT_EQ(nmea.point_count(), 1);
+    back.clear();
+    back.parse(nmea.build_csv(), class_gps_info::KIND_CSV);
+    ASSERT_EQ(back.point_count(), 1);
+    EXPECT_EQ(back.get_points().first().altitude, "1 2 3");
+}
+
+TEST(track_writers, a_track_without_points_is_still_a_valid_document)
+{
+    class_gps_info empty;
+    empty.parse("<gpx/>", class_gps_info::KIND_GPX);
+    ASSERT_EQ(empty.get_status(), 1);
+    const QByteArray kml = empty.build_kml();
+    const QByteArray gpx = empty.build_gpx();
+    EXPECT_TRUE(empty.build_nmea().isEmpty());
+    EXPECT_TRUE(gpx.contains("<trkseg/>")) << gpx.constData();
+    EXPECT_FALSE(gpx.contains("<time>"));
+    for (const auto& [data, kind] : {std::pair<QByteArray, int>{kml, 0}, {gpx, 2}}) {
+        class_gps_info back;
+        back.parse(data, kind);
+        EXPECT_EQ(back.get_status(), 1) << data.constData();
+        EXPECT_EQ(back.point_count(), 0);
+    }
+}
+
+TEST(track_conversion, results_follow_the_outcome)
+{
+    QTemporaryDir dir;
+    const QString kml = dir.filePath("in.kml");
+    ASSERT_TRUE(track_test::write_all(kml, "<kml><coordinates>1,2,3</coordinates></kml>"));
+    class_gps_info info;
+    EXPECT_EQ(info.convert_file(kml, dir.filePath("out.gpx"), 0, 2), 0);
+    EXPECT_EQ(info.get_status(), 2);
+    EXPECT_EQ(info.convert_file(dir.filePath("missing.kml"), dir.filePath("x.gpx"), 0, 2), -1);
+    EXPECT_EQ(info.convert_file(kml, dir.filePath("x.gpx"), 0, 8), -1);
+    EXPECT_EQ(info.convert_file(kml, dir.filePath("never.gpx"), 5, 2), -2);
+    EXPECT_FALSE(QFile::exists(dir.filePath("never.gpx")));
+    EXPECT_EQ(info.convert_file(kml, dir.filePath("no/such/folder/x.gpx"), 0, 2), -3);
+    EXPECT_EQ(
+        info.convert_buffer("<kml><coordinates>1,2,3</coordinates></kml>", dir.filePath("b.nmea"), 0, 1), 0);
+    EXPECT_EQ(info.convert_buffer("<kml>", dir.filePath("c.nmea"), 0, 1), -2);
+    EXPECT_FALSE(QFile::exists(dir.filePath("c.nmea")));
+
+    // A record whose read failed is never written.
+    info.parse("<kml>", 0);
+    info.write_file(dir.filePath("failed.kml"), 0);
+    EXPECT_EQ(info.get_status(), -2);
+    EXPECT_FALSE(QFile::exists(dir.filePath("failed.kml")));
+    info.clear();
+    info.write_file(dir.filePath("unknown.kml"), 9);
+    EXPECT_EQ(info.get_status(), -1);
+}
+
+namespace {
+
+// Makes writes beyond a size fail, as on a full disk, for the life of the object.
+class file_size_limit
+{
+public:
+    explicit file_size_limit(rlim_t bytes)
+    {
+        _old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_old);
+        rlimit limit = _old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~file_size_limit()
+    {
+        setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _old_handler);
+    }
+
+private:
+    rlimit _old{};
+    void (*_old_handler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST(track_writers, a_failed_write_leaves_the_old_file_whole)
+{
+    QTemporaryDir dir;
+    class_gps_info big;
+    QStringList times;
+    QStringList coordinates;
+    for (int i = 0; i < 2000; ++i) {
+        times << QString::number(i);
+        coordinates << QStringLiteral("139.%1;35.%1;%1").arg(i);
+    }
+    big.parse("KTQPositioningTime,coordinates\n" + times.join('#').toUtf8() + ',' +
+                  coordinates.join('#').toUtf8(),
+              class_gps_info::KIND_CSV);
+    ASSERT_EQ(big.point_count(), 2000);
+
+    const char* const names[] = {"old.kml", "old.nmea", "old.gpx", "old.csv"};
+    for (int kind = 0; kind < 4; ++kind) {
+        const QString path = dir.filePath(names[kind]);
+        ASSERT_TRUE(track_test::write_all(path, "the good old content"));
+        {
+            file_size_limit limit(4096);
+            big.write_file(path, kind);
+        }
+        EXPECT_EQ(big.get_status(), -3) << names[kind];
+        EXPECT_EQ(read_all(path), QByteArray("the good old content")) << names[kind];
+        big.clear();
+        big.parse("KTQPositioningTime,coordinates\n" + times.join('#').toUtf8() + ',' +
+                      coordinates.join('#').toUtf8(),
+                  class_gps_info::KIND_CSV);
+    }
+    {
+        file_size_limit limit(4096);
+        EXPECT_FALSE(write_file_data(dir.filePath("old.kml"), QByteArray(10000, 'x')));
+    }
+    EXPECT_EQ(read_all(dir.filePath("old.kml")), QByteArray("the good old content"));
+    // Nothing half-written is left beside them.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4)
+        << qPrintable(QDir(dir.path()).entryList().join(' '));
+}
