@@ -1,5 +1,5 @@
-// NMEA 0183: each point a $GPRMC sentence (time, date, position) and a $GPGGA sentence
-// (altitude).
+// NMEA 0183: each point a $GPGGA sentence (altitude) and a $GPRMC sentence (time, date,
+// position).
 #include "class_gps_info.h"
 
 #include "track_number.h"
@@ -327,14 +327,17 @@ QByteArray class_gps_info::build_nmea() const
     const bool debug = lc_tracks().isDebugEnabled();
     for (const gps_loc& p : _gps_info_loc) {
         const nmea_point n = nmea_point_of(p);
+        // GGA first: GPSBabel, among others, takes the RMC sentence that follows a GGA
+        // of the same time as its date, and mismatches the points in the other order.
+        // Our reader pairs the two in either order.
+        out += QLatin1Char('$');
+        append_gpgga(out, n, p.altitude);
+        out += QLatin1Char('\n');
         const int rmc = out.size() + 1;
         out += QLatin1Char('$');
         append_gprmc(out, n);
         if (debug)
             qCDebug(lc_tracks).noquote() << out.midRef(rmc);
-        out += QLatin1Char('\n');
-        out += QLatin1Char('$');
-        append_gpgga(out, n, p.altitude);
         out += QLatin1Char('\n');
     }
     return out.toLocal8Bit();
