@@ -79,8 +79,9 @@ TEST(track_convert, converts_and_reports_by_exit_status)
     for (const auto& c : cases) {
         const result r = run(c.args);
         EXPECT_EQ(r.code, c.code) << qPrintable(c.args.join(' ')) << "\n" << r.err.constData();
-        if (c.code != 0)
+        if (c.code != 0) {
             EXPECT_FALSE(r.err.isEmpty()) << qPrintable(c.args.join(' '));
+        }
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("x.gpx")));
     EXPECT_TRUE(run({"--stats", dir.filePath("bad.kml")}).err.contains("line 1"));
