@@ -109,8 +109,41 @@ public:
     }
 
     // --- general settings, class_protocol_diag_general_device_setting ---
+    int make_set_device_time_cmd(class_send_cmd& cmd, unsigned short year, unsigned char month,
+                                 unsigned char day, unsigned char hour, unsigned char minute) const
+    {
+        return m_general->make_set_device_time_cmd(cmd, year, month, day, hour, minute);
+    }
+    int parse_set_device_time_rsp(const class_response_cmd& r) const
+    {
+        return m_general->parse_set_device_time_rsp(r);
+    }
 
     // --- advanced settings, login and firmware update, class_protocol_diag_advanced_device_setting ---
+    int make_compare_password_cmd(class_send_cmd& cmd, QString& password, bool check) const
+    {
+        return m_advanced->make_compare_password_cmd(cmd, password, check);
+    }
+    int make_set_password_cmd(class_send_cmd& cmd, QString& password) const
+    {
+        return m_advanced->make_set_password_cmd(cmd, password);
+    }
+    int make_resend_password_cmd(class_send_cmd& cmd) const
+    {
+        return m_advanced->make_resend_password_cmd(cmd);
+    }
+    int make_send_login_to_device_cmd(class_send_cmd& cmd) const
+    {
+        return m_advanced->make_send_login_to_device_cmd(cmd);
+    }
+    int make_simulate_crash_cmd(class_send_cmd& cmd) const
+    {
+        return m_advanced->make_simulate_crash_cmd(cmd);
+    }
+    int make_send_logout_to_device_cmd(class_send_cmd& cmd) const
+    {
+        return m_advanced->make_send_logout_to_device_cmd(cmd);
+    }
     int parse_get_fifo_rsp(int& value, const class_response_cmd& r) const
     {
         return m_advanced->parse_get_FIFO_rsp(value, r);
@@ -208,6 +241,15 @@ public:
     }
 
     // --- members and log deletion, class_protocol_diag_setting ---
+    int make_setting_get_member_list_cmd(class_send_cmd& cmd) const
+    {
+        return m_setting->make_setting_get_member_list_cmd(cmd);
+    }
+    int parse_setting_get_member_list_cmd(int& count, int& second, int* indexes,
+                                          const class_response_cmd& r) const
+    {
+        return m_setting->parse_setting_get_member_list_cmd(count, second, indexes, r);
+    }
 
     // --- device mail, class_protocol_diag_q31_sms ---
     int parse_sms_get_memory_usage_res_andriod(int& used, int& total, const class_response_cmd& r) const

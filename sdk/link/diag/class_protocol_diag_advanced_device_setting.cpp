@@ -1,11 +1,44 @@
 #include "class_protocol_diag_advanced_device_setting.h"
 
 #include "class_diag_record.h"
+#include "class_protocol_diag.h"
 
 // Decoders whose answer is the byte (or word) at 4 fail when the reply does not
 // carry it: a header-only reply must not read as a zero answer.
 
 namespace {
+
+constexpr quint8 subsystem = class_protocol_diag::SUBSYSTEM_SETTING;
+constexpr quint16 cmd_compare_password = 0x000A;
+constexpr quint16 cmd_set_password = 0x000B;
+constexpr quint16 cmd_resend_password = 0x000C;
+constexpr quint16 cmd_login = 0x0040;
+constexpr quint16 cmd_simulate_crash = 0x0045;
+constexpr quint16 cmd_logout = 0x0047;
+
+// A request of length bytes, zero-filled behind the header.
+QByteArray request(quint16 command, int length)
+{
+    QByteArray r = class_protocol_diag::make_header(subsystem, command);
+    r.append(QByteArray(length - r.size(), '\0'));
+    return r;
+}
+
+int fill(class_send_cmd& cmd, const QByteArray& data)
+{
+    cmd.kind = class_send_cmd::KIND_DIAG;
+    cmd.data = data;
+    cmd.header = data.left(4);
+    return 0;
+}
+
+int refuse(class_send_cmd& cmd)
+{
+    cmd.kind = class_send_cmd::KIND_DIAG;
+    cmd.data.clear();
+    cmd.header.clear();
+    return 1;
+}
 
 int status_only(const class_response_cmd& response)
 {
@@ -17,6 +50,63 @@ int status_only(const class_response_cmd& response)
 class_protocol_diag_advanced_device_setting::class_protocol_diag_advanced_device_setting(QObject* parent)
     : QObject(parent)
 {
+}
+
+bool class_protocol_diag_advanced_device_setting::password_bytes(const QString& password, int max_length,
+                                                                 QByteArray& bytes)
+{
+    if (password.size() > max_length)
+        return false;
+    for (const QChar c : password) {
+        if (c.unicode() == 0 || c.unicode() > 0x7F)
+            return false;
+    }
+    bytes = password.toLatin1();
+    return true;
+}
+
+int class_protocol_diag_advanced_device_setting::make_compare_password_cmd(class_send_cmd& cmd,
+                                                                           QString& password,
+                                                                           bool check) const
+{
+    QByteArray bytes;
+    if (!password_bytes(password, device_password_length, bytes))
+        return refuse(cmd);
+    QByteArray r = request(cmd_compare_password, 16);
+    r[4] = check ? 1 : 0;
+    r.replace(5, bytes.size(), bytes);
+    return fill(cmd, r);
+}
+
+int class_protocol_diag_advanced_device_setting::make_set_password_cmd(class_send_cmd& cmd,
+                                                                       QString& password) const
+{
+    QByteArray bytes;
+    if (!password_bytes(password, device_password_length, bytes))
+        return refuse(cmd);
+    QByteArray r = request(cmd_set_password, 15);
+    r.replace(4, bytes.size(), bytes);
+    return fill(cmd, r);
+}
+
+int class_protocol_diag_advanced_device_setting::make_resend_password_cmd(class_send_cmd& cmd) const
+{
+    return fill(cmd, request(cmd_resend_password, 4));
+}
+
+int class_protocol_diag_advanced_device_setting::make_send_login_to_device_cmd(class_send_cmd& cmd) const
+{
+    return fill(cmd, request(cmd_login, 8));
+}
+
+int class_protocol_diag_advanced_device_setting::make_simulate_crash_cmd(class_send_cmd& cmd) const
+{
+    return fill(cmd, request(cmd_simulate_crash, 4));
+}
+
+int class_protocol_diag_advanced_device_setting::make_send_logout_to_device_cmd(class_send_cmd& cmd) const
+{
+    return fill(cmd, request(cmd_logout, 4));
 }
 
 int class_protocol_diag_advanced_device_setting::parse_send_login_to_device_rsp(

@@ -14,6 +14,21 @@ class DEVLINK_EXPORT class_protocol_diag_advanced_device_setting : public QObjec
 public:
     explicit class_protocol_diag_advanced_device_setting(QObject* parent = nullptr);
 
+    // The password as the device holds it: 8-bit ASCII text of at most max_length
+    // characters. false for a longer text or one with a character outside ASCII (or
+    // a NUL, which would end it early): such a password is refused, never cut or
+    // mapped to other bytes.
+    static bool password_bytes(const QString& password, int max_length, QByteArray& bytes);
+    static constexpr int device_password_length = 10;
+
+    // Password builders leave the command empty and answer 1 for a refused password.
+    int make_compare_password_cmd(class_send_cmd& cmd, QString& password, bool check) const;
+    int make_set_password_cmd(class_send_cmd& cmd, QString& password) const;
+    int make_resend_password_cmd(class_send_cmd& cmd) const;
+    int make_send_login_to_device_cmd(class_send_cmd& cmd) const;
+    int make_simulate_crash_cmd(class_send_cmd& cmd) const;
+    int make_send_logout_to_device_cmd(class_send_cmd& cmd) const;
+
     int parse_send_login_to_device_rsp(const class_response_cmd& response, int& answer) const;
     int parse_send_logout_to_device_rsp(const class_response_cmd& response) const;
     int parse_simulate_crash_rsp(const class_response_cmd& response) const;
