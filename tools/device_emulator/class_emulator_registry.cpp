@@ -8,6 +8,10 @@
 
 QString class_emulator_registry::default_dir()
 {
+    // The same folder the SDK's port registry reads.
+    const QByteArray own = qgetenv("TRAIL_DESK_PORT_REGISTRY");
+    if (!own.isEmpty())
+        return QFile::decodeName(own);
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty())
         return QString::fromLocal8Bit(runtime) + QStringLiteral("/trail_desk/ports");
@@ -28,7 +32,9 @@ bool class_emulator_registry::add(const QString& service, const QString& instanc
             *error = QStringLiteral("cannot create %1").arg(folder);
         return false;
     }
+    // The SDK reads only folders that no other user can write.
     QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString target = entry_path(service, instance);
     const QString temp = folder + QStringLiteral("/.") + instance + QStringLiteral(".tmp");
     QFile f(temp);

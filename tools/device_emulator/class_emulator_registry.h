@@ -12,7 +12,8 @@ class class_emulator_registry
 public:
     explicit class_emulator_registry(const QString& dir) : m_dir(dir) {}
 
-    // $XDG_RUNTIME_DIR/trail_desk/ports, or /tmp/trail_desk-$UID/ports without it.
+    // $TRAIL_DESK_PORT_REGISTRY when set, else $XDG_RUNTIME_DIR/trail_desk/ports,
+    // else /tmp/trail_desk-$UID/ports.
     static QString default_dir();
 
     QString dir() const { return m_dir; }

@@ -1,0 +1,3 @@
+#include "class_port_registry.h"
+
+class_port_registry::~class_port_registry() = default;

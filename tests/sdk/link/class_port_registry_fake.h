@@ -1,0 +1,32 @@
+#pragma once
+
+#include "class_port_registry.h"
+
+#include <QMap>
+#include <QPair>
+
+// A registry held in memory: services with their instance ids, instances with
+// their friendly name and port name.
+class class_port_registry_fake : public class_port_registry
+{
+public:
+    void add_instance(const QString& id, const QString& friendly_name, const QString& port_name)
+    {
+        m_instances.insert(id, qMakePair(friendly_name, port_name));
+    }
+    void add_service(const QString& services_path, const QStringList& ids)
+    {
+        m_services.insert(services_path, ids);
+    }
+
+    QStringList get_service_instances(const QString& services_path) const override
+    {
+        return m_services.value(services_path);
+    }
+    QString get_friendly_name(const QString& id) const override { return m_instances.value(id).first; }
+    QString get_port_name(const QString& id) const override { return m_instances.value(id).second; }
+
+private:
+    QMap<QString, QStringList> m_services;
+    QMap<QString, QPair<QString, QString>> m_instances;
+};

@@ -1,0 +1,143 @@
+// The USB plug monitor with a stand-in library in this program's own folder
+// (ext_plugins/libprobe_ext.so beside the test executable).
+#include "class_bl_device_manager_base.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Runs the event loop for ms milliseconds.
+void spin(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+std::vector<int> values(const QSignalSpy& spy)
+{
+    std::vector<int> v;
+    for (const QList<QVariant>& args : spy)
+        v.push_back(args.at(0).value<USB_DEVICE_PLUG_STATUS>());
+    return v;
+}
+
+// The stand-in library as the manager loaded it (the same file: the same copy).
+class fake_library
+{
+public:
+    fake_library() : m_handle(dlopen(path().c_str(), RTLD_NOW | RTLD_NOLOAD))
+    {
+        if (m_handle) {
+            m_calls = reinterpret_cast<void (*)(char*, int)>(dlsym(m_handle, "probe_fake_calls"));
+            m_fire = reinterpret_cast<int (*)(const bool*, int)>(dlsym(m_handle, "probe_fake_fire"));
+        }
+    }
+    ~fake_library()
+    {
+        if (m_handle)
+            dlclose(m_handle);
+    }
+    static std::string path() { return class_bl_device_manager_base::probe_library_path().toStdString(); }
+    bool loaded() const { return m_handle && m_calls && m_fire; }
+    std::string calls() const
+    {
+        char buffer[256];
+        m_calls(buffer, sizeof buffer);
+        return buffer;
+    }
+    int fire(std::vector<char> changes) const
+    {
+        bool b[8];
+        for (size_t i = 0; i < changes.size(); ++i)
+            b[i] = changes[i] != 0;
+        return m_fire(b, static_cast<int>(changes.size()));
+    }
+
+private:
+    void* m_handle;
+    void (*m_calls)(char*, int) = nullptr;
+    int (*m_fire)(const bool*, int) = nullptr;
+};
+
+} // namespace
+
+TEST(plug_monitor, library_is_taken_from_the_program_folder)
+{
+    EXPECT_EQ(class_bl_device_manager_base::probe_library_path(),
+              QCoreApplication::applicationDirPath() + "/ext_plugins/libprobe_ext.so");
+    ASSERT_TRUE(QFileInfo::exists(class_bl_device_manager_base::probe_library_path()));
+}
+
+TEST(plug_monitor, reports_each_change_once)
+{
+    class_bl_device_manager_base manager;
+    ASSERT_TRUE(manager.is_monitoring());
+    fake_library fake;
+    ASSERT_TRUE(fake.loaded());
+    EXPECT_EQ(fake.calls(), "register,start");
+
+    QSignalSpy spy(&manager, &class_bl_device_manager_base::signal_device_plug_changed);
+    spin(50);
+    EXPECT_TRUE(spy.isEmpty()) << "no change, no signal";
+
+    struct
+    {
+        std::vector<char> changes;
+        std::vector<int> signalled;
+    } rows[] = {
+        {{1}, {1}},
+        {{0}, {2}},
+        // Two changes within one tick: only the later is reported.
+        {{1, 0}, {2}},
+        {{0, 1}, {1}},
+        {{1, 1, 1}, {1}},
+    };
+    for (const auto& r : rows) {
+        spy.clear();
+        ASSERT_EQ(fake.fire(r.changes), 0);
+        spin(60);
+        EXPECT_EQ(values(spy), r.signalled) << "changes " << r.changes.size();
+    }
+}
+
+TEST(plug_monitor, callback_stores_and_answers_the_latch_value)
+{
+    EXPECT_EQ(monitor_device_status_changed_callback(true), 1);
+    EXPECT_EQ(monitor_device_status_changed_callback(false), 2);
+    class_bl_device_manager_base manager;
+    QSignalSpy spy(&manager, &class_bl_device_manager_base::signal_device_plug_changed);
+    manager.slot_device_plug_changed();
+    EXPECT_EQ(values(spy), std::vector<int>{2});
+    manager.slot_device_plug_changed();
+    EXPECT_EQ(values(spy), std::vector<int>{2}) << "the poll clears the latch";
+}
+
+TEST(plug_monitor, destruction_stops_the_library_once_and_unloads_it)
+{
+    {
+        auto manager = std::make_unique<class_bl_device_manager_base>();
+        fake_library fake;
+        ASSERT_TRUE(fake.loaded());
+        manager.reset();
+        EXPECT_EQ(fake.calls(), "register,start,stop");
+    }
+    {
+        auto manager = std::make_unique<class_bl_device_manager_base>();
+        void* loaded = dlopen(fake_library::path().c_str(), RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_NE(loaded, nullptr);
+        dlclose(loaded);
+        manager.reset();
+        EXPECT_EQ(dlopen(fake_library::path().c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+    }
+}
