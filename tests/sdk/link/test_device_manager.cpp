@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -458,7 +459,9 @@ TEST_F(device_manager, shipped_configuration_finds_the_simulated_device_once_per
     diag_port = emu.diag_port();
     at_port = emu.at_port();
     list.clear();
-    manager->get_devices_list(list);
+    // As the connection panel lists: on a search thread of its own.
+    std::thread search([&] { manager->get_devices_list(list); });
+    search.join();
     ours.clear();
     for (const class_device_property& d : list) {
         if (d.device_address == diag_port || d.device_address == at_port)
