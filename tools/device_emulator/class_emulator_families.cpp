@@ -3,10 +3,12 @@
 #include "class_emulator_dispatch.h"
 
 void emulator_register_connection_family(class_emulator_dispatch& dispatch);
+void emulator_register_session_family(class_emulator_dispatch& dispatch);
 
 class_emulator_dispatch class_emulator_dispatch::with_all_families()
 {
     class_emulator_dispatch d;
     emulator_register_connection_family(d);
+    emulator_register_session_family(d);
     return d;
 }

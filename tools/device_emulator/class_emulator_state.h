@@ -1,10 +1,12 @@
 #pragma once
 
 #include "state/emulator_connection_state.h"
+#include "state/emulator_session_state.h"
 
 // Everything the simulated device holds. Each command family keeps its part in a
 // struct of its own header under state/; add a family's part here.
 struct class_emulator_state
 {
     emulator_connection_state connection;
+    emulator_session_state session;
 };
