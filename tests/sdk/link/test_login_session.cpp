@@ -7,6 +7,7 @@
 #include "class_protocol_at.h"
 #include "class_protocol_diag.h"
 #include "emulator_fixture.h"
+#include "facade_fixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,26 +18,10 @@
 #include <functional>
 #include <vector>
 
+using facade_test::hex;
+using facade_test::pump_until;
+
 namespace {
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
-
-// Runs the event loop until done() or ms have passed.
-bool pump_until(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 class session_test : public ::testing::Test
 {

@@ -1,0 +1,109 @@
+#pragma once
+
+// What the facade tests share: the simulated device, registered where the shipped
+// serial configuration finds it, and a facade that knows the shipped configuration.
+#include "class_bl_interface.h"
+#include "emulator_fixture.h"
+#include "test_paths.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace facade_test {
+
+inline QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+// Runs the event loop until done() or ms have passed.
+inline bool pump_until(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+inline void pump(int ms)
+{
+    pump_until([] { return false; }, ms);
+}
+
+class fixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(emu.ok()) << emu.error().toStdString();
+        // The port registry and the plug monitor read this before any facade exists.
+        qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(emu.registry_dir()));
+        sdk = std::make_unique<class_bl_interface>();
+        const QString config = td_test::dist_dir() + "/config/";
+        sdk->set_support_device_list_config_file(config + "dev.xml");
+        sdk->set_serial_config_file(config + "serial_config.xml");
+    }
+
+    void TearDown() override
+    {
+        if (sdk)
+            sdk->shutdown();
+        sdk.reset();
+    }
+
+    // The simulated device's diagnostic port as discovery finds it.
+    class_device_property diag_device(int protocol_set = 200)
+    {
+        class_device_property d;
+        d.device_model_name = QStringLiteral("RL-Q31");
+        d.device_display_name = QStringLiteral("Roamlet Q31");
+        d.device_state = 0;
+        d.device_address = emu.diag_port();
+        d.protocol_set = protocol_set;
+        return d;
+    }
+
+    class_device_property at_device(int protocol_set = 400)
+    {
+        class_device_property d = diag_device(protocol_set);
+        d.device_address = emu.at_port();
+        return d;
+    }
+
+    // Requests the device has seen whose packet begins with these bytes.
+    size_t seen(const char* prefix_hex)
+    {
+        const QByteArray prefix = hex(prefix_hex);
+        size_t n = 0;
+        for (const auto& r : emu.device().requests())
+            n += r.packet.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+
+    // Pulls the device out and waits until the facade has heard of it.
+    void unplug_and_wait()
+    {
+        std::atomic<bool> dropped{false};
+        auto c = QObject::connect(sdk.get(), &class_bl_interface::signal_device_changed,
+                                  [&](bool present) { dropped = dropped || !present; });
+        emu.device().unplug();
+        ASSERT_TRUE(pump_until([&] { return dropped.load(); }, 3000));
+        QObject::disconnect(c);
+    }
+
+    td_test::emulator_fixture emu;
+    std::unique_ptr<class_bl_interface> sdk;
+};
+
+} // namespace facade_test

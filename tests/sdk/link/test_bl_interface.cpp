@@ -1,0 +1,256 @@
+// The SDK facade end to end against the simulated device on pseudo-terminals, with
+// the shipped configuration files: listing, start and stop, the protocol sets, the
+// device going away, and the events it relays.
+#include "facade_fixture.h"
+
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <atomic>
+
+using namespace facade_test;
+
+namespace {
+
+class bl_interface : public fixture
+{
+};
+
+QStringList addresses(const QList<class_device_property>& devices)
+{
+    QStringList out;
+    for (const auto& d : devices)
+        out << d.device_address;
+    return out;
+}
+
+} // namespace
+
+TEST_F(bl_interface, lists_the_device_once_per_port_and_the_started_device_first)
+{
+    // In registry order: the device's AT port entry sorts before its diagnostic one.
+    QList<class_device_property> devices{class_device_property()};
+    ASSERT_EQ(sdk->get_devices_list(devices), 0);
+    ASSERT_EQ(addresses(devices), (QStringList{emu.at_port(), emu.diag_port()}));
+    for (const auto& d : devices) {
+        EXPECT_EQ(d.device_model_name, QLatin1String("RL-Q31"));
+        EXPECT_EQ(d.device_display_name, QLatin1String("Roamlet Q31"));
+        EXPECT_EQ(d.device_state, 0);
+        EXPECT_EQ(d.protocol_set, 200);
+    }
+
+    ASSERT_EQ(sdk->startup(devices[1]), 0);
+    // The diagnostic port is held by the facade: the scan cannot probe it, so the
+    // started device is put first and listed once.
+    ASSERT_EQ(sdk->get_devices_list(devices), 0);
+    EXPECT_EQ(addresses(devices), (QStringList{emu.diag_port(), emu.at_port()}));
+    EXPECT_EQ(devices[0].device_model_name, QLatin1String("RL-Q31"));
+}
+
+TEST_F(bl_interface, startup_connects_and_beats_and_shutdown_disconnects)
+{
+    class_device_property selected;
+    EXPECT_EQ(sdk->get_selected_device(selected), 9);
+
+    QElapsedTimer started;
+    started.start();
+    ASSERT_EQ(sdk->startup(diag_device()), 0);
+    EXPECT_EQ(seen("4bc90700"), 1u);
+    ASSERT_EQ(sdk->get_selected_device(selected), 0);
+    EXPECT_EQ(selected.device_address, emu.diag_port());
+    EXPECT_EQ(selected.device_state, 0);
+    EXPECT_EQ(selected.protocol_set, 200);
+    EXPECT_EQ(sdk->startup(diag_device()), 10) << "a second start changes nothing";
+    EXPECT_EQ(seen("4bc90700"), 1u);
+
+    // The first heartbeat, 3000 ms after the start (the interval is the handshake's own test).
+    ASSERT_TRUE(pump_until([&] { return seen("4bc90100") >= 1; }, 4500));
+    EXPECT_GE(started.elapsed(), 2800);
+
+    EXPECT_EQ(sdk->test(), 0);
+    EXPECT_EQ(seen("4b440100000000"), 1u);
+
+    std::vector<std::string> order;
+    QObject::connect(sdk.get(), &class_bl_interface::signal_contact_loading, [&](int a, int b) {
+        EXPECT_EQ(a, -1);
+        EXPECT_EQ(b, -1);
+        order.push_back("contact");
+    });
+    QObject::connect(sdk.get(), &class_bl_interface::signal_sms_loading, [&](int a, int b) {
+        EXPECT_EQ(a, -1);
+        EXPECT_EQ(b, -1);
+        order.push_back("sms");
+    });
+    QObject::connect(sdk.get(), &class_bl_interface::signal_current_file_info, [&](const QString& s, int v) {
+        EXPECT_TRUE(s.isEmpty());
+        EXPECT_EQ(v, -1);
+        order.push_back("file info");
+    });
+    QObject::connect(sdk.get(), &class_bl_interface::signal_file_copying, [&](int v) {
+        EXPECT_EQ(v, -1);
+        order.push_back("file copying");
+    });
+    ASSERT_EQ(sdk->shutdown(), 0);
+    EXPECT_EQ(seen("4bc90200"), 1u);
+    EXPECT_EQ(order, (std::vector<std::string>{"contact", "sms", "file info", "file copying"}));
+    EXPECT_EQ(sdk->get_selected_device(selected), 9);
+
+    order.clear();
+    EXPECT_EQ(sdk->shutdown(), 9);
+    EXPECT_TRUE(order.empty()) << "a shutdown that is not started emits nothing";
+
+    // No heartbeat after the stop.
+    const size_t beats = seen("4bc90100");
+    pump(3300);
+    EXPECT_EQ(seen("4bc90100"), beats);
+}
+
+TEST_F(bl_interface, failed_starts_leave_nothing_behind)
+{
+    struct row
+    {
+        int protocol_set;
+        int connect_answer;
+        int expected;
+    };
+    const row rows[] = {
+        {200, 2, 12},                                        // the device is in a call
+        {200, 7, 3},                                         // any other refusal
+        {0, 0, 4},    {201, 0, 4}, {202, 0, 4}, {300, 0, 4}, // the plain handshake
+        {999, 0, 3},                                         // no such protocol set
+    };
+    for (const row& r : rows) {
+        emu.device().control(QStringLiteral("connect-answer %1").arg(r.connect_answer));
+        emu.device().clear_requests();
+        EXPECT_EQ(sdk->startup(diag_device(r.protocol_set)), r.expected) << r.protocol_set;
+        class_device_property d;
+        EXPECT_EQ(sdk->get_selected_device(d), 9) << r.protocol_set;
+        EXPECT_EQ(sdk->shutdown(), 9) << r.protocol_set;
+        EXPECT_EQ(seen("4bc9"), r.protocol_set == 200 ? 1u : 0u) << "only the DIAG handshake talks";
+    }
+    // The port was closed each time: the scan probes it again, and a start succeeds.
+    QList<class_device_property> devices;
+    sdk->get_devices_list(devices);
+    EXPECT_TRUE(addresses(devices).contains(emu.diag_port()));
+    emu.device().control(QStringLiteral("connect-answer 1"));
+    EXPECT_EQ(sdk->startup(diag_device()), 0) << "answer 1 connects like 0";
+}
+
+TEST_F(bl_interface, the_at_sets_greet_the_at_port)
+{
+    ASSERT_EQ(sdk->startup(at_device(401)), 0);
+    ASSERT_EQ(sdk->shutdown(), 0);
+    EXPECT_EQ(seen("4bc9"), 0u);
+
+    // Five unanswered greetings: the diagnostic port does not speak AT.
+    QElapsedTimer clock;
+    clock.start();
+    class_device_property wrong = at_device(400);
+    wrong.device_address = emu.diag_port();
+    EXPECT_EQ(sdk->startup(wrong), 3);
+    EXPECT_GE(clock.elapsed(), 5000);
+}
+
+TEST_F(bl_interface, after_an_unplug_the_facade_stays_started_and_answers_16)
+{
+    ASSERT_EQ(sdk->startup(diag_device()), 0);
+    int answer = -1;
+    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), 0);
+    ASSERT_TRUE(sdk->device_connection_get_login_status());
+
+    unplug_and_wait();
+    class_device_property d;
+    ASSERT_EQ(sdk->get_selected_device(d), 0);
+    EXPECT_EQ(d.device_state, 1);
+    EXPECT_TRUE(d.device_model_name.isEmpty());
+    EXPECT_TRUE(d.device_address.isEmpty());
+    EXPECT_EQ(d.protocol_set, 0);
+    EXPECT_FALSE(sdk->device_connection_get_login_status()) << "the line drop ends the login";
+    EXPECT_EQ(sdk->test(), 16);
+    EXPECT_EQ(sdk->device_connection_logout_device(), 16);
+    EXPECT_EQ(sdk->startup(diag_device()), 10);
+
+    // Back on new ports: the facade does not take the device back by itself, and
+    // no longer lists it first.
+    ASSERT_TRUE(emu.device().replug());
+    QList<class_device_property> devices;
+    ASSERT_EQ(sdk->get_devices_list(devices), 0);
+    EXPECT_EQ(addresses(devices), (QStringList{emu.at_port(), emu.diag_port()}));
+    EXPECT_EQ(sdk->test(), 16);
+
+    emu.device().clear_requests();
+    ASSERT_EQ(sdk->shutdown(), 0);
+    EXPECT_EQ(seen("4bc90200"), 0u) << "no disconnect for a device that went away";
+    EXPECT_EQ(sdk->startup(diag_device()), 0);
+}
+
+TEST_F(bl_interface, device_events_reach_the_facade_signals)
+{
+    ASSERT_EQ(sdk->startup(diag_device()), 0);
+    int answer = -1;
+    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), 0);
+
+    std::atomic<int> notices{0};
+    std::atomic<int> reason{-1};
+    std::atomic<bool> logged_in_at_signal{true};
+    QObject::connect(sdk.get(), &class_bl_interface::signal_device_nofify_disconnect, [&] { ++notices; });
+    QObject::connect(
+        sdk.get(), &class_bl_interface::signal_initiative_logout, sdk.get(),
+        [&](quint8 r) {
+            logged_in_at_signal = sdk->device_connection_get_login_status();
+            reason = r;
+        },
+        Qt::DirectConnection);
+    // A receiver on another thread gets the logout notice queued, with its reason.
+    QObject receiver_on_gui;
+    std::atomic<int> queued_reason{-1};
+    QObject::connect(sdk.get(), &class_bl_interface::signal_initiative_logout, &receiver_on_gui,
+                     [&](quint8 r) { queued_reason = r; });
+
+    emu.device().control(QStringLiteral("logout-notice 7"));
+    emu.device().control(QStringLiteral("disconnect-notice"));
+    ASSERT_TRUE(pump_until([&] { return reason == 7 && queued_reason == 7 && notices == 1; }, 2000));
+    EXPECT_FALSE(logged_in_at_signal);
+    EXPECT_FALSE(sdk->device_connection_get_login_status());
+    class_device_property d;
+    ASSERT_EQ(sdk->get_selected_device(d), 0);
+    EXPECT_EQ(d.device_state, 0) << "the disconnect notice changes nothing in the SDK";
+    EXPECT_EQ(sdk->test(), 0);
+}
+
+TEST_F(bl_interface, the_login_session_through_the_facade)
+{
+    QString pw = QStringLiteral("123456");
+    bool flag = false;
+    int answer = -1;
+    QDateTime when(QDate(2024, 2, 29), QTime(23, 59));
+    EXPECT_EQ(sdk->device_connection_verify_password(pw, flag), 4) << "4 before a start";
+    EXPECT_FALSE(sdk->device_connection_get_login_status());
+
+    ASSERT_EQ(sdk->startup(diag_device()), 0);
+    ASSERT_EQ(sdk->device_connection_is_password_saved(flag), 0);
+    EXPECT_TRUE(flag);
+    ASSERT_EQ(sdk->device_connection_verify_password(pw, flag), 0);
+    EXPECT_TRUE(flag);
+    ASSERT_EQ(sdk->device_connection_is_member_list_empty(flag), 0);
+    EXPECT_FALSE(flag);
+    ASSERT_EQ(sdk->device_connection_init_time(when), 0);
+    EXPECT_EQ(
+        emu.device().control(QStringLiteral("session")).contains(QLatin1String("clock=2024-02-29 23:59")),
+        true);
+    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), 0);
+    EXPECT_EQ(answer, 0);
+    EXPECT_TRUE(sdk->device_connection_get_login_status());
+    QString next = QStringLiteral("new-pass1");
+    EXPECT_EQ(sdk->device_connection_set_password(next), 0);
+    ASSERT_EQ(sdk->device_connection_resend_password(answer), 0);
+    EXPECT_EQ(sdk->device_connection_simulate_crash(), 0);
+    ASSERT_EQ(sdk->device_connection_logout_device(), 0);
+    EXPECT_FALSE(sdk->device_connection_get_login_status());
+
+    // A new start begins logged out.
+    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), 0);
+    ASSERT_EQ(sdk->shutdown(), 0);
+    ASSERT_EQ(sdk->startup(diag_device()), 0);
+    EXPECT_FALSE(sdk->device_connection_get_login_status());
+}

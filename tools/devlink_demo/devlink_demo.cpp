@@ -1,0 +1,120 @@
+// Lists the devices, starts the first one that answers, logs in with the password
+// given on the command line, prints the status and shuts down, printing the status
+// code of each step. The password itself is never printed.
+//
+//   devlink_demo [--config DIR] PASSWORD
+//
+// DIR holds dev.xml and serial_config.xml (default: config/ of the program folder,
+// build/dist/config for this build).
+#include "class_bl_interface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+void step(const char* name, int status, const QString& detail = QString())
+{
+    if (detail.isEmpty())
+        std::printf("%s: %d\n", name, status);
+    else
+        std::printf("%s: %d (%s)\n", name, status, detail.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+QString describe(const class_device_property& d)
+{
+    return QStringLiteral("%1 [%2] at %3, protocol set %4, state %5")
+        .arg(d.device_display_name, d.device_model_name, d.device_address)
+        .arg(d.protocol_set)
+        .arg(d.device_state);
+}
+
+QString default_config_dir()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {QStringLiteral("config"), QStringLiteral("../dist/config")}) {
+        if (QFileInfo::exists(program.filePath(candidate + QStringLiteral("/dev.xml"))))
+            return QDir::cleanPath(program.filePath(candidate));
+    }
+    return program.filePath(QStringLiteral("config"));
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: devlink_demo [--config DIR] PASSWORD\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString config = default_config_dir();
+    if (args.size() >= 2 && args[0] == QLatin1String("--config")) {
+        config = args[1];
+        args = args.mid(2);
+    }
+    if (args.size() != 1 || args[0].startsWith(QLatin1String("--")))
+        return usage();
+    QString password = args[0];
+
+    class_bl_interface sdk;
+    step("set_support_device_list_config_file",
+         sdk.set_support_device_list_config_file(config + QStringLiteral("/dev.xml")), config + "/dev.xml");
+    step("set_serial_config_file", sdk.set_serial_config_file(config + QStringLiteral("/serial_config.xml")),
+         config + "/serial_config.xml");
+
+    QList<class_device_property> devices;
+    const int listed = sdk.get_devices_list(devices);
+    step("get_devices_list", listed, QStringLiteral("%1 found").arg(devices.size()));
+    for (int i = 0; i < devices.size(); ++i)
+        std::printf("  %d: %s\n", i, describe(devices[i]).toLocal8Bit().constData());
+    if (devices.isEmpty())
+        return 1;
+
+    // A device is listed once per port that reports it; the first that answers the
+    // handshake is started.
+    int started = -1;
+    for (const class_device_property& d : devices) {
+        started = sdk.startup(d);
+        step("startup", started, d.device_address);
+        if (started == 0)
+            break;
+    }
+    if (started != 0)
+        return 1;
+
+    bool matches = false;
+    const int verified = sdk.device_connection_verify_password(password, matches);
+    step("device_connection_verify_password", verified,
+         verified == 0 ? (matches ? QStringLiteral("matches") : QStringLiteral("does not match"))
+                       : QString());
+    int answer = -1;
+    int login = 3;
+    if (verified == 0 && matches) {
+        login = sdk.device_connection_send_login_to_device(answer);
+        step("device_connection_send_login_to_device", login,
+             login == 0 ? QStringLiteral("device answer %1").arg(answer) : QString());
+    }
+
+    class_device_property selected;
+    const int got = sdk.get_selected_device(selected);
+    step("get_selected_device", got, describe(selected));
+    std::printf("login status: %s\n",
+                sdk.device_connection_get_login_status() ? "logged in" : "not logged in");
+    int battery = 0;
+    const int r = sdk.setting_status_get_device_battery(battery);
+    step("setting_status_get_device_battery", r, r == 0 ? QStringLiteral("%1 %").arg(battery) : QString());
+
+    if (sdk.device_connection_get_login_status())
+        step("device_connection_logout_device", sdk.device_connection_logout_device());
+    step("shutdown", sdk.shutdown());
+    return verified == 0 && matches && login == 0 && answer == 0 ? 0 : 1;
+}
