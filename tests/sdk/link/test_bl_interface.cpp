@@ -254,3 +254,29 @@ TEST_F(bl_interface, the_login_session_through_the_facade)
     ASSERT_EQ(sdk->startup(diag_device()), 0);
     EXPECT_FALSE(sdk->device_connection_get_login_status());
 }
+
+namespace {
+
+QStringList g_warnings;
+
+void keep_warnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+
+} // namespace
+
+// Some feature signals are wired by name (their slots are protected): a name that
+// does not resolve would only show as a warning.
+TEST_F(bl_interface, every_feature_connection_resolves)
+{
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keep_warnings);
+    const int base = sdk->startup(diag_device(0));
+    const int working = sdk->startup(diag_device(200));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(base, 4);
+    EXPECT_EQ(working, 0);
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+}
