@@ -2,6 +2,7 @@
 
 #include "class_xml_scanner.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The value of an element's first child node, as Qt's DOM gives it: the text of a text
@@ -14,7 +15,17 @@ public:
     void begin(QString* target)
     {
         _target = target;
+        _raw = nullptr;
         _target->clear();
+        _state = waiting;
+    }
+    // The same, the value given as UTF-8 bytes; while the document lives they may be
+    // the document's own, without a copy.
+    void begin(QByteArray* raw)
+    {
+        _target = nullptr;
+        _raw = raw;
+        _raw->clear();
         _state = waiting;
     }
     bool active() const { return _state != idle; }
@@ -25,7 +36,7 @@ public:
     {
         if (_state == in_text) {
             if (k == class_xml_handler::characters && e.is_cdata() == _cdata)
-                _target->append(e.text());
+                append(e);
             else
                 _state = idle;
             return;
@@ -34,13 +45,13 @@ public:
         case class_xml_handler::characters:
             if (e.is_whitespace() && !e.is_cdata())
                 return;
-            *_target = e.text();
+            append(e);
             _cdata = e.is_cdata();
             _state = in_text;
             return;
         case class_xml_handler::comment:
         case class_xml_handler::processing_instruction:
-            *_target = e.text();
+            append(e);
             break;
         default:
             break;
@@ -49,6 +60,20 @@ public:
     }
 
 private:
+    void append(const class_xml_event& e)
+    {
+        if (_target) {
+            _target->append(e.text());
+            return;
+        }
+        const char* p = nullptr;
+        int n = 0;
+        if (_raw->isEmpty() && e.raw_text(p, n))
+            *_raw = QByteArray::fromRawData(p, n);
+        else
+            _raw->append(e.text().toUtf8());
+    }
+
     enum state
     {
         idle,
@@ -56,6 +81,7 @@ private:
         in_text
     };
     QString* _target = nullptr;
+    QByteArray* _raw = nullptr;
     state _state = idle;
     bool _cdata = false;
 };

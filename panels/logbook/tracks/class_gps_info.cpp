@@ -105,21 +105,46 @@ void class_gps_info::write_file(const QString& path, int kind)
     }
 }
 
+QByteArray class_gps_info::build_kml() const
+{
+    return make_kml(nullptr);
+}
+QByteArray class_gps_info::build_gpx() const
+{
+    return make_gpx(nullptr);
+}
+QByteArray class_gps_info::build_nmea() const
+{
+    return make_nmea(nullptr);
+}
+
 void class_gps_info::write_kml(const QString& path)
 {
-    save(path, build_kml());
+    save(path, &class_gps_info::make_kml);
 }
 void class_gps_info::write_nmea(const QString& path)
 {
-    save(path, build_nmea());
+    save(path, &class_gps_info::make_nmea);
 }
 void class_gps_info::write_gpx(const QString& path)
 {
-    save(path, build_gpx());
+    save(path, &class_gps_info::make_gpx);
 }
 void class_gps_info::write_csv(const QString& path)
 {
     save(path, build_csv());
+}
+
+// Large tracks go to the file as they are made rather than whole from memory.
+void class_gps_info::save(const QString& path, QByteArray (class_gps_info::*make)(const chunk_sink*) const)
+{
+    const auto produce = [this, make](const track_file::chunk_sink& sink) { (this->*make)(&sink); };
+    if (!track_file::replace(path, produce, &_error)) {
+        _status = -3;
+        return;
+    }
+    _status = 2;
+    _error.clear();
 }
 
 // The old content stays in place until the new one is complete on disk.
@@ -207,21 +232,6 @@ void class_gps_info::nmea_to_degrees(double& value)
 {
     const double d = std::trunc(value / 100);
     value = d + (value - 100 * d) / 60;
-}
-
-QString class_gps_info::degrees_to_nmea(double degrees)
-{
-    double v = std::fabs(degrees);
-    if (!std::isfinite(v))
-        v = 0;
-    double d = std::trunc(v);
-    double value = (v - d) * 60 + d * 100;
-    // Minutes that would print as 60.0000 belong to the next degree.
-    if (std::round((v - d) * 60 * 10000) >= 600000) {
-        d += 1;
-        value = d * 100;
-    }
-    return track_number::fixed(value, 4);
 }
 
 void class_gps_info::dump() const

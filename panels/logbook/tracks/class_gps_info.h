@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // One point of a track. Every value is kept as the text that was read or computed.
 struct gps_loc
 {
@@ -96,6 +98,13 @@ private:
     void read_gpx(const QByteArray& data);
     void read_csv(const QByteArray& data);
     void add_csv_points(const QString& coordinates, const QString& times, QList<gps_loc>& out) const;
+    // The writers' content, piece by piece to sink when one is given (then the result
+    // is empty), else whole.
+    using chunk_sink = std::function<void(const QByteArray&)>;
+    QByteArray make_kml(const chunk_sink* sink) const;
+    QByteArray make_gpx(const chunk_sink* sink) const;
+    QByteArray make_nmea(const chunk_sink* sink) const;
+    void save(const QString& path, QByteArray (class_gps_info::*make)(const chunk_sink*) const);
     void save(const QString& path, const QByteArray& content);
     void fail_read(const QString& why);
 

@@ -26,6 +26,29 @@ QString gpx_time_to_gps_seconds(const QString& text)
     return class_gps_info::utc_text_to_gps_seconds(t);
 }
 
+// The same from the UTF-8 bytes of the text, read in place when they are plain ASCII.
+QString gpx_time_to_gps_seconds(const QByteArray& raw)
+{
+    const char* p = raw.constData();
+    int n = raw.size();
+    bool ascii = true;
+    for (int i = 0; i < n && ascii; ++i)
+        ascii = static_cast<unsigned char>(p[i]) < 0x80;
+    if (ascii) {
+        const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        while (n > 0 && space(*p)) {
+            ++p;
+            --n;
+        }
+        while (n > 0 && space(p[n - 1]))
+            --n;
+        qint64 unix_seconds = 0;
+        if (n > 0 && track_time::parse_xsd_date_time(p, n, unix_seconds))
+            return track_number::integer(unix_seconds - track_time::gps_epoch_unix);
+    }
+    return gpx_time_to_gps_seconds(class_xml_scanner::utf8(raw));
+}
+
 } // namespace
 
 namespace {
@@ -99,6 +122,7 @@ private:
                                      << '"' + _point.longitude + "\",\"" + _point.latitude + "\",\"" +
                                             _point.altitude + '"';
         points.append(_point);
+        _point = gps_loc();
     }
 
     int _depth = 0;
@@ -107,7 +131,7 @@ private:
     bool _ele_seen = false;
     bool _time_seen = false;
     QString _ele;
-    QString _time;
+    QByteArray _time;
     gps_loc _point;
     class_first_child_text _first_child;
 };
@@ -117,6 +141,8 @@ private:
 void class_gps_info::read_gpx(const QByteArray& data)
 {
     gpx_handler h;
+    // A point takes some 100 bytes or more: room for them all at once, not in steps.
+    h.points.reserve(data.size() / 100);
     QString error;
     if (!class_xml_scanner::scan(data, h, error)) {
         fail_read(error);
@@ -131,10 +157,11 @@ void class_gps_info::read_gpx(const QByteArray& data)
     _error.clear();
 }
 
-QByteArray class_gps_info::build_gpx() const
+QByteArray class_gps_info::make_gpx(const chunk_sink* sink) const
 {
     class_xml_text_writer w;
-    w.reserve(1024 + _gps_info_loc.size() * 120);
+    w.set_sink(sink);
+    w.reserve(sink ? (1 << 18) + 4096 : 1024 + _gps_info_loc.size() * 120);
     w.processing_instruction("xml", " version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ");
     w.start_element("gpx");
     w.attribute("xmlns", QStringLiteral("http://www.topografix.com/GPX/1/1"));
@@ -171,5 +198,6 @@ QByteArray class_gps_info::build_gpx() const
     w.end_element();
     w.end_element();
     w.end_element();
+    w.finish();
     return w.bytes();
 }

@@ -20,8 +20,6 @@
 namespace {
 
 const QString kml_namespace = QStringLiteral("http://www.opengis.net/kml/2.2");
-// The device writes this for both values of a position without a fix.
-const QString no_fix = QStringLiteral("65535.00000000000000");
 
 enum tag
 {
@@ -53,7 +51,8 @@ struct element_value
 {
     QString parent; // tag name of the parent element, empty for the root
     int parent_id = -1;
-    QString value; // value of the first child node
+    QString value;  // value of the first child node
+    QByteArray raw; // the same as UTF-8, for the point elements
 };
 
 struct tag_record
@@ -64,60 +63,128 @@ struct tag_record
 
 // Text by tag and parent: one element gives its text whatever its parent; two give the
 // text of the first whose parent has the name asked for; anything else gives nothing.
-QString element_text(const tag_record& r, const QString& parent)
+const element_value* element_of(const tag_record& r, const QString& parent)
 {
     if (r.count == 1)
-        return r.items.at(0).value.trimmed();
+        return &r.items.at(0);
     if (r.count == 2 && !parent.isEmpty()) {
         for (const element_value& e : r.items)
             if (e.parent == parent)
-                return e.value.trimmed();
+                return &e;
     }
-    return QString();
+    return nullptr;
+}
+
+QString element_text(const tag_record& r, const QString& parent)
+{
+    const element_value* e = element_of(r, parent);
+    return e ? e->value.trimmed() : QString();
+}
+
+// Characters of the point texts: QChar, or char for texts all in ASCII, which are cut
+// up as the document's own bytes.
+inline bool is_space(QChar c)
+{
+    return c.isSpace();
+}
+inline bool is_space(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+inline bool is(QChar c, char ascii)
+{
+    return c == QLatin1Char(ascii);
+}
+inline bool is(char c, char ascii)
+{
+    return c == ascii;
+}
+inline QString text_of(const QChar* p, int n)
+{
+    return QString(p, n);
+}
+inline QString text_of(const char* p, int n)
+{
+    return QString::fromLatin1(p, n);
+}
+
+bool ascii(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
 }
 
 // A range of characters of a text that the points are cut from.
+template <typename C>
 struct span
 {
-    const QChar* p = nullptr;
+    const C* p = nullptr;
     int n = 0;
 
     span trimmed() const
     {
         span s = *this;
-        while (s.n > 0 && s.p->isSpace()) {
+        while (s.n > 0 && is_space(*s.p)) {
             ++s.p;
             --s.n;
         }
-        while (s.n > 0 && s.p[s.n - 1].isSpace())
+        while (s.n > 0 && is_space(s.p[s.n - 1]))
             --s.n;
         return s;
     }
     bool has_space() const
     {
         for (int i = 0; i < n; ++i)
-            if (p[i].isSpace())
+            if (is_space(p[i]))
                 return true;
         return false;
     }
-    bool is(const QString& text) const { return text.size() == n && std::equal(p, p + n, text.constData()); }
-    QString text() const { return QString(p, n); }
+    bool is_text(const char* ascii_text) const
+    {
+        const int len = int(std::strlen(ascii_text));
+        if (len != n)
+            return false;
+        for (int i = 0; i < n; ++i)
+            if (!is(p[i], ascii_text[i]))
+                return false;
+        return true;
+    }
+    QString text() const { return text_of(p, n); }
+
+    // Splits at ","; returns the number of parts, of which the first three land in out.
+    int split3(span (&out)[3]) const
+    {
+        int count = 0;
+        int start = 0;
+        for (int i = 0; i <= n && count <= 3; ++i) {
+            if (i == n || is(p[i], ',')) {
+                if (count < 3)
+                    out[count] = span{p + start, i - start};
+                ++count;
+                start = i + 1;
+            }
+        }
+        return count;
+    }
 };
 
 // Splits a text into lines one at a time, keeping empty ones.
+template <typename C>
 class line_cursor
 {
 public:
-    explicit line_cursor(const QString& text) : _p(text.constData()), _e(_p + text.size()), _more(true) {}
+    explicit line_cursor(span<C> text) : _p(text.p), _e(text.p + text.n) {}
     // The next line; an empty span once the text has no more lines.
-    span next()
+    span<C> next()
     {
         if (!_more)
-            return span();
-        const QChar* q = _p;
-        while (q < _e && *q != QLatin1Char('\n'))
+            return span<C>();
+        const C* q = _p;
+        while (q < _e && !is(*q, '\n'))
             ++q;
-        const span line{_p, int(q - _p)};
+        const span<C> line{_p, int(q - _p)};
         _more = q < _e;
         _p = q + 1;
         return line;
@@ -125,42 +192,37 @@ public:
     bool more() const { return _more; }
 
 private:
-    const QChar* _p;
-    const QChar* _e;
-    bool _more;
+    const C* _p;
+    const C* _e;
+    bool _more = true;
 };
 
+// The device writes this for both values of a position without a fix.
+const char no_fix[] = "65535.00000000000000";
+
+template <typename C>
 class kml_points
 {
 public:
     explicit kml_points(QList<gps_loc>& out) : _out(out) {}
 
-    // One "coordinates" text and the time text that pairs with it line by line.
-    void add(const QString& coordinates, const QString& times)
+    // One "coordinates" text and the time text that pairs with it line by line, both
+    // trimmed as a whole first.
+    void add(span<C> coordinates, span<C> times)
     {
-        line_cursor lines(coordinates);
-        line_cursor time_lines(times);
+        line_cursor<C> lines(coordinates.trimmed());
+        line_cursor<C> time_lines(times.trimmed());
         while (lines.more()) {
-            const span line = lines.next().trimmed();
-            const span time_line = time_lines.next();
+            const span<C> line = lines.next().trimmed();
+            const span<C> time_line = time_lines.next();
             if (line.n == 0)
                 continue;
             // The system's own line, also when blanks stand around the commas.
-            span parts[3];
-            int count = 0;
-            int start = 0;
-            for (int i = 0; i <= line.n && count <= 3; ++i) {
-                if (i == line.n || line.p[i] == QLatin1Char(',')) {
-                    if (count < 3)
-                        parts[count] = span{line.p + start, i - start};
-                    ++count;
-                    start = i + 1;
-                }
-            }
-            if (count == 3) {
-                const span lon = parts[0].trimmed(), lat = parts[1].trimmed(), alt = parts[2].trimmed();
+            span<C> parts[3];
+            if (line.split3(parts) == 3) {
+                const span<C> lon = parts[0].trimmed(), lat = parts[1].trimmed(), alt = parts[2].trimmed();
                 if (!lon.has_space() && !lat.has_space() && !alt.has_space()) {
-                    if (parts[0].is(no_fix) || parts[1].is(no_fix))
+                    if (parts[0].is_text(no_fix) || parts[1].is_text(no_fix))
                         continue;
                     append(time_of(time_line), lon, lat, alt.text());
                     continue;
@@ -171,14 +233,14 @@ public:
     }
 
 private:
-    void add_tuples(const span& line, const span& time_line)
+    void add_tuples(const span<C>& line, const span<C>& time_line)
     {
-        QVector<span> tuples;
+        QVector<span<C>> tuples;
         int start = -1;
         for (int i = 0; i <= line.n; ++i) {
-            const bool space = i == line.n || line.p[i].isSpace();
+            const bool space = i == line.n || is_space(line.p[i]);
             if (space && start >= 0) {
-                tuples.append(span{line.p + start, i - start});
+                tuples.append(span<C>{line.p + start, i - start});
                 start = -1;
             } else if (!space && start < 0) {
                 start = i;
@@ -186,21 +248,12 @@ private:
         }
         // A line of one tuple keeps its time line.
         const QString time = tuples.size() == 1 ? time_of(time_line) : QString();
-        for (const span& tuple : tuples) {
-            span v[3];
-            int count = 0;
-            int from = 0;
-            for (int i = 0; i <= tuple.n && count <= 3; ++i) {
-                if (i == tuple.n || tuple.p[i] == QLatin1Char(',')) {
-                    if (count < 3)
-                        v[count] = span{tuple.p + from, i - from};
-                    ++count;
-                    from = i + 1;
-                }
-            }
+        for (const span<C>& tuple : tuples) {
+            span<C> v[3];
+            const int count = tuple.split3(v);
             if (count != 2 && count != 3)
                 continue;
-            if (v[0].n == 0 || v[1].n == 0 || v[0].is(no_fix) || v[1].is(no_fix))
+            if (v[0].n == 0 || v[1].n == 0 || v[0].is_text(no_fix) || v[1].is_text(no_fix))
                 continue;
             // KML's altitude defaults to 0 when it is left out.
             append(time, v[0], v[1], count == 3 ? v[2].text() : QStringLiteral("0"));
@@ -208,16 +261,16 @@ private:
     }
 
     // The time line with its commas removed, trimmed, read as an ISO time.
-    static QString time_of(const span& time_line)
+    static QString time_of(const span<C>& time_line)
     {
-        span t = time_line.trimmed();
-        while (t.n > 0 && (t.p[t.n - 1] == QLatin1Char(',') || t.p[t.n - 1].isSpace()))
+        span<C> t = time_line.trimmed();
+        while (t.n > 0 && (is(t.p[t.n - 1], ',') || is_space(t.p[t.n - 1])))
             --t.n;
         if (t.n == 0)
             return QString();
         bool comma = false;
         for (int i = 0; i < t.n && !comma; ++i)
-            comma = t.p[i] == QLatin1Char(',');
+            comma = is(t.p[i], ',');
         if (!comma) {
             qint64 unix_seconds = 0;
             if (track_time::parse_iso_with_zone(t.p, t.n, unix_seconds))
@@ -229,7 +282,7 @@ private:
         return class_gps_info::iso_time_to_gps_seconds(text.trimmed());
     }
 
-    void append(const QString& time, const span& lon, const span& lat, const QString& alt)
+    void append(const QString& time, const span<C>& lon, const span<C>& lat, const QString& alt)
     {
         gps_loc p;
         p.time = time;
@@ -241,6 +294,22 @@ private:
 
     QList<gps_loc>& _out;
 };
+
+// Cuts the points from one coordinates text and its time text: as bytes when both are
+// plain ASCII (the usual case, and no copy of the document's text), else as QString.
+void add_points(QList<gps_loc>& out, const QByteArray& coordinates, const QByteArray& times)
+{
+    // Usually one point a line: growing the list in steps would copy it over and over.
+    out.reserve(out.size() + coordinates.count('\n') + 1);
+    if (ascii(coordinates) && ascii(times)) {
+        kml_points<char>(out).add(span<char>{coordinates.constData(), coordinates.size()},
+                                  span<char>{times.constData(), times.size()});
+        return;
+    }
+    const QString c = class_xml_scanner::utf8(coordinates);
+    const QString t = class_xml_scanner::utf8(times);
+    kml_points<QChar>(out).add(span<QChar>{c.constData(), c.size()}, span<QChar>{t.constData(), t.size()});
+}
 
 // Gathers, in one pass, what the texts and the points are taken from.
 class kml_handler : public class_xml_handler
@@ -286,7 +355,10 @@ public:
                     v.parent_id = _ids.last();
                 }
                 rec.items.append(v);
-                _first_child.begin(&rec.items.last().value);
+                if (t == tag_coordinates || t == tag_time)
+                    _first_child.begin(&rec.items.last().raw);
+                else
+                    _first_child.begin(&rec.items.last().value);
             }
         } else if (e.name_is(QLatin1String("Style"))) {
             if (++style_count == 1) {
@@ -334,9 +406,9 @@ void class_gps_info::read_kml(const QByteArray& data)
 
     const tag_record& coordinates = records[tag_coordinates];
     const tag_record& times = records[tag_time];
-    kml_points points(_gps_info_loc);
     if (coordinates.count == 1) {
-        points.add(coordinates.items.at(0).value.trimmed(), element_text(times, QString()));
+        const element_value* time = element_of(times, QString());
+        add_points(_gps_info_loc, coordinates.items.at(0).raw, time ? time->raw : QByteArray());
     } else {
         // Several tracks or places: each pairs with the one time element beside it, if any.
         QHash<int, int> time_of_parent; // parent id -> index into times, -1 when several
@@ -352,7 +424,7 @@ void class_gps_info::read_kml(const QByteArray& data)
         }
         for (const element_value& c : coordinates.items) {
             const int t = c.parent_id >= 0 ? time_of_parent.value(c.parent_id, -1) : -1;
-            points.add(c.value.trimmed(), t >= 0 ? times.items.at(t).value.trimmed() : QString());
+            add_points(_gps_info_loc, c.raw, t >= 0 ? times.items.at(t).raw : QByteArray());
         }
     }
     _status = 1;
@@ -360,10 +432,11 @@ void class_gps_info::read_kml(const QByteArray& data)
     dump();
 }
 
-QByteArray class_gps_info::build_kml() const
+QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
 {
     class_xml_text_writer w;
-    w.reserve(1024 + _gps_info_loc.size() * 64);
+    w.set_sink(sink);
+    w.reserve(sink ? (1 << 18) + 4096 : 1024 + _gps_info_loc.size() * 64);
     w.processing_instruction("xml", "version=\"1.0\" encoding=\"UTF-8\"");
     w.start_element("kml");
     w.attribute("xmlns", kml_namespace);
@@ -380,6 +453,7 @@ QByteArray class_gps_info::build_kml() const
         w.end_element();
         w.end_element();
         w.end_element();
+        w.finish();
         return w.bytes();
     }
 
@@ -430,5 +504,6 @@ QByteArray class_gps_info::build_kml() const
     w.end_element();
     w.end_element();
     w.end_element();
+    w.finish();
     return w.bytes();
 }

@@ -165,23 +165,58 @@ void parse_gprmc(const fields& f, rmc_record& rmc)
     rmc.latitude = coordinate(at(f, 3), at(f, 4), "S");
 }
 
-// What both sentences of a point share.
+// What both sentences of a point share, as the text they carry.
 struct nmea_point
 {
-    QString time; // hhmmss.000
-    QString date; // ddmmyy
-    QString lat;
-    QLatin1Char ns{'N'};
-    QString lon;
-    QLatin1Char ew{'E'};
+    char time[10]; // hhmmss.000
+    char date[6];  // ddmmyy
+    char lat[64];
+    int lat_n = 0;
+    char ns = 'N';
+    char lon[64];
+    int lon_n = 0;
+    char ew = 'E';
 };
+
+void put2(char* p, int v)
+{
+    p[0] = char('0' + v / 10);
+    p[1] = char('0' + v % 10);
+}
+
+// |degrees| as ddmm.mmmm (no leading zeros), into out; its length.
+int nmea_coordinate(double degrees, char* out)
+{
+    double v = std::fabs(degrees);
+    if (!std::isfinite(v))
+        v = 0;
+    double d = std::trunc(v);
+    double value = (v - d) * 60 + d * 100;
+    // Minutes that would print as 60.0000 belong to the next degree.
+    if (std::round((v - d) * 60 * 10000) >= 600000) {
+        d += 1;
+        value = d * 100;
+    }
+    const int n = track_number::fixed_chars(value, 4, out);
+    if (n >= 0)
+        return n;
+    std::memcpy(out, "0.0000", 6);
+    return 6;
+}
 
 nmea_point nmea_point_of(const gps_loc& point)
 {
     nmea_point n;
-    const qint64 t = track_time::gps_epoch_unix + track_time::gps_seconds_of(point.time);
-    n.time = track_time::format_nmea_time(t);
-    n.date = track_time::format_nmea_date(t);
+    const track_time::civil c =
+        track_time::civil_from_unix(track_time::gps_epoch_unix + track_time::gps_seconds_of(point.time));
+    put2(n.time, c.hour);
+    put2(n.time + 2, c.minute);
+    put2(n.time + 4, c.second);
+    std::memcpy(n.time + 6, ".000", 4);
+    put2(n.date, c.day);
+    put2(n.date + 2, c.month);
+    put2(n.date + 4, int(((c.year % 100) + 100) % 100));
+    // A coordinate that is not a number counts as 0.
     bool ok = false;
     double lat = track_number::to_double(point.latitude, &ok);
     if (!ok || !std::isfinite(lat))
@@ -189,71 +224,101 @@ nmea_point nmea_point_of(const gps_loc& point)
     double lon = track_number::to_double(point.longitude, &ok);
     if (!ok || !std::isfinite(lon))
         lon = 0;
-    n.lat = class_gps_info::degrees_to_nmea(lat);
-    n.ns = QLatin1Char(lat >= 0 ? 'N' : 'S');
-    n.lon = class_gps_info::degrees_to_nmea(lon);
-    n.ew = QLatin1Char(lon >= 0 ? 'E' : 'W');
+    n.lat_n = nmea_coordinate(lat, n.lat);
+    n.ns = lat >= 0 ? 'N' : 'S';
+    n.lon_n = nmea_coordinate(lon, n.lon);
+    n.ew = lon >= 0 ? 'E' : 'W';
     return n;
 }
 
-// Appends "*" and the checksum of the body that starts at from.
-void append_checksum(QString& out, int from)
+// Writes a sentence into room made for it beforehand.
+struct byte_writer
 {
-    unsigned char sum = 0;
+    char* d;
+    void put(const char* s, int n)
+    {
+        std::memcpy(d, s, size_t(n));
+        d += n;
+    }
+    void put(char c) { *d++ = c; }
+    // "*" and the checksum of the body from body on.
+    void checksum(const char* body)
+    {
+        unsigned char sum = 0;
+        for (const char* q = body; q < d; ++q)
+            sum ^= static_cast<unsigned char>(*q);
+        static const char digits[] = "0123456789ABCDEF";
+        put('*');
+        put(digits[sum >> 4]);
+        put(digits[sum & 15]);
+    }
+    // "LAT,NS,LON,EW", as both sentences carry it.
+    void position(const nmea_point& n)
+    {
+        put(n.lat, n.lat_n);
+        put(',');
+        put(n.ns);
+        put(',');
+        put(n.lon, n.lon_n);
+        put(',');
+        put(n.ew);
+    }
+};
+
+// The fixed parts, both coordinates and the checksum fit in this; the altitude comes on top.
+const int sentence_room = 256;
+
+// Appends the sentence that write puts into a byte_writer, with the room given.
+template <typename F>
+void append_sentence(QByteArray& out, int room, F write)
+{
+    const int at = out.size();
+    out.resize(at + room);
+    byte_writer w{out.data() + at};
+    write(w);
+    out.resize(int(w.d - out.constData()));
+}
+
+void append_gprmc(QByteArray& out, const nmea_point& n)
+{
+    append_sentence(out, sentence_room, [&n](byte_writer& w) {
+        const char* body = w.d;
+        w.put("GPRMC,", 6);
+        w.put(n.time, 10);
+        // "A": a valid fix; readers drop sentences marked otherwise.
+        w.put(",A,", 3);
+        w.position(n);
+        w.put(",,,", 3);
+        w.put(n.date, 6);
+        w.put(",,", 2);
+        w.checksum(body);
+    });
+}
+
+void append_gpgga(QByteArray& out, const nmea_point& n, const QString& altitude)
+{
+    // The altitude text as the PC's codec writes it.
     bool ascii = true;
-    for (int i = from; i < out.size(); ++i) {
-        const ushort c = out.at(i).unicode();
-        ascii &= c < 0x80;
-        sum ^= static_cast<unsigned char>(c);
-    }
-    if (!ascii) {
-        sum = 0;
-        for (const char c : out.midRef(from).toLocal8Bit())
-            sum ^= static_cast<unsigned char>(c);
-    }
-    static const char digits[] = "0123456789ABCDEF";
-    out += QLatin1Char('*');
-    out += QLatin1Char(digits[sum >> 4]);
-    out += QLatin1Char(digits[sum & 15]);
-}
-
-void append_gprmc(QString& out, const nmea_point& n)
-{
-    const int from = out.size();
-    out += QLatin1String("GPRMC,");
-    out += n.time;
-    // "A": a valid fix; readers drop sentences marked otherwise.
-    out += QLatin1String(",A,");
-    out += n.lat;
-    out += QLatin1Char(',');
-    out += n.ns;
-    out += QLatin1Char(',');
-    out += n.lon;
-    out += QLatin1Char(',');
-    out += n.ew;
-    out += QLatin1String(",,,");
-    out += n.date;
-    out += QLatin1String(",,");
-    append_checksum(out, from);
-}
-
-void append_gpgga(QString& out, const nmea_point& n, const QString& altitude)
-{
-    const int from = out.size();
-    out += QLatin1String("GPGGA,");
-    out += n.time;
-    out += QLatin1Char(',');
-    out += n.lat;
-    out += QLatin1Char(',');
-    out += n.ns;
-    out += QLatin1Char(',');
-    out += n.lon;
-    out += QLatin1Char(',');
-    out += n.ew;
-    out += QLatin1String(",1,,,");
-    out += altitude;
-    out += QLatin1String(",,,,");
-    append_checksum(out, from);
+    for (const QChar c : altitude)
+        ascii &= c.unicode() < 0x80;
+    const QByteArray encoded = ascii ? QByteArray() : altitude.toLocal8Bit();
+    const int alt_n = ascii ? altitude.size() : encoded.size();
+    append_sentence(out, sentence_room + alt_n, [&](byte_writer& w) {
+        const char* body = w.d;
+        w.put("GPGGA,", 6);
+        w.put(n.time, 10);
+        w.put(',');
+        w.position(n);
+        w.put(",1,,,", 5);
+        if (ascii) {
+            for (const QChar c : altitude)
+                w.put(char(c.unicode()));
+        } else {
+            w.put(encoded.constData(), alt_n);
+        }
+        w.put(",,,,", 4);
+        w.checksum(body);
+    });
 }
 
 } // namespace
@@ -267,6 +332,8 @@ void class_gps_info::read_nmea(const QByteArray& data)
 
     const char* p = data.constData();
     const int size = data.size();
+    // A point's two sentences take some 100 bytes or more.
+    _gps_info_loc.reserve(_gps_info_loc.size() + size / 100);
     int start = 0;
     while (start < size) {
         const char* nl = static_cast<const char*>(std::memchr(p + start, '\n', size - start));
@@ -308,37 +375,53 @@ void class_gps_info::read_nmea(const QByteArray& data)
 
 QString class_gps_info::make_gprmc(const gps_loc& point)
 {
-    QString out;
+    QByteArray out;
     append_gprmc(out, nmea_point_of(point));
-    return out;
+    return QString::fromLocal8Bit(out);
 }
 
 QString class_gps_info::make_gpgga(const gps_loc& point)
 {
-    QString out;
+    QByteArray out;
     append_gpgga(out, nmea_point_of(point), point.altitude);
-    return out;
+    return QString::fromLocal8Bit(out);
 }
 
-QByteArray class_gps_info::build_nmea() const
+QByteArray class_gps_info::make_nmea(const chunk_sink* sink) const
 {
-    QString out;
-    out.reserve(_gps_info_loc.size() * 120);
+    const int chunk = 1 << 18;
+    QByteArray out;
+    out.reserve(sink ? chunk + 4096 : _gps_info_loc.size() * 112);
     const bool debug = lc_tracks().isDebugEnabled();
     for (const gps_loc& p : _gps_info_loc) {
         const nmea_point n = nmea_point_of(p);
         // GGA first: GPSBabel, among others, takes the RMC sentence that follows a GGA
         // of the same time as its date, and mismatches the points in the other order.
         // Our reader pairs the two in either order.
-        out += QLatin1Char('$');
+        out += '$';
         append_gpgga(out, n, p.altitude);
-        out += QLatin1Char('\n');
+        out += '\n';
         const int rmc = out.size() + 1;
-        out += QLatin1Char('$');
+        out += '$';
         append_gprmc(out, n);
         if (debug)
-            qCDebug(lc_tracks).noquote() << out.midRef(rmc);
-        out += QLatin1Char('\n');
+            qCDebug(lc_tracks).noquote() << QString::fromLatin1(out.mid(rmc));
+        out += '\n';
+        if (sink && out.size() >= chunk) {
+            (*sink)(out);
+            out.resize(0);
+        }
     }
-    return out.toLocal8Bit();
+    if (sink) {
+        if (!out.isEmpty())
+            (*sink)(out);
+        return QByteArray();
+    }
+    return out;
+}
+
+QString class_gps_info::degrees_to_nmea(double degrees)
+{
+    char buf[64];
+    return QString::fromLatin1(buf, nmea_coordinate(degrees, buf));
 }

@@ -5,6 +5,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // ---- QXmlStreamReader --------------------------------------------------------------
@@ -169,6 +173,23 @@ bool check_run(const unsigned char*& p, const unsigned char* e, unsigned char st
     r.p = p;
     unsigned char blank = 1;
     for (;;) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time while none of them needs a look.
+        while (e - p >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const auto eq = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+            const __m128i line = _mm_or_si128(eq('\t'), eq('\n'));
+            // Signed: below 0x20, and 0x80 and above.
+            const __m128i odd = _mm_andnot_si128(line, _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+            const __m128i marks = _mm_or_si128(_mm_or_si128(eq('&'), eq('<')),
+                                               _mm_or_si128(eq('>'), _mm_or_si128(eq('"'), eq('\''))));
+            if (_mm_movemask_epi8(_mm_or_si128(odd, marks)))
+                break;
+            if (_mm_movemask_epi8(_mm_or_si128(line, eq(' '))) != 0xFFFF)
+                blank = 0;
+            p += 16;
+        }
+#endif
         while (p < e) {
             const unsigned char k = classes.of[*p];
             if (k > 1)
@@ -224,13 +245,13 @@ QString decode(const run& r, bool attribute)
 {
     const char* s = reinterpret_cast<const char*>(r.p);
     if (!r.refs && !r.cr && !attribute)
-        return QString::fromUtf8(s, r.n);
+        return class_xml_scanner::utf8(s, r.n);
     if (!r.refs && !r.cr && attribute) {
         bool plain = true;
         for (int i = 0; i < r.n && plain; ++i)
             plain = s[i] != '\t' && s[i] != '\n';
         if (plain)
-            return QString::fromUtf8(s, r.n);
+            return class_xml_scanner::utf8(s, r.n);
     }
     QByteArray out;
     out.reserve(r.n);
@@ -257,7 +278,7 @@ QString decode(const run& r, bool attribute)
         out += (attribute && (c == '\t' || c == '\n')) ? ' ' : char(c);
         ++p;
     }
-    return QString::fromUtf8(out);
+    return class_xml_scanner::utf8(out);
 }
 
 struct attribute_range
@@ -293,6 +314,14 @@ public:
     QString text() const override { return decode(content, false); }
     bool is_whitespace() const override { return content.whitespace && !cdata; }
     bool is_cdata() const override { return cdata; }
+    bool raw_text(const char*& p, int& n) const override
+    {
+        if (content.refs || content.cr || !content.p)
+            return false;
+        p = reinterpret_cast<const char*>(content.p);
+        n = content.n;
+        return true;
+    }
 
 private:
     const attribute_range* find(QLatin1String name) const
@@ -506,37 +535,36 @@ private:
         }
         return nullptr;
     }
+    // Hands over the characters from here to end as one token and moves past the
+    // terminator; no references in them, only their line ends normalised.
+    bool literal(const unsigned char* end, int terminator, class_xml_handler::kind k, bool is_cdata)
+    {
+        if (!end)
+            return false;
+        fast_event e;
+        e.cdata = is_cdata;
+        e.content.p = _p;
+        e.content.n = int(end - _p);
+        e.content.whitespace = false;
+        if (!check_chars(_p, end, e.content.cr))
+            return false;
+        _p = end + terminator;
+        _h.token(k, e);
+        return true;
+    }
     bool comment()
     {
         _p += 4;
+        // The first "--" must end the comment.
         const unsigned char* end = find("--");
         if (!end || end + 2 >= _e || end[2] != '>')
             return false;
-        fast_event e;
-        e.content.p = _p;
-        e.content.n = int(end - _p);
-        if (!check_chars(_p, end, e.content.cr))
-            return false;
-        e.content.whitespace = false;
-        _p = end + 3;
-        _h.token(class_xml_handler::comment, e);
-        return true;
+        return literal(end, 3, class_xml_handler::comment, false);
     }
     bool cdata()
     {
         _p += 9;
-        const unsigned char* end = find("]]>");
-        if (!end)
-            return false;
-        fast_event e;
-        e.cdata = true;
-        e.content.p = _p;
-        e.content.n = int(end - _p);
-        if (!check_chars(_p, end, e.content.cr))
-            return false;
-        _p = end + 3;
-        _h.token(class_xml_handler::characters, e);
-        return true;
+        return literal(find("]]>"), 3, class_xml_handler::characters, true);
     }
     bool processing_instruction()
     {
@@ -547,23 +575,15 @@ private:
         const int n = int(_p - target);
         if (n == 3 && (target[0] | 32) == 'x' && (target[1] | 32) == 'm' && (target[2] | 32) == 'l')
             return false;
-        fast_event e;
+        // A target is a name without a prefix.
+        if (std::memchr(target, ':', size_t(n)))
+            return false;
         if (!starts("?>")) {
             if (!is_space(*_p))
                 return false;
             skip_space();
         }
-        const unsigned char* end = find("?>");
-        if (!end)
-            return false;
-        e.content.p = _p;
-        e.content.n = int(end - _p);
-        if (!check_chars(_p, end, e.content.cr))
-            return false;
-        e.content.whitespace = false;
-        _p = end + 2;
-        _h.token(class_xml_handler::processing_instruction, e);
-        return true;
+        return literal(find("?>"), 2, class_xml_handler::processing_instruction, false);
     }
     // <?xml version="1.0" [encoding="UTF-8"] [standalone="yes|no"] ?> with any blanks;
     // any other declaration, or another encoding, is left to Qt.
@@ -622,6 +642,18 @@ private:
 };
 
 } // namespace
+
+QString class_xml_scanner::utf8(const char* p, int n)
+{
+    QString out;
+    while (n >= 3 && static_cast<unsigned char>(p[0]) == 0xEF && static_cast<unsigned char>(p[1]) == 0xBB &&
+           static_cast<unsigned char>(p[2]) == 0xBF) {
+        out += QChar(0xFEFF);
+        p += 3;
+        n -= 3;
+    }
+    return out.isEmpty() ? QString::fromUtf8(p, n) : out + QString::fromUtf8(p, n);
+}
 
 bool class_xml_scanner::scan_fast(const QByteArray& data, class_xml_handler& handler)
 {

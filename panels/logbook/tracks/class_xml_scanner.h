@@ -18,6 +18,14 @@ public:
     virtual QString text() const = 0;
     virtual bool is_whitespace() const = 0;
     virtual bool is_cdata() const = 0;
+    // The UTF-8 bytes of text() inside the document, when they need no decoding (no
+    // references, no carriage returns); false when the text must be taken from text().
+    virtual bool raw_text(const char*& p, int& n) const
+    {
+        Q_UNUSED(p);
+        Q_UNUSED(n);
+        return false;
+    }
 };
 
 class class_xml_handler
@@ -54,4 +62,8 @@ public:
     static bool scan_with_qt(const QByteArray& data, class_xml_handler& handler, QString& error);
     // The byte scanner alone; false when it handed the document over.
     static bool scan_fast(const QByteArray& data, class_xml_handler& handler);
+    // UTF-8 text from inside a document: unlike QString::fromUtf8, a byte-order mark at
+    // its start is a character of the text.
+    static QString utf8(const char* p, int n);
+    static QString utf8(const QByteArray& bytes) { return utf8(bytes.constData(), bytes.size()); }
 };

@@ -56,6 +56,18 @@ void class_xml_text_writer::put(const char* s)
     _out.append(s, int(std::strlen(s)));
 }
 
+// Printable ASCII that is written as it stands (">" too, unless it closes "]]").
+struct plain_table
+{
+    bool of[128];
+    plain_table()
+    {
+        for (int c = 0; c < 128; ++c)
+            of[c] = c >= 0x20 && c < 0x7F && c != '<' && c != '&' && c != '"' && c != ']';
+    }
+};
+const plain_table plain_ascii;
+
 void class_xml_text_writer::escaped(const QString& s, bool attribute)
 {
     const int n = s.size();
@@ -65,8 +77,7 @@ void class_xml_text_writer::escaped(const QString& s, bool attribute)
     const QChar* p = s.constData();
     for (int i = 0; i < n; ++i) {
         const ushort c = p[i].unicode();
-        // Plain printable ASCII (">" is plain unless it closes "]]").
-        if (c < 0x20 || c >= 0x7F || c == '<' || c == '&' || c == '"' || c == ']') {
+        if (c >= 128 || !plain_ascii.of[c]) {
             _out.resize(at);
             _out += escape(s, attribute).toUtf8();
             return;
@@ -156,10 +167,11 @@ void class_xml_text_writer::end_element()
     const frame f = _stack.takeLast();
     if (!f.has_children) {
         put("/>\n");
-        return;
+    } else {
+        indent();
+        put("</");
+        put(f.name);
+        put(">\n");
     }
-    indent();
-    put("</");
-    put(f.name);
-    put(">\n");
+    maybe_flush();
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // Writes UTF-8 XML in the layout of QDomDocument::save (one element per line, a text
 // child on its element's line, the same escaping), but with the attributes in the
 // order given: Qt 5's DOM orders them by a per-process hash seed, so its files differ
@@ -12,6 +14,17 @@ class class_xml_text_writer
 {
 public:
     explicit class_xml_text_writer(int indent = 3) : _indent(indent) {}
+    // Hands the text made so far to sink whenever it has grown past a size (when set),
+    // instead of keeping all of it.
+    void set_sink(const std::function<void(const QByteArray&)>* sink) { _sink = sink; }
+    // What is left: all of the document without a sink, else its last piece.
+    void finish()
+    {
+        if (_sink && !_out.isEmpty())
+            (*_sink)(_out);
+        if (_sink)
+            _out.resize(0);
+    }
 
     void reserve(int bytes) { _out.reserve(bytes); }
     // "<?target data?>" on a line of its own.
@@ -34,6 +47,16 @@ private:
     void close_start_tag();
     void indent();
     void put(const char* s);
+    void maybe_flush()
+    {
+        if (_sink && _out.size() >= chunk_size) {
+            (*_sink)(_out);
+            _out.resize(0);
+        }
+    }
+
+    static const int chunk_size = 1 << 18;
+    const std::function<void(const QByteArray&)>* _sink = nullptr;
 
     struct frame
     {

@@ -6,6 +6,12 @@ namespace track_file {
 
 bool replace(const QString& path, const QByteArray& data, QString* error)
 {
+    return replace(
+        path, [&data](const chunk_sink& sink) { sink(data); }, error);
+}
+
+bool replace(const QString& path, const std::function<void(const chunk_sink&)>& produce, QString* error)
+{
     QSaveFile file(path);
     // Unbuffered: QSaveFile does not see a failed flush of its buffer at commit, so a
     // short write (a full disk) must show in the result of write itself.
@@ -14,7 +20,12 @@ bool replace(const QString& path, const QByteArray& data, QString* error)
             *error = QStringLiteral("cannot create %1: %2").arg(path, file.errorString());
         return false;
     }
-    if (file.write(data) != data.size()) {
+    bool written = true;
+    produce([&](const QByteArray& chunk) {
+        if (written && file.write(chunk) != chunk.size())
+            written = false;
+    });
+    if (!written) {
         if (error)
             *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         file.cancelWriting();

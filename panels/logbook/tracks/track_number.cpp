@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace track_number {
 
@@ -60,8 +61,9 @@ uint to_uint(const QString& text, bool* ok)
     if (n >= 1 && n <= 10) {
         quint64 v = 0;
         int i = 0;
+        const QChar* d = text.constData();
         for (; i < n; ++i) {
-            const ushort c = text.at(i).unicode();
+            const ushort c = d[i].unicode();
             if (c < '0' || c > '9')
                 break;
             v = v * 10 + (c - '0');
@@ -81,8 +83,9 @@ double to_double(const QString& text, bool* ok)
     if (n >= 1 && n <= 64) {
         char buf[64];
         int i = 0;
+        const QChar* d = text.constData();
         for (; i < n; ++i) {
-            const ushort c = text.at(i).unicode();
+            const ushort c = d[i].unicode();
             if (c >= 128)
                 break;
             buf[i] = char(c);
@@ -108,7 +111,7 @@ double to_double(const char* p, int n, bool* ok)
     return QByteArray(p, n).toDouble(ok);
 }
 
-QString fixed(double value, int decimals)
+int fixed_chars(double value, int decimals, char* out)
 {
     // Qt rounds exact halves away from zero, the standard library to even: a half can
     // only fall at a value that is an odd multiple of 2^-(decimals + 1).
@@ -116,14 +119,24 @@ QString fixed(double value, int decimals)
         const double scaled = std::ldexp(value, decimals + 1);
         const bool half = scaled == std::trunc(scaled) && std::fmod(scaled, 2) != 0;
         if (!half) {
-            char buf[64];
             const std::to_chars_result r =
-                std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+                std::to_chars(out, out + 64, value, std::chars_format::fixed, decimals);
             if (r.ec == std::errc())
-                return QString::fromLatin1(buf, int(r.ptr - buf));
+                return int(r.ptr - out);
         }
     }
-    return QString::number(value, 'f', decimals);
+    const QByteArray qt = QString::number(value, 'f', decimals).toLatin1();
+    if (qt.size() > 64)
+        return -1;
+    std::memcpy(out, qt.constData(), size_t(qt.size()));
+    return qt.size();
+}
+
+QString fixed(double value, int decimals)
+{
+    char buf[64];
+    const int n = fixed_chars(value, decimals, buf);
+    return n >= 0 ? QString::fromLatin1(buf, n) : QString::number(value, 'f', decimals);
 }
 
 QString integer(qint64 value)

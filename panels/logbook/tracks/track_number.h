@@ -16,6 +16,9 @@ double to_double(const QString& text, bool* ok = nullptr);
 double to_double(const char* p, int n, bool* ok = nullptr);
 // QString::number(value, 'f', decimals).
 QString fixed(double value, int decimals);
+// The same as Latin-1 into out (room for 64 characters); returns the length, or -1
+// when the text would not fit.
+int fixed_chars(double value, int decimals, char* out);
 // QString::number(value).
 QString integer(qint64 value);
 

@@ -6,12 +6,22 @@ namespace track_time {
 
 namespace {
 
+inline unsigned code(QChar c)
+{
+    return c.unicode();
+}
+inline unsigned code(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
 // Value of n ASCII digits at p, or -1.
-int digits(const QChar* p, int n)
+template <typename C>
+int digits(const C* p, int n)
 {
     int v = 0;
     for (int i = 0; i < n; ++i) {
-        const ushort c = p[i].unicode();
+        const unsigned c = code(p[i]);
         if (c < '0' || c > '9')
             return -1;
         v = v * 10 + (c - '0');
@@ -20,10 +30,10 @@ int digits(const QChar* p, int n)
 }
 
 // The "yyyy-MM-dd?hh:mm:ss" head shared by every form; the separator is checked by the caller.
-bool parse_head(const QChar* p, qint64& unix_seconds, bool allow_end_of_day)
+template <typename C>
+bool parse_head(const C* p, qint64& unix_seconds, bool allow_end_of_day)
 {
-    if (p[4] != QLatin1Char('-') || p[7] != QLatin1Char('-') || p[13] != QLatin1Char(':') ||
-        p[16] != QLatin1Char(':'))
+    if (code(p[4]) != '-' || code(p[7]) != '-' || code(p[13]) != ':' || code(p[16]) != ':')
         return false;
     const int year = digits(p, 4);
     const int month = digits(p + 5, 2);
@@ -100,44 +110,59 @@ bool parse_utc_text(const QChar* text, int size, qint64& unix_seconds)
     return parse_head(text, unix_seconds, false);
 }
 
-bool parse_iso_with_zone(const QChar* p, int n, qint64& unix_seconds)
+namespace {
+
+template <typename C>
+bool iso_with_zone(const C* p, int n, qint64& unix_seconds)
 {
-    if ((n != 20 && n != 25) || p[10] != QLatin1Char('T'))
+    if ((n != 20 && n != 25) || code(p[10]) != 'T')
         return false;
     qint64 local = 0;
     if (!parse_head(p, local, false))
         return false;
     if (n == 20) {
-        if (p[19] != QLatin1Char('Z'))
+        if (code(p[19]) != 'Z')
             return false;
         unix_seconds = local;
         return true;
     }
-    const QChar sign = p[19];
-    if ((sign != QLatin1Char('+') && sign != QLatin1Char('-')) || p[22] != QLatin1Char(':'))
+    const unsigned sign = code(p[19]);
+    if ((sign != '+' && sign != '-') || code(p[22]) != ':')
         return false;
     const int oh = digits(p + 20, 2);
     const int om = digits(p + 23, 2);
     if (oh < 0 || om < 0 || om > 59 || oh * 60 + om > 14 * 60)
         return false;
-    const qint64 offset = (oh * 3600 + om * 60) * (sign == QLatin1Char('-') ? -1 : 1);
+    const qint64 offset = (oh * 3600 + om * 60) * (sign == '-' ? -1 : 1);
     unix_seconds = local - offset;
     return true;
 }
 
-bool parse_xsd_date_time(const QString& text, qint64& unix_seconds)
+} // namespace
+
+bool parse_iso_with_zone(const QChar* p, int n, qint64& unix_seconds)
 {
-    const int n = text.size();
-    if (n < 19 || (text.at(10) != QLatin1Char('T') && text.at(10) != QLatin1Char('t')))
+    return iso_with_zone(p, n, unix_seconds);
+}
+bool parse_iso_with_zone(const char* p, int n, qint64& unix_seconds)
+{
+    return iso_with_zone(p, n, unix_seconds);
+}
+
+namespace {
+
+template <typename C>
+bool xsd_date_time(const C* p, int n, qint64& unix_seconds)
+{
+    if (n < 19 || (code(p[10]) != 'T' && code(p[10]) != 't'))
         return false;
-    const QChar* p = text.constData();
     qint64 local = 0;
     if (!parse_head(p, local, true))
         return false;
     int i = 19;
-    if (i < n && (p[i] == QLatin1Char('.') || p[i] == QLatin1Char(','))) {
+    if (i < n && (code(p[i]) == '.' || code(p[i]) == ',')) {
         const int start = ++i;
-        while (i < n && p[i].unicode() >= '0' && p[i].unicode() <= '9')
+        while (i < n && code(p[i]) >= '0' && code(p[i]) <= '9')
             ++i;
         if (i == start)
             return false;
@@ -146,17 +171,17 @@ bool parse_xsd_date_time(const QString& text, qint64& unix_seconds)
         unix_seconds = local;
         return true;
     }
-    if (p[i] == QLatin1Char('Z') || p[i] == QLatin1Char('z')) {
+    if (code(p[i]) == 'Z' || code(p[i]) == 'z') {
         if (i + 1 != n)
             return false;
         unix_seconds = local;
         return true;
     }
-    if (p[i] != QLatin1Char('+') && p[i] != QLatin1Char('-'))
+    if (code(p[i]) != '+' && code(p[i]) != '-')
         return false;
-    const int sign = p[i] == QLatin1Char('-') ? -1 : 1;
+    const int sign = code(p[i]) == '-' ? -1 : 1;
     const int rest = n - i - 1;
-    const QChar* z = p + i + 1;
+    const C* z = p + i + 1;
     int oh = -1;
     int om = 0;
     if (rest == 2) {
@@ -164,7 +189,7 @@ bool parse_xsd_date_time(const QString& text, qint64& unix_seconds)
     } else if (rest == 4) {
         oh = digits(z, 2);
         om = digits(z + 2, 2);
-    } else if (rest == 5 && z[2] == QLatin1Char(':')) {
+    } else if (rest == 5 && code(z[2]) == ':') {
         oh = digits(z, 2);
         om = digits(z + 3, 2);
     }
@@ -172,6 +197,18 @@ bool parse_xsd_date_time(const QString& text, qint64& unix_seconds)
         return false;
     unix_seconds = local - sign * (oh * 3600 + om * 60);
     return true;
+}
+
+} // namespace
+
+bool parse_xsd_date_time(const QString& text, qint64& unix_seconds)
+{
+    return xsd_date_time(text.constData(), text.size(), unix_seconds);
+}
+
+bool parse_xsd_date_time(const char* text, int size, qint64& unix_seconds)
+{
+    return xsd_date_time(text, size, unix_seconds);
 }
 
 int write_date_time(qint64 unix_seconds, char separator, char* out)

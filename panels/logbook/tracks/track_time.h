@@ -47,6 +47,7 @@ inline bool parse_utc_text(const QString& text, qint64& unix_seconds)
 // "yyyy-MM-ddThh:mm:ss" followed by "Z" or by an offset "+hh:mm" / "-hh:mm" of at most
 // 14 hours. False for any other text (no zone, fractions, other offset forms).
 bool parse_iso_with_zone(const QChar* text, int size, qint64& unix_seconds);
+bool parse_iso_with_zone(const char* text, int size, qint64& unix_seconds); // ASCII
 inline bool parse_iso_with_zone(const QString& text, qint64& unix_seconds)
 {
     return parse_iso_with_zone(text.constData(), text.size(), unix_seconds);
@@ -54,6 +55,7 @@ inline bool parse_iso_with_zone(const QString& text, qint64& unix_seconds)
 // An xsd:dateTime as GPX files carry it: "yyyy-MM-ddThh:mm:ss", optional fractional
 // seconds (dropped), then "Z", "+hh:mm", "+hhmm", "+hh" or nothing (UTC, as GPX says).
 bool parse_xsd_date_time(const QString& text, qint64& unix_seconds);
+bool parse_xsd_date_time(const char* text, int size, qint64& unix_seconds); // ASCII
 
 // Fixed-width texts of a time given in seconds from 1970-01-01 (UTC unless told).
 QString format_date_time(qint64 unix_seconds, char separator); // yyyy-MM-dd?hh:mm:ss

@@ -41,40 +41,12 @@ const char* const t_0300 = "1261882800";
 
 TEST(kml_reader, reads_the_systems_own_layout_with_its_texts)
 {
-    const QByteArray kml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<kml xmlns="http://www.opengis.net/kml/2.2">
-   <Document>
-      <name>Paths</name>
-      <description></description>
-      <Style id="yellowLineGreenPoly">
-         <LineStyle>
-            <color>7f00ffff</color>
-            <width>4</width>
-         </LineStyle>
-         <PolyStyle>
-            <color>7f00ffff</color>
-         </PolyStyle>
-      </Style>
-      <Placemark>
-         <name>Absolute Extruded</name>
-         <description></description>
-         <styleUrl>#yellowLineGreenPoly</styleUrl>
-         <LineString>
-            <extrude>1</extrude>
-            <tessellate>1</tessellate>
-            <coordinates>139.7671,35.6812,40
-65535.00000000000000,65535.00000000000000,0
-135.4959,34.7025,
-</coordinates>
-            <KTQPositioningTime>2020-01-01T12:00:00+09:00,
-2020-01-01T12:00:05+09:00,
-2020-01-01T12:00:10+09:00,
-</KTQPositioningTime>
-         </LineString>
-      </Placemark>
-   </Document>
-</kml>
-)";
+    const QByteArray kml = track_test::kml_path_document("139.7671,35.6812,40\n"
+                                                         "65535.00000000000000,65535.00000000000000,0\n"
+                                                         "135.4959,34.7025,\n",
+                                                         "2020-01-01T12:00:00+09:00,\n"
+                                                         "2020-01-01T12:00:05+09:00,\n"
+                                                         "2020-01-01T12:00:10+09:00,\n");
     class_gps_info info;
     info.parse(kml, class_gps_info::KIND_KML);
     ASSERT_EQ(info.get_status(), 1);

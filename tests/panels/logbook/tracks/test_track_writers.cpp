@@ -22,39 +22,6 @@ void two_points(class_gps_info& info)
     fill(info, {{"0", "139.7671", "35.6812", "40"}, {"3600", "135.4959", "34.7025", ""}});
 }
 
-const char kml_path_form[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<kml xmlns="http://www.opengis.net/kml/2.2">
-   <Document>
-      <name>Paths</name>
-      <description></description>
-      <Style id="yellowLineGreenPoly">
-         <LineStyle>
-            <color>7f00ffff</color>
-            <width>4</width>
-         </LineStyle>
-         <PolyStyle>
-            <color>7f00ffff</color>
-         </PolyStyle>
-      </Style>
-      <Placemark>
-         <name>Absolute Extruded</name>
-         <description></description>
-         <styleUrl>#yellowLineGreenPoly</styleUrl>
-         <LineString>
-            <extrude>1</extrude>
-            <tessellate>1</tessellate>
-            <coordinates>139.7671,35.6812,40
-135.4959,34.7025,
-</coordinates>
-            <KTQPositioningTime>1980-01-06T09:00:00+09:00,
-1980-01-06T10:00:00+09:00,
-</KTQPositioningTime>
-         </LineString>
-      </Placemark>
-   </Document>
-</kml>
-)";
-
 const char kml_point_form[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <kml xmlns="http://www.opengis.net/kml/2.2">
    <Placemark>
@@ -102,7 +69,9 @@ TEST(track_writers, write_each_format_field_by_field)
     class_gps_info info;
     two_points(info);
     ASSERT_EQ(info.point_count(), 2);
-    EXPECT_EQ(info.build_kml(), QByteArray(kml_path_form));
+    EXPECT_EQ(info.build_kml(), track_test::kml_path_document("139.7671,35.6812,40\n135.4959,34.7025,\n",
+                                                              "1980-01-06T09:00:00+09:00,\n"
+                                                              "1980-01-06T10:00:00+09:00,\n"));
     EXPECT_EQ(info.build_gpx(), QByteArray(gpx_file));
     EXPECT_EQ(info.build_nmea(), QByteArray(nmea_file));
     info._document_name = QStringLiteral("walk");

@@ -136,6 +136,11 @@ TEST(xml_scanner, reads_plain_documents_itself_and_as_qt_does)
         "<a>&#x10FFFF;&#9;</a>",
         "<a>x<![CDATA[y]]>z</a>",
         "<a><b>\xF0\x9F\x98\x80</b></a>",
+        // A byte-order mark inside the document is a character.
+        "<a x=\"\xef\xbb\xbf"
+        "v\"><?p \xef\xbb\xbf\xef\xbb\xbf"
+        "d?>\xef\xbb\xbf"
+        "t<!--\xef\xbb\xbf--></a>",
     };
     for (const QByteArray& d : docs)
         check(d, true);
@@ -190,6 +195,7 @@ TEST(xml_scanner, refuses_what_is_not_well_formed)
         "<?xml version=\"1.1\"?><a/>",
         "<a lo:=\"1\"/>",
         "<a:b:c/>",
+        "<a><?p:d?></a>",
         "<a><![CDATA[x</a>",
         "<a><!-- x</a>",
         "<a x=\"1></a>",

@@ -26,6 +26,41 @@ inline void fill(class_gps_info& info, std::initializer_list<gps_loc> points)
                class_gps_info::KIND_CSV);
 }
 
+// A KML file in the layout this system writes for a path, with the given texts.
+inline QByteArray kml_path_document(const QByteArray& coordinates, const QByteArray& times)
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<kml xmlns="http://www.opengis.net/kml/2.2">
+   <Document>
+      <name>Paths</name>
+      <description></description>
+      <Style id="yellowLineGreenPoly">
+         <LineStyle>
+            <color>7f00ffff</color>
+            <width>4</width>
+         </LineStyle>
+         <PolyStyle>
+            <color>7f00ffff</color>
+         </PolyStyle>
+      </Style>
+      <Placemark>
+         <name>Absolute Extruded</name>
+         <description></description>
+         <styleUrl>#yellowLineGreenPoly</styleUrl>
+         <LineString>
+            <extrude>1</extrude>
+            <tessellate>1</tessellate>
+            <coordinates>)" +
+           coordinates + R"(</coordinates>
+            <KTQPositioningTime>)" +
+           times + R"(</KTQPositioningTime>
+         </LineString>
+      </Placemark>
+   </Document>
+</kml>
+)";
+}
+
 inline QByteArray read_all(const QString& path)
 {
     QFile f(path);
