@@ -4,6 +4,8 @@
 #include <QXmlStreamReader>
 
 #include <cstring>
+#include <string_view>
+#include <unordered_set>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -352,6 +354,7 @@ public:
         }
         bool root_seen = false;
         QVarLengthArray<std::pair<const unsigned char*, int>, 32> open;
+        std::unordered_set<std::string_view> names; // of a start tag with many attributes
         while (_p < _e) {
             if (_h.done())
                 return true;
@@ -416,6 +419,7 @@ public:
             root_seen = true;
             ++_p;
             fast_event start;
+            names.clear();
             start.name_p = _p;
             if (!scan_name())
                 return false;
@@ -455,9 +459,13 @@ public:
                 if (!check_run(_p, _e, quote, false, a.value) || _p >= _e)
                     return false;
                 ++_p;
-                for (const attribute_range& other : start.attributes)
-                    if (other.name_n == a.name_n && std::memcmp(other.name, a.name, a.name_n) == 0)
-                        return false;
+                if (repeated(start.attributes, a, names)) {
+                    // Qt refuses this too, but takes time that grows with the square of
+                    // the attributes to find it: say so here.
+                    _error_at = a.name;
+                    _error = QStringLiteral("Attribute redefined.");
+                    return false;
+                }
                 start.attributes.append(a);
             }
             open.append({start.name_p, start.name_n});
@@ -473,7 +481,29 @@ public:
         return root_seen && open.isEmpty();
     }
 
+    // A fault the scanner is sure of (Qt refuses the document as well): what and where.
+    QString error() const { return _error; }
+    const unsigned char* error_at() const { return _error_at; }
+
 private:
+    // Whether an attribute of that name came before in the tag; a set once there are many.
+    static bool repeated(const QVarLengthArray<attribute_range, 8>& before, const attribute_range& a,
+                         std::unordered_set<std::string_view>& names)
+    {
+        const std::string_view name(reinterpret_cast<const char*>(a.name), size_t(a.name_n));
+        if (before.size() < 16) {
+            for (const attribute_range& other : before)
+                if (other.name_n == a.name_n && std::memcmp(other.name, a.name, size_t(a.name_n)) == 0)
+                    return true;
+            return false;
+        }
+        if (names.empty())
+            for (const attribute_range& other : before)
+                names.insert(
+                    std::string_view(reinterpret_cast<const char*>(other.name), size_t(other.name_n)));
+        return !names.insert(name).second;
+    }
+
     bool starts(const char* s) const
     {
         const size_t n = std::strlen(s);
@@ -639,6 +669,8 @@ private:
     const unsigned char* _p;
     const unsigned char* _e;
     class_xml_handler& _h;
+    QString _error;
+    const unsigned char* _error_at = nullptr;
 };
 
 } // namespace
@@ -706,8 +738,18 @@ bool class_xml_scanner::scan_with_qt(const QByteArray& data, class_xml_handler& 
 
 bool class_xml_scanner::scan(const QByteArray& data, class_xml_handler& handler, QString& error)
 {
-    if (scan_fast(data, handler))
+    fast_scanner s(data, handler);
+    if (s.run())
         return true;
+    if (s.error_at()) {
+        const int at = int(reinterpret_cast<const char*>(s.error_at()) - data.constData());
+        const int line_start = data.lastIndexOf('\n', at - 1) + 1;
+        error = QStringLiteral("line %1, column %2: %3")
+                    .arg(data.left(at).count('\n') + 1)
+                    .arg(at - line_start + 1)
+                    .arg(s.error());
+        return false;
+    }
     handler.reset();
     return scan_with_qt(data, handler, error);
 }

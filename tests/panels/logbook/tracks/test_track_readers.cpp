@@ -310,6 +310,23 @@ TEST(gpx_reader, refuses_what_is_not_gpx)
     EXPECT_EQ(empty.point_count(), 0);
 }
 
+TEST(gpx_reader, reads_a_tag_of_many_attributes_and_finds_a_repeated_one)
+{
+    QByteArray trkpt = "<trkpt lat='1' lon='2'";
+    for (int i = 0; i < 20000; ++i)
+        trkpt += " x" + QByteArray::number(i) + "='v'";
+    for (const bool repeat : {false, true}) {
+        class_gps_info info;
+        info.parse("<gpx><trk><trkseg>\n" + trkpt + (repeat ? " x7='w'" : "") + "/></trkseg></trk></gpx>",
+                   class_gps_info::KIND_GPX);
+        EXPECT_EQ(info.get_status(), repeat ? -2 : 1);
+        EXPECT_EQ(info.point_count(), repeat ? 0 : 1);
+        if (repeat) {
+            EXPECT_TRUE(info.get_error().startsWith("line 2, column")) << qPrintable(info.get_error());
+        }
+    }
+}
+
 TEST(track_times, kml_offset_and_gpx_utc_of_one_instant_agree)
 {
     EXPECT_EQ(class_gps_info::iso_time_to_gps_seconds("2020-01-01T12:00:00+09:00"), t_0300);
