@@ -1,0 +1,49 @@
+#include "class_widget_about.h"
+
+#include "class_skin_map.h"
+#include "class_style_sheet.h"
+#include "ui_class_widget_about.h"
+
+#include <QEvent>
+
+const char* const class_widget_about::version_text = "PCW_JP_KTQ_K48R_V1.0.4";
+
+class_widget_about::class_widget_about(QWidget* parent)
+    : class_widget_frameless_no_move(parent), ui(new Ui::class_widget_about)
+{
+    ui->setupUi(this);
+    slot_change_skin(class_skin_map().get_selected_id());
+    ui->label_about_version->setText(QString::fromLatin1(version_text));
+}
+
+class_widget_about::~class_widget_about()
+{
+    delete ui;
+}
+
+void class_widget_about::slot_change_skin(int skin_id)
+{
+    class_skin_map skin;
+    class_style_sheet::apply_or_report(this, skin.get_path(skin_id, QStringLiteral("main"),
+                                                           QString::fromLatin1(metaObject()->className()),
+                                                           QStringLiteral("qss"), QStringLiteral("skin")));
+}
+
+void class_widget_about::on_button_about_close_clicked()
+{
+    close();
+}
+
+void class_widget_about::on_button_about_ok_clicked()
+{
+    close();
+}
+
+void class_widget_about::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ui->label_about_version->setText(QString::fromLatin1(version_text));
+    }
+}

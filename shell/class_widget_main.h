@@ -1,0 +1,121 @@
+#pragma once
+
+#include "class_bl_interface.h"
+#include "class_widget_frameless.h"
+#include "plugin_id.h"
+
+#include <QIcon>
+#include <QRect>
+#include <QTranslator>
+
+class QAction;
+class QApplication;
+class QLibrary;
+class QMenu;
+class QSystemTrayIcon;
+
+namespace Ui {
+class class_widget_main;
+}
+
+// The one top-level window of trail_desk and the host of the panels: it
+// creates the SDK object, loads the seven panel libraries from ui_plugins/ in
+// the program's folder, places six of them on its pages, and wires them to
+// itself, to the title bar and to each other by signal and slot names.
+class class_widget_main : public class_widget_frameless
+{
+    Q_OBJECT
+
+public:
+    explicit class_widget_main(QApplication* app, QWidget* parent = nullptr);
+    ~class_widget_main() override;
+
+    // The file name of a panel library in ui_plugins/: "lib" + name + ".so".
+    static QString plugin_file_name(const QString& panel_name);
+
+    // The panel's main widget, null when its library did not load.
+    QWidget* plugin_widget(UI_PLUGIN_ID id) const { return plugin_widgets[id]; }
+    class_bl_interface* sdk() const { return bl_interface; }
+    // The notification-area icon; null where the desktop has none.
+    QSystemTrayIcon* tray_icon() const { return tray; }
+
+signals:
+    void signal_usim_status(USIM_STATUS status);
+    void signal_device_status_changed(bool connected, class_device_property device, bool flag, QString msisdn);
+    void signal_change_skin(int skin_id);
+    void signal_turn_to_device_widget(int tab);
+    void signal_set_tab_checked_in_device_setting(int tab);
+    void signal_plugin_changed(UI_PLUGIN_ID id);
+    void signal_login_result(bool login);
+    void signal_new_email_arrival();
+    void close_main_ui();
+    void signal_member_count(int count);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void slot_usim_status(USIM_STATUS status);
+    void slot_device_status_changed(bool connected, class_device_property device, bool flag);
+    void slot_device_changed_from_devlink(bool connected);
+    void slot_min();
+    void slot_min_to_tray();
+    void slot_max_restore(bool);
+    void slot_max();
+    void slot_restore();
+    void slot_close();
+    void slot_about();
+    void slot_member_list_for_login(int count);
+    void slot_login();
+    void slot_login_state_changed(bool login);
+    void slot_quit();
+    void slot_select_panel(int page);
+    void slot_change_language(int id);
+    void slot_change_skin(int skin_id);
+    void slot_style_changed(QString style);
+    void slot_change_font();
+    void slot_new_email_arrival();
+
+private:
+    void create_bl_interface();
+    void create_plugin_libraries();
+    void load_plugins();
+    QWidget* load_ui(QLibrary* library, const QString& file_name);
+    void connect_plugin(QWidget* widget, UI_PLUGIN_ID id);
+    void add_plugin_to_page(QWidget* widget, UI_PLUGIN_ID id);
+    void connect_title_bar();
+    void connect_row(int row);
+    QObject* endpoint(int which) const;
+    void show_start_page();
+    void init_language();
+    void set_window_icon();
+    bool load_own_style_sheet(int skin_id);
+    void create_tray_icon();
+    void retranslate_tray_icon();
+    void show_from_tray();
+
+    Ui::class_widget_main* ui;
+    QApplication* app;
+    QTranslator translator;
+    class_bl_interface* bl_interface = nullptr;
+    QRect normal_geometry;
+    bool is_max = false;
+    QWidget* plugin_widgets[UI_PLUGIN_COUNT] = {};
+    QLibrary* plugin_libraries[UI_PLUGIN_COUNT] = {};
+    QIcon window_icon;
+    bool is_connected = false;
+    bool is_dragging = false;
+
+    QSystemTrayIcon* tray = nullptr;
+    QMenu* tray_menu = nullptr;
+    QAction* action_tray_min = nullptr;
+    QAction* action_tray_max = nullptr;
+    QAction* action_tray_restore = nullptr;
+    QAction* action_tray_about = nullptr;
+    QAction* action_tray_quit = nullptr;
+};

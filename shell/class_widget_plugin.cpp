@@ -1,0 +1,414 @@
+#include "class_widget_plugin.h"
+
+#include "class_config_xml.h"
+#include "class_language_map.h"
+#include "class_message_box.h"
+#include "class_plugins_map.h"
+#include "class_program_dir.h"
+#include "class_skin_map.h"
+#include "class_style_sheet.h"
+#include "ui_class_widget_plugin.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+class_widget_plugin::class_widget_plugin(QWidget* parent) : QWidget(parent), ui(new Ui::class_widget_plugin)
+{
+    ui->setupUi(this);
+    device.device_state = 1;
+    init_more_menu();
+    init_status_area();
+    init_language_control();
+    init_panel_buttons();
+    is_login = false;
+    is_connected = false;
+    is_content_changed = false;
+    msisdn.clear();
+    // The language entries are titled with these texts; naming them here puts
+    // them in this context's translations.
+    language_english = tr("English");
+    language_japanese = tr("Japanese");
+    language_chinese_simplified = tr("Simplified Chinese");
+    language_chinese_traditional = tr("Traditional Chinese");
+    is_max = false;
+    usim_status = USIM_STATUS(0);
+}
+
+class_widget_plugin::~class_widget_plugin()
+{
+    delete ui;
+}
+
+void class_widget_plugin::set_bl_interface(class_bl_interface* bl)
+{
+    bl_interface = bl;
+}
+
+void class_widget_plugin::init_more_menu()
+{
+    menu_more = new QMenu(this);
+    action_language = new QAction(tr("Language"), this);
+    menu_more->addAction(action_language);
+    menu_language = new QMenu(this);
+    add_language_sub_menu_actions(this, menu_language);
+    action_language->setMenu(menu_language);
+    action_about = new QAction(tr("About"), this);
+    menu_more->addAction(action_about);
+    ui->button_more->setMenu(menu_more);
+    connect(menu_language, &QMenu::triggered, this, &class_widget_plugin::slot_change_language_by_menu);
+    connect(action_about, &QAction::triggered, this, &class_widget_plugin::slot_about);
+}
+
+void class_widget_plugin::init_status_area()
+{
+    class_config_xml config(QStringLiteral("app_config.xml"));
+    ui->button_crash->setVisible(config.get_value(QStringLiteral("simulate_crash_show")).toInt() == 1);
+    msisdn.clear();
+    is_login = false;
+    ui->label_device_status->setText(tr("The device is disconnected"));
+    ui->button_login->setText(tr("Log in"));
+    ui->button_login->setEnabled(false);
+}
+
+void class_widget_plugin::init_language_control()
+{
+    ui->button_more->setVisible(!class_language_map().is_forbidden());
+}
+
+void class_widget_plugin::init_panel_buttons()
+{
+    class_plugins_map plugins;
+    const struct
+    {
+        QPushButton* button;
+        const char* name;
+    } buttons[] = {
+        {ui->button_viewer, "panel_logbook"}, {ui->button_position_setting, "panel_fix_hub"},
+        {ui->button_device_setting, "panel_device_hub"}, {ui->button_help, "panel_guide"},
+        {ui->button_connect, "panel_link"}, {ui->button_setting, "panel_preferences"},
+    };
+    for (const auto& b : buttons)
+        b.button->setEnabled(plugins.plugin_map[QString::fromLatin1(b.name)].enabled);
+    for (const auto& b : buttons)
+        b.button->setVisible(!plugins.plugin_map[QString::fromLatin1(b.name)].forbidden);
+}
+
+void class_widget_plugin::add_language_sub_menu_actions(QObject* parent, QMenu* menu)
+{
+    class_language_map languages;
+    if (languages.language_map.isEmpty())
+        qDebug() << "class_widget_plugin::add_language_sub_menu_actions::language_map<=0.";
+    for (auto it = languages.language_map.cbegin(); it != languages.language_map.cend(); ++it)
+        menu->addAction(new QAction(tr(it->display_name.toUtf8().constData()), parent));
+}
+
+void class_widget_plugin::slot_change_language_by_menu(QAction* action)
+{
+    if (!action)
+        return;
+    const QList<QAction*> actions = menu_language->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions.at(i)->text() == action->text())
+            change_language(i);
+    }
+}
+
+void class_widget_plugin::change_language(int id)
+{
+    class_language_map languages;
+    if (languages.language_map.isEmpty())
+        return;
+    languages.set_selected_id(id);
+    emit signal_change_language(id);
+}
+
+void class_widget_plugin::change_language_sub_memu()
+{
+    class_language_map languages;
+    const QList<QAction*> actions = menu_language->actions();
+    if (languages.language_map.isEmpty())
+        qDebug() << "class_widget_plugin::change_language_sub_memu::language_map<=0.";
+    if (languages.language_map.size() != actions.size())
+        qDebug() << "class_widget_plugin::change_language_sub_memu::language_map.size()!=list_language_action.size().";
+    int i = 0;
+    for (auto it = languages.language_map.cbegin(); it != languages.language_map.cend() && i < actions.size();
+         ++it, ++i)
+        actions.at(i)->setText(tr(it->display_name.toUtf8().constData()));
+}
+
+void class_widget_plugin::retranslate_texts()
+{
+    action_language->setText(tr("Language"));
+    action_about->setText(tr("About"));
+    change_language_sub_memu();
+    if (device.device_state != 0)
+        ui->label_device_status->setText(tr("The device is disconnected"));
+    else if (is_login)
+        ui->label_device_status->setText(tr("Mobile number:") + msisdn);
+    else
+        show_usim_status();
+    ui->button_login->setText(is_login ? tr("Log out") : tr("Log in"));
+}
+
+void class_widget_plugin::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslate_texts();
+    }
+}
+
+void class_widget_plugin::slot_about()
+{
+    emit signal_about();
+}
+
+void class_widget_plugin::show_status_text(USIM_STATUS status)
+{
+    QString text;
+    switch (int(status)) {
+    case 0:
+    case 5:
+        text = tr("The device is connected");
+        break;
+    case 1:
+        text = tr("No USIM card");
+        break;
+    case 2:
+    case 4:
+        text = tr("Invalid USIM card");
+        break;
+    case 3:
+        text = tr("The device is connected but powered off");
+        break;
+    default:
+        text = tr("The device status is abnormal");
+        break;
+    }
+    ui->label_device_status->setText(text);
+    ui->button_login->setEnabled(int(status) == 0 || int(status) == 5);
+}
+
+void class_widget_plugin::show_usim_status()
+{
+    show_status_text(usim_status);
+}
+
+void class_widget_plugin::slot_usim_status(USIM_STATUS status)
+{
+    show_status_text(status);
+    if (int(status) == 3)
+        emit signal_logout_for_power_off();
+}
+
+void class_widget_plugin::refresh_usim_status()
+{
+    if (bl_interface)
+        bl_interface->setting_status_get_usim_status(usim_status);
+    emit signal_check_sim_status(usim_status);
+    show_usim_status();
+}
+
+void class_widget_plugin::slot_device_status_changed(bool connected, class_device_property device_record, bool,
+                                                     QString number)
+{
+    is_connected = connected;
+    is_content_changed = false;
+    device = device_record;
+    if (connected) {
+        msisdn = number;
+        refresh_usim_status();
+    } else {
+        msisdn.clear();
+        is_login = false;
+        ui->label_device_status->setText(tr("The device is disconnected"));
+        ui->button_login->setText(tr("Log in"));
+        ui->button_login->setEnabled(false);
+        ui->button_position_setting->setEnabled(false);
+    }
+}
+
+void class_widget_plugin::slot_login_state_changed(bool login)
+{
+    if (!is_connected)
+        return;
+    is_content_changed = false;
+    is_login = login;
+    if (login) {
+        ui->button_position_setting->setEnabled(true);
+        ui->button_login->setText(tr("Log out"));
+        if (bl_interface)
+            bl_interface->setting_status_get_device_msisdn(msisdn);
+        ui->label_device_status->setText(tr("Mobile number:") + msisdn);
+    } else {
+        ui->button_position_setting->setEnabled(false);
+        ui->button_login->setText(tr("Log in"));
+        if (bl_interface)
+            bl_interface->setting_status_get_usim_status(usim_status);
+        show_usim_status();
+    }
+}
+
+void class_widget_plugin::slot_logout_success() {}
+
+void class_widget_plugin::slot_content_changed(bool changed)
+{
+    is_content_changed = changed;
+}
+
+QPushButton* class_widget_plugin::panel_button(UI_PLUGIN_ID page) const
+{
+    switch (page) {
+    case UI_PLUGIN_LINK:
+        return ui->button_connect;
+    case UI_PLUGIN_LOGBOOK:
+        return ui->button_viewer;
+    case UI_PLUGIN_FIX_HUB:
+        return ui->button_position_setting;
+    case UI_PLUGIN_DEVICE_HUB:
+        return ui->button_device_setting;
+    case UI_PLUGIN_GUIDE:
+        return ui->button_help;
+    case UI_PLUGIN_PREFERENCES:
+        return ui->button_setting;
+    default:
+        return nullptr;
+    }
+}
+
+void class_widget_plugin::uncheck_panel_buttons()
+{
+    for (int page = UI_PLUGIN_LINK; page <= UI_PLUGIN_PREFERENCES; ++page)
+        panel_button(UI_PLUGIN_ID(page))->setChecked(false);
+}
+
+void class_widget_plugin::slot_plugin_changed(UI_PLUGIN_ID id)
+{
+    current_plugin = id;
+    uncheck_panel_buttons();
+    if (QPushButton* button = panel_button(id))
+        button->setChecked(true);
+}
+
+bool class_widget_plugin::confirm_quit_without_saving()
+{
+    if (!is_content_changed)
+        return true;
+    class_message_box box(tr("Confirmation"), tr("Do you want to quit without saving?"),
+                          QMessageBox::Ok | QMessageBox::Cancel, nullptr);
+    if (box.exec() != QMessageBox::Ok)
+        return false;
+    is_content_changed = false;
+    emit signal_content_changed(false);
+    emit signal_remove_dirty();
+    return true;
+}
+
+void class_widget_plugin::select_page(QPushButton* button, UI_PLUGIN_ID page)
+{
+    if (current_plugin == page) {
+        uncheck_panel_buttons();
+        button->setChecked(true);
+        return;
+    }
+    if (!confirm_quit_without_saving()) {
+        button->setChecked(false);
+        return;
+    }
+    uncheck_panel_buttons();
+    button->setChecked(true);
+    emit signal_select_panel(page);
+    current_plugin = page;
+    if (page == UI_PLUGIN_DEVICE_HUB && !is_login) {
+        qDebug() << "**********_loginOrNot************" << false;
+        emit signal_turn_to_device_widget(0);
+        emit signal_set_tab_checked_in_device_setting(0);
+    }
+}
+
+void class_widget_plugin::on_button_connect_clicked()
+{
+    select_page(ui->button_connect, UI_PLUGIN_LINK);
+}
+
+void class_widget_plugin::on_button_viewer_clicked()
+{
+    select_page(ui->button_viewer, UI_PLUGIN_LOGBOOK);
+}
+
+void class_widget_plugin::on_button_position_setting_clicked()
+{
+    select_page(ui->button_position_setting, UI_PLUGIN_FIX_HUB);
+}
+
+void class_widget_plugin::on_button_device_setting_clicked()
+{
+    select_page(ui->button_device_setting, UI_PLUGIN_DEVICE_HUB);
+}
+
+void class_widget_plugin::on_button_help_clicked()
+{
+    select_page(ui->button_help, UI_PLUGIN_GUIDE);
+}
+
+void class_widget_plugin::on_button_setting_clicked()
+{
+    select_page(ui->button_setting, UI_PLUGIN_PREFERENCES);
+}
+
+void class_widget_plugin::on_button_min_clicked()
+{
+    emit signal_min();
+}
+
+void class_widget_plugin::on_button_max_clicked()
+{
+    toggle_max_restore();
+}
+
+void class_widget_plugin::on_button_close_clicked()
+{
+    emit signal_close();
+}
+
+void class_widget_plugin::on_button_login_clicked()
+{
+    if (ui->button_login->text().compare(tr("Log out"), Qt::CaseInsensitive) == 0)
+        emit signal_logout();
+    else
+        emit signal_login();
+}
+
+void class_widget_plugin::on_button_crash_clicked()
+{
+    emit signal_simulate_crash();
+}
+
+void class_widget_plugin::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        toggle_max_restore();
+}
+
+void class_widget_plugin::toggle_max_restore()
+{
+    is_max = !is_max;
+    emit signal_max(is_max);
+    // Both pictures come from the "default" skin whatever skin is selected.
+    const QString file = is_max ? QStringLiteral("resource/skin/default/main/button_max_restore.qss")
+                                : QStringLiteral("resource/skin/default/main/button_max_max.qss");
+    class_style_sheet::apply(ui->button_max, class_program_dir::resolve(file));
+}
+
+void class_widget_plugin::slot_change_skin(int skin_id)
+{
+    class_skin_map skin;
+    class_style_sheet::apply(this, skin.get_path(skin_id, QStringLiteral("main"),
+                                                 QString::fromLatin1(metaObject()->className()),
+                                                 QStringLiteral("qss"), QStringLiteral("skin")));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMetaType>
+
+// The panels of the main window; also the index of each panel's page.
+enum UI_PLUGIN_ID
+{
+    UI_PLUGIN_LINK = 0,
+    UI_PLUGIN_LOGBOOK = 1,
+    UI_PLUGIN_FIX_HUB = 2,
+    UI_PLUGIN_DEVICE_HUB = 3,
+    UI_PLUGIN_GUIDE = 4,
+    UI_PLUGIN_PREFERENCES = 5,
+    UI_PLUGIN_ACCOUNTS = 6,
+    UI_PLUGIN_COUNT = 7
+};
+Q_DECLARE_METATYPE(UI_PLUGIN_ID)

@@ -1,0 +1,92 @@
+#include "startup.h"
+
+#include "class_config_xml.h"
+#include "class_language_map.h"
+#include "class_program_dir.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace startup {
+
+bool install_start_translator(QApplication& app, QTranslator& translator)
+{
+    class_language_map languages;
+    const bool loaded = translator.load(languages.get_qm_path(), QString(), QString(), QString());
+    if (!loaded)
+        qDebug() << "main::change_language" << false;
+    app.installTranslator(&translator);
+    return loaded;
+}
+
+bool apply_font_style_sheet(QApplication& app)
+{
+    QFile file(class_program_dir::resolve(QStringLiteral("resource/font/font.qss")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    app.setStyleSheet(QString::fromUtf8(file.readAll()));
+    file.close();
+    return true;
+}
+
+QString apply_configured_style(QApplication& app)
+{
+    Q_UNUSED(app);
+    class_config_xml config(QStringLiteral("app_config.xml"));
+    if (config.get_value(QStringLiteral("style_switch")).toInt() != 1)
+        return QString();
+    const QStringList styles = QStyleFactory::keys();
+    // A platform without any style keeps its default one.
+    if (styles.isEmpty())
+        return QString();
+    int index = config.get_value(QStringLiteral("style")).toInt();
+    if (index < 0 || index >= styles.size())
+        index = 0;
+    QApplication::setStyle(styles.at(index));
+    return styles.at(index);
+}
+
+void mark_qt_menu_texts()
+{
+    // Qt 5 keeps these texts in these contexts; the translation tools collect
+    // them into the program's files so that Qt's menus follow the language.
+    QCoreApplication::translate("QLineEdit", "&Undo");
+    QCoreApplication::translate("QLineEdit", "&Redo");
+    QCoreApplication::translate("QLineEdit", "Cu&t");
+    QCoreApplication::translate("QLineEdit", "&Copy");
+    QCoreApplication::translate("QLineEdit", "&Paste");
+    QCoreApplication::translate("QLineEdit", "Delete");
+    QCoreApplication::translate("QLineEdit", "Select All");
+    QCoreApplication::translate("QAbstractSpinBox", "&Select All");
+    QCoreApplication::translate("QAbstractSpinBox", "&Step up");
+    QCoreApplication::translate("QAbstractSpinBox", "Step &down");
+    QCoreApplication::translate("QWidgetTextControl", "&Undo");
+    QCoreApplication::translate("QWidgetTextControl", "&Redo");
+    QCoreApplication::translate("QWidgetTextControl", "Cu&t");
+    QCoreApplication::translate("QWidgetTextControl", "&Copy");
+    QCoreApplication::translate("QWidgetTextControl", "Copy &Link Location");
+    QCoreApplication::translate("QWidgetTextControl", "&Paste");
+    QCoreApplication::translate("QWidgetTextControl", "Delete");
+    QCoreApplication::translate("QWidgetTextControl", "Select All");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "Insert Unicode control character");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "LRM Left-to-right mark");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "RLM Right-to-left mark");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "ZWJ Zero width joiner");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "ZWNJ Zero width non-joiner");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "ZWSP Zero width space");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "LRE Start of left-to-right embedding");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "RLE Start of right-to-left embedding");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "LRO Start of left-to-right override");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "RLO Start of right-to-left override");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "PDF Pop directional formatting");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "LRI Left-to-right isolate");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "RLI Right-to-left isolate");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "FSI First strong isolate");
+    QCoreApplication::translate("QUnicodeControlCharacterMenu", "PDI Pop directional isolate");
+}
+
+} // namespace startup
