@@ -1,5 +1,7 @@
 #include "class_single_instance.h"
 
+#include "class_program_dir.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,8 +22,12 @@ class_single_instance::~class_single_instance()
 
 QString class_single_instance::default_key()
 {
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
-    const QByteArray hash = QCryptographicHash::hash(program.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    // The program file and the folder its settings come from (the same folder
+    // unless a test names another one).
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath() +
+                            QLatin1Char('\n') + class_program_dir::path();
+    const QByteArray hash =
+        QCryptographicHash::hash(program.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return QStringLiteral("trail_desk-") + QString::fromLatin1(hash) + QLatin1Char('-') +
            QString::number(::getuid());
 }
@@ -31,7 +37,8 @@ bool class_single_instance::is_running()
     if (primary)
         return false;
     if (!lock) {
-        lock = std::make_unique<QLockFile>(QDir::tempPath() + QLatin1Char('/') + instance_key + QStringLiteral(".lock"));
+        lock = std::make_unique<QLockFile>(QDir::tempPath() + QLatin1Char('/') + instance_key +
+                                           QStringLiteral(".lock"));
         // Never give up the lock on age: only a dead holder makes it stale.
         lock->setStaleLockTime(0);
     }

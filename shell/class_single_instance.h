@@ -21,7 +21,7 @@ public:
     // it and keeps it for its lifetime.
     bool is_running();
 
-    // "trail_desk-" + a hash of the program's path + "-" + the user id.
+    // "trail_desk-" + a hash of the program's path and folder + "-" + the user id.
     static QString default_key();
     QString key() const { return instance_key; }
 

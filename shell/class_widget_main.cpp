@@ -57,53 +57,60 @@ const Qt::ConnectionType Direct = Qt::DirectConnection;
 // is one of these connections, made by signal and slot names.
 const wiring_row wiring_table[] = {
     {1, by_sdk, ep_sdk, "signal_new_email_arrival()", ep_main, "slot_new_email_arrival()", false, Auto},
-    {2, by_sdk, ep_sdk, "signal_usim_status(USIM_STATUS)", ep_main, "slot_usim_status(USIM_STATUS)", false, Auto},
-    {3, by_sdk, ep_sdk, "signal_device_changed(bool)", ep_main, "slot_device_changed_from_devlink(bool)", false, Auto},
+    {2, by_sdk, ep_sdk, "signal_usim_status(USIM_STATUS)", ep_main, "slot_usim_status(USIM_STATUS)", false,
+     Auto},
+    {3, by_sdk, ep_sdk, "signal_device_changed(bool)", ep_main, "slot_device_changed_from_devlink(bool)",
+     false, Auto},
     // Row 4 is made for every panel, by connect_plugin.
-    {5, UI_PLUGIN_LINK, UI_PLUGIN_LINK, "signal_device_status_changed(bool,class_device_property,bool)", ep_main,
-     "slot_device_status_changed(bool,class_device_property,bool)", false, Auto},
+    {5, UI_PLUGIN_LINK, UI_PLUGIN_LINK, "signal_device_status_changed(bool,class_device_property,bool)",
+     ep_main, "slot_device_status_changed(bool,class_device_property,bool)", false, Auto},
     {6, UI_PLUGIN_LOGBOOK, ep_main, "signal_device_status_changed(bool,class_device_property,bool,QString)",
      UI_PLUGIN_LOGBOOK, "slot_device_status_changed(bool)", false, Direct},
-    {7, UI_PLUGIN_LOGBOOK, ep_main, "close_main_ui()", UI_PLUGIN_LOGBOOK, "slot_write_transport()", false, Direct},
+    {7, UI_PLUGIN_LOGBOOK, ep_main, "close_main_ui()", UI_PLUGIN_LOGBOOK, "slot_write_transport()", false,
+     Direct},
     {8, UI_PLUGIN_FIX_HUB, ep_main, "signal_device_status_changed(bool,class_device_property,bool,QString)",
      UI_PLUGIN_FIX_HUB, "slot_device_status_changed(bool,class_device_property,bool)", false, Auto},
-    {9, UI_PLUGIN_FIX_HUB, UI_PLUGIN_FIX_HUB, "signal_content_changed(bool)", ep_title, "slot_content_changed(bool)",
-     false, Auto},
-    {10, UI_PLUGIN_FIX_HUB, ep_title, "signal_content_changed(bool)", UI_PLUGIN_FIX_HUB, "slot_content_changed(bool)",
-     false, Auto},
-    {11, UI_PLUGIN_FIX_HUB, ep_main, "signal_login_result(bool)", UI_PLUGIN_FIX_HUB, "slot_login_state_changed(bool)",
-     false, Auto},
-    {12, UI_PLUGIN_FIX_HUB, ep_title, "signal_remove_dirty()", UI_PLUGIN_FIX_HUB, "signal_remove_dirty()", true, Auto},
-    {13, UI_PLUGIN_DEVICE_HUB, ep_main, "signal_device_status_changed(bool,class_device_property,bool,QString)",
-     UI_PLUGIN_DEVICE_HUB, "slot_device_status_changed(bool)", false, Auto},
+    {9, UI_PLUGIN_FIX_HUB, UI_PLUGIN_FIX_HUB, "signal_content_changed(bool)", ep_title,
+     "slot_content_changed(bool)", false, Auto},
+    {10, UI_PLUGIN_FIX_HUB, ep_title, "signal_content_changed(bool)", UI_PLUGIN_FIX_HUB,
+     "slot_content_changed(bool)", false, Auto},
+    {11, UI_PLUGIN_FIX_HUB, ep_main, "signal_login_result(bool)", UI_PLUGIN_FIX_HUB,
+     "slot_login_state_changed(bool)", false, Auto},
+    {12, UI_PLUGIN_FIX_HUB, ep_title, "signal_remove_dirty()", UI_PLUGIN_FIX_HUB, "signal_remove_dirty()",
+     true, Auto},
+    {13, UI_PLUGIN_DEVICE_HUB, ep_main,
+     "signal_device_status_changed(bool,class_device_property,bool,QString)", UI_PLUGIN_DEVICE_HUB,
+     "slot_device_status_changed(bool)", false, Auto},
     {14, UI_PLUGIN_DEVICE_HUB, UI_PLUGIN_DEVICE_HUB, "signal_content_changed(bool)", ep_title,
      "slot_content_changed(bool)", false, Auto},
     {15, UI_PLUGIN_DEVICE_HUB, ep_title, "signal_content_changed(bool)", UI_PLUGIN_DEVICE_HUB,
      "slot_content_changed(bool)", false, Auto},
     {16, UI_PLUGIN_DEVICE_HUB, UI_PLUGIN_DEVICE_HUB, "signal_log_location_changed()", UI_PLUGIN_LOGBOOK,
      "slot_log_location_changed()", false, Auto},
-    {17, UI_PLUGIN_DEVICE_HUB, ep_title, "signal_remove_dirty()", UI_PLUGIN_DEVICE_HUB, "signal_remove_dirty()", true,
-     Auto},
-    {18, UI_PLUGIN_DEVICE_HUB, ep_main, "signal_new_email_arrival()", UI_PLUGIN_DEVICE_HUB, "slot_new_email_arrival()",
-     false, Auto},
-    {19, UI_PLUGIN_PREFERENCES, ep_main, "signal_device_status_changed(bool,class_device_property,bool,QString)",
-     UI_PLUGIN_PREFERENCES, "signal_device_status_changed(bool,class_device_property)", true, Auto},
+    {17, UI_PLUGIN_DEVICE_HUB, ep_title, "signal_remove_dirty()", UI_PLUGIN_DEVICE_HUB,
+     "signal_remove_dirty()", true, Auto},
+    {18, UI_PLUGIN_DEVICE_HUB, ep_main, "signal_new_email_arrival()", UI_PLUGIN_DEVICE_HUB,
+     "slot_new_email_arrival()", false, Auto},
+    {19, UI_PLUGIN_PREFERENCES, ep_main,
+     "signal_device_status_changed(bool,class_device_property,bool,QString)", UI_PLUGIN_PREFERENCES,
+     "signal_device_status_changed(bool,class_device_property)", true, Auto},
     {20, UI_PLUGIN_PREFERENCES, UI_PLUGIN_PREFERENCES, "signal_change_language(int)", ep_main,
      "slot_change_language(int)", false, Auto},
-    {21, UI_PLUGIN_PREFERENCES, UI_PLUGIN_PREFERENCES, "signal_change_skin(int)", ep_main, "slot_change_skin(int)",
-     false, Auto},
+    {21, UI_PLUGIN_PREFERENCES, UI_PLUGIN_PREFERENCES, "signal_change_skin(int)", ep_main,
+     "slot_change_skin(int)", false, Auto},
     {22, UI_PLUGIN_PREFERENCES, UI_PLUGIN_PREFERENCES, "signal_change_style(QString)", ep_main,
      "slot_style_changed(QString)", false, Auto},
-    {23, UI_PLUGIN_PREFERENCES, UI_PLUGIN_PREFERENCES, "signal_change_font()", ep_main, "slot_change_font()", false,
-     Auto},
+    {23, UI_PLUGIN_PREFERENCES, UI_PLUGIN_PREFERENCES, "signal_change_font()", ep_main, "slot_change_font()",
+     false, Auto},
     {24, UI_PLUGIN_ACCOUNTS, ep_main, "signal_device_status_changed(bool,class_device_property,bool,QString)",
      UI_PLUGIN_ACCOUNTS, "slot_device_status_changed(bool,class_device_property,bool)", false, Direct},
-    {25, UI_PLUGIN_ACCOUNTS, ep_title, "signal_login()", UI_PLUGIN_ACCOUNTS, "slot_try_to_login_device()", false, Auto},
+    {25, UI_PLUGIN_ACCOUNTS, ep_title, "signal_login()", UI_PLUGIN_ACCOUNTS, "slot_try_to_login_device()",
+     false, Auto},
     {26, UI_PLUGIN_ACCOUNTS, ep_title, "signal_login()", ep_main, "slot_login()", false, Auto},
     {27, UI_PLUGIN_ACCOUNTS, ep_title, "signal_turn_to_device_widget(int)", UI_PLUGIN_DEVICE_HUB,
      "slot_turn_to_device_widget(int)", false, Auto},
-    {28, UI_PLUGIN_ACCOUNTS, ep_title, "signal_logout()", UI_PLUGIN_ACCOUNTS, "slot_try_to_logout_device()", false,
-     Auto},
+    {28, UI_PLUGIN_ACCOUNTS, ep_title, "signal_logout()", UI_PLUGIN_ACCOUNTS, "slot_try_to_logout_device()",
+     false, Auto},
     {29, UI_PLUGIN_ACCOUNTS, ep_title, "signal_set_tab_checked_in_device_setting(int)", UI_PLUGIN_DEVICE_HUB,
      "signal_set_tab_checked_in_device_setting(int)", true, Direct},
     {30, UI_PLUGIN_ACCOUNTS, UI_PLUGIN_ACCOUNTS, "signal_login_state_changed(bool)", ep_main,
@@ -118,29 +125,32 @@ const wiring_row wiring_table[] = {
      "slot_turn_to_device_widget(int)", false, Auto},
     {35, UI_PLUGIN_ACCOUNTS, ep_main, "signal_usim_status(USIM_STATUS)", UI_PLUGIN_ACCOUNTS,
      "slot_usim_status(USIM_STATUS)", false, Auto},
-    {36, UI_PLUGIN_ACCOUNTS, ep_title, "signal_simulate_crash()", UI_PLUGIN_ACCOUNTS, "slot_simulate_crash()", false,
-     Auto},
+    {36, UI_PLUGIN_ACCOUNTS, ep_title, "signal_simulate_crash()", UI_PLUGIN_ACCOUNTS, "slot_simulate_crash()",
+     false, Auto},
     {37, UI_PLUGIN_ACCOUNTS, ep_title, "signal_logout_for_power_off()", UI_PLUGIN_ACCOUNTS,
      "slot_logout_device_for_poweroff()", false, Auto},
     {38, by_title, ep_title, "signal_select_panel(int)", ep_main, "slot_select_panel(int)", false, Auto},
     {39, by_title, ep_title, "signal_min()", ep_main, "slot_min()", false, Auto},
     {40, by_title, ep_title, "signal_max(bool)", ep_main, "slot_max_restore(bool)", false, Auto},
     {41, by_title, ep_title, "signal_close()", ep_main, "slot_close()", false, Auto},
-    {42, by_title, ep_title, "signal_change_language(int)", ep_main, "slot_change_language(int)", false, Auto},
+    {42, by_title, ep_title, "signal_change_language(int)", ep_main, "slot_change_language(int)", false,
+     Auto},
     {43, by_title, ep_title, "signal_about()", ep_main, "slot_about()", false, Auto},
-    {44, by_title, UI_PLUGIN_DEVICE_HUB, "signal_login_success(bool)", ep_title, "slot_login_state_changed(bool)", false,
+    {44, by_title, UI_PLUGIN_DEVICE_HUB, "signal_login_success(bool)", ep_title,
+     "slot_login_state_changed(bool)", false, Auto},
+    {45, by_title, UI_PLUGIN_DEVICE_HUB, "signal_has_member(int)", ep_main, "slot_member_list_for_login(int)",
+     false, Auto},
+    {46, by_title, ep_main, "signal_member_count(int)", UI_PLUGIN_DEVICE_HUB, "slot_member_count(int)", false,
      Auto},
-    {45, by_title, UI_PLUGIN_DEVICE_HUB, "signal_has_member(int)", ep_main, "slot_member_list_for_login(int)", false,
-     Auto},
-    {46, by_title, ep_main, "signal_member_count(int)", UI_PLUGIN_DEVICE_HUB, "slot_member_count(int)", false, Auto},
-    {47, by_title, ep_main, "signal_login_result(bool)", UI_PLUGIN_DEVICE_HUB, "slot_login_success(bool)", false, Auto},
+    {47, by_title, ep_main, "signal_login_result(bool)", UI_PLUGIN_DEVICE_HUB, "slot_login_success(bool)",
+     false, Auto},
     {48, by_title, ep_main, "signal_change_skin(int)", ep_title, "slot_change_skin(int)", false, Auto},
-    {49, by_title, ep_main, "signal_plugin_changed(UI_PLUGIN_ID)", ep_title, "slot_plugin_changed(UI_PLUGIN_ID)", false,
-     Auto},
+    {49, by_title, ep_main, "signal_plugin_changed(UI_PLUGIN_ID)", ep_title,
+     "slot_plugin_changed(UI_PLUGIN_ID)", false, Auto},
     {50, by_title, UI_PLUGIN_DEVICE_HUB, "signal_login_success(bool)", UI_PLUGIN_LOGBOOK,
      "slot_login_state_changed(bool)", false, Direct},
-    {51, by_title, UI_PLUGIN_DEVICE_HUB, "signal_host_weight_change()", UI_PLUGIN_LOGBOOK, "slot_host_weight_change()",
-     false, Direct},
+    {51, by_title, UI_PLUGIN_DEVICE_HUB, "signal_host_weight_change()", UI_PLUGIN_LOGBOOK,
+     "slot_host_weight_change()", false, Direct},
     {52, by_title, UI_PLUGIN_DEVICE_HUB, "signal_update_device_name(QString)", UI_PLUGIN_LOGBOOK,
      "slot_update_device_name(QString)", false, Direct},
     {53, by_title, ep_title, "signal_check_sim_status(USIM_STATUS)", UI_PLUGIN_DEVICE_HUB,
@@ -153,9 +163,12 @@ const struct
     const char* name;
     UI_PLUGIN_ID id;
 } load_order[] = {
-    {"panel_logbook", UI_PLUGIN_LOGBOOK},      {"panel_fix_hub", UI_PLUGIN_FIX_HUB},
-    {"panel_device_hub", UI_PLUGIN_DEVICE_HUB}, {"panel_guide", UI_PLUGIN_GUIDE},
-    {"panel_preferences", UI_PLUGIN_PREFERENCES}, {"panel_accounts", UI_PLUGIN_ACCOUNTS},
+    {"panel_logbook", UI_PLUGIN_LOGBOOK},
+    {"panel_fix_hub", UI_PLUGIN_FIX_HUB},
+    {"panel_device_hub", UI_PLUGIN_DEVICE_HUB},
+    {"panel_guide", UI_PLUGIN_GUIDE},
+    {"panel_preferences", UI_PLUGIN_PREFERENCES},
+    {"panel_accounts", UI_PLUGIN_ACCOUNTS},
     {"panel_link", UI_PLUGIN_LINK},
 };
 
@@ -223,7 +236,8 @@ void class_widget_main::create_plugin_libraries()
 void class_widget_main::load_plugins()
 {
     for (const auto& panel : load_order) {
-        QWidget* widget = load_ui(plugin_libraries[panel.id], plugin_file_name(QString::fromLatin1(panel.name)));
+        QWidget* widget =
+            load_ui(plugin_libraries[panel.id], plugin_file_name(QString::fromLatin1(panel.name)));
         plugin_widgets[panel.id] = widget;
         if (panel.id == UI_PLUGIN_ACCOUNTS) {
             // Wired whether or not it loaded: its wiring also holds rows that
@@ -277,8 +291,8 @@ void class_widget_main::connect_row(int row)
         if (r.row != row)
             continue;
         const QByteArray method = r.relay ? signal_code(r.method) : slot_code(r.method);
-        QObject::connect(endpoint(r.sender), signal_code(r.signal).constData(), endpoint(r.receiver), method.constData(),
-                         r.type);
+        QObject::connect(endpoint(r.sender), signal_code(r.signal).constData(), endpoint(r.receiver),
+                         method.constData(), r.type);
     }
 }
 
@@ -331,8 +345,8 @@ void class_widget_main::init_language()
 void class_widget_main::set_window_icon()
 {
     class_skin_map skin;
-    const QIcon icon(
-        skin.get_path(QStringLiteral("ico"), QStringLiteral("application"), QStringLiteral("ico"), QStringLiteral("pic")));
+    const QIcon icon(skin.get_path(QStringLiteral("ico"), QStringLiteral("application"),
+                                   QStringLiteral("ico"), QStringLiteral("pic")));
     if (icon.availableSizes().isEmpty())
         return;
     window_icon = icon;
@@ -394,9 +408,9 @@ void class_widget_main::showEvent(QShowEvent* event)
 bool class_widget_main::load_own_style_sheet(int skin_id)
 {
     class_skin_map skin;
-    return class_style_sheet::apply_or_report(this, skin.get_path(skin_id, QStringLiteral("main"),
-                                                                  QString::fromLatin1(metaObject()->className()),
-                                                                  QStringLiteral("qss"), QStringLiteral("skin")));
+    return class_style_sheet::apply_or_report(
+        this, skin.get_path(skin_id, QStringLiteral("main"), QString::fromLatin1(metaObject()->className()),
+                            QStringLiteral("qss"), QStringLiteral("skin")));
 }
 
 void class_widget_main::slot_change_skin(int skin_id)

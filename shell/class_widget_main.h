@@ -41,7 +41,8 @@ public:
 
 signals:
     void signal_usim_status(USIM_STATUS status);
-    void signal_device_status_changed(bool connected, class_device_property device, bool flag, QString msisdn);
+    void signal_device_status_changed(bool connected, class_device_property device, bool flag,
+                                      QString msisdn);
     void signal_change_skin(int skin_id);
     void signal_turn_to_device_widget(int tab);
     void signal_set_tab_checked_in_device_setting(int tab);

@@ -86,9 +86,12 @@ void class_widget_plugin::init_panel_buttons()
         QPushButton* button;
         const char* name;
     } buttons[] = {
-        {ui->button_viewer, "panel_logbook"}, {ui->button_position_setting, "panel_fix_hub"},
-        {ui->button_device_setting, "panel_device_hub"}, {ui->button_help, "panel_guide"},
-        {ui->button_connect, "panel_link"}, {ui->button_setting, "panel_preferences"},
+        {ui->button_viewer, "panel_logbook"},
+        {ui->button_position_setting, "panel_fix_hub"},
+        {ui->button_device_setting, "panel_device_hub"},
+        {ui->button_help, "panel_guide"},
+        {ui->button_connect, "panel_link"},
+        {ui->button_setting, "panel_preferences"},
     };
     for (const auto& b : buttons)
         b.button->setEnabled(plugins.plugin_map[QString::fromLatin1(b.name)].enabled);
@@ -132,7 +135,8 @@ void class_widget_plugin::change_language_sub_memu()
     if (languages.language_map.isEmpty())
         qDebug() << "class_widget_plugin::change_language_sub_memu::language_map<=0.";
     if (languages.language_map.size() != actions.size())
-        qDebug() << "class_widget_plugin::change_language_sub_memu::language_map.size()!=list_language_action.size().";
+        qDebug() << "class_widget_plugin::change_language_sub_memu::language_map.size()!=list_language_"
+                    "action.size().";
     int i = 0;
     for (auto it = languages.language_map.cbegin(); it != languages.language_map.cend() && i < actions.size();
          ++it, ++i)
@@ -213,8 +217,8 @@ void class_widget_plugin::refresh_usim_status()
     show_usim_status();
 }
 
-void class_widget_plugin::slot_device_status_changed(bool connected, class_device_property device_record, bool,
-                                                     QString number)
+void class_widget_plugin::slot_device_status_changed(bool connected, class_device_property device_record,
+                                                     bool, QString number)
 {
     is_connected = connected;
     is_content_changed = false;

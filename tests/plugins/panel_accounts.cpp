@@ -4,7 +4,10 @@ class class_user_login_main : public test_panel_recorder
 {
     Q_OBJECT
 public:
-    class_user_login_main(class_bl_interface* bl, QWidget* parent) : test_panel_recorder("panel_accounts", bl, parent) {}
+    class_user_login_main(class_bl_interface* bl, QWidget* parent)
+        : test_panel_recorder("panel_accounts", bl, parent)
+    {
+    }
 signals:
     void signal_login_state_changed(bool);
     void signal_member_list_count(int);

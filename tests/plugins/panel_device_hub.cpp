@@ -8,13 +8,16 @@ public:
         : test_panel_recorder("panel_device_hub", bl, parent)
     {
         // Signals that the host relays into this panel are recorded when they fire.
-        connect(this, &class_widget_device_setting_main::signal_remove_dirty, this,
-                [this]() { record(QStringLiteral("signal_remove_dirty()")); }, Qt::DirectConnection);
-        connect(this, &class_widget_device_setting_main::signal_set_tab_checked_in_device_setting, this,
-                [this](int t) { record(QStringLiteral("signal_set_tab_checked_in_device_setting(%1)").arg(t)); },
-                Qt::DirectConnection);
-        connect(this, &class_widget_device_setting_main::signal_has_member, this,
-                [this](int n) { record(QStringLiteral("signal_has_member(%1)").arg(n)); }, Qt::DirectConnection);
+        connect(
+            this, &class_widget_device_setting_main::signal_remove_dirty, this,
+            [this]() { record(QStringLiteral("signal_remove_dirty()")); }, Qt::DirectConnection);
+        connect(
+            this, &class_widget_device_setting_main::signal_set_tab_checked_in_device_setting, this,
+            [this](int t) { record(QStringLiteral("signal_set_tab_checked_in_device_setting(%1)").arg(t)); },
+            Qt::DirectConnection);
+        connect(
+            this, &class_widget_device_setting_main::signal_has_member, this,
+            [this](int n) { record(QStringLiteral("signal_has_member(%1)").arg(n)); }, Qt::DirectConnection);
     }
 signals:
     void signal_set_tab_checked_in_device_setting(int);
@@ -26,11 +29,20 @@ signals:
     void signal_host_weight_change();
     void signal_update_device_name(QString);
 public slots:
-    void slot_device_status_changed(bool c) { record(QStringLiteral("slot_device_status_changed(%1)").arg(c)); }
+    void slot_device_status_changed(bool c)
+    {
+        record(QStringLiteral("slot_device_status_changed(%1)").arg(c));
+    }
     void slot_login_success(bool l) { record(QStringLiteral("slot_login_success(%1)").arg(l)); }
-    void slot_turn_to_device_widget(int t) { record(QStringLiteral("slot_turn_to_device_widget(%1)").arg(t)); }
+    void slot_turn_to_device_widget(int t)
+    {
+        record(QStringLiteral("slot_turn_to_device_widget(%1)").arg(t));
+    }
     void slot_content_changed(bool c) { record(QStringLiteral("slot_content_changed(%1)").arg(c)); }
-    void slot_check_sim_status(USIM_STATUS s) { record(QStringLiteral("slot_check_sim_status(%1)").arg(int(s))); }
+    void slot_check_sim_status(USIM_STATUS s)
+    {
+        record(QStringLiteral("slot_check_sim_status(%1)").arg(int(s)));
+    }
     void slot_new_email_arrival() { record(QStringLiteral("slot_new_email_arrival()")); }
     void slot_member_count(int n) { record(QStringLiteral("slot_member_count(%1)").arg(n)); }
 };

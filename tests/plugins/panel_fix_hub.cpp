@@ -7,8 +7,9 @@ public:
     class_widget_position_setting_main(class_bl_interface* bl, QWidget* parent)
         : test_panel_recorder("panel_fix_hub", bl, parent)
     {
-        connect(this, &class_widget_position_setting_main::signal_remove_dirty, this,
-                [this]() { record(QStringLiteral("signal_remove_dirty()")); }, Qt::DirectConnection);
+        connect(
+            this, &class_widget_position_setting_main::signal_remove_dirty, this,
+            [this]() { record(QStringLiteral("signal_remove_dirty()")); }, Qt::DirectConnection);
     }
 signals:
     void signal_content_changed(bool);

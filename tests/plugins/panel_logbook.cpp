@@ -4,9 +4,15 @@ class class_widget_viewer_main : public test_panel_recorder
 {
     Q_OBJECT
 public:
-    class_widget_viewer_main(class_bl_interface* bl, QWidget* parent) : test_panel_recorder("panel_logbook", bl, parent) {}
+    class_widget_viewer_main(class_bl_interface* bl, QWidget* parent)
+        : test_panel_recorder("panel_logbook", bl, parent)
+    {
+    }
 public slots:
-    void slot_device_status_changed(bool c) { record(QStringLiteral("slot_device_status_changed(%1)").arg(c)); }
+    void slot_device_status_changed(bool c)
+    {
+        record(QStringLiteral("slot_device_status_changed(%1)").arg(c));
+    }
     void slot_login_state_changed(bool l) { record(QStringLiteral("slot_login_state_changed(%1)").arg(l)); }
     void slot_write_transport() { record(QStringLiteral("slot_write_transport()")); }
     void slot_log_location_changed() { record(QStringLiteral("slot_log_location_changed()")); }

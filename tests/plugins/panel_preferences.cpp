@@ -7,11 +7,12 @@ public:
     class_widget_setting_main(class_bl_interface* bl, QWidget* parent)
         : test_panel_recorder("panel_preferences", bl, parent)
     {
-        connect(this, &class_widget_setting_main::signal_device_status_changed, this,
-                [this](bool c, class_device_property d) {
-                    record(QStringLiteral("signal_device_status_changed(%1,%2)").arg(c).arg(text(d)));
-                },
-                Qt::DirectConnection);
+        connect(
+            this, &class_widget_setting_main::signal_device_status_changed, this,
+            [this](bool c, class_device_property d) {
+                record(QStringLiteral("signal_device_status_changed(%1,%2)").arg(c).arg(text(d)));
+            },
+            Qt::DirectConnection);
     }
 signals:
     void signal_device_status_changed(bool, class_device_property);

@@ -20,7 +20,9 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         copy_tree(td_test::source_dir() + "/config", path("config"));
-        copy_tree(td_test::dist_dir() + "/resource", path("resource"));
+        // What these windows read: skins, pictures, translations, the font sheet.
+        for (const char* part : {"skin", "pic", "language", "font"})
+            copy_tree(td_test::dist_dir() + "/resource/" + part, path(QString("resource/") + part));
         class_program_dir::set_path(dir.path());
         qApp->setProperty("td_load_order", QVariant());
     }
@@ -37,14 +39,15 @@ protected:
     void install_panel(const QString& panel, const QString& library = QString())
     {
         QDir(dir.path()).mkpath("ui_plugins");
-        const QString source = QString(TD_TEST_PLUGIN_DIR) + "/lib" + (library.isEmpty() ? panel : library) + ".so";
+        const QString source =
+            QString(TD_TEST_PLUGIN_DIR) + "/lib" + (library.isEmpty() ? panel : library) + ".so";
         ASSERT_TRUE(QFileInfo::exists(source)) << source.toStdString();
         ASSERT_TRUE(QFile::link(source, path("ui_plugins/lib" + panel + ".so")));
     }
     void install_all_panels()
     {
-        for (const char* p : {"panel_logbook", "panel_fix_hub", "panel_device_hub", "panel_guide", "panel_preferences",
-                              "panel_accounts", "panel_link"})
+        for (const char* p : {"panel_logbook", "panel_fix_hub", "panel_device_hub", "panel_guide",
+                              "panel_preferences", "panel_accounts", "panel_link"})
             install_panel(p);
     }
 

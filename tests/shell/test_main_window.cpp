@@ -35,7 +35,10 @@ protected:
         take_all(*w);
         return w;
     }
-    static QStackedWidget* stack(class_widget_main& w) { return w.findChild<QStackedWidget*>("stacket_widget_plugin"); }
+    static QStackedWidget* stack(class_widget_main& w)
+    {
+        return w.findChild<QStackedWidget*>("stacket_widget_plugin");
+    }
     static QWidget* title(class_widget_main& w) { return w.findChild<QWidget*>("widget_plugin"); }
     static QPushButton* title_button(class_widget_main& w, const char* name)
     {
@@ -45,7 +48,8 @@ protected:
     {
         QStringList out;
         if (panel)
-            QMetaObject::invokeMethod(panel, "take_calls", Qt::DirectConnection, Q_RETURN_ARG(QStringList, out));
+            QMetaObject::invokeMethod(panel, "take_calls", Qt::DirectConnection,
+                                      Q_RETURN_ARG(QStringList, out));
         return out;
     }
     static void take_all(class_widget_main& w)
@@ -113,8 +117,8 @@ TEST_F(main_window_test, panels_load_in_order_onto_their_pages)
     install_all_panels();
     auto w = make_window();
     EXPECT_EQ(qApp->property("td_load_order").toStringList(),
-              (QStringList{"panel_logbook", "panel_fix_hub", "panel_device_hub", "panel_guide", "panel_preferences",
-                           "panel_accounts", "panel_link"}));
+              (QStringList{"panel_logbook", "panel_fix_hub", "panel_device_hub", "panel_guide",
+                           "panel_preferences", "panel_accounts", "panel_link"}));
     for (int i = 0; i < UI_PLUGIN_COUNT; ++i) {
         QWidget* panel = w->plugin_widget(UI_PLUGIN_ID(i));
         ASSERT_NE(panel, nullptr) << i;
@@ -152,8 +156,8 @@ TEST_F(main_window_test, no_plugin_folder_gives_an_empty_page_1_and_seven_debug_
     debug_capture debug;
     auto w = make_window();
     EXPECT_EQ(debug.count("class_widget_main::load_ui"), 7);
-    for (const char* p : {"panel_logbook", "panel_fix_hub", "panel_device_hub", "panel_guide", "panel_preferences",
-                          "panel_accounts", "panel_link"})
+    for (const char* p : {"panel_logbook", "panel_fix_hub", "panel_device_hub", "panel_guide",
+                          "panel_preferences", "panel_accounts", "panel_link"})
         EXPECT_TRUE(debug.contains(path("ui_plugins/lib") + p + ".so")) << p;
     EXPECT_EQ(stack(*w)->currentIndex(), 1);
     EXPECT_EQ(stack(*w)->widget(1)->children().size(), 2); // its layout and the placeholder
@@ -171,7 +175,11 @@ TEST_F(main_window_test, a_library_without_the_entry_point_leaves_its_page_empty
     EXPECT_EQ(debug.count("resolve load_plugin false."), 1);
     EXPECT_TRUE(debug.contains(path("ui_plugins/libpanel_guide.so")));
     EXPECT_EQ(w->plugin_widget(UI_PLUGIN_GUIDE), nullptr);
-    EXPECT_EQ(stack(*w)->widget(UI_PLUGIN_GUIDE)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    EXPECT_EQ(stack(*w)
+                  ->widget(UI_PLUGIN_GUIDE)
+                  ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
+                  .size(),
+              1);
     EXPECT_NE(w->plugin_widget(UI_PLUGIN_PREFERENCES), nullptr);
 }
 
@@ -226,7 +234,8 @@ const expected_row wiring[] = {
      "slot_device_status_changed(bool)", false},
     {14, "panel_device_hub", "signal_content_changed(bool)", "title", "slot_content_changed(bool)", false},
     {15, "title", "signal_content_changed(bool)", "panel_device_hub", "slot_content_changed(bool)", false},
-    {16, "panel_device_hub", "signal_log_location_changed()", "panel_logbook", "slot_log_location_changed()", false},
+    {16, "panel_device_hub", "signal_log_location_changed()", "panel_logbook", "slot_log_location_changed()",
+     false},
     {17, "title", "signal_remove_dirty()", "panel_device_hub", "signal_remove_dirty()", false},
     {18, "main", "signal_new_email_arrival()", "panel_device_hub", "slot_new_email_arrival()", false},
     {19, "main", "signal_device_status_changed(bool,class_device_property,bool,QString)", "panel_preferences",
@@ -239,19 +248,25 @@ const expected_row wiring[] = {
      "slot_device_status_changed(bool,class_device_property,bool)", true},
     {25, "title", "signal_login()", "panel_accounts", "slot_try_to_login_device()", false},
     {26, "title", "signal_login()", "main", "slot_login()", false},
-    {27, "title", "signal_turn_to_device_widget(int)", "panel_device_hub", "slot_turn_to_device_widget(int)", false},
+    {27, "title", "signal_turn_to_device_widget(int)", "panel_device_hub", "slot_turn_to_device_widget(int)",
+     false},
     {28, "title", "signal_logout()", "panel_accounts", "slot_try_to_logout_device()", false},
     {29, "title", "signal_set_tab_checked_in_device_setting(int)", "panel_device_hub",
      "signal_set_tab_checked_in_device_setting(int)", true},
-    {30, "panel_accounts", "signal_login_state_changed(bool)", "main", "slot_login_state_changed(bool)", false},
-    {31, "panel_accounts", "signal_login_state_changed(bool)", "title", "slot_login_state_changed(bool)", false},
-    {32, "panel_accounts", "signal_member_list_count(int)", "panel_device_hub", "signal_has_member(int)", false},
+    {30, "panel_accounts", "signal_login_state_changed(bool)", "main", "slot_login_state_changed(bool)",
+     false},
+    {31, "panel_accounts", "signal_login_state_changed(bool)", "title", "slot_login_state_changed(bool)",
+     false},
+    {32, "panel_accounts", "signal_member_list_count(int)", "panel_device_hub", "signal_has_member(int)",
+     false},
     {33, "main", "signal_set_tab_checked_in_device_setting(int)", "panel_device_hub",
      "signal_set_tab_checked_in_device_setting(int)", true},
-    {34, "main", "signal_turn_to_device_widget(int)", "panel_device_hub", "slot_turn_to_device_widget(int)", false},
+    {34, "main", "signal_turn_to_device_widget(int)", "panel_device_hub", "slot_turn_to_device_widget(int)",
+     false},
     {35, "main", "signal_usim_status(USIM_STATUS)", "panel_accounts", "slot_usim_status(USIM_STATUS)", false},
     {36, "title", "signal_simulate_crash()", "panel_accounts", "slot_simulate_crash()", false},
-    {37, "title", "signal_logout_for_power_off()", "panel_accounts", "slot_logout_device_for_poweroff()", false},
+    {37, "title", "signal_logout_for_power_off()", "panel_accounts", "slot_logout_device_for_poweroff()",
+     false},
     {38, "title", "signal_select_panel(int)", "main", "slot_select_panel(int)", false},
     {39, "title", "signal_min()", "main", "slot_min()", false},
     {40, "title", "signal_max(bool)", "main", "slot_max_restore(bool)", false},
@@ -264,12 +279,14 @@ const expected_row wiring[] = {
     {47, "main", "signal_login_result(bool)", "panel_device_hub", "slot_login_success(bool)", false},
     {48, "main", "signal_change_skin(int)", "title", "slot_change_skin(int)", false},
     {49, "main", "signal_plugin_changed(UI_PLUGIN_ID)", "title", "slot_plugin_changed(UI_PLUGIN_ID)", false},
-    {50, "panel_device_hub", "signal_login_success(bool)", "panel_logbook", "slot_login_state_changed(bool)", true},
-    {51, "panel_device_hub", "signal_host_weight_change()", "panel_logbook", "slot_host_weight_change()", true},
-    {52, "panel_device_hub", "signal_update_device_name(QString)", "panel_logbook", "slot_update_device_name(QString)",
+    {50, "panel_device_hub", "signal_login_success(bool)", "panel_logbook", "slot_login_state_changed(bool)",
      true},
-    {53, "title", "signal_check_sim_status(USIM_STATUS)", "panel_device_hub", "slot_check_sim_status(USIM_STATUS)",
-     false},
+    {51, "panel_device_hub", "signal_host_weight_change()", "panel_logbook", "slot_host_weight_change()",
+     true},
+    {52, "panel_device_hub", "signal_update_device_name(QString)", "panel_logbook",
+     "slot_update_device_name(QString)", true},
+    {53, "title", "signal_check_sim_status(USIM_STATUS)", "panel_device_hub",
+     "slot_check_sim_status(USIM_STATUS)", false},
 };
 
 class wiring_test : public main_window_test
@@ -311,7 +328,8 @@ protected:
         if (!receiver)
             return QString();
         const QString name = receiver->objectName().isEmpty() ? "unnamed" : receiver->objectName();
-        return QString(r.signal) + " --> " + receiver->metaObject()->className() + "::" + name + " " + r.method;
+        return QString(r.signal) + " --> " + receiver->metaObject()->className() + "::" + name + " " +
+               r.method;
     }
 };
 
@@ -382,11 +400,20 @@ TEST_F(wiring_test, without_the_login_panel_only_its_other_rows_are_made)
     auto w = make_window();
     const QStringList title_out = connections(title(*w));
     const QStringList main_out = connections(w.get());
-    EXPECT_TRUE(title_out.contains("signal_login() --> class_widget_main::class_widget_main slot_login()"));   // 26
-    EXPECT_TRUE(title_out.contains("signal_turn_to_device_widget(int) --> class_widget_device_setting_main::panel_device_hub slot_turn_to_device_widget(int)")); // 27
-    EXPECT_TRUE(title_out.contains("signal_set_tab_checked_in_device_setting(int) --> class_widget_device_setting_main::panel_device_hub signal_set_tab_checked_in_device_setting(int)")); // 29
-    EXPECT_TRUE(main_out.contains("signal_set_tab_checked_in_device_setting(int) --> class_widget_device_setting_main::panel_device_hub signal_set_tab_checked_in_device_setting(int)")); // 33
-    EXPECT_TRUE(main_out.contains("signal_turn_to_device_widget(int) --> class_widget_device_setting_main::panel_device_hub slot_turn_to_device_widget(int)")); // 34
+    EXPECT_TRUE(
+        title_out.contains("signal_login() --> class_widget_main::class_widget_main slot_login()")); // 26
+    EXPECT_TRUE(title_out.contains(
+        "signal_turn_to_device_widget(int) --> class_widget_device_setting_main::panel_device_hub "
+        "slot_turn_to_device_widget(int)")); // 27
+    EXPECT_TRUE(title_out.contains("signal_set_tab_checked_in_device_setting(int) --> "
+                                   "class_widget_device_setting_main::panel_device_hub "
+                                   "signal_set_tab_checked_in_device_setting(int)")); // 29
+    EXPECT_TRUE(main_out.contains("signal_set_tab_checked_in_device_setting(int) --> "
+                                  "class_widget_device_setting_main::panel_device_hub "
+                                  "signal_set_tab_checked_in_device_setting(int)")); // 33
+    EXPECT_TRUE(main_out.contains(
+        "signal_turn_to_device_widget(int) --> class_widget_device_setting_main::panel_device_hub "
+        "slot_turn_to_device_widget(int)")); // 34
     EXPECT_EQ(stack(*w)->currentIndex(), 1);
 }
 
@@ -397,7 +424,7 @@ TEST_F(main_window_test, close_follows_close_ask_switch_and_close_switch)
     {
         const char* name;
         const char* ask;
-        const char* close; // nullptr: no app_config.xml at all
+        const char* close;  // nullptr: no app_config.xml at all
         const char* answer; // the dialog's answer, if it asks
         bool quits;
         bool hides;
@@ -469,8 +496,10 @@ TEST_F(main_window_test, device_reports_are_relayed_once_per_change)
                               Q_ARG(class_device_property, d), Q_ARG(bool, true));
     ASSERT_EQ(relayed.count(), 1);
     EXPECT_EQ(relayed.at(0).at(3).toString(), ""); // the SDK is not started: no number
-    EXPECT_EQ(calls(w->plugin_widget(UI_PLUGIN_ACCOUNTS)), QStringList{"slot_device_status_changed(1,M1/0/200,1)|gui"});
-    EXPECT_EQ(calls(w->plugin_widget(UI_PLUGIN_PREFERENCES)), QStringList{"signal_device_status_changed(1,M1/0/200)|gui"});
+    EXPECT_EQ(calls(w->plugin_widget(UI_PLUGIN_ACCOUNTS)),
+              QStringList{"slot_device_status_changed(1,M1/0/200,1)|gui"});
+    EXPECT_EQ(calls(w->plugin_widget(UI_PLUGIN_PREFERENCES)),
+              QStringList{"signal_device_status_changed(1,M1/0/200)|gui"});
     EXPECT_EQ(title(*w)->findChild<QLabel*>("label_device_status")->text(), "The device is connected");
     QMetaObject::invokeMethod(link, "signal_device_status_changed", Q_ARG(bool, true),
                               Q_ARG(class_device_property, d), Q_ARG(bool, false));
@@ -517,8 +546,9 @@ TEST_F(main_window_test, login_member_and_sim_relays_turn_pages_without_asking)
     title_button(*w, "button_setting")->click();
     QMetaObject::invokeMethod(accounts, "signal_login_state_changed", Q_ARG(bool, false));
     EXPECT_EQ(stack(*w)->currentIndex(), 3);
-    EXPECT_EQ(calls(hub), (QStringList{"slot_login_success(0)|gui", "signal_set_tab_checked_in_device_setting(0)|gui",
-                                       "slot_turn_to_device_widget(0)|gui"}));
+    EXPECT_EQ(calls(hub),
+              (QStringList{"slot_login_success(0)|gui", "signal_set_tab_checked_in_device_setting(0)|gui",
+                           "slot_turn_to_device_widget(0)|gui"}));
     EXPECT_EQ(calls(w->plugin_widget(UI_PLUGIN_FIX_HUB)), QStringList{"slot_login_state_changed(0)|gui"});
 
     // SIM state 3 shows page 1 even with unsaved edits, and asks nothing.
@@ -527,8 +557,10 @@ TEST_F(main_window_test, login_member_and_sim_relays_turn_pages_without_asking)
     EXPECT_EQ(stack(*w)->currentIndex(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(title_button(*w, "button_viewer")->isChecked());
-    EXPECT_EQ(calls(accounts), (QStringList{"slot_logout_device_for_poweroff()|gui", "slot_usim_status(3)|gui"}));
-    EXPECT_EQ(title(*w)->findChild<QLabel*>("label_device_status")->text(), "The device is connected but powered off");
+    EXPECT_EQ(calls(accounts),
+              (QStringList{"slot_logout_device_for_poweroff()|gui", "slot_usim_status(3)|gui"}));
+    EXPECT_EQ(title(*w)->findChild<QLabel*>("label_device_status")->text(),
+              "The device is connected but powered off");
 
     // New mail reaches the device-settings page.
     QMetaObject::invokeMethod(w->sdk(), "signal_new_email_arrival");
@@ -630,8 +662,8 @@ TEST_F(main_window_test, maximise_restore_and_dragging)
     // Dragging a maximised window does nothing.
     QWidget* page = stack(*w)->currentWidget();
     QTest::mousePress(page, Qt::LeftButton, {}, QPoint(100, 100));
-    QMouseEvent move_event(QEvent::MouseMove, QPoint(150, 130), page->mapToGlobal(QPoint(150, 130)), Qt::NoButton,
-                           Qt::LeftButton, {});
+    QMouseEvent move_event(QEvent::MouseMove, QPoint(150, 130), page->mapToGlobal(QPoint(150, 130)),
+                           Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(page, &move_event);
     QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(150, 130));
     EXPECT_TRUE(fills_area());

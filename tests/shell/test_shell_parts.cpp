@@ -158,7 +158,8 @@ TEST_F(shell_parts_test, start_translator_and_font_style_sheet)
     {
         QTranslator translator;
         EXPECT_TRUE(startup::install_start_translator(application(), translator));
-        EXPECT_EQ(QCoreApplication::translate("class_widget_plugin", "Log in"), QString::fromUtf8("ログイン"));
+        EXPECT_EQ(QCoreApplication::translate("class_widget_plugin", "Log in"),
+                  QString::fromUtf8("ログイン"));
         EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QString::fromUtf8("コピー(&C)"));
         application().removeTranslator(&translator);
     }

@@ -19,21 +19,31 @@ protected:
     static QStringList* watch(class_widget_plugin& bar)
     {
         auto* log = new QStringList;
-        QObject::connect(&bar, &class_widget_plugin::signal_select_panel, [log](int p) { *log << QString("select_panel(%1)").arg(p); });
+        QObject::connect(&bar, &class_widget_plugin::signal_select_panel,
+                         [log](int p) { *log << QString("select_panel(%1)").arg(p); });
         QObject::connect(&bar, &class_widget_plugin::signal_min, [log]() { *log << "min"; });
-        QObject::connect(&bar, &class_widget_plugin::signal_max, [log](bool m) { *log << QString("max(%1)").arg(m); });
+        QObject::connect(&bar, &class_widget_plugin::signal_max,
+                         [log](bool m) { *log << QString("max(%1)").arg(m); });
         QObject::connect(&bar, &class_widget_plugin::signal_close, [log]() { *log << "close"; });
-        QObject::connect(&bar, &class_widget_plugin::signal_change_language, [log](int id) { *log << QString("change_language(%1)").arg(id); });
+        QObject::connect(&bar, &class_widget_plugin::signal_change_language,
+                         [log](int id) { *log << QString("change_language(%1)").arg(id); });
         QObject::connect(&bar, &class_widget_plugin::signal_about, [log]() { *log << "about"; });
         QObject::connect(&bar, &class_widget_plugin::signal_login, [log]() { *log << "login"; });
         QObject::connect(&bar, &class_widget_plugin::signal_logout, [log]() { *log << "logout"; });
-        QObject::connect(&bar, &class_widget_plugin::signal_simulate_crash, [log]() { *log << "simulate_crash"; });
-        QObject::connect(&bar, &class_widget_plugin::signal_turn_to_device_widget, [log](int t) { *log << QString("turn_to_device_widget(%1)").arg(t); });
-        QObject::connect(&bar, &class_widget_plugin::signal_set_tab_checked_in_device_setting, [log](int t) { *log << QString("set_tab_checked(%1)").arg(t); });
-        QObject::connect(&bar, &class_widget_plugin::signal_remove_dirty, [log]() { *log << "remove_dirty"; });
-        QObject::connect(&bar, &class_widget_plugin::signal_content_changed, [log](bool c) { *log << QString("content_changed(%1)").arg(c); });
-        QObject::connect(&bar, &class_widget_plugin::signal_check_sim_status, [log](USIM_STATUS s) { *log << QString("check_sim_status(%1)").arg(int(s)); });
-        QObject::connect(&bar, &class_widget_plugin::signal_logout_for_power_off, [log]() { *log << "logout_for_power_off"; });
+        QObject::connect(&bar, &class_widget_plugin::signal_simulate_crash,
+                         [log]() { *log << "simulate_crash"; });
+        QObject::connect(&bar, &class_widget_plugin::signal_turn_to_device_widget,
+                         [log](int t) { *log << QString("turn_to_device_widget(%1)").arg(t); });
+        QObject::connect(&bar, &class_widget_plugin::signal_set_tab_checked_in_device_setting,
+                         [log](int t) { *log << QString("set_tab_checked(%1)").arg(t); });
+        QObject::connect(&bar, &class_widget_plugin::signal_remove_dirty,
+                         [log]() { *log << "remove_dirty"; });
+        QObject::connect(&bar, &class_widget_plugin::signal_content_changed,
+                         [log](bool c) { *log << QString("content_changed(%1)").arg(c); });
+        QObject::connect(&bar, &class_widget_plugin::signal_check_sim_status,
+                         [log](USIM_STATUS s) { *log << QString("check_sim_status(%1)").arg(int(s)); });
+        QObject::connect(&bar, &class_widget_plugin::signal_logout_for_power_off,
+                         [log]() { *log << "logout_for_power_off"; });
         return log;
     }
     template <class T>
@@ -48,8 +58,8 @@ protected:
     static QStringList checked_buttons(QWidget& bar)
     {
         QStringList out;
-        for (const char* n : {"button_connect", "button_viewer", "button_position_setting", "button_device_setting",
-                              "button_help", "button_setting"})
+        for (const char* n : {"button_connect", "button_viewer", "button_position_setting",
+                              "button_device_setting", "button_help", "button_setting"})
             if (button(bar, n)->isChecked())
                 out << n;
         return out;
@@ -80,8 +90,8 @@ TEST_F(title_bar_test, starts_disconnected_with_every_panel_button)
     EXPECT_FALSE(button(bar, "button_login")->isEnabled());
     EXPECT_TRUE(button(bar, "button_crash")->isHidden()); // shipped: simulate_crash_show 0
     EXPECT_FALSE(button(bar, "button_more")->isHidden());
-    for (const char* n : {"button_connect", "button_viewer", "button_position_setting", "button_device_setting",
-                          "button_help", "button_setting"}) {
+    for (const char* n : {"button_connect", "button_viewer", "button_position_setting",
+                          "button_device_setting", "button_help", "button_setting"}) {
         EXPECT_FALSE(button(bar, n)->isHidden()) << n;
         EXPECT_TRUE(button(bar, n)->isEnabled()) << n;
     }
@@ -94,7 +104,8 @@ TEST_F(title_bar_test, crash_button_shows_only_for_a_value_reading_1)
     {
         const char* value; // nullptr: key missing
         bool shown;
-    } cases[] = {{"1", true}, {"01", true}, {"0", false}, {"", false}, {"2", false}, {"yes", false}, {nullptr, false}};
+    } cases[] = {{"1", true},  {"01", true},   {"0", false},    {"", false},
+                 {"2", false}, {"yes", false}, {nullptr, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "missing");
         if (c.value) {

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# trail_desk as a user starts it, on an X display (run through run_under_xvfb.sh):
+# the frameless main window on page 1 with its title bar, in English and,
+# after choosing Japanese in the title bar's menu, in Japanese; a second start
+# exits at once; closing asks first (shipped close_ask_switch 1) and quits
+# when app_config.xml says so. Screenshots are kept in the artefact folder.
+#   program_test.sh <program folder> <artefact folder>
+set -euo pipefail
+dist=$1
+art=$2
+mkdir -p "$art"
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/log" ] && sed 's/^/  trail_desk: /' "$work/log" >&2
+    exit 1
+}
+
+# A program folder of the test's own for the settings it changes; the code
+# (program, panels) and the resources are the build's.
+cp -r "$dist/config" "$work/"
+ln -s "$dist/resource" "$work/resource"
+ln -s "$dist/ui_plugins" "$work/ui_plugins"
+ln -s "$dist/ext_plugins" "$work/ext_plugins"
+export TD_PROGRAM_DIR=$work
+
+window_geometry() { # sets wx wy ww wh of the window titled Roamlet
+    local info
+    info=$(xwininfo -name Roamlet 2>/dev/null) || return 1
+    wx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    wy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    ww=$(awk '/Width:/ {print $2}' <<<"$info")
+    wh=$(awk '/Height:/ {print $2}' <<<"$info")
+    grep -q "IsViewable" <<<"$info"
+}
+wait_for() { # wait_for <tries of 0.1 s> <command...>
+    local n=$1
+    shift
+    for _ in $(seq "$n"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+pixel() { # pixel <image> <x> <y> -> "r g b"
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+shot() { # shot <name>: the window's area of the screen
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$art/$1.png"
+}
+count_windows() { xwininfo -root -tree | grep -c '"Roamlet"' || true; }
+
+"$dist/trail_desk" >"$work/log" 2>&1 &
+pid=$!
+wait_for 150 window_geometry || fail "no window titled Roamlet appeared"
+[ "$ww" = 980 ] && [ "$wh" = 700 ] || fail "window is ${ww}x${wh}, expected 980x700"
+sleep 0.5
+shot trail_desk_english
+
+# Title bar painted by the skin (blue), the page below it light, and the
+# viewer's button (page 1) checked: drawn light on the blue bar.
+read -r r g b <<<"$(pixel "$art/trail_desk_english.png" 400 20)"
+[ $((b - r)) -gt 60 ] || fail "title bar not blue at (400,20): $r $g $b"
+read -r r g b <<<"$(pixel "$art/trail_desk_english.png" 490 500)"
+[ "$r" -gt 200 ] && [ "$g" -gt 200 ] && [ "$b" -gt 200 ] || fail "page area not light: $r $g $b"
+read -r r g b <<<"$(pixel "$art/trail_desk_english.png" 30 100)"
+[ "$r" -gt 200 ] || fail "viewer button not shown checked: $r $g $b"
+read -r r g b <<<"$(pixel "$art/trail_desk_english.png" 550 100)"
+[ $((b - r)) -gt 60 ] || fail "help button not drawn on the bar: $r $g $b"
+
+# A second start exits at once with 0 and shows nothing.
+start=$(date +%s%N)
+timeout 10 "$dist/trail_desk" >/dev/null 2>&1 || fail "second start did not exit with 0"
+elapsed=$((($(date +%s%N) - start) / 1000000))
+[ "$elapsed" -lt 3000 ] || fail "second start took ${elapsed} ms"
+[ "$(count_windows)" = 1 ] || fail "a second window appeared"
+kill -0 "$pid" 2>/dev/null || fail "the first instance is gone"
+
+# Language: "more" button, Language, the second entry (Japanese).
+xdotool mousemove $((wx + 864)) $((wy + 18)) click 1
+sleep 0.5
+xdotool key Down Right
+sleep 0.3
+xdotool key Down Return
+wait_for 50 grep -q 'selected_id="1"' "$work/config/language.xml" || fail "Japanese was not chosen"
+sleep 0.7
+shot trail_desk_japanese
+cmp -s "$art/trail_desk_english.png" "$art/trail_desk_japanese.png" && fail "the window did not change"
+
+# Close asks first (shipped close_ask_switch 1); Escape cancels it.
+xdotool mousemove $((wx + 954)) $((wy + 18)) click 1
+sleep 0.7
+import -window root "$art/trail_desk_close_question.png"
+# The close-choice dialog sits over the middle of the window: its blue title
+# row where the light page was.
+read -r r g b <<<"$(pixel "$art/trail_desk_close_question.png" $((wx + 490)) $((wy + 205)))"
+[ $((b - r)) -gt 60 ] || fail "no close-choice dialog over the window: $r $g $b"
+xdotool key Escape
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "cancelling the close question ended the program"
+window_geometry || fail "the window went away after cancelling"
+
+# With close_ask_switch 0 and close_switch 1 the close button quits.
+sed -i 's|<close_ask_switch>1</close_ask_switch>|<close_ask_switch>0</close_ask_switch>|; s|<close_switch>0</close_switch>|<close_switch>1</close_switch>|' \
+    "$work/config/app_config.xml"
+xdotool mousemove $((wx + 954)) $((wy + 18)) click 1
+wait_for 100 bash -c "! kill -0 $pid 2>/dev/null" || fail "the close button did not quit"
+wait "$pid" || fail "trail_desk exited with $?"
+pid=
+echo "ok: screenshots in $art"
