@@ -23,10 +23,8 @@ class_widget_about::~class_widget_about()
 
 void class_widget_about::slot_change_skin(int skin_id)
 {
-    class_skin_map skin;
-    class_style_sheet::apply_or_report(this, skin.get_path(skin_id, QStringLiteral("main"),
-                                                           QString::fromLatin1(metaObject()->className()),
-                                                           QStringLiteral("qss"), QStringLiteral("skin")));
+    class_style_sheet::apply_or_report(this,
+                                       class_style_sheet::skin_path(this, skin_id, QStringLiteral("main")));
 }
 
 void class_widget_about::on_button_about_close_clicked()

@@ -22,10 +22,8 @@ class_widget_close_switch::~class_widget_close_switch()
 
 void class_widget_close_switch::slot_change_skin(int skin_id)
 {
-    class_skin_map skin;
-    class_style_sheet::apply_or_report(this, skin.get_path(skin_id, QStringLiteral("main"),
-                                                           QString::fromLatin1(metaObject()->className()),
-                                                           QStringLiteral("qss"), QStringLiteral("skin")));
+    class_style_sheet::apply_or_report(this,
+                                       class_style_sheet::skin_path(this, skin_id, QStringLiteral("main")));
 }
 
 void class_widget_close_switch::on_button_close_switch_ok_clicked()

@@ -407,10 +407,8 @@ void class_widget_main::showEvent(QShowEvent* event)
 
 bool class_widget_main::load_own_style_sheet(int skin_id)
 {
-    class_skin_map skin;
     return class_style_sheet::apply_or_report(
-        this, skin.get_path(skin_id, QStringLiteral("main"), QString::fromLatin1(metaObject()->className()),
-                            QStringLiteral("qss"), QStringLiteral("skin")));
+        this, class_style_sheet::skin_path(this, skin_id, QStringLiteral("main")));
 }
 
 void class_widget_main::slot_change_skin(int skin_id)

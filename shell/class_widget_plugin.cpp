@@ -411,8 +411,5 @@ void class_widget_plugin::toggle_max_restore()
 
 void class_widget_plugin::slot_change_skin(int skin_id)
 {
-    class_skin_map skin;
-    class_style_sheet::apply(this, skin.get_path(skin_id, QStringLiteral("main"),
-                                                 QString::fromLatin1(metaObject()->className()),
-                                                 QStringLiteral("qss"), QStringLiteral("skin")));
+    class_style_sheet::apply(this, class_style_sheet::skin_path(this, skin_id, QStringLiteral("main")));
 }

@@ -56,14 +56,8 @@ bool class_language_map::is_forbidden() const
 
 bool class_language_map::set_selected_id(int id)
 {
-    QDomDocument doc(QStringLiteral("doc"));
-    if (!class_xml_file::load(language_file(), doc))
-        return false;
-    QDomElement root = doc.documentElement();
-    if (root.isNull())
-        return false;
-    root.setAttribute(QStringLiteral("selected_id"), QString::number(id));
-    return class_xml_file::save(language_file(), doc);
+    return class_xml_file::set_root_attribute(language_file(), QStringLiteral("selected_id"),
+                                              QString::number(id));
 }
 
 QString class_language_map::get_qm_path()

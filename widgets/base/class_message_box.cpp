@@ -75,11 +75,8 @@ void class_message_box::set_tips_alignment(Qt::Alignment alignment)
 
 void class_message_box::slot_change_skin(int skin_id)
 {
-    class_skin_map skin;
-    const QString path =
-        skin.get_path(skin_id, QStringLiteral("common"), QString::fromLatin1(metaObject()->className()),
-                      QStringLiteral("qss"), QStringLiteral("skin"));
-    class_style_sheet::apply_or_report(this, path);
+    class_style_sheet::apply_or_report(this,
+                                       class_style_sheet::skin_path(this, skin_id, QStringLiteral("common")));
 }
 
 void class_message_box::keyPressEvent(QKeyEvent* event)

@@ -51,14 +51,8 @@ int class_skin_map::get_selected_id() const
 
 bool class_skin_map::set_selected_id(int id)
 {
-    QDomDocument doc(QStringLiteral("doc"));
-    if (!class_xml_file::load(skin_file(), doc))
-        return false;
-    QDomElement root = doc.documentElement();
-    if (root.isNull())
-        return false;
-    root.setAttribute(QStringLiteral("selected_id"), QString::number(id));
-    return class_xml_file::save(skin_file(), doc);
+    return class_xml_file::set_root_attribute(skin_file(), QStringLiteral("selected_id"),
+                                              QString::number(id));
 }
 
 QString class_skin_map::get_path(const QString& module, const QString& file, const QString& extension,

@@ -1,5 +1,7 @@
 #include "class_style_sheet.h"
 
+#include "class_skin_map.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QWidget>
@@ -33,4 +35,11 @@ bool class_style_sheet::apply_or_report(QWidget* widget, const QString& path)
         return true;
     qDebug() << "slot_change_skin::open qss file fail::" << path;
     return false;
+}
+
+QString class_style_sheet::skin_path(const QWidget* widget, int skin_id, const QString& module)
+{
+    class_skin_map skin;
+    return skin.get_path(skin_id, module, QString::fromLatin1(widget->metaObject()->className()),
+                         QStringLiteral("qss"), QStringLiteral("skin"));
 }

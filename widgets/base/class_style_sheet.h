@@ -18,4 +18,7 @@ public:
     static bool apply_or_report(QWidget* widget, const QString& path);
     // The same without the debug line.
     static bool apply(QWidget* widget, const QString& path);
+    // The skin's style sheet of widget's class (as its meta-object names it):
+    // <program folder>/resource/skin/<skin folder>/<module>/<class name>.qss.
+    static QString skin_path(const QWidget* widget, int skin_id, const QString& module);
 };

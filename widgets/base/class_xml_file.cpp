@@ -46,6 +46,18 @@ bool class_xml_file::save(const QString& path, const QDomDocument& doc)
     return file.commit();
 }
 
+bool class_xml_file::set_root_attribute(const QString& path, const QString& name, const QString& value)
+{
+    QDomDocument doc(QStringLiteral("doc"));
+    if (!load(path, doc))
+        return false;
+    QDomElement root = doc.documentElement();
+    if (root.isNull())
+        return false;
+    root.setAttribute(name, value);
+    return save(path, doc);
+}
+
 static bool is_name_start(QChar c)
 {
     const ushort u = c.unicode();

@@ -18,6 +18,9 @@ public:
     // exist (settings files are never created), is read-only, or cannot be
     // replaced.
     static bool save(const QString& path, const QDomDocument& doc);
+    // Sets one attribute of the document element of the file at path and saves
+    // it as save() does; false, with the file untouched, when it does not load.
+    static bool set_root_attribute(const QString& path, const QString& name, const QString& value);
     // True for a name that XML accepts as an element name, so that a key made
     // from outside data can never make a settings file unparseable.
     static bool is_valid_name(const QString& name);
