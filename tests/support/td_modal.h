@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,6 +30,20 @@ inline void when_modal(std::function<void(QWidget*)> act, int timeout_ms = 5000)
         }
     });
     timer->start(10);
+}
+
+// Runs the event loop until done() holds or ms have passed; false on time-out.
+inline bool pump_until(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 } // namespace td_test
