@@ -124,8 +124,9 @@ TEST_F(main_window_test, panels_load_in_order_onto_their_pages)
         ASSERT_NE(panel, nullptr) << i;
         EXPECT_EQ(panel->property("td_parent").value<void*>(), static_cast<void*>(w.get()));
         EXPECT_EQ(panel->property("td_bl_interface").value<void*>(), static_cast<void*>(w->sdk()));
-        if (i < UI_PLUGIN_ACCOUNTS)
+        if (i < UI_PLUGIN_ACCOUNTS) {
             EXPECT_EQ(panel->parentWidget(), stack(*w)->widget(i)) << i;
+        }
     }
     QWidget* accounts = w->plugin_widget(UI_PLUGIN_ACCOUNTS);
     EXPECT_EQ(accounts->parentWidget(), w.get());

@@ -85,8 +85,9 @@ TEST_F(shell_parts_test, close_choice_dialog_stores_the_choice_only_when_not_ask
         });
         EXPECT_EQ(dialog.exec(), 0);
         EXPECT_EQ(dialog.is_ok, c.ok);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(dialog.is_quit, c.quit);
+        }
         class_config_xml config("app_config.xml");
         if (c.stored_ask) {
             EXPECT_EQ(config.get_value("close_ask_switch"), c.stored_ask);
