@@ -4,11 +4,17 @@
 
 void emulator_register_connection_family(class_emulator_dispatch& dispatch);
 void emulator_register_session_family(class_emulator_dispatch& dispatch);
+void emulator_register_general_family(class_emulator_dispatch& dispatch);
+void emulator_register_positioning_family(class_emulator_dispatch& dispatch);
+void emulator_register_fencing_family(class_emulator_dispatch& dispatch);
 
 class_emulator_dispatch class_emulator_dispatch::with_all_families()
 {
     class_emulator_dispatch d;
     emulator_register_connection_family(d);
     emulator_register_session_family(d);
+    emulator_register_general_family(d);
+    emulator_register_positioning_family(d);
+    emulator_register_fencing_family(d);
     return d;
 }

@@ -2,6 +2,9 @@
 
 #include "state/emulator_connection_state.h"
 #include "state/emulator_session_state.h"
+#include "state/emulator_fencing_state.h"
+#include "state/emulator_general_state.h"
+#include "state/emulator_positioning_state.h"
 
 // Everything the simulated device holds. Each command family keeps its part in a
 // struct of its own header under state/; add a family's part here.
@@ -9,4 +12,7 @@ struct class_emulator_state
 {
     emulator_connection_state connection;
     emulator_session_state session;
+    emulator_general_state general;
+    emulator_positioning_state positioning;
+    emulator_fencing_state fencing;
 };

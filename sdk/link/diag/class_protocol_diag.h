@@ -57,6 +57,26 @@ public:
     int parse_get_handshake_device_name_res(QString& name, const class_response_cmd& response) const;
 
     // --- fences, class_protocol_diag_fencing ---
+    int make_get_fencing_num_cmd(class_send_cmd& cmd) const
+    {
+        return m_fencing->make_get_fencing_num_cmd(cmd);
+    }
+    int make_get_fencing_item_cmd(class_send_cmd& cmd, unsigned short id) const
+    {
+        return m_fencing->make_get_fencing_item_cmd(cmd, id);
+    }
+    int make_add_fencing_item_cmd(class_send_cmd& cmd, fencing_item& item) const
+    {
+        return m_fencing->make_add_fencing_item_cmd(cmd, item);
+    }
+    int make_modify_fencing_item_cmd(class_send_cmd& cmd, fencing_item item) const
+    {
+        return m_fencing->make_modify_fencing_item_cmd(cmd, item);
+    }
+    int make_del_fencing_item_cmd(class_send_cmd& cmd, unsigned short id) const
+    {
+        return m_fencing->make_del_fencing_item_cmd(cmd, id);
+    }
     int parse_get_fencing_num_cmd(const class_response_cmd& r, fencing_num& num) const
     {
         return m_fencing->parse_get_fencing_num_cmd(r, num);
@@ -80,6 +100,40 @@ public:
     }
 
     // --- positioning, class_protocol_diag_positionning_setting ---
+    int make_get_postioning_continous_cmd(class_send_cmd& cmd) const
+    {
+        return m_positionning->make_get_postioning_continous_cmd(cmd);
+    }
+    int make_set_postioning_continous_cmd(class_send_cmd& cmd, unsigned short& interval,
+                                          unsigned int& duration) const
+    {
+        return m_positionning->make_set_postioning_continous_cmd(cmd, interval, duration);
+    }
+    int make_get_postioning_scheduled_num_cmd(class_send_cmd& cmd) const
+    {
+        return m_positionning->make_get_postioning_scheduled_num_cmd(cmd);
+    }
+    int make_get_postioning_scheduled_cmd(class_send_cmd& cmd, unsigned short id) const
+    {
+        return m_positionning->make_get_postioning_scheduled_cmd(cmd, id);
+    }
+    int make_add_postioning_scheduled_cmd(class_send_cmd& cmd, class_positioning_scheduled& schedule) const
+    {
+        return m_positionning->make_add_postioning_scheduled_cmd(cmd, schedule);
+    }
+    int make_edit_postioning_scheduled_cmd(class_send_cmd& cmd, class_positioning_scheduled& schedule) const
+    {
+        return m_positionning->make_edit_postioning_scheduled_cmd(cmd, schedule);
+    }
+    int make_delete_postioning_scheduled_cmd(class_send_cmd& cmd, unsigned short id) const
+    {
+        return m_positionning->make_delete_postioning_scheduled_cmd(cmd, id);
+    }
+    int parse_get_postioning_scheduled_rsp(class_positioning_scheduled& schedule,
+                                           const class_response_cmd& r) const
+    {
+        return m_positionning->parse_get_postioning_scheduled_rsp(schedule, r);
+    }
     int parse_get_postioning_continous_rsp(unsigned short& a, unsigned int& b,
                                            const class_response_cmd& r) const
     {
@@ -109,6 +163,15 @@ public:
     }
 
     // --- general settings, class_protocol_diag_general_device_setting ---
+    int make_get_device_time_cmd(class_send_cmd& cmd) const
+    {
+        return m_general->make_get_device_time_cmd(cmd);
+    }
+    int parse_get_device_time_rsp(const class_response_cmd& r, unsigned short& year, unsigned char& month,
+                                  unsigned char& day, unsigned char& hour, unsigned char& minute) const
+    {
+        return m_general->parse_get_device_time_rsp(r, year, month, day, hour, minute);
+    }
     int make_set_device_time_cmd(class_send_cmd& cmd, unsigned short year, unsigned char month,
                                  unsigned char day, unsigned char hour, unsigned char minute) const
     {
@@ -117,6 +180,54 @@ public:
     int parse_set_device_time_rsp(const class_response_cmd& r) const
     {
         return m_general->parse_set_device_time_rsp(r);
+    }
+    int make_get_personal_device_name_cmd(class_send_cmd& cmd) const
+    {
+        return m_general->make_get_personal_device_name_cmd(cmd);
+    }
+    int parse_get_personal_device_name_cmd(QString& name, const class_response_cmd& r) const
+    {
+        return m_general->parse_get_personal_device_name_cmd(name, r);
+    }
+    int make_set_personal_device_name_cmd(class_send_cmd& cmd, QString name) const
+    {
+        return m_general->make_set_personal_device_name_cmd(cmd, name);
+    }
+    int parse_set_personal_device_name_cmd(const class_response_cmd& r) const
+    {
+        return m_general->parse_set_personal_device_name_cmd(r);
+    }
+    int make_preview_beep_pattern_cmd(class_send_cmd& cmd, unsigned char b1, unsigned char b2,
+                                      unsigned char b3) const
+    {
+        return m_general->make_preview_beep_pattern_cmd(cmd, b1, b2, b3);
+    }
+    int parse_preview_beep_pattern_rsp(const class_response_cmd& r) const
+    {
+        return m_general->parse_preview_beep_pattern_rsp(r);
+    }
+    int make_get_beep_function_cmd(class_send_cmd& cmd) const
+    {
+        return m_general->make_get_beep_function_cmd(cmd);
+    }
+    int parse_get_beep_function_rsp(const class_response_cmd& r, unsigned char& b1, unsigned char& b2,
+                                    unsigned char& b3) const
+    {
+        return m_general->parse_get_beep_function_rsp(r, b1, b2, b3);
+    }
+    int make_set_beep_function_cmd(class_send_cmd& cmd, unsigned char b1, unsigned char b2,
+                                   unsigned char b3) const
+    {
+        return m_general->make_set_beep_function_cmd(cmd, b1, b2, b3);
+    }
+    int parse_set_beep_function_rsp(const class_response_cmd& r) const
+    {
+        return m_general->parse_set_beep_function_rsp(r);
+    }
+    int make_resend_of_mail_cmd(class_send_cmd& cmd) const { return m_general->make_resend_of_mail_cmd(cmd); }
+    int parse_resend_of_mail_rsp(const class_response_cmd& r) const
+    {
+        return m_general->parse_resend_of_mail_rsp(r);
     }
 
     // --- advanced settings, login and firmware update, class_protocol_diag_advanced_device_setting ---

@@ -1,8 +1,89 @@
 #include "class_protocol_diag_fencing.h"
 
+#include "class_diag_packet.h"
 #include "class_diag_record.h"
 
+namespace {
+
+constexpr quint16 cmd_get_fencing_num = 0x002D;
+constexpr quint16 cmd_get_fencing_item = 0x002E;
+constexpr quint16 cmd_add_fencing_item = 0x002F;
+constexpr quint16 cmd_del_fencing_item = 0x0030;
+constexpr quint16 cmd_modify_fencing_item = 0x0031;
+
+constexpr int circle_count = 10;
+constexpr int circle_bytes = 18;
+
+class_diag_packet packet(quint16 command)
+{
+    return class_diag_packet(class_protocol_diag::SUBSYSTEM_SETTING, command);
+}
+
+// The fence from its name to its alarm duration, as the add and modify requests carry it.
+int fill_fence(class_diag_packet& p, class_send_cmd& cmd, const fencing_item& item)
+{
+    for (quint16 unit : item.name)
+        p.u16(unit);
+    int used = 0;
+    while (used < circle_count && item.circles[used].radius != 0)
+        ++used;
+    for (int k = 0; k < used; ++k)
+        p.f64(item.circles[k].longitude)
+            .f64(item.circles[k].latitude)
+            .u16(static_cast<quint16>(item.circles[k].radius));
+    return p.zeros((circle_count - used) * circle_bytes)
+        .u8(item.option)
+        .u16(item.start_year)
+        .u8(item.start_month)
+        .u8(item.start_day)
+        .u16(item.end_year)
+        .u8(item.end_month)
+        .u8(item.end_day)
+        .u8(item.start_hour)
+        .u8(item.start_minute)
+        .u8(item.end_hour)
+        .u8(item.end_minute)
+        .u16(item.interval)
+        .u8(item.week_days)
+        .u8(item.notify)
+        .u8(item.beep)
+        .u8(item.volume)
+        .u8(item.pattern)
+        .u8(item.duration)
+        .fill(cmd);
+}
+
+} // namespace
+
 class_protocol_diag_fencing::class_protocol_diag_fencing(QObject* parent) : QObject(parent) {}
+
+int class_protocol_diag_fencing::make_get_fencing_num_cmd(class_send_cmd& cmd) const
+{
+    return packet(cmd_get_fencing_num).fill(cmd);
+}
+
+int class_protocol_diag_fencing::make_get_fencing_item_cmd(class_send_cmd& cmd, unsigned short id) const
+{
+    return packet(cmd_get_fencing_item).u16(id).fill(cmd);
+}
+
+int class_protocol_diag_fencing::make_add_fencing_item_cmd(class_send_cmd& cmd, fencing_item& item) const
+{
+    class_diag_packet p = packet(cmd_add_fencing_item);
+    return fill_fence(p, cmd, item);
+}
+
+int class_protocol_diag_fencing::make_del_fencing_item_cmd(class_send_cmd& cmd, unsigned short id) const
+{
+    return packet(cmd_del_fencing_item).u16(id).fill(cmd);
+}
+
+int class_protocol_diag_fencing::make_modify_fencing_item_cmd(class_send_cmd& cmd, fencing_item item) const
+{
+    class_diag_packet p = packet(cmd_modify_fencing_item);
+    p.u16(item.id).u16(item.number);
+    return fill_fence(p, cmd, item);
+}
 
 int class_protocol_diag_fencing::parse_modify_fencing_item_cmd(const class_response_cmd& response) const
 {
@@ -33,8 +114,8 @@ int class_protocol_diag_fencing::parse_get_fencing_num_cmd(const class_response_
         return 1;
     num = fencing_num();
     num.reserved = r.u16(5);
-    num.num = r.u16(7);
-    for (int i = 0; i < 20; ++i)
+    num.num = qMin<quint16>(r.u16(7), fence_ids);
+    for (int i = 0; i < fence_ids; ++i)
         num.ids[i] = r.u16(9 + 2 * i);
     return 0;
 }
@@ -49,8 +130,8 @@ int class_protocol_diag_fencing::parse_get_fencing_item_cmd(const class_response
     item.number = r.u16(5);
     for (int i = 0; i < 31; ++i)
         item.name[i] = r.u16(7 + 2 * i);
-    for (int k = 0; k < 10; ++k) {
-        const int at = 69 + 18 * k;
+    for (int k = 0; k < circle_count; ++k) {
+        const int at = 69 + circle_bytes * k;
         const qint16 radius = r.i16(at + 16);
         if (radius == 0)
             break;

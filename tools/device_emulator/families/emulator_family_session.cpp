@@ -1,6 +1,7 @@
 // The device's login session (subsystem 0xD9): login and logout, the password
-// check and change, the password resend, the clock of the first use, the member
-// list, the simulated crash, and the device's own logout notice.
+// check and change, the password resend, the member list, the simulated crash,
+// and the device's own logout notice (the clock of the first use is the general
+// settings').
 #include "class_emulator_dispatch.h"
 #include "class_emulator_engine.h"
 
@@ -41,11 +42,6 @@ QByteArray field_text(const QByteArray& p, int offset, int size)
 QByteArray status(bool ok)
 {
     return QByteArray(1, ok ? '\0' : '\1');
-}
-
-bool valid_clock(quint16 year, quint8 month, quint8 day, quint8 hour, quint8 minute)
-{
-    return year > 0 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour < 24 && minute < 60;
 }
 
 bool load(class_emulator_state& state, QSettings& ini, const QString&, QString& error)
@@ -136,22 +132,7 @@ void emulator_register_session_family(class_emulator_dispatch& d)
     d.add_diag(subsystem_setting, 0x000C, [](class_emulator_context& ctx) {
         ctx.reply_with(QByteArray(1, char(ctx.state.session.resend_answer)));
     });
-    d.add_diag(subsystem_setting, 0x000E, [](class_emulator_context& ctx) {
-        emulator_session_state& s = ctx.state.session;
-        const QByteArray& r = ctx.request;
-        const quint16 year = static_cast<quint16>(byte_at(r, 4) | (byte_at(r, 5) << 8));
-        const bool ok =
-            r.size() >= 10 && valid_clock(year, byte_at(r, 6), byte_at(r, 7), byte_at(r, 8), byte_at(r, 9));
-        if (ok) {
-            s.clock_set = true;
-            s.year = year;
-            s.month = byte_at(r, 6);
-            s.day = byte_at(r, 7);
-            s.hour = byte_at(r, 8);
-            s.minute = byte_at(r, 9);
-        }
-        ctx.reply_with(status(ok));
-    });
+    // The clock (0x000E) is the general settings' (emulator_family_general.cpp): the device has one.
     // The member list: exactly 69 bytes.
     d.add_diag(subsystem_setting, 0x0020, [](class_emulator_context& ctx) {
         const emulator_session_state& s = ctx.state.session;
@@ -215,17 +196,16 @@ void emulator_register_session_family(class_emulator_dispatch& d)
                   QStringLiteral("session: login state, whether a password is saved, the clock, members"),
                   [](class_emulator_engine& e, const QStringList&, QString&) {
                       const emulator_session_state& s = e.state().session;
+                      const emulator_general_state& g = e.state().general;
                       QStringList lines;
                       lines << QStringLiteral("logged_in=%1").arg(s.logged_in ? 1 : 0)
                             << QStringLiteral("password_saved=%1").arg(s.password.isEmpty() ? 0 : 1)
-                            << QStringLiteral("clock=%1")
-                                   .arg(s.clock_set ? QStringLiteral("%1-%2-%3 %4:%5")
-                                                          .arg(s.year)
-                                                          .arg(s.month, 2, 10, QLatin1Char('0'))
-                                                          .arg(s.day, 2, 10, QLatin1Char('0'))
-                                                          .arg(s.hour, 2, 10, QLatin1Char('0'))
-                                                          .arg(s.minute, 2, 10, QLatin1Char('0'))
-                                                    : QStringLiteral("unset"))
+                            << QStringLiteral("clock=%1-%2-%3 %4:%5")
+                                   .arg(g.year)
+                                   .arg(g.month, 2, 10, QLatin1Char('0'))
+                                   .arg(g.day, 2, 10, QLatin1Char('0'))
+                                   .arg(g.hour, 2, 10, QLatin1Char('0'))
+                                   .arg(g.minute, 2, 10, QLatin1Char('0'))
                             << QStringLiteral("members=%1").arg(s.member_indexes.size())
                             << QStringLiteral("logins=%1 logouts=%2 crashes=%3")
                                    .arg(s.logins)

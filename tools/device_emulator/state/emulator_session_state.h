@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QList>
 
-// The login session (subsystem 0xD9): the device password, the login, the clock
-// as the PC set it, and the member list the first-use questions read.
+// The login session (subsystem 0xD9): the device password, the login and the
+// member list the first-use questions read. The clock is in emulator_general_state.
 struct emulator_session_state
 {
     // The device password; empty: none is saved.
@@ -14,11 +14,6 @@ struct emulator_session_state
     quint32 login_answer = 0;
     // Answered to a password resend: 0 sent, others not sent.
     quint8 resend_answer = 0;
-
-    // The clock as last set by the PC.
-    bool clock_set = false;
-    quint16 year = 0;
-    quint8 month = 0, day = 0, hour = 0, minute = 0;
 
     // The member list (0x0020): up to 30 member indexes and the reply's second
     // value. The members family may take the command over with the members it keeps.
