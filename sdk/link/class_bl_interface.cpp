@@ -1,8 +1,11 @@
 #include "class_bl_interface.h"
 
 #include "class_bl_device_manager_base.h"
+#include "class_bl_fencing_diag_base.h"
+#include "class_bl_general_device_setting_diag_base.h"
 #include "class_bl_handshake_at_base.h"
 #include "class_bl_handshake_diag_base.h"
+#include "class_bl_positioning_setting_diag_base.h"
 #include "class_data_router.h"
 #include "class_protocol_at.h"
 #include "class_protocol_diag.h"
@@ -187,13 +190,13 @@ int class_bl_interface::instantiate_protocol_set_diag_wcdma_q31()
     // class_bl_file_diag_q31_3
     replace(m_file, new class_bl_file_base);
     // class_bl_positioning_setting_diag_base
-    replace(m_positioning, new class_bl_positioning_setting_base);
+    replace(m_positioning, new class_bl_positioning_setting_diag_base);
     // class_bl_fencing_diag_base
-    replace(m_fencing, new class_bl_fencing_base);
+    replace(m_fencing, new class_bl_fencing_diag_base);
     // class_bl_status_device_diag_base
     replace(m_status, new class_bl_status_device_base);
     // class_bl_general_device_setting_diag_base
-    replace(m_general, new class_bl_general_device_setting_base);
+    replace(m_general, new class_bl_general_device_setting_diag_base);
     // class_bl_advanced_device_setting_diag_base
     replace(m_advanced, new class_bl_advanced_device_setting_base);
     return 0;
