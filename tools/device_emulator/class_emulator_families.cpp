@@ -7,6 +7,8 @@ void emulator_register_session_family(class_emulator_dispatch& dispatch);
 void emulator_register_general_family(class_emulator_dispatch& dispatch);
 void emulator_register_positioning_family(class_emulator_dispatch& dispatch);
 void emulator_register_fencing_family(class_emulator_dispatch& dispatch);
+void emulator_register_mail_family(class_emulator_dispatch& dispatch);
+void emulator_register_contacts_family(class_emulator_dispatch& dispatch);
 
 class_emulator_dispatch class_emulator_dispatch::with_all_families()
 {
@@ -16,5 +18,7 @@ class_emulator_dispatch class_emulator_dispatch::with_all_families()
     emulator_register_general_family(d);
     emulator_register_positioning_family(d);
     emulator_register_fencing_family(d);
+    emulator_register_mail_family(d);
+    emulator_register_contacts_family(d);
     return d;
 }

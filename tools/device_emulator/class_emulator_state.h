@@ -5,6 +5,8 @@
 #include "state/emulator_fencing_state.h"
 #include "state/emulator_general_state.h"
 #include "state/emulator_positioning_state.h"
+#include "state/emulator_contacts_state.h"
+#include "state/emulator_mail_state.h"
 
 // Everything the simulated device holds. Each command family keeps its part in a
 // struct of its own header under state/; add a family's part here.
@@ -15,4 +17,6 @@ struct class_emulator_state
     emulator_general_state general;
     emulator_positioning_state positioning;
     emulator_fencing_state fencing;
+    emulator_mail_state mail;
+    emulator_contacts_state contacts;
 };

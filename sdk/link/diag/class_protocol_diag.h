@@ -363,13 +363,52 @@ public:
     }
 
     // --- device mail, class_protocol_diag_q31_sms ---
+    int make_sms_get_memory_usage_cmd_andriod(class_send_cmd& cmd, MEMORY_LOCATION location) const
+    {
+        return m_sms->make_sms_get_memory_usage_cmd_andriod(cmd, location);
+    }
+    int make_sms_get_memory_usage_cmd_q31(class_send_cmd& cmd, MEMORY_LOCATION location) const
+    {
+        return m_sms->make_sms_get_memory_usage_cmd_q31(cmd, location);
+    }
     int parse_sms_get_memory_usage_res_andriod(int& used, int& total, const class_response_cmd& r) const
     {
         return m_sms->parse_sms_get_memory_usage_res_andriod(used, total, r);
     }
+    int parse_sms_get_memory_usage_res_q31(int& used, int& total, const class_response_cmd& r) const
+    {
+        return m_sms->parse_sms_get_memory_usage_res_q31(used, total, r);
+    }
+    int make_sms_get_box_cmd_q31(class_send_cmd& cmd, MEMORY_LOCATION location, int value) const
+    {
+        return m_sms->make_sms_get_box_cmd_q31(cmd, location, value);
+    }
     int parse_sms_get_box_cmd_q31(int& box, const class_response_cmd& r) const
     {
         return m_sms->parse_sms_get_box_cmd_q31(box, r);
+    }
+    int make_sms_load_cmd_q31(class_send_cmd& cmd, MEMORY_LOCATION location, int box, unsigned int page) const
+    {
+        return m_sms->make_sms_load_cmd_q31(cmd, location, box, page);
+    }
+    int parse_sms_load_cmd_q31(QList<q31_diag_load_sms_list_rsp>& entries, const class_response_cmd& r) const
+    {
+        return m_sms->parse_sms_load_cmd_q31(entries, r);
+    }
+    int make_sms_get_cmd_q31(class_send_cmd& cmd, int box, unsigned int id, unsigned int type,
+                             MEMORY_LOCATION location, unsigned int offset) const
+    {
+        return m_sms->make_sms_get_cmd_q31(cmd, box, id, type, location, offset);
+    }
+    int parse_sms_get_cmd_q31(class_msg& message, const class_response_cmd& r, unsigned int& offset,
+                              int& more) const
+    {
+        return m_sms->parse_sms_get_cmd_q31(message, r, offset, more);
+    }
+    int make_sms_add_edit_cmd_q31(class_send_cmd& cmd, const char*& text, int& remaining, unsigned int offset,
+                                  const class_msg& message, bool add) const
+    {
+        return m_sms->make_sms_add_edit_cmd_q31(cmd, text, remaining, offset, message, add);
     }
     int parse_sms_add_cmd_q31(int& id, const class_response_cmd& r) const
     {
@@ -380,20 +419,116 @@ public:
     {
         return m_sms->parse_sms_edit_cmd_q31(a, b, c, r);
     }
+    int make_sms_send_cmd_q31(class_send_cmd& cmd, const char*& text, int& remaining, unsigned int offset,
+                              const class_msg& message) const
+    {
+        return m_sms->make_sms_send_cmd_q31(cmd, text, remaining, offset, message);
+    }
     int parse_sms_send_cmd_q31(unsigned int& a, unsigned int& b, int& c, const class_response_cmd& r) const
     {
         return m_sms->parse_sms_send_cmd_q31(a, b, c, r);
+    }
+    int make_sms_set_status_cmd_q31(class_send_cmd& cmd, unsigned int folder, int index,
+                                    MEMORY_LOCATION location, bool read) const
+    {
+        return m_sms->make_sms_set_status_cmd_q31(cmd, folder, index, location, read);
     }
     int parse_sms_set_status_cmd_q31(const class_response_cmd& r) const
     {
         return m_sms->parse_sms_set_status_cmd_q31(r);
     }
+    int make_sms_delete_cmd_q31(class_send_cmd& cmd, int index, MEMORY_LOCATION location, MSG_TYPE type,
+                                int box) const
+    {
+        return m_sms->make_sms_delete_cmd_q31(cmd, index, location, type, box);
+    }
     int parse_sms_delete_cmd_q31(const class_response_cmd& r) const
     {
         return m_sms->parse_sms_delete_cmd_q31(r);
     }
+    int make_sms_delete_all_cmd_q31(class_send_cmd& cmd, MEMORY_LOCATION location, unsigned int box) const
+    {
+        return m_sms->make_sms_delete_all_cmd_q31(cmd, location, box);
+    }
+    int parse_sms_delete_all_cmd_q31(const class_response_cmd& r) const
+    {
+        return m_sms->parse_sms_delete_all_cmd_q31(r);
+    }
+    int parse_sms_new_arrival_ind_q31(q31_diag_new_sms_ind& indication, const class_response_cmd& r) const
+    {
+        return m_sms->parse_sms_new_arrival_ind_q31(indication, r);
+    }
 
     // --- contacts, class_protocol_diag_contact ---
+    int make_get_contact_volume_cmd(class_send_cmd& cmd, MEMORY_LOCATION location) const
+    {
+        return m_contact->make_get_contact_volume_cmd(cmd, location);
+    }
+    int parse_get_contact_volume_cmd(_andriod_get_contact_volume_rsp_type record,
+                                     const class_response_cmd& r) const
+    {
+        return m_contact->parse_get_contact_volume_cmd(record, r);
+    }
+    int make_get_sim_field_param_cmd(class_send_cmd& cmd, MEMORY_LOCATION location, int field) const
+    {
+        return m_contact->make_get_sim_field_param_cmd(cmd, location, field);
+    }
+    int parse_get_sim_field_param_cmd(int& first, int& second, const class_response_cmd& r) const
+    {
+        return m_contact->parse_get_sim_field_param_cmd(first, second, r);
+    }
+    int make_get_contact_index_list_cmd(class_send_cmd& cmd, MEMORY_LOCATION location) const
+    {
+        return m_contact->make_get_contact_index_list_cmd(cmd, location);
+    }
+    int parse_get_contact_index_list_cmd(QList<int>& indexes, const class_response_cmd& r) const
+    {
+        return m_contact->parse_get_contact_index_list_cmd(indexes, r);
+    }
+    int make_read_contact_cmd(class_send_cmd& cmd, MEMORY_LOCATION location, int index, int offset) const
+    {
+        return m_contact->make_read_contact_cmd(cmd, location, index, offset);
+    }
+    int parse_read_contact_cmd(class_contact& contact, const class_response_cmd& r, int& offset, int& total,
+                               QByteArray& text, bool& done) const
+    {
+        return m_contact->parse_read_contact_cmd(contact, r, offset, total, text, done);
+    }
+    int make_add_modifiy_contact_cmd(class_send_cmd& cmd, int& operation, int& remaining,
+                                     const class_contact& contact, int& chunk_number,
+                                     const QByteArray& vcard) const
+    {
+        return m_contact->make_add_modifiy_contact_cmd(cmd, operation, remaining, contact, chunk_number,
+                                                       vcard);
+    }
+    int parse_add_modifiy_contact_cmd(int operation, int& index, const class_response_cmd& r) const
+    {
+        return m_contact->parse_add_modifiy_contact_cmd(operation, index, r);
+    }
+    int make_delete_contact_cmd(class_send_cmd& cmd, int index, MEMORY_LOCATION location) const
+    {
+        return m_contact->make_delete_contact_cmd(cmd, index, location);
+    }
+    int parse_delete_contact_cmd(int index, const class_response_cmd& r) const
+    {
+        return m_contact->parse_delete_contact_cmd(index, r);
+    }
+    int make_get_contact_group_cmd(class_send_cmd& cmd, quint16 group_number) const
+    {
+        return m_contact->make_get_contact_group_cmd(cmd, group_number);
+    }
+    int parse_get_contact_group_cmd(QList<class_contact_group>& groups, const class_response_cmd& r) const
+    {
+        return m_contact->parse_get_contact_group_cmd(groups, r);
+    }
+    int make_edit_contact_group_cmd(class_send_cmd& cmd, int operation) const
+    {
+        return m_contact->make_edit_contact_group_cmd(cmd, operation);
+    }
+    int parse_edit_contact_group_cmd(int operation, int& id, const class_response_cmd& r) const
+    {
+        return m_contact->parse_edit_contact_group_cmd(operation, id, r);
+    }
 
     // --- file system, class_protocol_diag_file and class_protocol_diag_file_q31_3 ---
 
