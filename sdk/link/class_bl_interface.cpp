@@ -1,11 +1,13 @@
 #include "class_bl_interface.h"
 
+#include "class_bl_contact_diag_base.h"
 #include "class_bl_device_manager_base.h"
 #include "class_bl_fencing_diag_base.h"
 #include "class_bl_general_device_setting_diag_base.h"
 #include "class_bl_handshake_at_base.h"
 #include "class_bl_handshake_diag_base.h"
 #include "class_bl_positioning_setting_diag_base.h"
+#include "class_bl_sms_diag_q31.h"
 #include "class_data_router.h"
 #include "class_protocol_at.h"
 #include "class_protocol_diag.h"
@@ -184,9 +186,9 @@ int class_bl_interface::instantiate_protocol_set_diag_wcdma_q31()
     // class_bl_setting_diag_base
     replace(m_setting, new class_bl_setting_base);
     // class_bl_contact_diag_base
-    replace(m_contact, new class_bl_contact_base);
+    replace(m_contact, new class_bl_contact_diag_base);
     // class_bl_sms_diag_q31
-    replace(m_sms, new class_bl_sms_base);
+    replace(m_sms, new class_bl_sms_diag_q31);
     // class_bl_file_diag_q31_3
     replace(m_file, new class_bl_file_base);
     // class_bl_positioning_setting_diag_base

@@ -233,10 +233,12 @@ TEST_F(mail_device, loads_that_cannot_end_fail)
         ASSERT_FALSE(loading.isEmpty()) << r.name;
         EXPECT_EQ(loading.last().at(0).toInt(), -1) << r.name;
         EXPECT_TRUE(cache().isEmpty()) << r.name;
-        if (r.name == rows[0].name)
+        if (r.name == rows[0].name) {
             EXPECT_EQ(requests(0x21).size(), class_bl_sms_diag_q31::max_list_pages);
-        if (r.name == rows[1].name)
+        }
+        if (r.name == rows[1].name) {
             EXPECT_EQ(requests(0x23).size(), 1) << "no second request for a part that brought nothing";
+        }
     }
 }
 
