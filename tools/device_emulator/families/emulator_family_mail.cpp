@@ -244,7 +244,6 @@ void get_part(class_emulator_context& ctx)
     const quint32 storage = u32(ctx.request, 5);
     const quint32 id = u32(ctx.request, 13);
     const quint32 offset = u32(ctx.request, 17);
-    const quint32 wanted = u32(ctx.request, 21);
     QByteArray a = answer(ctx.request, 1090);
     const int i = s.find(storage, id);
     if (i < 0 || s.messages.at(i).refuse_read || offset > quint32(s.messages.at(i).text.size())) {
@@ -254,7 +253,8 @@ void get_part(class_emulator_context& ctx)
     }
     const emulator_mail_message& m = s.messages.at(i);
     const quint32 total = quint32(m.text.size());
-    quint32 part = qMin(qMin(quint32(s.part_bytes), qMax(wanted, 1u)), total - offset);
+    // The device sizes its parts itself (part_bytes), whatever the request asks for.
+    quint32 part = qMin(quint32(s.part_bytes), total - offset);
     const bool more = offset + part < total;
     if (s.stuck_part)
         part = 0;

@@ -155,6 +155,19 @@ TEST_F(mail_device, load_reads_the_device_memory_in_list_order)
     EXPECT_EQ(cache().size(), 3);
 }
 
+// A device may hand out more than the 256 bytes asked for, up to 384 a reply.
+TEST_F(mail_device, parts_of_384_bytes_are_taken_whole)
+{
+    state([](emulator_mail_state& s) { return s.part_bytes = 384; });
+    ASSERT_EQ(mail.sms_load(), 0);
+    QList<quint32> offsets;
+    for (const QByteArray& p : requests(0x23))
+        if (get(p, 13) == 102)
+            offsets << get(p, 17);
+    EXPECT_EQ(offsets, (QList<quint32>{0, 384})) << "621 bytes: 384 and 237";
+    EXPECT_EQ(cache().at(1).body.toUtf8().size(), 621);
+}
+
 TEST_F(mail_device, the_sim_store_is_read_in_utf16)
 {
     ASSERT_EQ(mail.sms_load_sm(), 0);
