@@ -1,5 +1,6 @@
 #include "class_bl_interface.h"
 
+#include "class_bl_advanced_device_setting_diag_base.h"
 #include "class_bl_contact_diag_base.h"
 #include "class_bl_device_manager_base.h"
 #include "class_bl_fencing_diag_base.h"
@@ -7,7 +8,9 @@
 #include "class_bl_handshake_at_base.h"
 #include "class_bl_handshake_diag_base.h"
 #include "class_bl_positioning_setting_diag_base.h"
+#include "class_bl_setting_diag_base.h"
 #include "class_bl_sms_diag_q31.h"
+#include "class_bl_status_device_diag_base.h"
 #include "class_data_router.h"
 #include "class_protocol_at.h"
 #include "class_protocol_diag.h"
@@ -184,7 +187,7 @@ int class_bl_interface::instantiate_protocol_set_diag_wcdma_q31()
     // has not come yet, its base stands in: the line under each name below is the
     // one place where that variant goes.
     // class_bl_setting_diag_base
-    replace(m_setting, new class_bl_setting_base);
+    replace(m_setting, new class_bl_setting_diag_base);
     // class_bl_contact_diag_base
     replace(m_contact, new class_bl_contact_diag_base);
     // class_bl_sms_diag_q31
@@ -196,11 +199,11 @@ int class_bl_interface::instantiate_protocol_set_diag_wcdma_q31()
     // class_bl_fencing_diag_base
     replace(m_fencing, new class_bl_fencing_diag_base);
     // class_bl_status_device_diag_base
-    replace(m_status, new class_bl_status_device_base);
+    replace(m_status, new class_bl_status_device_diag_base);
     // class_bl_general_device_setting_diag_base
     replace(m_general, new class_bl_general_device_setting_diag_base);
     // class_bl_advanced_device_setting_diag_base
-    replace(m_advanced, new class_bl_advanced_device_setting_base);
+    replace(m_advanced, new class_bl_advanced_device_setting_diag_base);
     return 0;
 }
 

@@ -9,6 +9,9 @@ void emulator_register_positioning_family(class_emulator_dispatch& dispatch);
 void emulator_register_fencing_family(class_emulator_dispatch& dispatch);
 void emulator_register_mail_family(class_emulator_dispatch& dispatch);
 void emulator_register_contacts_family(class_emulator_dispatch& dispatch);
+void emulator_register_members_family(class_emulator_dispatch& dispatch);
+void emulator_register_status_family(class_emulator_dispatch& dispatch);
+void emulator_register_advanced_family(class_emulator_dispatch& dispatch);
 
 class_emulator_dispatch class_emulator_dispatch::with_all_families()
 {
@@ -20,5 +23,8 @@ class_emulator_dispatch class_emulator_dispatch::with_all_families()
     emulator_register_fencing_family(d);
     emulator_register_mail_family(d);
     emulator_register_contacts_family(d);
+    emulator_register_members_family(d);
+    emulator_register_status_family(d);
+    emulator_register_advanced_family(d);
     return d;
 }

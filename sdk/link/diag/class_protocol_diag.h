@@ -255,6 +255,57 @@ public:
     {
         return m_advanced->make_send_logout_to_device_cmd(cmd);
     }
+    int make_get_fifo_cmd(class_send_cmd& cmd) const { return m_advanced->make_get_FIFO_cmd(cmd); }
+    int make_set_fifo_cmd(class_send_cmd& cmd, unsigned char value) const
+    {
+        return m_advanced->make_set_FIFO_cmd(cmd, value);
+    }
+    int make_get_password_cmd(class_send_cmd& cmd) const { return m_advanced->make_get_password_cmd(cmd); }
+    int make_get_password_for_mail_cmd(class_send_cmd& cmd) const
+    {
+        return m_advanced->make_get_password_for_mail_cmd(cmd);
+    }
+    int make_set_password_for_mail_cmd(class_send_cmd& cmd, QString& password) const
+    {
+        return m_advanced->make_set_password_for_mail_cmd(cmd, password);
+    }
+    int make_fota_get_new_version_cmd(class_send_cmd& cmd) const
+    {
+        return m_advanced->make_fota_get_new_version_cmd(cmd);
+    }
+    int make_fota_download_new_version_cmd(class_send_cmd& cmd, unsigned char answer) const
+    {
+        return m_advanced->make_fota_download_new_version_cmd(cmd, answer);
+    }
+    int make_fota_get_is_downloading_cmd(class_send_cmd& cmd) const
+    {
+        return m_advanced->make_fota_get_is_downloading_cmd(cmd);
+    }
+    int make_fota_get_is_package_exist_cmd(class_send_cmd& cmd) const
+    {
+        return m_advanced->make_fota_get_is_package_exist_cmd(cmd);
+    }
+    int make_fota_get_last_update_result_cmd(class_send_cmd& cmd) const
+    {
+        return m_advanced->make_fota_get_last_update_result_cmd(cmd);
+    }
+    int make_fota_get_time_cmd(class_send_cmd& cmd) const { return m_advanced->make_fota_get_time_cmd(cmd); }
+    int make_fota_set_time_cmd(char& hour, char& minute, class_send_cmd& cmd) const
+    {
+        return m_advanced->make_fota_set_time_cmd(hour, minute, cmd);
+    }
+    int parse_get_password_rsp(const class_response_cmd& r, QString& password) const
+    {
+        return m_advanced->parse_get_password_rsp(r, password);
+    }
+    int parse_get_password_for_mail_rsp(const class_response_cmd& r, QString& password) const
+    {
+        return m_advanced->parse_get_password_for_mail_rsp(r, password);
+    }
+    int parse_fota_new_version_rsp(const class_response_cmd& r, class_fota_new_version& version) const
+    {
+        return m_advanced->parse_fota_new_version_rsp(r, version);
+    }
     int parse_get_fifo_rsp(int& value, const class_response_cmd& r) const
     {
         return m_advanced->parse_get_FIFO_rsp(value, r);
@@ -326,6 +377,62 @@ public:
     }
 
     // --- device status, class_protocol_diag_status_device ---
+    int make_get_device_name_cmd(class_send_cmd& cmd) const
+    {
+        return m_status->make_get_device_gps_name_cmd(cmd);
+    }
+    int make_set_device_name_cmd(class_send_cmd& cmd, QString name) const
+    {
+        return m_status->make_set_device_name_cmd(cmd, name);
+    }
+    int make_get_device_msisdn_cmd(class_send_cmd& cmd) const
+    {
+        return m_status->make_get_device_msisdn_cmd(cmd);
+    }
+    int make_get_device_email_cmd(class_send_cmd& cmd) const
+    {
+        return m_status->make_get_device_email_cmd(cmd);
+    }
+    int make_get_device_battery_cmd(class_send_cmd& cmd) const
+    {
+        return m_status->make_get_device_battery_cmd(cmd);
+    }
+    int make_device_all_reset_cmd(class_send_cmd& cmd) const
+    {
+        return m_status->make_device_all_reset_cmd(cmd);
+    }
+    int make_device_cmp_password_cmd(class_send_cmd& cmd, QString password) const
+    {
+        return m_status->make_device_cmp_password_cmd(cmd, password);
+    }
+    int make_device_get_version_cmd(class_send_cmd& cmd) const
+    {
+        return m_status->make_device_get_version_cmd(cmd);
+    }
+    int make_device_get_storage_cmd(class_send_cmd& cmd) const
+    {
+        return m_status->make_device_get_storage_cmd(cmd);
+    }
+    int make_device_get_usim_status_cmd(class_send_cmd& cmd) const
+    {
+        return m_status->make_device_get_usim_status_cmd(cmd);
+    }
+    int parse_get_device_name_cmd(const class_response_cmd& r, QString& name) const
+    {
+        return m_status->parse_get_device_name_cmd(r, name);
+    }
+    int parse_get_device_msisdn_cmd(const class_response_cmd& r, QString& msisdn) const
+    {
+        return m_status->parse_get_device_msisdn_cmd(r, msisdn);
+    }
+    int parse_get_device_email_cmd(const class_response_cmd& r, QString& email) const
+    {
+        return m_status->parse_get_device_email_cmd(r, email);
+    }
+    int parse_device_get_version_cmd(const class_response_cmd& r, QMultiMap<QString, QString>& version) const
+    {
+        return m_status->parse_device_get_version_cmd(r, version);
+    }
     int parse_set_device_name_cmd(const class_response_cmd& r) const
     {
         return m_status->parse_set_device_name_cmd(r);
@@ -360,6 +467,54 @@ public:
                                           const class_response_cmd& r) const
     {
         return m_setting->parse_setting_get_member_list_cmd(count, second, indexes, r);
+    }
+    int make_setting_get_one_member_cmd(class_send_cmd& cmd, int index) const
+    {
+        return m_setting->make_setting_get_one_member_cmd(cmd, index);
+    }
+    int parse_setting_get_one_member_cmd(class_member& member, const class_response_cmd& r) const
+    {
+        return m_setting->parse_setting_get_one_member_cmd(member, r);
+    }
+    int make_setting_add_member_cmd(class_send_cmd& cmd, class_member& member) const
+    {
+        return m_setting->make_setting_add_member_cmd(cmd, member);
+    }
+    int parse_setting_add_member_cmd(int& index, int& id, const class_response_cmd& r) const
+    {
+        return m_setting->parse_setting_add_member_cmd(index, id, r);
+    }
+    int make_setting_modify_member_cmd(class_send_cmd& cmd, class_member& member) const
+    {
+        return m_setting->make_setting_modify_member_cmd(cmd, member);
+    }
+    int parse_setting_modify_member_cmd(int& status, const class_response_cmd& r) const
+    {
+        return m_setting->parse_setting_modify_member_cmd(status, r);
+    }
+    int make_setting_delete_member_cmd(class_send_cmd& cmd, int index) const
+    {
+        return m_setting->make_setting_delete_member_cmd(cmd, index);
+    }
+    int parse_setting_delete_member_cmd(int& status, const class_response_cmd& r) const
+    {
+        return m_setting->parse_setting_delete_member_cmd(status, r);
+    }
+    int make_setting_history_delete_cmd(class_send_cmd& cmd, QString& name) const
+    {
+        return m_setting->make_setting_history_delete_cmd(cmd, name);
+    }
+    int parse_setting_history_delete_cmd(int& result, const class_response_cmd& r) const
+    {
+        return m_setting->parse_setting_history_delete_cmd(result, r);
+    }
+    int make_setting_position_delete_cmd(class_send_cmd& cmd, QString& name) const
+    {
+        return m_setting->make_setting_position_delete_cmd(cmd, name);
+    }
+    int parse_setting_position_delete_cmd(int& result, const class_response_cmd& r) const
+    {
+        return m_setting->parse_setting_position_delete_cmd(result, r);
     }
 
     // --- device mail, class_protocol_diag_q31_sms ---

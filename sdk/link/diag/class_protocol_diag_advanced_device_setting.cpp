@@ -12,9 +12,24 @@ constexpr quint8 subsystem = class_protocol_diag::SUBSYSTEM_SETTING;
 constexpr quint16 cmd_compare_password = 0x000A;
 constexpr quint16 cmd_set_password = 0x000B;
 constexpr quint16 cmd_resend_password = 0x000C;
+constexpr quint16 cmd_get_fifo = 0x0011;
+constexpr quint16 cmd_set_fifo = 0x0012;
+constexpr quint16 cmd_fota_set_time = 0x0034;
+constexpr quint16 cmd_fota_get_new_version = 0x0035;
+constexpr quint16 cmd_fota_get_last_update_result = 0x0038;
+constexpr quint16 cmd_fota_get_time = 0x003A;
+constexpr quint16 cmd_get_password = 0x003C;
+constexpr quint16 cmd_get_password_for_mail = 0x003E;
+constexpr quint16 cmd_set_password_for_mail = 0x003F;
 constexpr quint16 cmd_login = 0x0040;
+constexpr quint16 cmd_fota_download_new_version = 0x0043;
 constexpr quint16 cmd_simulate_crash = 0x0045;
 constexpr quint16 cmd_logout = 0x0047;
+constexpr quint16 cmd_fota_get_is_downloading = 0x0048;
+constexpr quint16 cmd_fota_get_is_package_exist = 0x0049;
+
+constexpr int new_version_record = 517;
+constexpr int description_offset = 5, description_bytes = 512;
 
 // A request of length bytes, zero-filled behind the header.
 QByteArray request(quint16 command, int length)
@@ -43,6 +58,25 @@ int refuse(class_send_cmd& cmd)
 int status_only(const class_response_cmd& response)
 {
     return class_diag_record(response.payload, 5).status_ok() ? 0 : 1;
+}
+
+// One byte behind the header.
+QByteArray request_with(quint16 command, unsigned char value)
+{
+    QByteArray r = request(command, 5);
+    r[4] = static_cast<char>(value);
+    return r;
+}
+
+int parse_password(const class_response_cmd& response, int record, int length, QString& password)
+{
+    const class_diag_record r(response.payload, record);
+    if (!r.status_ok())
+        return 1;
+    const QByteArray field = r.bytes(5, length);
+    const int zero = field.indexOf('\0');
+    password = QString::fromLatin1(zero < 0 ? field : field.left(zero));
+    return 0;
 }
 
 } // namespace
@@ -86,6 +120,81 @@ int class_protocol_diag_advanced_device_setting::make_set_password_cmd(class_sen
         return refuse(cmd);
     QByteArray r = request(cmd_set_password, 15);
     r.replace(4, bytes.size(), bytes);
+    return fill(cmd, r);
+}
+
+int class_protocol_diag_advanced_device_setting::make_set_password_for_mail_cmd(class_send_cmd& cmd,
+                                                                                QString& password) const
+{
+    QByteArray bytes;
+    if (!password_bytes(password, mail_password_length, bytes)) {
+        refuse(cmd);
+        return 3;
+    }
+    QByteArray r = request(cmd_set_password_for_mail, 9);
+    r.replace(4, bytes.size(), bytes);
+    return fill(cmd, r);
+}
+
+int class_protocol_diag_advanced_device_setting::make_get_password_cmd(class_send_cmd& cmd) const
+{
+    return fill(cmd, request(cmd_get_password, 4));
+}
+
+int class_protocol_diag_advanced_device_setting::make_get_password_for_mail_cmd(class_send_cmd& cmd) const
+{
+    return fill(cmd, request(cmd_get_password_for_mail, 4));
+}
+
+int class_protocol_diag_advanced_device_setting::make_get_FIFO_cmd(class_send_cmd& cmd) const
+{
+    return fill(cmd, request(cmd_get_fifo, 4));
+}
+
+int class_protocol_diag_advanced_device_setting::make_set_FIFO_cmd(class_send_cmd& cmd,
+                                                                   unsigned char value) const
+{
+    return fill(cmd, request_with(cmd_set_fifo, value));
+}
+
+int class_protocol_diag_advanced_device_setting::make_fota_get_new_version_cmd(class_send_cmd& cmd) const
+{
+    return fill(cmd, request(cmd_fota_get_new_version, 4));
+}
+
+int class_protocol_diag_advanced_device_setting::make_fota_download_new_version_cmd(
+    class_send_cmd& cmd, unsigned char answer) const
+{
+    return fill(cmd, request_with(cmd_fota_download_new_version, answer));
+}
+
+int class_protocol_diag_advanced_device_setting::make_fota_get_is_downloading_cmd(class_send_cmd& cmd) const
+{
+    return fill(cmd, request(cmd_fota_get_is_downloading, 4));
+}
+
+int class_protocol_diag_advanced_device_setting::make_fota_get_is_package_exist_cmd(class_send_cmd& cmd) const
+{
+    return fill(cmd, request(cmd_fota_get_is_package_exist, 4));
+}
+
+int class_protocol_diag_advanced_device_setting::make_fota_get_last_update_result_cmd(
+    class_send_cmd& cmd) const
+{
+    return fill(cmd, request(cmd_fota_get_last_update_result, 4));
+}
+
+int class_protocol_diag_advanced_device_setting::make_fota_get_time_cmd(class_send_cmd& cmd) const
+{
+    return fill(cmd, request(cmd_fota_get_time, 4));
+}
+
+int class_protocol_diag_advanced_device_setting::make_fota_set_time_cmd(char& hour, char& minute,
+                                                                        class_send_cmd& cmd) const
+{
+    QByteArray r = request(cmd_fota_set_time, 6);
+    r[4] = hour;
+    r[5] = minute;
     return fill(cmd, r);
 }
 
@@ -151,6 +260,18 @@ int class_protocol_diag_advanced_device_setting::parse_set_password_for_mail_rsp
     const class_response_cmd& response) const
 {
     return class_diag_record(response.payload, 5).status_ok() ? 0 : 3;
+}
+
+int class_protocol_diag_advanced_device_setting::parse_get_password_rsp(const class_response_cmd& response,
+                                                                        QString& password) const
+{
+    return parse_password(response, 16, device_password_length, password);
+}
+
+int class_protocol_diag_advanced_device_setting::parse_get_password_for_mail_rsp(
+    const class_response_cmd& response, QString& password) const
+{
+    return parse_password(response, 10, mail_password_length, password);
 }
 
 int class_protocol_diag_advanced_device_setting::parse_compare_password_rsp(
@@ -258,5 +379,18 @@ int class_protocol_diag_advanced_device_setting::parse_fota_low_battery_rsp(
     if (!r.holds(4, 1))
         return 1;
     value = static_cast<char>(r.u8(4));
+    return 0;
+}
+
+int class_protocol_diag_advanced_device_setting::parse_fota_new_version_rsp(
+    const class_response_cmd& response, class_fota_new_version& version) const
+{
+    const class_diag_record r(response.payload, new_version_record);
+    if (!r.holds(4, 1))
+        return 1;
+    version.state = static_cast<char>(r.u8(4));
+    const QByteArray text = r.bytes(description_offset, description_bytes);
+    const int zero = text.indexOf('\0');
+    version.description = QString::fromUtf8(zero < 0 ? text : text.left(zero));
     return 0;
 }

@@ -165,7 +165,7 @@ TEST_F(session_test, first_use_questions_and_the_clock)
     bool empty = true;
     ASSERT_EQ(session.device_connection_is_member_list_empty(empty), 0);
     EXPECT_FALSE(empty) << "the demo device has its owner";
-    on_device([](emulator_session_state& s) { s.member_indexes.clear(); });
+    emu.device().call([](class_emulator_engine& e) { e.state().members.members.clear(); });
     ASSERT_EQ(session.device_connection_is_member_list_empty(empty), 0);
     EXPECT_TRUE(empty);
 

@@ -1,7 +1,7 @@
 // The device's login session (subsystem 0xD9): login and logout, the password
-// check and change, the password resend, the member list, the simulated crash,
-// and the device's own logout notice (the clock of the first use is the general
-// settings').
+// check and change, the password resend, the simulated crash, and the device's own
+// logout notice (the clock of the first use is the general settings', the member
+// list the members family's).
 #include "class_emulator_dispatch.h"
 #include "class_emulator_engine.h"
 
@@ -11,12 +11,6 @@ namespace {
 
 constexpr quint8 subsystem_setting = 0xD9;
 constexpr int password_field_bytes = 10;
-constexpr int member_list_slots = 30;
-
-QByteArray le16(quint16 v)
-{
-    return QByteArray().append(char(v & 0xFF)).append(char(v >> 8));
-}
 
 QByteArray le32(quint32 v)
 {
@@ -52,7 +46,6 @@ bool load(class_emulator_state& state, QSettings& ini, const QString&, QString& 
     bool ok_login = true, ok_resend = true;
     s.login_answer = ini.value(QStringLiteral("login_answer"), 0).toUInt(&ok_login);
     const uint resend = ini.value(QStringLiteral("resend_answer"), 0).toUInt(&ok_resend);
-    const QStringList members = ini.value(QStringLiteral("member_indexes")).toStringList();
     ini.endGroup();
     if (!ok_login || !ok_resend || resend > 0xFF) {
         error = QStringLiteral("login_answer and resend_answer must be numbers");
@@ -61,22 +54,6 @@ bool load(class_emulator_state& state, QSettings& ini, const QString&, QString& 
     s.resend_answer = static_cast<quint8>(resend);
     if (s.password.size() > password_field_bytes) {
         error = QStringLiteral("password is longer than %1 characters").arg(password_field_bytes);
-        return false;
-    }
-    s.member_indexes.clear();
-    for (const QString& m : members) {
-        if (m.trimmed().isEmpty())
-            continue;
-        bool ok = false;
-        const uint v = m.trimmed().toUInt(&ok);
-        if (!ok || v > 0xFFFF) {
-            error = QStringLiteral("member_indexes holds %1, not a 16-bit number").arg(m);
-            return false;
-        }
-        s.member_indexes.append(static_cast<quint16>(v));
-    }
-    if (s.member_indexes.size() > member_list_slots) {
-        error = QStringLiteral("member_indexes holds more than %1 members").arg(member_list_slots);
         return false;
     }
     return true;
@@ -133,15 +110,7 @@ void emulator_register_session_family(class_emulator_dispatch& d)
         ctx.reply_with(QByteArray(1, char(ctx.state.session.resend_answer)));
     });
     // The clock (0x000E) is the general settings' (emulator_family_general.cpp): the device has one.
-    // The member list: exactly 69 bytes.
-    d.add_diag(subsystem_setting, 0x0020, [](class_emulator_context& ctx) {
-        const emulator_session_state& s = ctx.state.session;
-        QByteArray body =
-            status(true) + le16(s.member_list_second) + le16(static_cast<quint16>(s.member_indexes.size()));
-        for (int i = 0; i < member_list_slots; ++i)
-            body += le16(i < s.member_indexes.size() ? s.member_indexes[i] : 0);
-        ctx.reply_with(body);
-    });
+    // The member list (0x0020) is the members family's (emulator_family_members.cpp).
     d.add_diag(subsystem_setting, 0x0040, [](class_emulator_context& ctx) {
         emulator_session_state& s = ctx.state.session;
         ++s.logins;
@@ -206,7 +175,7 @@ void emulator_register_session_family(class_emulator_dispatch& d)
                                    .arg(g.day, 2, 10, QLatin1Char('0'))
                                    .arg(g.hour, 2, 10, QLatin1Char('0'))
                                    .arg(g.minute, 2, 10, QLatin1Char('0'))
-                            << QStringLiteral("members=%1").arg(s.member_indexes.size())
+                            << QStringLiteral("members=%1").arg(e.state().members.members.size())
                             << QStringLiteral("logins=%1 logouts=%2 crashes=%3")
                                    .arg(s.logins)
                                    .arg(s.logouts)

@@ -1,0 +1,25 @@
+// The members through the facade of protocol set 200, reached as the member panel
+// reaches them: through the facade's virtual operations.
+#include "facade_fixture.h"
+
+using namespace facade_test;
+
+TEST_F(fixture, members_are_read_and_added_through_the_facade)
+{
+    ASSERT_EQ(sdk->startup(diag_device()), 0);
+    class_bl_interface& facade = *sdk;
+    QVector<class_member> all;
+    int second = -1;
+    ASSERT_EQ(facade.setting_get_all_members(all, second), 0);
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0].name, QStringLiteral("Owner"));
+
+    class_member m;
+    m.name = QStringLiteral("new");
+    m.phone = QStringLiteral("0900");
+    ASSERT_EQ(facade.setting_add_member(m), 0);
+    EXPECT_EQ(m.index, 2);
+    QString history = QStringLiteral("fm/history_log.txt");
+    EXPECT_EQ(facade.setting_delete_history(history), 0);
+    EXPECT_EQ(facade.setting_delete_history(history), 3);
+}
