@@ -1,5 +1,6 @@
 #include "class_bl_advanced_device_setting_diag_base.h"
 
+#include "class_bl_diag_exchange.h"
 #include "class_protocol_diag.h"
 
 #include <QDebug>
@@ -23,16 +24,7 @@ class_bl_advanced_device_setting_diag_base::class_bl_advanced_device_setting_dia
 template <typename Make, typename Parse>
 int class_bl_advanced_device_setting_diag_base::run(Make make, Parse parse, int refused)
 {
-    if (!m_protocol_diag)
-        return failed;
-    class_send_cmd cmd;
-    // A refused password is never sent.
-    if (make(*m_protocol_diag, cmd) != 0)
-        return failed;
-    class_response_cmd reply;
-    if (exchange(reply, cmd, m_time_out) != 0)
-        return failed;
-    return parse(*m_protocol_diag, reply) == 0 ? 0 : refused;
+    return class_bl_diag_exchange(m_protocol_diag, m_data_router, m_time_out, make, parse, refused);
 }
 
 int class_bl_advanced_device_setting_diag_base::advance_setting_get_fifo_status(int& status)

@@ -1,5 +1,6 @@
 #include "class_bl_setting_diag_base.h"
 
+#include "class_bl_diag_exchange.h"
 #include "class_protocol_diag.h"
 
 #include <algorithm>
@@ -19,16 +20,7 @@ class_bl_setting_diag_base::class_bl_setting_diag_base(QObject* parent) : class_
 template <typename Make, typename Parse>
 int class_bl_setting_diag_base::run(Make make, Parse parse)
 {
-    if (!m_protocol_diag)
-        return failed;
-    class_send_cmd cmd;
-    // A refused request (a text longer than its field) is never sent.
-    if (make(*m_protocol_diag, cmd) != 0)
-        return failed;
-    class_response_cmd reply;
-    if (exchange(reply, cmd, m_time_out) != 0)
-        return failed;
-    return parse(*m_protocol_diag, reply) == 0 ? 0 : failed;
+    return class_bl_diag_exchange(m_protocol_diag, m_data_router, m_time_out, make, parse, failed);
 }
 
 int class_bl_setting_diag_base::setting_get_member_list(int& count, int& second, int* indexes)

@@ -1,5 +1,6 @@
 #include "class_bl_status_device_diag_base.h"
 
+#include "class_bl_diag_exchange.h"
 #include "class_protocol_diag.h"
 
 #include <QDebug>
@@ -19,15 +20,7 @@ class_bl_status_device_diag_base::class_bl_status_device_diag_base(QObject* pare
 template <typename Make, typename Parse>
 int class_bl_status_device_diag_base::run(Make make, Parse parse, int time_out)
 {
-    if (!m_protocol_diag)
-        return failed;
-    class_send_cmd cmd;
-    if (make(*m_protocol_diag, cmd) != 0)
-        return failed;
-    class_response_cmd reply;
-    if (exchange(reply, cmd, time_out) != 0)
-        return failed;
-    return parse(*m_protocol_diag, reply) == 0 ? 0 : failed;
+    return class_bl_diag_exchange(m_protocol_diag, m_data_router, time_out, make, parse, failed);
 }
 
 int class_bl_status_device_diag_base::setting_status_get_device_name(QString& name)

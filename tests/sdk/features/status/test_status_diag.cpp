@@ -11,25 +11,6 @@ namespace {
 
 class status : public td_test::diag_feature_fixture<class_bl_status_device_diag_base>
 {
-protected:
-    void SetUp() override
-    {
-        diag_feature_fixture::SetUp();
-        // The device name is kept by the general settings part of the device; where
-        // that part is absent, a device that keeps a name stands in for it.
-        emu.device().call([](class_emulator_engine& e) {
-            if (e.dispatch().find_diag(0xD9, 0x0000))
-                return;
-            auto name = std::make_shared<QByteArray>(utf16_field(QStringLiteral("Roamlet"), 31));
-            e.dispatch().add_diag(0xD9, 0x0000, [name](class_emulator_context& ctx) {
-                ctx.reply_with(QByteArray(1, '\0') + *name);
-            });
-            e.dispatch().add_diag(0xD9, 0x0001, [name](class_emulator_context& ctx) {
-                *name = ctx.request.mid(4, 62);
-                ctx.reply_with(QByteArray(1, '\0'));
-            });
-        });
-    }
 };
 
 } // namespace
@@ -73,10 +54,12 @@ TEST_F(status, every_read_gives_the_device_state)
 
 TEST_F(status, the_name_is_renamed_and_read_back)
 {
+    QString name;
+    ASSERT_EQ(feature.setting_status_get_device_name(name), 0);
+    EXPECT_EQ(name, QStringLiteral("Taro's Roamlet")) << "the demo device";
     const QString renamed = QString::fromUtf8("花子のトラッカー");
     ASSERT_EQ(feature.setting_status_set_device_name(renamed), 0);
     EXPECT_EQ(seen(0x0001).back(), hex("4bd90100") + utf16_field(renamed, 31));
-    QString name;
     ASSERT_EQ(feature.setting_status_get_device_name(name), 0);
     EXPECT_EQ(name, renamed);
 
