@@ -56,6 +56,15 @@ public:
         return 0;
     }
 
+    // Leaves the command empty and answers code: a request a builder refuses is never sent.
+    static int refuse(class_send_cmd& cmd, int code = 1)
+    {
+        cmd.kind = class_send_cmd::KIND_DIAG;
+        cmd.data.clear();
+        cmd.header.clear();
+        return code;
+    }
+
 private:
     QByteArray m_data;
 };

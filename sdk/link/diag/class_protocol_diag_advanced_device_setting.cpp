@@ -1,5 +1,6 @@
 #include "class_protocol_diag_advanced_device_setting.h"
 
+#include "class_diag_packet.h"
 #include "class_diag_record.h"
 #include "class_protocol_diag.h"
 
@@ -31,41 +32,20 @@ constexpr quint16 cmd_fota_get_is_package_exist = 0x0049;
 constexpr int new_version_record = 517;
 constexpr int description_offset = 5, description_bytes = 512;
 
-// A request of length bytes, zero-filled behind the header.
-QByteArray request(quint16 command, int length)
+class_diag_packet packet(quint16 command)
 {
-    QByteArray r = class_protocol_diag::make_header(subsystem, command);
-    r.append(QByteArray(length - r.size(), '\0'));
-    return r;
+    return class_diag_packet(subsystem, command);
 }
 
-int fill(class_send_cmd& cmd, const QByteArray& data)
+// A password field: the text, then zeros to the field's end (it always keeps one).
+QByteArray password_field(const QByteArray& bytes, int length)
 {
-    cmd.kind = class_send_cmd::KIND_DIAG;
-    cmd.data = data;
-    cmd.header = data.left(4);
-    return 0;
-}
-
-int refuse(class_send_cmd& cmd)
-{
-    cmd.kind = class_send_cmd::KIND_DIAG;
-    cmd.data.clear();
-    cmd.header.clear();
-    return 1;
+    return bytes + QByteArray(length + 1 - bytes.size(), '\0');
 }
 
 int status_only(const class_response_cmd& response)
 {
     return class_diag_record(response.payload, 5).status_ok() ? 0 : 1;
-}
-
-// One byte behind the header.
-QByteArray request_with(quint16 command, unsigned char value)
-{
-    QByteArray r = request(command, 5);
-    r[4] = static_cast<char>(value);
-    return r;
 }
 
 int parse_password(const class_response_cmd& response, int record, int length, QString& password)
@@ -105,11 +85,11 @@ int class_protocol_diag_advanced_device_setting::make_compare_password_cmd(class
 {
     QByteArray bytes;
     if (!password_bytes(password, device_password_length, bytes))
-        return refuse(cmd);
-    QByteArray r = request(cmd_compare_password, 16);
-    r[4] = check ? 1 : 0;
-    r.replace(5, bytes.size(), bytes);
-    return fill(cmd, r);
+        return class_diag_packet::refuse(cmd);
+    return packet(cmd_compare_password)
+        .u8(check ? 1 : 0)
+        .bytes(password_field(bytes, device_password_length))
+        .fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_set_password_cmd(class_send_cmd& cmd,
@@ -117,105 +97,96 @@ int class_protocol_diag_advanced_device_setting::make_set_password_cmd(class_sen
 {
     QByteArray bytes;
     if (!password_bytes(password, device_password_length, bytes))
-        return refuse(cmd);
-    QByteArray r = request(cmd_set_password, 15);
-    r.replace(4, bytes.size(), bytes);
-    return fill(cmd, r);
+        return class_diag_packet::refuse(cmd);
+    return packet(cmd_set_password).bytes(password_field(bytes, device_password_length)).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_set_password_for_mail_cmd(class_send_cmd& cmd,
                                                                                 QString& password) const
 {
     QByteArray bytes;
-    if (!password_bytes(password, mail_password_length, bytes)) {
-        refuse(cmd);
-        return 3;
-    }
-    QByteArray r = request(cmd_set_password_for_mail, 9);
-    r.replace(4, bytes.size(), bytes);
-    return fill(cmd, r);
+    if (!password_bytes(password, mail_password_length, bytes))
+        return class_diag_packet::refuse(cmd, 3);
+    return packet(cmd_set_password_for_mail).bytes(password_field(bytes, mail_password_length)).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_get_password_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_get_password, 4));
+    return packet(cmd_get_password).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_get_password_for_mail_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_get_password_for_mail, 4));
+    return packet(cmd_get_password_for_mail).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_get_FIFO_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_get_fifo, 4));
+    return packet(cmd_get_fifo).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_set_FIFO_cmd(class_send_cmd& cmd,
                                                                    unsigned char value) const
 {
-    return fill(cmd, request_with(cmd_set_fifo, value));
+    return packet(cmd_set_fifo).u8(value).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_fota_get_new_version_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_fota_get_new_version, 4));
+    return packet(cmd_fota_get_new_version).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_fota_download_new_version_cmd(
     class_send_cmd& cmd, unsigned char answer) const
 {
-    return fill(cmd, request_with(cmd_fota_download_new_version, answer));
+    return packet(cmd_fota_download_new_version).u8(answer).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_fota_get_is_downloading_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_fota_get_is_downloading, 4));
+    return packet(cmd_fota_get_is_downloading).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_fota_get_is_package_exist_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_fota_get_is_package_exist, 4));
+    return packet(cmd_fota_get_is_package_exist).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_fota_get_last_update_result_cmd(
     class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_fota_get_last_update_result, 4));
+    return packet(cmd_fota_get_last_update_result).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_fota_get_time_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_fota_get_time, 4));
+    return packet(cmd_fota_get_time).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_fota_set_time_cmd(char& hour, char& minute,
                                                                         class_send_cmd& cmd) const
 {
-    QByteArray r = request(cmd_fota_set_time, 6);
-    r[4] = hour;
-    r[5] = minute;
-    return fill(cmd, r);
+    return packet(cmd_fota_set_time).u8(static_cast<quint8>(hour)).u8(static_cast<quint8>(minute)).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_resend_password_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_resend_password, 4));
+    return packet(cmd_resend_password).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_send_login_to_device_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_login, 8));
+    return packet(cmd_login).zeros(4).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_simulate_crash_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_simulate_crash, 4));
+    return packet(cmd_simulate_crash).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::make_send_logout_to_device_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_logout, 4));
+    return packet(cmd_logout).fill(cmd);
 }
 
 int class_protocol_diag_advanced_device_setting::parse_send_login_to_device_rsp(

@@ -1,5 +1,6 @@
 #include "class_protocol_diag_setting.h"
 
+#include "class_diag_packet.h"
 #include "class_diag_record.h"
 #include "class_diag_text.h"
 #include "class_protocol_diag.h"
@@ -20,41 +21,13 @@ constexpr int add_member_reply_bytes = 9;
 constexpr int status_reply_bytes = 5;
 constexpr int log_delete_reply_bytes = 8;
 
-constexpr int add_member_request_bytes = 356;
-constexpr int modify_member_request_bytes = 360;
-constexpr int log_delete_request_bytes = 516;
-
 constexpr int flag_bytes = 8;
 constexpr int name_field = 62, email_field = 258, phone_field = 24;
 constexpr quint8 owner_bit = 0x02;
 
-QByteArray request(quint16 command, int length = 4)
+class_diag_packet packet(quint16 command)
 {
-    QByteArray r = class_protocol_diag::make_header(class_protocol_diag::SUBSYSTEM_SETTING, command);
-    r.append(QByteArray(length - r.size(), '\0'));
-    return r;
-}
-
-int fill(class_send_cmd& cmd, const QByteArray& data)
-{
-    cmd.kind = class_send_cmd::KIND_DIAG;
-    cmd.data = data;
-    cmd.header = data.left(4);
-    return 0;
-}
-
-int refuse(class_send_cmd& cmd)
-{
-    cmd.kind = class_send_cmd::KIND_DIAG;
-    cmd.data.clear();
-    cmd.header.clear();
-    return 1;
-}
-
-void put_u16(QByteArray& r, int offset, int value)
-{
-    r[offset] = static_cast<char>(value & 0xFF);
-    r[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
+    return class_diag_packet(class_protocol_diag::SUBSYSTEM_SETTING, command);
 }
 
 bool member_fits(const class_member& m)
@@ -64,27 +37,25 @@ bool member_fits(const class_member& m)
            m.phone.size() <= class_protocol_diag_setting::phone_units;
 }
 
-// The eight flag bytes and the three text fields, from offset on.
-void put_member(QByteArray& r, int offset, const class_member& m)
+// The eight flag bytes, then the three text fields.
+class_diag_packet& put_member(class_diag_packet& p, const class_member& m)
 {
     for (int bit = 0; bit < flag_bytes; ++bit)
-        r[offset + bit] = (m.flags >> bit) & 1 ? 1 : 0;
-    offset += flag_bytes;
-    r.replace(offset, name_field, class_diag_text::utf16_field(m.name, name_field / 2));
-    offset += name_field;
-    r.replace(offset, email_field, class_diag_text::utf16_field(m.email, email_field / 2));
-    offset += email_field;
-    r.replace(offset, phone_field, class_diag_text::utf16_field(m.phone, phone_field / 2));
+        p.u8((m.flags >> bit) & 1);
+    return p.bytes(class_diag_text::utf16_field(m.name, name_field / 2))
+        .bytes(class_diag_text::utf16_field(m.email, email_field / 2))
+        .bytes(class_diag_text::utf16_field(m.phone, phone_field / 2));
 }
 
 int make_log_delete(class_send_cmd& cmd, quint16 command, const QString& name)
 {
     const QByteArray utf8 = name.toUtf8();
     if (utf8.size() > class_protocol_diag_setting::log_name_bytes || utf8.contains('\0'))
-        return refuse(cmd);
-    QByteArray r = request(command, log_delete_request_bytes);
-    r.replace(4, utf8.size(), utf8);
-    return fill(cmd, r);
+        return class_diag_packet::refuse(cmd);
+    return packet(command)
+        .bytes(utf8)
+        .zeros(class_protocol_diag_setting::log_name_bytes - utf8.size())
+        .fill(cmd);
 }
 
 // A reply of exactly `length` bytes whose status byte is 0.
@@ -117,42 +88,35 @@ class_protocol_diag_setting::class_protocol_diag_setting(QObject* parent) : QObj
 
 int class_protocol_diag_setting::make_setting_get_member_list_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_get_member_list));
+    return packet(cmd_get_member_list).fill(cmd);
 }
 
 int class_protocol_diag_setting::make_setting_get_one_member_cmd(class_send_cmd& cmd, int index) const
 {
-    QByteArray r = request(cmd_get_one_member, 6);
-    put_u16(r, 4, index);
-    return fill(cmd, r);
+    return packet(cmd_get_one_member).u16(static_cast<quint16>(index)).fill(cmd);
 }
 
 int class_protocol_diag_setting::make_setting_delete_member_cmd(class_send_cmd& cmd, int index) const
 {
-    QByteArray r = request(cmd_delete_member, 6);
-    put_u16(r, 4, index);
-    return fill(cmd, r);
+    return packet(cmd_delete_member).u16(static_cast<quint16>(index)).fill(cmd);
 }
 
 int class_protocol_diag_setting::make_setting_add_member_cmd(class_send_cmd& cmd, class_member& member) const
 {
     if (!member_fits(member))
-        return refuse(cmd);
-    QByteArray r = request(cmd_add_member, add_member_request_bytes);
-    put_member(r, 4, member);
-    return fill(cmd, r);
+        return class_diag_packet::refuse(cmd);
+    class_diag_packet p = packet(cmd_add_member);
+    return put_member(p, member).fill(cmd);
 }
 
 int class_protocol_diag_setting::make_setting_modify_member_cmd(class_send_cmd& cmd,
                                                                 class_member& member) const
 {
     if (!member_fits(member))
-        return refuse(cmd);
-    QByteArray r = request(cmd_modify_member, modify_member_request_bytes);
-    put_u16(r, 4, member.index);
-    put_u16(r, 6, member.id);
-    put_member(r, 8, member);
-    return fill(cmd, r);
+        return class_diag_packet::refuse(cmd);
+    class_diag_packet p = packet(cmd_modify_member);
+    p.u16(static_cast<quint16>(member.index)).u16(static_cast<quint16>(member.id));
+    return put_member(p, member).fill(cmd);
 }
 
 int class_protocol_diag_setting::make_setting_history_delete_cmd(class_send_cmd& cmd, QString& name) const

@@ -1,5 +1,6 @@
 #include "class_protocol_diag_status_device.h"
 
+#include "class_diag_packet.h"
 #include "class_diag_record.h"
 #include "class_diag_text.h"
 #include "class_protocol_diag.h"
@@ -27,19 +28,9 @@ constexpr int version_record = 52;
 constexpr int imei_offset = 5, imei_bytes = 16;
 constexpr int outer_offset = 21, outer_bytes = 31;
 
-QByteArray request(quint16 command, int length = 4)
+int plain(quint16 command, class_send_cmd& cmd)
 {
-    QByteArray r = class_protocol_diag::make_header(class_protocol_diag::SUBSYSTEM_SETTING, command);
-    r.append(QByteArray(length - r.size(), '\0'));
-    return r;
-}
-
-int fill(class_send_cmd& cmd, const QByteArray& data)
-{
-    cmd.kind = class_send_cmd::KIND_DIAG;
-    cmd.data = data;
-    cmd.header = data.left(4);
-    return 0;
+    return class_diag_packet(class_protocol_diag::SUBSYSTEM_SETTING, command).fill(cmd);
 }
 
 int parse_text(const class_response_cmd& response, int record, int units, QString& text)
@@ -64,63 +55,63 @@ class_protocol_diag_status_device::class_protocol_diag_status_device(QObject* pa
 
 int class_protocol_diag_status_device::make_get_device_gps_name_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_get_name));
+    return plain(cmd_get_name, cmd);
 }
 
 int class_protocol_diag_status_device::make_set_device_name_cmd(class_send_cmd& cmd, QString name) const
 {
-    return fill(cmd, request(cmd_set_name) + class_diag_text::utf16_field(name, device_name_units));
+    return class_diag_packet(class_protocol_diag::SUBSYSTEM_SETTING, cmd_set_name)
+        .bytes(class_diag_text::utf16_field(name, device_name_units))
+        .fill(cmd);
 }
 
 int class_protocol_diag_status_device::make_get_device_msisdn_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_get_msisdn));
+    return plain(cmd_get_msisdn, cmd);
 }
 
 int class_protocol_diag_status_device::make_get_device_email_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_get_email));
+    return plain(cmd_get_email, cmd);
 }
 
 int class_protocol_diag_status_device::make_get_device_battery_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_get_battery));
+    return plain(cmd_get_battery, cmd);
 }
 
 int class_protocol_diag_status_device::make_device_all_reset_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_reset));
+    return plain(cmd_reset, cmd);
 }
 
 int class_protocol_diag_status_device::make_device_cmp_password_cmd(class_send_cmd& cmd,
                                                                     QString password) const
 {
     QByteArray bytes;
-    if (!class_protocol_diag_advanced_device_setting::password_bytes(password, max_password_length, bytes)) {
-        cmd.kind = class_send_cmd::KIND_DIAG;
-        cmd.data.clear();
-        cmd.header.clear();
-        return 1;
-    }
-    QByteArray r = request(cmd_compare_password, 16);
-    r[4] = 1; // check the given password
-    r.replace(5, bytes.size(), bytes);
-    return fill(cmd, r);
+    if (!class_protocol_diag_advanced_device_setting::password_bytes(password, max_password_length, bytes))
+        return class_diag_packet::refuse(cmd);
+    // 1: check the given password; the field keeps a zero behind it.
+    return class_diag_packet(class_protocol_diag::SUBSYSTEM_SETTING, cmd_compare_password)
+        .u8(1)
+        .bytes(bytes)
+        .zeros(max_password_length + 1 - bytes.size())
+        .fill(cmd);
 }
 
 int class_protocol_diag_status_device::make_device_get_version_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_get_version));
+    return plain(cmd_get_version, cmd);
 }
 
 int class_protocol_diag_status_device::make_device_get_storage_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_get_storage));
+    return plain(cmd_get_storage, cmd);
 }
 
 int class_protocol_diag_status_device::make_device_get_usim_status_cmd(class_send_cmd& cmd) const
 {
-    return fill(cmd, request(cmd_get_usim_status));
+    return plain(cmd_get_usim_status, cmd);
 }
 
 int class_protocol_diag_status_device::parse_get_device_name_cmd(const class_response_cmd& response,
