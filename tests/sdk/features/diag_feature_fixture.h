@@ -59,6 +59,21 @@ inline QByteArray utf16_field(const QString& text, int units)
     return b;
 }
 
+// A builder run on a command that held something else answers 0 and leaves
+// exactly data in it, its first four bytes as the expected header, kind DIAG.
+inline void expect_request(const char* name, const std::function<int(class_send_cmd&)>& make,
+                           const QByteArray& data)
+{
+    class_send_cmd cmd;
+    cmd.kind = class_send_cmd::KIND_AT;
+    cmd.data = "stale";
+    cmd.header = "stale";
+    EXPECT_EQ(make(cmd), 0) << name;
+    EXPECT_EQ(cmd.data, data) << name;
+    EXPECT_EQ(cmd.header, data.left(4)) << name;
+    EXPECT_EQ(cmd.kind, class_send_cmd::KIND_DIAG) << name;
+}
+
 template <typename FEATURE>
 class diag_feature_fixture : public ::testing::Test
 {

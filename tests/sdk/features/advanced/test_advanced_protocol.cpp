@@ -52,16 +52,8 @@ TEST(advanced_protocol, requests_are_byte_exact)
          },
          hex("4bd90a00") + QByteArray(12, '\0')},
     };
-    for (const row& x : rows) {
-        class_send_cmd cmd;
-        cmd.kind = class_send_cmd::KIND_AT;
-        cmd.data = "stale";
-        cmd.header = "stale";
-        EXPECT_EQ(x.make(cmd), 0) << x.name;
-        EXPECT_EQ(cmd.data, x.data) << x.name;
-        EXPECT_EQ(cmd.header, x.data.left(4)) << x.name;
-        EXPECT_EQ(cmd.kind, class_send_cmd::KIND_DIAG) << x.name;
-    }
+    for (const row& x : rows)
+        td_test::expect_request(x.name, x.make, x.data);
 
     // Over their limits the password builders refuse and leave nothing to send.
     QString eleven = QStringLiteral("01234567890"), five = QStringLiteral("12345");

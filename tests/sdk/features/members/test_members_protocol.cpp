@@ -71,16 +71,8 @@ TEST(members_protocol, requests_are_byte_exact)
         {"position", [&](class_send_cmd& c) { return d.make_setting_position_delete_cmd(c, position); },
          hex("4bd93d00") + position.toUtf8() + QByteArray(512 - position.toUtf8().size(), '\0')},
     };
-    for (const row& x : rows) {
-        class_send_cmd cmd;
-        cmd.kind = class_send_cmd::KIND_AT;
-        cmd.data = "stale";
-        cmd.header = "stale";
-        EXPECT_EQ(x.make(cmd), 0) << x.name;
-        EXPECT_EQ(cmd.data, x.data) << x.name;
-        EXPECT_EQ(cmd.header, x.data.left(4)) << x.name;
-        EXPECT_EQ(cmd.kind, class_send_cmd::KIND_DIAG) << x.name;
-    }
+    for (const row& x : rows)
+        td_test::expect_request(x.name, x.make, x.data);
     class_send_cmd add, modify;
     d.make_setting_add_member_cmd(add, m);
     d.make_setting_modify_member_cmd(modify, m);

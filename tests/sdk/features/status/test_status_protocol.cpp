@@ -37,16 +37,8 @@ TEST(status_protocol, requests_are_byte_exact)
         {"version", [&](class_send_cmd& c) { return d.make_device_get_version_cmd(c); }, hex("4bd94400")},
         {"sim", [&](class_send_cmd& c) { return d.make_device_get_usim_status_cmd(c); }, hex("4bd94a00")},
     };
-    for (const row& x : rows) {
-        class_send_cmd cmd;
-        cmd.kind = class_send_cmd::KIND_AT;
-        cmd.data = "stale";
-        cmd.header = "stale";
-        EXPECT_EQ(x.make(cmd), 0) << x.name;
-        EXPECT_EQ(cmd.data, x.data) << x.name;
-        EXPECT_EQ(cmd.header, x.data.left(4)) << x.name;
-        EXPECT_EQ(cmd.kind, class_send_cmd::KIND_DIAG) << x.name;
-    }
+    for (const row& x : rows)
+        td_test::expect_request(x.name, x.make, x.data);
 
     // A 40-character name goes out as its first 31 units with no terminating zero;
     // a surrogate pair the field cannot hold whole is left out whole.
