@@ -204,8 +204,8 @@ TEST_F(advanced, the_comparison_answers)
         int result;
     };
     // Compare replies as the device sends them: status, then the answer.
-    for (const row x : {row{"0000", 17}, row{"0001", 18}, row{"0002", 19}, row{"0003", 20}, row{"0004", 3},
-                        row{"0100", 3}, row{"00", 3}}) {
+    for (const row& x : {row{"0000", 17}, row{"0001", 18}, row{"0002", 19}, row{"0003", 20}, row{"0004", 3},
+                         row{"0100", 3}, row{"00", 3}}) {
         const QByteArray answer = hex(x.answer);
         emu.device().call([&](class_emulator_engine& e) {
             e.dispatch().add_diag(0xD9, 0x000A,

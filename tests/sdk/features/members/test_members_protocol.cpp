@@ -204,7 +204,7 @@ TEST(members_protocol, the_member_list_never_counts_past_its_30_indexes)
         int count_on_wire;
         int count;
     };
-    for (const row x : {row{0, 0}, row{2, 2}, row{30, 30}, row{31, 30}, row{0xFFFF, 30}}) {
+    for (const row& x : {row{0, 0}, row{2, 2}, row{30, 30}, row{31, 30}, row{0xFFFF, 30}}) {
         int count = -1, second = -1, idx[30] = {};
         ASSERT_EQ(
             d.parse_setting_get_member_list_cmd(
@@ -244,8 +244,8 @@ TEST(members_protocol, one_member_reads_its_texts_and_ors_its_flags)
         QByteArray flags;
         quint8 expected;
     };
-    for (const row x : {row{0, flag_bytes(0), 0x02}, row{-1, flag_bytes(0), 0}, row{5, owner_set, 0x02},
-                        row{-1, owner_set, 0x02}}) {
+    for (const row& x : {row{0, flag_bytes(0), 0x02}, row{-1, flag_bytes(0), 0}, row{5, owner_set, 0x02},
+                         row{-1, owner_set, 0x02}}) {
         class_member o;
         o.index = x.index;
         ASSERT_EQ(d.parse_setting_get_one_member_cmd(o, reply(one_member_reply(0, 1, x.flags, "o"))), 0);
