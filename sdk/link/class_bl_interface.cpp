@@ -5,6 +5,7 @@
 #include "class_bl_device_manager_base.h"
 #include "class_bl_fencing_diag_base.h"
 #include "class_bl_general_device_setting_diag_base.h"
+#include "class_bl_file_diag_q31_3.h"
 #include "class_bl_handshake_at_base.h"
 #include "class_bl_handshake_diag_base.h"
 #include "class_bl_positioning_setting_diag_base.h"
@@ -193,7 +194,7 @@ int class_bl_interface::instantiate_protocol_set_diag_wcdma_q31()
     // class_bl_sms_diag_q31
     replace(m_sms, new class_bl_sms_diag_q31);
     // class_bl_file_diag_q31_3
-    replace(m_file, new class_bl_file_base);
+    replace(m_file, new class_bl_file_diag_q31_3);
     // class_bl_positioning_setting_diag_base
     replace(m_positioning, new class_bl_positioning_setting_diag_base);
     // class_bl_fencing_diag_base

@@ -12,6 +12,7 @@ void emulator_register_contacts_family(class_emulator_dispatch& dispatch);
 void emulator_register_members_family(class_emulator_dispatch& dispatch);
 void emulator_register_status_family(class_emulator_dispatch& dispatch);
 void emulator_register_advanced_family(class_emulator_dispatch& dispatch);
+void emulator_register_files_family(class_emulator_dispatch& dispatch);
 
 class_emulator_dispatch class_emulator_dispatch::with_all_families()
 {
@@ -26,5 +27,6 @@ class_emulator_dispatch class_emulator_dispatch::with_all_families()
     emulator_register_members_family(d);
     emulator_register_status_family(d);
     emulator_register_advanced_family(d);
+    emulator_register_files_family(d);
     return d;
 }

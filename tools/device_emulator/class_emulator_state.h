@@ -3,6 +3,7 @@
 #include "state/emulator_advanced_state.h"
 #include "state/emulator_connection_state.h"
 #include "state/emulator_contacts_state.h"
+#include "state/emulator_files_state.h"
 #include "state/emulator_fencing_state.h"
 #include "state/emulator_general_state.h"
 #include "state/emulator_mail_state.h"
@@ -25,4 +26,5 @@ struct class_emulator_state
     emulator_members_state members;
     emulator_status_state status;
     emulator_advanced_state advanced;
+    emulator_files_state files;
 };

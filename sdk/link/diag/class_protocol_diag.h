@@ -686,6 +686,122 @@ public:
     }
 
     // --- file system, class_protocol_diag_file and class_protocol_diag_file_q31_3 ---
+    int make_get_phone_file_system_info_cmd(class_send_cmd& cmd, QString path) const
+    {
+        return m_file->make_get_phone_file_system_info_cmd(cmd, path);
+    }
+    int parse_get_phone_file_system_info_res(const class_response_cmd& r,
+                                             efs2_diag_statfs_rsp_type& out) const
+    {
+        return m_file->parse_get_phone_file_system_info_res(r, out);
+    }
+    int make_get_phone_file_info_cmd(class_send_cmd& cmd, QString path) const
+    {
+        return m_file->make_get_phone_file_info_cmd(cmd, path);
+    }
+    int parse_get_phone_file_info_res(const class_response_cmd& r, efs2_diag_stat_rsp_type& out) const
+    {
+        return m_file->parse_get_phone_file_info_res(r, out);
+    }
+    int make_open_phone_dir_cmd(class_send_cmd& cmd, QString path) const
+    {
+        return m_file->make_open_phone_dir_cmd(cmd, path);
+    }
+    int parse_open_phone_dir_res(const class_response_cmd& r, efs2_diag_opendir_rsp_type& out) const
+    {
+        return m_file->parse_open_phone_dir_res(r, out);
+    }
+    int make_read_phone_dir_cmd(class_send_cmd& cmd, int dirp, int seqno) const
+    {
+        return m_file->make_read_phone_dir_cmd(cmd, dirp, seqno);
+    }
+    int parse_read_phone_dir_res(const class_response_cmd& r, efs2_diag_readdir_rsp_type& out) const
+    {
+        return m_file->parse_read_phone_dir_res(r, out);
+    }
+    int make_close_phone_dir_cmd(class_send_cmd& cmd, int dirp) const
+    {
+        return m_file->make_close_phone_dir_cmd(cmd, dirp);
+    }
+    int parse_close_phone_dir_res(const class_response_cmd& r, efs2_diag_closedir_rsp_type& out) const
+    {
+        return m_file->parse_close_phone_dir_res(r, out);
+    }
+    int make_load_phone_dir_cmd(class_send_cmd& cmd, unsigned short first, unsigned short index,
+                                QString path) const
+    {
+        return m_file->make_load_phone_dir_cmd(cmd, first, index, path);
+    }
+    int parse_load_phone_dir_res(const class_response_cmd& r, diag_load_phone_dir_rsp& out) const
+    {
+        return m_file->parse_load_phone_dir_res(r, out);
+    }
+    int make_open_phone_file_cmd(class_send_cmd& cmd, QString path, int oflag, int mode) const
+    {
+        return m_file->make_open_phone_file_cmd(cmd, path, oflag, mode);
+    }
+    int parse_open_phone_file_res(const class_response_cmd& r, efs2_diag_open_rsp_type& out) const
+    {
+        return m_file->parse_open_phone_file_res(r, out);
+    }
+    int make_read_phone_file_cmd(class_send_cmd& cmd, int fd, unsigned int nbyte, unsigned int offset) const
+    {
+        return m_file->make_read_phone_file_cmd(cmd, fd, nbyte, offset);
+    }
+    int parse_read_phone_file_res(const class_response_cmd& r, efs2_diag_read_rsp_type& out) const
+    {
+        return m_file->parse_read_phone_file_res(r, out);
+    }
+    int make_write_phone_file_cmd(class_send_cmd& cmd, int fd, unsigned int offset, QByteArray data) const
+    {
+        return m_file->make_write_phone_file_cmd(cmd, fd, offset, data);
+    }
+    int parse_write_phone_file_res(const class_response_cmd& r, efs2_diag_write_rsp_type& out) const
+    {
+        return m_file->parse_write_phone_file_res(r, out);
+    }
+    int make_close_phone_file_cmd(class_send_cmd& cmd, int fd) const
+    {
+        return m_file->make_close_phone_file_cmd(cmd, fd);
+    }
+    int parse_close_phone_file_res(const class_response_cmd& r, efs2_diag_close_rsp_type& out) const
+    {
+        return m_file->parse_close_phone_file_res(r, out);
+    }
+    int make_delete_phone_file_cmd(class_send_cmd& cmd, QString path) const
+    {
+        return m_file->make_delete_phone_file_cmd(cmd, path);
+    }
+    int parse_delete_phone_file_res(const class_response_cmd& r, efs2_diag_rmdir_rsp_type& out) const
+    {
+        return m_file->parse_delete_phone_file_res(r, out);
+    }
+    // The q31 family's UTF-8 forms; their replies go to the decoders above.
+    int make_get_phone_file_system_info_cmd_q31_3(class_send_cmd& cmd, QString path) const
+    {
+        return m_file_q31_3->make_get_phone_file_system_info_cmd(cmd, path);
+    }
+    int make_get_phone_file_info_cmd_q31_3(class_send_cmd& cmd, QString path) const
+    {
+        return m_file_q31_3->make_get_phone_file_info_cmd(cmd, path);
+    }
+    int make_open_phone_dir_cmd_q31_3(class_send_cmd& cmd, QString path) const
+    {
+        return m_file_q31_3->make_open_phone_dir_cmd(cmd, path);
+    }
+    int make_load_phone_dir_cmd_q31_3(class_send_cmd& cmd, unsigned short first, unsigned short index,
+                                      QString path) const
+    {
+        return m_file_q31_3->make_load_phone_dir_cmd(cmd, first, index, path);
+    }
+    int make_open_phone_file_cmd_q31_3(class_send_cmd& cmd, QString path, int oflag, int mode) const
+    {
+        return m_file_q31_3->make_open_phone_file_cmd(cmd, path, oflag, mode);
+    }
+    int make_delete_phone_file_cmd_q31_3(class_send_cmd& cmd, QString path) const
+    {
+        return m_file_q31_3->make_delete_phone_file_cmd(cmd, path);
+    }
 
     // The family objects, for code that needs one directly.
     class_protocol_diag_q31_sms* sms() const { return m_sms; }

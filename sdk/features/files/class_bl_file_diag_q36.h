@@ -1,0 +1,11 @@
+#pragma once
+
+#include "class_bl_file_diag_base.h"
+
+// The file family of the q36 device family; no protocol set builds it.
+class DEVLINK_EXPORT class_bl_file_diag_q36 : public class_bl_file_diag_base
+{
+    Q_OBJECT
+public:
+    explicit class_bl_file_diag_q36(QObject* parent = nullptr);
+};
