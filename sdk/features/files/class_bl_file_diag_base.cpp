@@ -148,28 +148,42 @@ int class_bl_file_diag_base::file_open_phone_file(QString path, int oflag, int m
     return open_with(cmd, built);
 }
 
-int class_bl_file_diag_base::file_close_phone_file(int fd)
+int class_bl_file_diag_base::close_with(const class_send_cmd& cmd, int built, bool folder)
 {
     // The handles of a device that went away went with it; asking would only
     // wait out the time-out.
     if (m_device_lost)
         return class_data_router::ROUTER_DEVICE_LOST;
-    class_send_cmd cmd;
-    if (m_protocol_diag->make_close_phone_file_cmd(cmd, fd) != 0)
+    if (built != 0)
         return status_failed;
     class_response_cmd reply;
     if (transact(cmd, reply) != 0)
         return class_data_router::ROUTER_NOT_STARTED;
-    efs2_diag_close_rsp_type close;
-    if (m_protocol_diag->parse_close_phone_file_res(reply, close) != 0)
-        return status_failed;
-    return close.error_number != 0 ? error_status(close.error_number) : 0;
+    qint32 error_number = 0;
+    if (folder) {
+        efs2_diag_closedir_rsp_type close;
+        if (m_protocol_diag->parse_close_phone_dir_res(reply, close) != 0)
+            return status_failed;
+        error_number = close.error_number;
+    } else {
+        efs2_diag_close_rsp_type close;
+        if (m_protocol_diag->parse_close_phone_file_res(reply, close) != 0)
+            return status_failed;
+        error_number = close.error_number;
+    }
+    return error_number != 0 ? error_status(error_number) : 0;
 }
 
-int class_bl_file_diag_base::file_open_phone_dir(QString path)
+int class_bl_file_diag_base::file_close_phone_file(int fd)
 {
     class_send_cmd cmd;
-    if (m_protocol_diag->make_open_phone_dir_cmd(cmd, path) != 0)
+    const int built = m_protocol_diag->make_close_phone_file_cmd(cmd, fd);
+    return close_with(cmd, built, false);
+}
+
+int class_bl_file_diag_base::opendir_with(const class_send_cmd& cmd, int built)
+{
+    if (built != 0)
         return -status_failed;
     class_response_cmd reply;
     const int r = transact(cmd, reply);
@@ -183,22 +197,18 @@ int class_bl_file_diag_base::file_open_phone_dir(QString path)
     return open.dirp >= 0 ? open.dirp : -status_failed;
 }
 
+int class_bl_file_diag_base::file_open_phone_dir(QString path)
+{
+    class_send_cmd cmd;
+    const int built = m_protocol_diag->make_open_phone_dir_cmd(cmd, path);
+    return opendir_with(cmd, built);
+}
+
 int class_bl_file_diag_base::file_close_phone_dir(int dirp)
 {
-    // The handles of a device that went away went with it; asking would only
-    // wait out the time-out.
-    if (m_device_lost)
-        return class_data_router::ROUTER_DEVICE_LOST;
     class_send_cmd cmd;
-    if (m_protocol_diag->make_close_phone_dir_cmd(cmd, dirp) != 0)
-        return status_failed;
-    class_response_cmd reply;
-    if (transact(cmd, reply) != 0)
-        return class_data_router::ROUTER_NOT_STARTED;
-    efs2_diag_closedir_rsp_type close;
-    if (m_protocol_diag->parse_close_phone_dir_res(reply, close) != 0)
-        return status_failed;
-    return close.error_number != 0 ? error_status(close.error_number) : 0;
+    const int built = m_protocol_diag->make_close_phone_dir_cmd(cmd, dirp);
+    return close_with(cmd, built, true);
 }
 
 // --- information ---

@@ -95,6 +95,8 @@ protected:
     // The stat and open exchanges, shared by the path encodings of the families.
     int stat_with(const class_send_cmd& cmd, int built, class_dir* info);
     int open_with(const class_send_cmd& cmd, int built);
+    int opendir_with(const class_send_cmd& cmd, int built);
+    int close_with(const class_send_cmd& cmd, int built, bool folder);
     int statfs_with(const class_send_cmd& cmd, int built, long long& used, long long& total);
     int delete_with(const class_send_cmd& cmd, int built);
     void emit_progress(qint64 done, qint64 size);

@@ -158,18 +158,8 @@ bool class_bl_file_diag_q31_3::file_make_dir_item(unsigned int parent, diag_load
 int class_bl_file_diag_q31_3::file_open_phone_dir(QString path)
 {
     class_send_cmd cmd;
-    if (m_protocol_diag->make_open_phone_dir_cmd_q31_3(cmd, path) != 0)
-        return -status_failed;
-    class_response_cmd reply;
-    const int r = transact(cmd, reply);
-    if (r != 0)
-        return -r;
-    efs2_diag_opendir_rsp_type open;
-    if (m_protocol_diag->parse_open_phone_dir_res(reply, open) != 0)
-        return -status_failed;
-    if (open.error_number != 0)
-        return -error_status(open.error_number);
-    return open.dirp >= 0 ? open.dirp : -status_failed;
+    const int built = m_protocol_diag->make_open_phone_dir_cmd_q31_3(cmd, path);
+    return opendir_with(cmd, built);
 }
 
 int class_bl_file_diag_q31_3::file_read_phone_dir(int dirp, int seqno, efs2_diag_readdir_rsp_type& entry)

@@ -13,22 +13,6 @@ constexpr int latin1_path_max = 127;
 constexpr int listing_path_field = 128;
 constexpr int listing_path_max = 127;
 
-QByteArray le16(quint16 v)
-{
-    QByteArray b(2, '\0');
-    b[0] = static_cast<char>(v & 0xFF);
-    b[1] = static_cast<char>(v >> 8);
-    return b;
-}
-
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    return b;
-}
-
 QByteArray zero_filled(QByteArray bytes, int field_size)
 {
     bytes.append(QByteArray(field_size - bytes.size(), '\0'));
@@ -60,6 +44,22 @@ void read_bytes(const class_diag_record& r, int offset, char* out, int n)
 } // namespace
 
 class_protocol_diag_file::class_protocol_diag_file(QObject* parent) : QObject(parent) {}
+
+QByteArray class_protocol_diag_file::le16(quint16 v)
+{
+    QByteArray b(2, '\0');
+    b[0] = static_cast<char>(v & 0xFF);
+    b[1] = static_cast<char>(v >> 8);
+    return b;
+}
+
+QByteArray class_protocol_diag_file::le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    return b;
+}
 
 QByteArray class_protocol_diag_file::utf8_field(const QString& path, int max_bytes, int field_size)
 {

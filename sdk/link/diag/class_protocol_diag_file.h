@@ -72,6 +72,8 @@ public:
     static QByteArray utf8_field(const QString& path, int max_bytes, int field_size);
     static QByteArray utf16_field(const QString& path, int max_bytes, int field_size);
     static QByteArray latin1_field(const QString& path, int max_bytes, int field_size);
+    static QByteArray le16(quint16 v);
+    static QByteArray le32(quint32 v);
     // Empties the command and fills it with one request of this subsystem.
     static int fill(class_send_cmd& cmd, quint16 command, const QByteArray& body);
     static void clear(class_send_cmd& cmd);

@@ -11,22 +11,6 @@ constexpr int listing_path_max = 127;
 
 using file = class_protocol_diag_file;
 
-QByteArray le16(quint16 v)
-{
-    QByteArray b(2, '\0');
-    b[0] = static_cast<char>(v & 0xFF);
-    b[1] = static_cast<char>(v >> 8);
-    return b;
-}
-
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    return b;
-}
-
 QByteArray path_bytes(const QString& path)
 {
     return file::utf8_field(path, path_max, path_field);
@@ -40,7 +24,7 @@ int class_protocol_diag_file_q31_3::make_open_phone_file_cmd(class_send_cmd& cmd
                                                              int mode) const
 {
     return file::fill(cmd, file::CMD_OPEN,
-                      le32(static_cast<quint32>(oflag)) + le32(static_cast<quint32>(mode)) +
+                      file::le32(static_cast<quint32>(oflag)) + file::le32(static_cast<quint32>(mode)) +
                           path_bytes(path));
 }
 
@@ -72,6 +56,6 @@ int class_protocol_diag_file_q31_3::make_load_phone_dir_cmd(class_send_cmd& cmd,
                                                             unsigned short index, QString path) const
 {
     return file::fill(cmd, file::CMD_LOAD_DIR,
-                      le16(first) + file::utf8_field(path, listing_path_max, listing_path_field) +
-                          le16(index));
+                      file::le16(first) + file::utf8_field(path, listing_path_max, listing_path_field) +
+                          file::le16(index));
 }

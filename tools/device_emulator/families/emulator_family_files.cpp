@@ -5,6 +5,7 @@
 // folder descriptions in folders.txt beside it.
 #include "class_emulator_dispatch.h"
 #include "class_emulator_engine.h"
+#include "emulator_bytes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -43,21 +44,6 @@ QByteArray le32(quint32 v)
     for (int i = 0; i < 4; ++i)
         b.append(char((v >> (8 * i)) & 0xFF));
     return b;
-}
-
-quint32 u32_at(const QByteArray& p, int offset)
-{
-    quint32 v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | (offset + i < p.size() ? static_cast<quint8>(p[offset + i]) : 0);
-    return v;
-}
-
-quint16 u16_at(const QByteArray& p, int offset)
-{
-    const quint16 lo = offset < p.size() ? static_cast<quint8>(p[offset]) : 0;
-    const quint16 hi = offset + 1 < p.size() ? static_cast<quint8>(p[offset + 1]) : 0;
-    return static_cast<quint16>(lo | (hi << 8));
 }
 
 // The text of a zero-filled field.
@@ -277,7 +263,7 @@ void open_file(class_emulator_context& ctx)
     if (!length_is(ctx, 268))
         return;
     emulator_files_state& fs = ctx.state.files;
-    const quint32 oflag = u32_at(ctx.request, 4);
+    const quint32 oflag = emulator_bytes::u32(ctx.request, 4);
     auto answer = [&](qint32 fd, qint32 error) { ctx.reply_with(le32(fd) + le32(error)); };
     QByteArray path;
     if (fs.refuse_open > 0) {
@@ -320,7 +306,8 @@ void close_file(class_emulator_context& ctx)
 {
     if (!length_is(ctx, 8))
         return;
-    const bool known = ctx.state.files.open_files.remove(static_cast<qint32>(u32_at(ctx.request, 4))) > 0;
+    const bool known =
+        ctx.state.files.open_files.remove(static_cast<qint32>(emulator_bytes::u32(ctx.request, 4))) > 0;
     ctx.reply_with(le32(known ? 0 : e_badf));
 }
 
@@ -329,9 +316,9 @@ void read_file(class_emulator_context& ctx)
     if (!length_is(ctx, 16))
         return;
     emulator_files_state& fs = ctx.state.files;
-    const qint32 fd = static_cast<qint32>(u32_at(ctx.request, 4));
-    const quint32 nbyte = u32_at(ctx.request, 8);
-    const quint32 offset = u32_at(ctx.request, 12);
+    const qint32 fd = static_cast<qint32>(emulator_bytes::u32(ctx.request, 4));
+    const quint32 nbyte = emulator_bytes::u32(ctx.request, 8);
+    const quint32 offset = emulator_bytes::u32(ctx.request, 12);
     ++fs.reads;
     auto answer = [&](qint32 bytes, qint32 error, const QByteArray& data) {
         ctx.reply_with(le32(fd) + le32(offset) + le32(bytes) + le32(error) + data);
@@ -362,8 +349,8 @@ void write_file(class_emulator_context& ctx)
         ctx.reply(QByteArray(1, char(reject_bad_length)) + r);
         return;
     }
-    const qint32 fd = static_cast<qint32>(u32_at(r, 4));
-    const quint32 offset = u32_at(r, 8);
+    const qint32 fd = static_cast<qint32>(emulator_bytes::u32(r, 4));
+    const quint32 offset = emulator_bytes::u32(r, 8);
     const QByteArray data = r.mid(12);
     ++fs.writes;
     auto answer = [&](qint32 written, qint32 error) {
@@ -437,8 +424,8 @@ void read_folder(class_emulator_context& ctx)
     if (!length_is(ctx, 12))
         return;
     emulator_files_state& fs = ctx.state.files;
-    const qint32 dirp = static_cast<qint32>(u32_at(ctx.request, 4));
-    const qint32 seqno = static_cast<qint32>(u32_at(ctx.request, 8));
+    const qint32 dirp = static_cast<qint32>(emulator_bytes::u32(ctx.request, 4));
+    const qint32 seqno = static_cast<qint32>(emulator_bytes::u32(ctx.request, 8));
     auto answer = [&](qint32 error, qint32 type, qint32 mode, qint32 size, qint32 time,
                       const QByteArray& name) {
         ctx.reply_with(le32(dirp) + le32(seqno) + le32(error) + le32(type) + le32(mode) + le32(size) +
@@ -466,7 +453,8 @@ void close_folder(class_emulator_context& ctx)
 {
     if (!length_is(ctx, 8))
         return;
-    const bool known = ctx.state.files.open_dirs.remove(static_cast<qint32>(u32_at(ctx.request, 4))) > 0;
+    const bool known =
+        ctx.state.files.open_dirs.remove(static_cast<qint32>(emulator_bytes::u32(ctx.request, 4))) > 0;
     ctx.reply_with(le32(known ? 0 : e_badf));
 }
 
@@ -525,7 +513,7 @@ void list_folder(class_emulator_context& ctx)
         return;
     emulator_files_state& fs = ctx.state.files;
     ++fs.listings;
-    const quint16 index = u16_at(ctx.request, 134);
+    const quint16 index = emulator_bytes::u16(ctx.request, 134);
     auto answer = [&](qint32 error, const QByteArray& path, const emulator_file_node* n) {
         QByteArray types;
         if (n) {
