@@ -131,6 +131,20 @@ TEST_F(files_e2e, folder_tree_of_the_fixture)
     ASSERT_EQ(files.is_phone_photo_folder(tree[3].path, photo), 0);
     EXPECT_TRUE(photo);
 
+    // The listing of one folder ends with 771 at its empty entry; the folder's own
+    // readdir with 7 after its last entry.
+    class_dir video = tree[5];
+    EXPECT_EQ(files.file_get_phone_logic_dir_children_tree(&video), 771);
+    const int dirp = files.file_open_phone_dir(video.path);
+    ASSERT_GE(dirp, 0);
+    efs2_diag_readdir_rsp_type entry;
+    EXPECT_EQ(files.file_read_phone_dir(dirp, 1, entry), 0);
+    EXPECT_EQ(QByteArray(entry.entry_name), QByteArray("."));
+    EXPECT_EQ(files.file_read_phone_dir(dirp, 3, entry), 7);
+    EXPECT_EQ(files.file_read_phone_dir(dirp, 0, entry), 0x3000 + 22);
+    EXPECT_EQ(files.file_close_phone_dir(dirp), 0);
+    EXPECT_EQ(files.file_close_phone_dir(dirp), 0x3000 + 9);
+
     // Every listing request asks with the first u16 0; the index after the skipped
     // entry was asked for.
     const auto listings = seen(0x0065);
