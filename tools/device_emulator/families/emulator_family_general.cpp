@@ -64,8 +64,9 @@ bool load(class_emulator_state& state, QSettings& ini, const QString&, QString& 
     const uint answer = ini.value(QStringLiteral("resend_mail_answer"), 0).toUInt(&ok_answer);
     ini.endGroup();
 
-    if (g.device_name.isEmpty() || g.device_name.size() > emulator_general_state::name_units_kept) {
-        error = QStringLiteral("device_name must hold 1 to %1 UTF-16 units")
+    // Empty: a device on its first use, which has no name yet.
+    if (g.device_name.size() > emulator_general_state::name_units_kept) {
+        error = QStringLiteral("device_name must hold at most %1 UTF-16 units")
                     .arg(emulator_general_state::name_units_kept);
         return false;
     }

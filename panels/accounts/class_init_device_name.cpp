@@ -1,0 +1,76 @@
+#include "class_init_device_name.h"
+
+#include "class_bl_interface.h"
+#include "class_style_sheet.h"
+#include "ui_class_init_device_name.h"
+
+#include <QDebug>
+
+class_init_device_name::class_init_device_name(class_bl_interface* bl_interface, QWidget* parent)
+    : class_dialog_base(parent), ui(new Ui::class_init_device_name), bl_interface(bl_interface)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setModal(true);
+    setLocale(QLocale(QLocale::English, QLocale::AnyCountry));
+    ui->btnOK->setDefault(true);
+}
+
+class_init_device_name::~class_init_device_name()
+{
+    delete ui;
+}
+
+void class_init_device_name::clearDeviceName()
+{
+    ui->leDeviceName->clear();
+    repaint();
+}
+
+void class_init_device_name::readDeviceName()
+{
+    QString name;
+    if (bl_interface->setting_status_get_device_name(name) == 0) {
+        ui->leDeviceName->setText(name);
+        qDebug() << "class_init_device_name::readDeviceName" << name;
+    }
+    ui->lbPromot->setStyleSheet(QStringLiteral("color:black;"));
+}
+
+void class_init_device_name::on_leDeviceName_textChanged(const QString& text)
+{
+    ui->lbPromot->setStyleSheet(text.isEmpty() ? QStringLiteral("color:red;")
+                                               : QStringLiteral("color:black;"));
+}
+
+void class_init_device_name::on_btnOK_clicked()
+{
+    const QString name = ui->leDeviceName->text();
+    if (name.isEmpty()) {
+        ui->lbPromot->setStyleSheet(QStringLiteral("color:red;"));
+        return;
+    }
+    const int result = bl_interface->setting_status_set_device_name(name);
+    qDebug() << "Init Device name return:" << result;
+    done(result == 0 ? 1 : 0);
+}
+
+void class_init_device_name::on_btnCancel_clicked()
+{
+    clearDeviceName();
+    done(0);
+}
+
+void class_init_device_name::slot_change_skin(int skin_id)
+{
+    class_style_sheet::apply_or_report(
+        this, class_style_sheet::skin_path(this, skin_id, QStringLiteral("user_manager")));
+}
+
+void class_init_device_name::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}

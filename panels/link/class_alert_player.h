@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace Phonon {
+class AudioOutput;
+class MediaObject;
+} // namespace Phonon
+
+// Plays one alert sound file and returns at once; a new sound replaces the one
+// before. Tests put a recording player in its place.
+class class_alert_player : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    virtual void play(const QString& file_path) = 0;
+};
+
+// The program's player: a Phonon media object on an audio output of the music
+// category. Without a sound card GStreamer plays into its fallback sink, so a
+// machine without audio neither hangs nor fails.
+class class_alert_player_phonon : public class_alert_player
+{
+    Q_OBJECT
+
+public:
+    explicit class_alert_player_phonon(QObject* parent = nullptr);
+    void play(const QString& file_path) override;
+
+private:
+    Phonon::MediaObject* media_object;
+    Phonon::AudioOutput* audio_output;
+};

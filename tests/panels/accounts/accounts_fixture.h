@@ -1,0 +1,146 @@
+#pragma once
+
+// A device started on the SDK as the connection panel starts it, and the login
+// controller on top, told of connection changes as the main window tells it.
+#include "class_user_login_main.h"
+#include "dialog_script.h"
+#include "panel_fixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class accounts_fixture : public panel_test::fixture
+{
+protected:
+    void TearDown() override
+    {
+        controller.reset();
+        panel_test::fixture::TearDown();
+    }
+
+    // Starts the simulated device in state and the SDK on its diagnostic port.
+    td_test::emulator_fixture& connect_device(const QString& state)
+    {
+        td_test::emulator_fixture& emu = start_device(state);
+        sdk->set_serial_config_file(path("config/serial_config.xml"));
+        sdk->set_support_device_list_config_file(path("config/dev.xml"));
+        QList<class_device_property> found;
+        sdk->get_devices_list(found);
+        for (const class_device_property& d : found)
+            if (d.device_address == emu.diag_port())
+                device = d;
+        EXPECT_EQ(sdk->startup(device), 0);
+        device_emu = &emu;
+        return emu;
+    }
+
+    void make_controller()
+    {
+        controller = std::make_unique<class_user_login_main>(sdk.get(), nullptr);
+        login_states = std::make_unique<QSignalSpy>(controller.get(),
+                                                    &class_user_login_main::signal_login_state_changed);
+        member_counts =
+            std::make_unique<QSignalSpy>(controller.get(), &class_user_login_main::signal_member_list_count);
+        // The main window's relay of a line drop (from the serial thread,
+        // queued to the controller's thread).
+        QObject::connect(sdk.get(), &class_bl_interface::signal_device_changed, controller.get(),
+                         [this](bool present) {
+                             if (!present)
+                                 report(false);
+                         });
+    }
+
+    // What the main window hands the controller on a connection change.
+    void report(bool connected)
+    {
+        QMetaObject::invokeMethod(
+            controller.get(), "slot_device_status_changed", Qt::DirectConnection, Q_ARG(bool, connected),
+            Q_ARG(class_device_property, connected ? device : class_device_property()), Q_ARG(bool, false));
+    }
+    void login() { controller->slot_try_to_login_device(); }
+
+    // The device's own view of the session: logged_in, password_saved, clock, members.
+    QString session(const QString& key)
+    {
+        for (const QString& line : device_emu->device().control("session").split('\n')) {
+            const int eq = line.indexOf('=');
+            if (eq > 0 && line.left(eq) == key)
+                return line.mid(eq + 1).section(' ', 0, 0);
+        }
+        return QString();
+    }
+
+    template <typename T>
+    static T* child(QWidget* dialog, const char* name)
+    {
+        T* w = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void click(QWidget* dialog, const char* button) { child<QPushButton>(dialog, button)->click(); }
+    // Types text key by key, as a user does (so the field's validator decides).
+    static void type_keys(QWidget* target, const QString& text)
+    {
+        for (const QChar c : text) {
+            const int key = c.unicode() < 0x80 ? QChar(c).toUpper().unicode() : 0;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        }
+    }
+    static void type(QWidget* dialog, const char* field, const QString& text)
+    {
+        QLineEdit* edit = child<QLineEdit>(dialog, field);
+        edit->clear();
+        type_keys(edit, text);
+    }
+    // Accepts the agreement, keeps the device's name, sets the password and skips the clock.
+    static dialog_script::action accept()
+    {
+        return [](QWidget* d) { click(d, "btnAccept"); };
+    }
+    static dialog_script::action name_ok()
+    {
+        return [](QWidget* d) { click(d, "btnOK"); };
+    }
+    static dialog_script::action set_password(const QString& password, bool skip_entry = false)
+    {
+        return [password, skip_entry](QWidget* d) {
+            type(d, "lePassword", password);
+            type(d, "lePassword2", password);
+            child<QCheckBox>(d, "cbSkipEntry")->setChecked(skip_entry);
+            click(d, "btnOK");
+        };
+    }
+    static dialog_script::action enter_password(const QString& password, bool skip_entry = false)
+    {
+        return [password, skip_entry](QWidget* d) {
+            type(d, "lePassword", password);
+            child<QCheckBox>(d, "cbSkipEntry")->setChecked(skip_entry);
+            click(d, "btnOK");
+        };
+    }
+    static dialog_script::action box_ok()
+    {
+        return [](QWidget* d) { panel_test::button_with_text(d, "Ok")->click(); };
+    }
+
+    // Runs until the script has met all its dialogs and no modal dialog is left.
+    static void finish(dialog_script& script, int ms = 8000)
+    {
+        EXPECT_TRUE(td_test::pump_until(
+            [&] { return script.finished() && QApplication::activeModalWidget() == nullptr; }, ms))
+            << "seen: " << script.seen.join(", ").toStdString();
+        EXPECT_TRUE(script.failure.isEmpty()) << script.failure.toStdString();
+    }
+
+    class_device_property device;
+    td_test::emulator_fixture* device_emu = nullptr;
+    std::unique_ptr<class_user_login_main> controller;
+    std::unique_ptr<QSignalSpy> login_states;
+    std::unique_ptr<QSignalSpy> member_counts;
+};

@@ -1,0 +1,348 @@
+// The connection panel (main widget and device list page) with the real SDK
+// against the simulated device: the first search on load, the start of the one
+// device found, switching devices, start refusals, the device's events and the
+// plug monitor, the alert sounds and the skin.
+#include "class_alert_player.h"
+#include "class_table_model_device_record.h"
+#include "class_table_view_device_record.h"
+#include "class_widget_connection_main.h"
+#include "class_widget_refresh_devices.h"
+#include "panel_fixture.h"
+#include "recording_player.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryFile>
+#include <phonon/MediaObject>
+
+namespace {
+
+struct status_report
+{
+    bool connected;
+    QString address;
+    int state;
+    bool is_device_notify;
+};
+
+class connection_panel : public panel_test::fixture
+{
+protected:
+    void TearDown() override
+    {
+        panel.reset();
+        panel_test::fixture::TearDown();
+    }
+
+    // The panel as load_plugin makes it, with a player that records.
+    void load_panel()
+    {
+        panel = std::make_unique<class_widget_connection_main>(nullptr);
+        player = new recording_player;
+        panel->set_alert_player(player);
+        QObject::connect(panel.get(), &class_widget_connection_main::signal_device_status_changed,
+                         [this](bool c, class_device_property d, bool notify) {
+                             reports.push_back({c, d.device_address, d.device_state, notify});
+                         });
+        panel->set_bl_interface(sdk.get());
+    }
+    bool wait_reports(size_t n, int ms = 5000)
+    {
+        return td_test::pump_until([&] { return reports.size() >= n; }, ms);
+    }
+    class_widget_refresh_devices* page() { return panel->findChild<class_widget_refresh_devices*>(); }
+    QPushButton* refresh_button() { return panel->findChild<QPushButton*>("button_devices_refresh_usb"); }
+    class_table_model_device_record* model() { return page()->device_model(); }
+    QString connect_state(int row) { return model()->data(model()->index(row, 5)).toString(); }
+
+    std::unique_ptr<class_widget_connection_main> panel;
+    recording_player* player = nullptr;
+    std::vector<status_report> reports;
+};
+
+TEST_F(connection_panel, loading_searches_at_once_and_starts_the_one_device_found)
+{
+    td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
+    load_panel();
+    // The button shows the search until its outcome.
+    EXPECT_FALSE(refresh_button()->isEnabled());
+    EXPECT_EQ(refresh_button()->text(), "Search...");
+    EXPECT_EQ(panel->get_current_device().device_state, 1) << "the empty device before any result";
+
+    ASSERT_TRUE(wait_reports(2));
+    // The start is preceded by a stop, which the main program hears as "no device".
+    EXPECT_FALSE(reports[0].connected);
+    EXPECT_TRUE(reports[0].address.isEmpty());
+    EXPECT_TRUE(reports[1].connected);
+    EXPECT_EQ(reports[1].address, emu.diag_port());
+    EXPECT_FALSE(reports[1].is_device_notify);
+    EXPECT_TRUE(refresh_button()->isEnabled());
+    EXPECT_EQ(refresh_button()->text(), "Refresh Device List");
+    EXPECT_EQ(connect_state(0), "Connected");
+    EXPECT_EQ(panel->findChild<QStackedWidget*>("stacked_widget_connection_main")->currentIndex(), 0);
+
+    // The shipped settings play the default connect sound, and only that.
+    EXPECT_EQ(player->played, QStringList{path("resource/sound/device_connect.wav")});
+
+    // The user sees name, state and connect state only.
+    auto* table = panel->findChild<class_table_view_device_record*>("table_view_devices");
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(table->isColumnHidden(column), column == 0 || column == 2 || column == 3) << column;
+    EXPECT_TRUE(table->verticalHeader()->isHidden());
+
+    // A new search while connected restarts nothing.
+    refresh_button()->click();
+    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }, 5000));
+    panel_test::pump(100);
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(connect_state(0), "Connected");
+}
+
+TEST_F(connection_panel, a_search_without_devices_reports_no_device)
+{
+    start_without_device();
+    load_panel();
+    ASSERT_TRUE(wait_reports(1));
+    EXPECT_FALSE(reports[0].connected);
+    EXPECT_EQ(reports[0].state, 1);
+    EXPECT_TRUE(player->played.isEmpty()) << "nothing was connected, so nothing went";
+    EXPECT_EQ(model()->rowCount(), 0);
+}
+
+TEST_F(connection_panel, with_several_devices_the_user_picks_one)
+{
+    td_test::emulator_fixture& first = start_device(QStringLiteral("first_use"));
+    class_emulator_device& second = add_device(QStringLiteral("first_use"));
+    load_panel();
+    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }, 5000));
+    panel_test::pump(100);
+    ASSERT_EQ(model()->rowCount(), 2);
+    EXPECT_TRUE(reports.empty()) << "nothing starts until the user clicks a row";
+
+    auto* table = panel->findChild<class_table_view_device_record*>("table_view_devices");
+    auto click_row = [&](int r) {
+        table->selectionModel()->select(model()->index(r, 1),
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        page()->on_table_view_devices_clicked(model()->index(r, 1));
+    };
+    click_row(1);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_FALSE(reports[0].connected);
+    EXPECT_TRUE(reports[1].connected);
+    const QString picked = reports[1].address;
+    EXPECT_TRUE(picked == first.diag_port() || picked == second.diag_port());
+
+    click_row(1); // the connected row: nothing happens
+    EXPECT_EQ(reports.size(), 2u);
+
+    click_row(0); // the other device: stop, then start of the other
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_FALSE(reports[2].connected);
+    EXPECT_TRUE(reports[3].connected);
+    EXPECT_NE(reports[3].address, picked);
+    EXPECT_EQ(player->played.size(), 3) << "connect, disconnect, connect";
+}
+
+TEST_F(connection_panel, a_start_refused_for_a_call_or_charging_tells_the_user)
+{
+    td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
+    emu.device().control("connect-answer 2");
+    QString shown;
+    td_test::when_modal([&](QWidget* box) {
+        shown = panel_test::label_texts(box);
+        panel_test::button_with_text(box, "Ok")->click();
+    });
+    load_panel();
+    ASSERT_TRUE(td_test::pump_until([&] { return !shown.isEmpty(); }, 5000));
+    EXPECT_TRUE(shown.contains("Information"));
+    EXPECT_TRUE(shown.contains("RO Vorar can't connect to the phone, The phone is calling."));
+    panel_test::pump(100);
+    // Only the stop before the start reaches the main program.
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(reports[0].connected);
+    EXPECT_EQ(connect_state(0), "Not Connected");
+
+    // Charging has its own message; other refusals none.
+    shown.clear();
+    td_test::when_modal([&](QWidget* box) {
+        shown = panel_test::label_texts(box);
+        panel_test::button_with_text(box, "Ok")->click();
+    });
+    page()->slot_sdk_startup_result(11, class_device_property());
+    EXPECT_TRUE(shown.contains("RO Vorar can't connect to the phone, The phone is charging battery."));
+
+    emu.device().control("connect-answer 5");
+    QSignalSpy started(model(), &class_table_model_device_record::signal_sdk_startup_result);
+    page()->on_table_view_devices_clicked(QModelIndex());
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_EQ(started[0][0].toInt(), 3);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(connection_panel, the_devices_disconnect_notice_is_reported_as_the_devices)
+{
+    td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
+    load_panel();
+    ASSERT_TRUE(wait_reports(2));
+    emu.device().control("disconnect-notice");
+    ASSERT_TRUE(wait_reports(3));
+    EXPECT_FALSE(reports[2].connected);
+    EXPECT_TRUE(reports[2].address.isEmpty());
+    EXPECT_TRUE(reports[2].is_device_notify);
+    EXPECT_EQ(connect_state(0), "Not Connected");
+    EXPECT_EQ(player->played.last(), path("resource/sound/device_disconnect.wav"));
+}
+
+// With the plug monitor library beside the test program, as beside trail_desk.
+TEST_F(connection_panel, unplugging_and_plugging_in_again_reconnects)
+{
+    td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
+    load_panel();
+    ASSERT_TRUE(wait_reports(2));
+    panel_test::pump(300); // the monitor's first look
+
+    // The line drop stops the SDK; the removal's search finds nothing and
+    // reports "no device" once more; one disconnect sound for one disconnection.
+    emu.device().unplug();
+    ASSERT_TRUE(wait_reports(4));
+    for (size_t i = 2; i < 4; ++i) {
+        EXPECT_FALSE(reports[i].connected);
+        EXPECT_FALSE(reports[i].is_device_notify);
+    }
+    EXPECT_EQ(player->played.count(path("resource/sound/device_disconnect.wav")), 1);
+
+    ASSERT_TRUE(emu.device().replug());
+    ASSERT_TRUE(td_test::pump_until([&] { return !reports.empty() && reports.back().connected; }, 8000));
+    EXPECT_EQ(reports.back().address, emu.diag_port());
+    EXPECT_EQ(player->played.count(path("resource/sound/device_connect.wav")), 2);
+}
+
+TEST_F(connection_panel, a_plug_event_during_a_search_is_not_lost)
+{
+    td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
+    class_emulator_misbehaviour slow;
+    slow.delay_ms = 400; // the search's first question is answered late
+    emu.device().misbehave(slow);
+    load_panel();
+    QSignalSpy single(model(), &class_table_model_device_record::signal_get_single_device);
+    ASSERT_TRUE(page()->findChild<QPushButton*>() != nullptr);
+    emit sdk->signal_device_plug_changed(usb_device_plugged_in); // while the first search runs
+    EXPECT_FALSE(refresh_button()->isEnabled());
+    ASSERT_TRUE(td_test::pump_until([&] { return single.count() == 2; }, 8000)) << single.count();
+    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }, 5000));
+    EXPECT_EQ(connect_state(0), "Connected");
+}
+
+TEST_F(connection_panel, alerts_play_only_when_switched_on_and_the_file_is_there)
+{
+    start_without_device();
+    load_panel();
+    ASSERT_TRUE(wait_reports(1));
+    const QString sound = path("resource/sound/device_connect.wav");
+    struct
+    {
+        const char* switch_value; // null: the key is removed
+        QString file;
+        bool plays;
+    } cases[] = {
+        {"1", sound, true},
+        {"0", sound, false},
+        {"true", sound, false},
+        {nullptr, sound, false},
+        {"1", path("resource/sound/missing.wav"), false},
+        {"1", QString(), false},
+        {"1", "./resource/sound/device_connect.wav", true}, // under the program folder
+    };
+    for (const auto& c : cases) {
+        player->played.clear();
+        set_config("connect_alert_file", c.file);
+        if (c.switch_value) {
+            set_config("connect_alert_switch", c.switch_value);
+        } else {
+            QFile f(path("config/app_config.xml"));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            QString text = QString::fromUtf8(f.readAll());
+            f.close();
+            text.remove(QRegularExpression("<connect_alert_switch>[^<]*</connect_alert_switch>"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text.toUtf8());
+        }
+        panel->slot_play_connect_audio_prompt();
+        EXPECT_EQ(player->played, c.plays ? QStringList{sound} : QStringList{})
+            << (c.switch_value ? c.switch_value : "(none)") << " " << c.file.toStdString();
+    }
+    // The disconnect alert reads its own keys.
+    player->played.clear();
+    set_config("disconnect_alert_switch", "0");
+    panel->slot_play_disconnect_audio_prompt();
+    EXPECT_TRUE(player->played.isEmpty());
+}
+
+// The program's own player on a machine that may have no sound card: it plays
+// into GStreamer's fallback, and an unplayable file is not played, without a
+// message, a hang or a crash.
+TEST_F(connection_panel, the_real_player_neither_hangs_nor_fails_without_a_sound_card)
+{
+    class_alert_player_phonon player;
+    auto* media = player.findChild<Phonon::MediaObject*>();
+    ASSERT_NE(media, nullptr);
+    bool played = false;
+    QObject::connect(media, &Phonon::MediaObject::stateChanged, [&](Phonon::State now, Phonon::State) {
+        played = played || now == Phonon::PlayingState;
+    });
+    player.play(td_test::dist_dir() + "/resource/sound/device_connect.wav");
+    ASSERT_TRUE(td_test::pump_until([&] { return played || media->state() == Phonon::ErrorState; }, 5000));
+    EXPECT_EQ(media->errorType(), Phonon::NoError) << media->errorString().toStdString();
+    ASSERT_TRUE(td_test::pump_until([&] { return media->state() == Phonon::StoppedState; }, 5000));
+
+    QTemporaryFile not_sound;
+    ASSERT_TRUE(not_sound.open());
+    not_sound.write("this is not a sound");
+    not_sound.flush();
+    played = false;
+    player.play(not_sound.fileName());
+    panel_test::pump(500);
+    EXPECT_FALSE(played);
+    EXPECT_TRUE(media->state() == Phonon::StoppedState || media->state() == Phonon::ErrorState)
+        << media->state();
+}
+
+TEST_F(connection_panel, skins_apply_to_the_panel_and_its_page_or_change_nothing)
+{
+    start_without_device();
+    load_panel();
+    QSignalSpy passed(panel.get(), &class_widget_connection_main::signal_change_skin);
+    panel->slot_change_skin(0);
+    EXPECT_EQ(passed.count(), 1);
+    EXPECT_TRUE(panel->styleSheet().contains("#widget_connection_main_background"));
+    EXPECT_TRUE(page()->styleSheet().contains("#button_devices_refresh_usb"));
+
+    // A skin whose sheet is not there: a debug line, and both keep their look.
+    const QString before = page()->styleSheet();
+    panel_test::debug_capture log;
+    panel->slot_change_skin(7);
+    EXPECT_EQ(passed.count(), 1);
+    EXPECT_TRUE(panel->styleSheet().contains("#widget_connection_main_background"));
+    EXPECT_EQ(page()->styleSheet(), before);
+    EXPECT_TRUE(log.contains("slot_change_skin::open qss file fail::"));
+}
+
+TEST_F(connection_panel, a_language_change_sets_the_texts_again)
+{
+    start_device(QStringLiteral("first_use"));
+    load_panel();
+    ASSERT_TRUE(wait_reports(2));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(page(), &change);
+    EXPECT_EQ(refresh_button()->text(), "  Refresh Device List  ");
+    EXPECT_EQ(page()->findChild<QLabel*>("label_select_device_usb")->text(), "Please select the device");
+    model()->clear_devices();
+    QApplication::sendEvent(page(), &change);
+    EXPECT_EQ(page()->findChild<QLabel*>("label_select_device_usb")->text(), "Please refresh device list");
+}
+
+} // namespace
