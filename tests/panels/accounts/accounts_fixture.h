@@ -44,8 +44,10 @@ protected:
                                                     &class_user_login_main::signal_login_state_changed);
         member_counts =
             std::make_unique<QSignalSpy>(controller.get(), &class_user_login_main::signal_member_list_count);
-        // The main window's relay of a line drop (from the serial thread,
-        // queued to the controller's thread).
+        // The main window's relays: the device's SIM indications, and a line
+        // drop (from the serial thread, queued to the controller's thread).
+        QObject::connect(sdk.get(), &class_bl_interface::signal_usim_status, controller.get(),
+                         &class_user_login_main::slot_usim_status);
         QObject::connect(sdk.get(), &class_bl_interface::signal_device_changed, controller.get(),
                          [this](bool present) {
                              if (!present)
@@ -103,9 +105,14 @@ protected:
     {
         return [](QWidget* d) { click(d, "btnAccept"); };
     }
+    // Keeps the device's name (or gives one to a device without).
     static dialog_script::action name_ok()
     {
-        return [](QWidget* d) { click(d, "btnOK"); };
+        return [](QWidget* d) {
+            if (child<QLineEdit>(d, "leDeviceName")->text().isEmpty())
+                type(d, "leDeviceName", "Roamlet");
+            click(d, "btnOK");
+        };
     }
     static dialog_script::action set_password(const QString& password, bool skip_entry = false)
     {

@@ -7,6 +7,7 @@
 // once more.
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -20,10 +21,12 @@ class dialog_script
 public:
     using action = std::function<void(QWidget*)>;
 
-    dialog_script()
+    dialog_script() : hides(this)
     {
+        qApp->installEventFilter(&hides);
         QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
         timer.start(10);
+        since_change.start();
     }
 
     // The next dialog must be of class_name; act runs on it (none: only noted).
@@ -40,6 +43,24 @@ public:
     bool finished() const { return steps.empty(); }
 
 private:
+    // A dialog hidden and shown again between two polls (a flow that starts
+    // over) is met again: hiding forgets it at once.
+    class hide_filter : public QObject
+    {
+    public:
+        explicit hide_filter(dialog_script* owner) : owner(owner) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide)
+                owner->open.erase(std::remove(owner->open.begin(), owner->open.end(), watched),
+                                  owner->open.end());
+            return false;
+        }
+
+    private:
+        dialog_script* owner;
+    };
+
     struct step
     {
         QString class_name;
@@ -52,11 +73,25 @@ private:
                                   [](const QPointer<QWidget>& w) { return w.isNull() || !w->isVisible(); }),
                    open.end());
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
+        if (!modal || !modal->isVisible()) {
+            since_change.restart();
             return;
-        for (const QPointer<QWidget>& w : open)
-            if (w == modal)
-                return;
+        }
+        for (const QPointer<QWidget>& w : open) {
+            if (w != modal)
+                continue;
+            // A dialog left open that no step answers would hold the flow (and
+            // the test) for ever: it is closed, and the script fails.
+            if (since_change.elapsed() > stall_ms) {
+                failure += QStringLiteral("stalled at %1; ")
+                               .arg(QString::fromLatin1(modal->metaObject()->className()));
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                since_change.restart();
+            }
+            return;
+        }
+        since_change.restart();
         open.push_back(modal);
         const QString name = QString::fromLatin1(modal->metaObject()->className());
         seen << name;
@@ -80,7 +115,10 @@ private:
             });
     }
 
+    static constexpr int stall_ms = 5000;
     QTimer timer;
+    QElapsedTimer since_change;
     std::deque<step> steps;
     std::vector<QPointer<QWidget>> open;
+    hide_filter hides;
 };

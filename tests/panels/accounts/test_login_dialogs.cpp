@@ -259,7 +259,17 @@ TEST_F(login_dialogs, the_device_name_dialog_writes_a_name_of_one_to_thirty_char
     dialog.clearDeviceName();
     dialog.readDeviceName();
     dialog.show();
+    EXPECT_EQ(field(&dialog, "leDeviceName"), "Taro's Roamlet");
     EXPECT_EQ(sheet(&dialog, "lbPromot"), "color:black;");
+
+    // A name of spaces only is a name, sent as typed.
+    type(&dialog, "leDeviceName", "   ");
+    click(&dialog, "btnOK");
+    EXPECT_EQ(dialog.result(), 1);
+    QString name;
+    ASSERT_EQ(sdk->setting_status_get_device_name(name), 0);
+    EXPECT_EQ(name, "   ");
+    dialog.show();
 
     // Emptying the field turns the prompt red; OK then sends nothing.
     type(&dialog, "leDeviceName", "x");

@@ -197,19 +197,23 @@ TEST_F(login_flows, a_first_use_rejected_at_the_agreement_shows_nothing_more)
 {
     connect_device(QStringLiteral("first_use"));
     make_controller();
-    dialog_script script;
-    script.then("class_license_agreement", [](QWidget* d) { click(d, "btnReject"); });
-    login(); // no password saved: the first use
-    finish(script);
-    EXPECT_EQ(script.seen, QStringList{"class_license_agreement"});
-    EXPECT_TRUE(login_states->isEmpty());
-    EXPECT_EQ(session("logged_in"), "0");
-
-    // The next request starts again from the agreement.
-    dialog_script again;
-    again.then("class_license_agreement", [](QWidget* d) { click(d, "btnReject"); });
-    login();
-    finish(again);
+    {
+        dialog_script script;
+        script.then("class_license_agreement", [](QWidget* d) { click(d, "btnReject"); });
+        login(); // no password saved: the first use
+        finish(script);
+        EXPECT_EQ(script.seen, QStringList{"class_license_agreement"});
+        EXPECT_TRUE(login_states->isEmpty());
+        EXPECT_EQ(session("logged_in"), "0");
+    }
+    {
+        // The next request starts again from the agreement.
+        dialog_script again;
+        again.then("class_license_agreement", [](QWidget* d) { click(d, "btnReject"); });
+        login();
+        finish(again);
+        EXPECT_EQ(again.seen, QStringList{"class_license_agreement"});
+    }
 }
 
 TEST_F(login_flows, no_second_flow_starts_while_one_is_open)
@@ -233,11 +237,11 @@ TEST_F(login_flows, no_second_flow_starts_while_one_is_open)
     EXPECT_FALSE(controller->is_flow_running());
 }
 
-// A SIM that goes away closes the open dialogs; a usable one (0 or 5) leaves
-// them open.
+// The device reports its SIM state while a dialog is open: a SIM that is gone
+// closes the dialogs; a usable one (0 or 5) leaves them open.
 TEST_F(login_flows, sim_states_close_the_dialogs_unless_the_sim_is_usable)
 {
-    connect_device(QStringLiteral("first_use"));
+    td_test::emulator_fixture& emu = connect_device(QStringLiteral("first_use"));
     make_controller();
     for (int sim = 0; sim <= 5; ++sim) {
         SCOPED_TRACE(sim);
@@ -245,7 +249,10 @@ TEST_F(login_flows, sim_states_close_the_dialogs_unless_the_sim_is_usable)
         bool still_open = false;
         dialog_script script;
         script.then("class_license_agreement", [&](QWidget* d) {
-            controller->slot_usim_status(USIM_STATUS(sim));
+            QSignalSpy reported(sdk.get(), &class_bl_interface::signal_usim_status);
+            emu.device().control(QString("sim-state %1").arg(sim));
+            EXPECT_TRUE(td_test::pump_until([&] { return !reported.isEmpty(); }, 3000));
+            panel_test::pump(20);
             still_open = d->isVisible();
             if (still_open)
                 click(d, "btnReject");

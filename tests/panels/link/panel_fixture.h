@@ -121,13 +121,16 @@ protected:
 
     // The simulated device in state (a fixture folder), and the SDK made after
     // it so that it looks in the device's registry folder.
-    td_test::emulator_fixture& start_device(const QString& state = QStringLiteral("demo"))
+    // with_sdk false: the program under test makes its own.
+    td_test::emulator_fixture& start_device(const QString& state = QStringLiteral("demo"),
+                                            bool with_sdk = true)
     {
         emulators.push_back(std::make_unique<td_test::emulator_fixture>(state));
         td_test::emulator_fixture& emu = *emulators.back();
         EXPECT_TRUE(emu.ok()) << emu.error().toStdString();
         qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(emu.registry_dir()));
-        make_sdk();
+        if (with_sdk)
+            make_sdk();
         return emu;
     }
     // One more simulated device in the registry folder of the first one, so that
