@@ -25,6 +25,7 @@ class_init_device_name::~class_init_device_name()
 void class_init_device_name::clearDeviceName()
 {
     ui->leDeviceName->clear();
+    ui->leDeviceName->setFocus();
     repaint();
 }
 

@@ -40,6 +40,8 @@ void class_login_entry::resetEntry()
     ui->lePassword->setEchoMode(QLineEdit::Password);
     ui->lbPromot->setText(tr("Please input the password"));
     ui->lbPromot->setStyleSheet(QStringLiteral("#lbPromot{color:black;}"));
+    // The user comes to type the password.
+    ui->lePassword->setFocus();
     repaint();
 }
 

@@ -121,6 +121,12 @@ int class_user_login_main::run_step(QDialog* dialog)
 {
     if (flow_closed)
         return 0;
+    // The child dialogs centre themselves on this hidden controller: it is put
+    // over the main window first, so that they appear over the window.
+    if (QWidget* host = parentWidget() ? parentWidget()->window() : nullptr) {
+        if (host->isVisible())
+            move(host->frameGeometry().center() - rect().center());
+    }
     const int result = dialog->exec();
     return flow_closed ? 0 : result;
 }
@@ -171,7 +177,7 @@ void class_user_login_main::firstUseLogin()
     }
     showLoginSuccess();
     if (members_empty && !flow_closed) {
-        no_member_box->exec();
+        run_step(no_member_box);
         emit signal_member_list_count(0);
     }
 }
@@ -196,7 +202,7 @@ void class_user_login_main::savedPasswordLogin()
     const bool members_empty = isMemberListEmpty();
     showLoginSuccess();
     if (members_empty && !flow_closed) {
-        no_member_box->exec();
+        run_step(no_member_box);
         emit signal_member_list_count(0);
     }
 }
@@ -372,6 +378,7 @@ void class_user_login_main::resetPasswordForm()
     ui->lbPromot->setText(tr("Please set the password"));
     ui->lbPromot->setStyleSheet(QStringLiteral("#lbPromot{color:black;}"));
     ui->lbPasswordPromopt->setStyleSheet(QStringLiteral("color:black;"));
+    ui->lePassword->setFocus();
     repaint();
 }
 

@@ -7,6 +7,8 @@ class_table_view_device_record::class_table_view_device_record(QWidget* parent) 
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     horizontalHeader()->setStretchLastSection(true);
+    // Wide enough for the translated column titles.
+    horizontalHeader()->setDefaultSectionSize(200);
 }
 
 void class_table_view_device_record::setModel(QAbstractItemModel* model)

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The README's run command as a new user starts it, on an X display (run
+# through run_under_xvfb.sh): scripts/run.sh starts the simulated device (state
+# used) and trail_desk, which finds it and connects without a click; the user
+# opens the device list, then logs in from the title bar with the device's
+# password. Pictures of the device list and of the logged-in title bar are kept
+# in the artefact folder.
+#   login_screenshots.sh <source folder> <build folder> <artefact folder>
+set -euo pipefail
+src=$1
+build=$2
+art=$3
+mkdir -p "$art"
+work=$(mktemp -d)
+run=
+cleanup() {
+    [ -n "$run" ] && kill "$run" 2>/dev/null && wait "$run" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/log" ] && grep -v '^PHONON' "$work/log" | sed 's/^/  run: /' >&2
+    exit 1
+}
+
+# A program folder and a port registry of the test's own; the code and the
+# resources are the build's.
+dist=$build/dist
+cp -r "$dist/config" "$work/"
+for d in resource ui_plugins ext_plugins; do ln -s "$dist/$d" "$work/$d"; done
+export TD_PROGRAM_DIR=$work
+mkdir -m 700 "$work/ports"
+export TRAIL_DESK_PORT_REGISTRY=$work/ports
+
+wait_for() { # wait_for <tries of 0.1 s> <command...>
+    local n=$1
+    shift
+    for _ in $(seq "$n"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+window_geometry() { # sets wx wy ww wh of the window titled Roamlet
+    local info
+    info=$(xwininfo -name Roamlet 2>/dev/null) || return 1
+    wx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    wy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    ww=$(awk '/Width:/ {print $2}' <<<"$info")
+    wh=$(awk '/Height:/ {print $2}' <<<"$info")
+    grep -q "IsViewable" <<<"$info"
+}
+pixel() { # pixel <image> <x> <y> -> "r g b"
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+shot() { # shot <name> [<w> <h> <x> <y>]: the window (or that part of it)
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "${2:-$ww}x${3:-$wh}+$((wx + ${4:-0}))+$((wy + ${5:-0}))" +repage "$art/$1.png"
+}
+device() { "$build/bin/device_emulator" --send "$control" "$@"; }
+
+TD_RUN_NO_BUILD=1 TD_BUILD_DIR=$build TD_EMULATOR_STATE=used bash "$src/scripts/run.sh" >"$work/log" 2>&1 &
+run=$!
+wait_for 150 window_geometry || fail "no window titled Roamlet appeared"
+control=$(sed -n 's/^run:   .*--send \(.*\) help$/\1/p' "$work/log")
+[ -n "$control" ] || fail "run.sh did not name the device's control socket"
+
+# Found and connected without a click.
+wait_for 150 bash -c "'$build/bin/device_emulator' --send '$control' status | grep -q 'connected=1'" ||
+    fail "trail_desk did not connect to the device: $(device status | tr '\n' ' ')"
+sleep 0.5
+
+# The title bar's "Connect" shows the device list: the device, connected.
+xdotool mousemove $((wx + 670)) $((wy + 116)) click 1
+sleep 0.7
+shot login_device_list
+read -r r g b <<<"$(pixel "$art/login_device_list.png" 600 217)"
+[ $((b - r)) -gt 60 ] || fail "no blue table header below the refresh button at (600,217): $r $g $b"
+read -r r g b <<<"$(pixel "$art/login_device_list.png" 600 247)"
+[ "$r" -gt 150 ] && [ "$r" -lt 240 ] && [ "$b" -gt 200 ] || fail "no selected device row at (600,247): $r $g $b"
+read -r r g b <<<"$(pixel "$art/login_device_list.png" 600 400)"
+[ "$r" -gt 240 ] && [ "$g" -gt 240 ] || fail "more than one row in the table at (600,400): $r $g $b"
+
+# "Log in", the password, Enter.
+shot login_title_bar_before 980 116
+xdotool mousemove $((wx + 918)) $((wy + 60)) click 1
+sleep 0.7
+xdotool type --delay 30 roam2014
+import -window root "$art/login_password_entry.png"
+xdotool key Return
+wait_for 50 bash -c "'$build/bin/device_emulator' --send '$control' session | grep -q 'logged_in=1'" ||
+    fail "the device was not logged in: $(device session | tr '\n' ' ')"
+sleep 2 # the notice "Logged in successfully." fades out
+shot login_title_bar 980 116
+cmp -s "$art/login_title_bar_before.png" "$art/login_title_bar.png" && fail "the title bar did not change on the login"
+rm -f "$art/login_title_bar_before.png"
+echo "ok: screenshots in $art"
