@@ -262,6 +262,13 @@ TEST_F(login_dialogs, the_device_name_dialog_writes_a_name_of_one_to_thirty_char
     EXPECT_EQ(field(&dialog, "leDeviceName"), "Taro's Roamlet");
     EXPECT_EQ(sheet(&dialog, "lbPromot"), "color:black;");
 
+    // A name the device holds is shown as the text it is, markup included.
+    device_emu->device().call(
+        [](class_emulator_engine& e) { e.state().general.device_name = QStringLiteral("<b>Taro</b>"); });
+    dialog.clearDeviceName();
+    dialog.readDeviceName();
+    EXPECT_EQ(field(&dialog, "leDeviceName"), "<b>Taro</b>");
+
     // A name of spaces only is a name, sent as typed.
     type(&dialog, "leDeviceName", "   ");
     click(&dialog, "btnOK");
@@ -393,6 +400,7 @@ TEST_F(login_dialogs, a_language_change_translates_the_dialogs_and_the_agreement
     class_license_agreement agreement(nullptr);
     class_logout logout(nullptr);
     class_login_entry entry(sdk.get(), nullptr);
+    class_init_time time(sdk.get(), nullptr);
     QTranslator japanese;
     ASSERT_TRUE(japanese.load(path("resource/language/default/japanese.qm")));
     QApplication::installTranslator(&japanese);
@@ -406,9 +414,36 @@ TEST_F(login_dialogs, a_language_change_translates_the_dialogs_and_the_agreement
     EXPECT_EQ(text(&entry, "lbTitle"), QString::fromUtf8("パスワード入力"));
     EXPECT_EQ(child<QLineEdit>(&entry, "lePassword")->placeholderText(),
               QString::fromUtf8("パスワードを入力"));
+    EXPECT_EQ(text(&time, "lbPromote"), QString::fromUtf8("時刻を設定してください"));
+    EXPECT_EQ(child<QDateTimeEdit>(&time, "dateEdit")->displayFormat(), "yyyy/MM/dd");
     QApplication::removeTranslator(&japanese);
     QCoreApplication::processEvents();
     EXPECT_EQ(text(&logout, "lbPromot"), "Do you want to log out?");
+}
+
+TEST_F(login_dialogs, a_skin_styles_the_controller_and_then_its_dialogs)
+{
+    start_without_device();
+    make_controller();
+    auto* entry = controller->findChild<class_login_entry*>();
+    auto* agreement = controller->findChild<class_license_agreement*>();
+    ASSERT_TRUE(entry && agreement);
+    QMetaObject::invokeMethod(controller.get(), "slot_change_skin", Q_ARG(int, 0));
+    EXPECT_TRUE(controller->styleSheet().contains("#widget_title"));
+    EXPECT_TRUE(entry->styleSheet().contains("#btnClose"));
+    EXPECT_TRUE(agreement->styleSheet().contains("#textBrowser"));
+
+    // A skin without the controller's sheet: a debug line, and nobody changes.
+    const QString before = entry->styleSheet();
+    panel_test::debug_capture log;
+    QMetaObject::invokeMethod(controller.get(), "slot_change_skin", Q_ARG(int, 9));
+    EXPECT_TRUE(log.contains("slot_change_skin::open qss file fail::"));
+    EXPECT_EQ(entry->styleSheet(), before);
+    // The controller's sheet is there, the entry's is not: the entry keeps its look.
+    QFile::remove(path("resource/skin/default/user_manager/class_login_entry.qss"));
+    QMetaObject::invokeMethod(controller.get(), "slot_change_skin", Q_ARG(int, 0));
+    EXPECT_EQ(entry->styleSheet(), before);
+    EXPECT_TRUE(log.contains("class_login_entry.qss"));
 }
 
 } // namespace

@@ -237,6 +237,19 @@ TEST_F(connection_panel, a_plug_event_during_a_search_is_not_lost)
     EXPECT_EQ(connect_state(0), "Connected");
 }
 
+TEST_F(connection_panel, the_panel_can_go_while_its_search_runs)
+{
+    td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
+    class_emulator_misbehaviour slow;
+    slow.delay_ms = 300;
+    emu.device().misbehave(slow);
+    load_panel();
+    EXPECT_FALSE(refresh_button()->isEnabled());
+    panel.reset(); // waits for the search, then goes
+    panel_test::pump(400);
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(connection_panel, alerts_play_only_when_switched_on_and_the_file_is_there)
 {
     start_without_device();
