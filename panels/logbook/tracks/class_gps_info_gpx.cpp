@@ -5,6 +5,7 @@
 #include "class_xml_scanner.h"
 #include "class_xml_text_writer.h"
 #include "track_number.h"
+#include "track_prefetch.h"
 #include "track_time.h"
 #include "tracks_log.h"
 
@@ -181,7 +182,7 @@ QByteArray class_gps_info::make_gpx(const chunk_sink* sink) const
     w.start_element("trk");
     w.text_element("name", QStringLiteral("Example GPX Document"));
     w.start_element("trkseg");
-    for (const gps_loc& p : _gps_info_loc) {
+    track_prefetch::for_each_point(_gps_info_loc, [&w](const gps_loc& p) {
         w.start_element("trkpt");
         w.attribute("lat", p.latitude);
         w.attribute("lon", p.longitude);
@@ -194,7 +195,7 @@ QByteArray class_gps_info::make_gpx(const chunk_sink* sink) const
         w.ascii(buf, n + 1);
         w.end_text_element("time");
         w.end_element();
-    }
+    });
     w.end_element();
     w.end_element();
     w.end_element();

@@ -8,6 +8,7 @@
 #include "class_xml_scanner.h"
 #include "class_xml_text_writer.h"
 #include "track_number.h"
+#include "track_prefetch.h"
 #include "track_time.h"
 #include "tracks_log.h"
 
@@ -16,6 +17,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -108,11 +115,29 @@ inline QString text_of(const char* p, int n)
     return QString::fromLatin1(p, n);
 }
 
-bool ascii(const QByteArray& bytes)
+// Whether the bytes are all ASCII, and how many line feeds they hold: one pass over
+// the whole coordinates text, sixteen bytes at a time.
+bool ascii_lines(const QByteArray& bytes, int& lines)
 {
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    const char* p = bytes.constData();
+    const char* e = p + bytes.size();
+    int count = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (e - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (_mm_movemask_epi8(v))
             return false;
+        count += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf))));
+        p += 16;
+    }
+#endif
+    for (; p < e; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return false;
+        count += *p == '\n';
+    }
+    lines = count;
     return true;
 }
 
@@ -170,6 +195,18 @@ struct span
     }
 };
 
+inline const char* line_end(const char* p, const char* e)
+{
+    const void* lf = std::memchr(p, '\n', size_t(e - p));
+    return lf ? static_cast<const char*>(lf) : e;
+}
+inline const QChar* line_end(const QChar* p, const QChar* e)
+{
+    while (p < e && *p != QLatin1Char('\n'))
+        ++p;
+    return p;
+}
+
 // Splits a text into lines one at a time, keeping empty ones.
 template <typename C>
 class line_cursor
@@ -181,9 +218,7 @@ public:
     {
         if (!_more)
             return span<C>();
-        const C* q = _p;
-        while (q < _e && !is(*q, '\n'))
-            ++q;
+        const C* q = line_end(_p, _e);
         const span<C> line{_p, int(q - _p)};
         _more = q < _e;
         _p = q + 1;
@@ -213,8 +248,20 @@ public:
         line_cursor<C> lines(coordinates.trimmed());
         line_cursor<C> time_lines(times.trimmed());
         while (lines.more()) {
-            const span<C> line = lines.next().trimmed();
+            const span<C> whole = lines.next();
             const span<C> time_line = time_lines.next();
+            // The usual line, "lon,lat,alt" without a blank, in one look.
+            int first = -1;
+            int second = -1;
+            if (plain_tuple(whole, first, second)) {
+                const span<C> lon{whole.p, first};
+                const span<C> lat{whole.p + first + 1, second - first - 1};
+                const span<C> alt{whole.p + second + 1, whole.n - second - 1};
+                if (!lon.is_text(no_fix) && !lat.is_text(no_fix))
+                    append(time_of(time_line), lon, lat, alt.text());
+                continue;
+            }
+            const span<C> line = whole.trimmed();
             if (line.n == 0)
                 continue;
             // The system's own line, also when blanks stand around the commas.
@@ -233,6 +280,27 @@ public:
     }
 
 private:
+    // True when the line is not empty, holds no blank and exactly two commas, at first
+    // and second.
+    static bool plain_tuple(const span<C>& line, int& first, int& second)
+    {
+        int commas = 0;
+        for (int i = 0; i < line.n; ++i) {
+            const C c = line.p[i];
+            if (is(c, ',')) {
+                if (++commas == 1)
+                    first = i;
+                else if (commas == 2)
+                    second = i;
+                else
+                    return false;
+            } else if (is_space(c)) {
+                return false;
+            }
+        }
+        return commas == 2;
+    }
+
     void add_tuples(const span<C>& line, const span<C>& time_line)
     {
         QVector<span<C>> tuples;
@@ -282,14 +350,15 @@ private:
         return class_gps_info::iso_time_to_gps_seconds(text.trimmed());
     }
 
-    void append(const QString& time, const span<C>& lon, const span<C>& lat, const QString& alt)
+    void append(QString time, const span<C>& lon, const span<C>& lat, QString alt)
     {
-        gps_loc p;
-        p.time = time;
+        // Filled in place: a copy into the list would count every string up and down.
+        _out.append(gps_loc());
+        gps_loc& p = _out.last();
+        p.time = std::move(time);
         p.longitude = lon.text();
         p.latitude = lat.text();
-        p.altitude = alt;
-        _out.append(p);
+        p.altitude = std::move(alt);
     }
 
     QList<gps_loc>& _out;
@@ -300,12 +369,15 @@ private:
 void add_points(QList<gps_loc>& out, const QByteArray& coordinates, const QByteArray& times)
 {
     // Usually one point a line: growing the list in steps would copy it over and over.
-    out.reserve(out.size() + coordinates.count('\n') + 1);
-    if (ascii(coordinates) && ascii(times)) {
+    int lines = 0;
+    int time_lines = 0;
+    if (ascii_lines(coordinates, lines) && ascii_lines(times, time_lines)) {
+        out.reserve(out.size() + lines + 1);
         kml_points<char>(out).add(span<char>{coordinates.constData(), coordinates.size()},
                                   span<char>{times.constData(), times.size()});
         return;
     }
+    out.reserve(out.size() + coordinates.count('\n') + 1);
     const QString c = class_xml_scanner::utf8(coordinates);
     const QString t = class_xml_scanner::utf8(times);
     kml_points<QChar>(out).add(span<QChar>{c.constData(), c.size()}, span<QChar>{t.constData(), t.size()});
@@ -478,23 +550,26 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
     w.text_element("extrude", QStringLiteral("1"));
     w.text_element("tessellate", QStringLiteral("1"));
 
+    // One pass over the points: their times wait in a compact list for the second element.
+    std::vector<quint32> seconds;
+    seconds.reserve(size_t(_gps_info_loc.size()));
     w.begin_text_element("coordinates");
-    for (const gps_loc& p : _gps_info_loc) {
+    track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
         w.text(p.longitude);
         w.ascii(",", 1);
         w.text(p.latitude);
         w.ascii(",", 1);
         w.text(p.altitude);
         w.ascii("\n", 1);
-    }
+        seconds.push_back(quint32(track_time::gps_seconds_of(p.time)));
+    });
     w.end_text_element("coordinates");
 
     // The wall clock at +09:00, each time followed by ",".
     w.begin_text_element("KTQPositioningTime");
-    for (const gps_loc& p : _gps_info_loc) {
+    for (const quint32 s : seconds) {
         char buf[48];
-        const qint64 wall =
-            track_time::gps_epoch_unix + track_time::gps_seconds_of(p.time) + track_time::japan_offset;
+        const qint64 wall = track_time::gps_epoch_unix + s + track_time::japan_offset;
         int n = track_time::write_date_time(wall, 'T', buf);
         std::memcpy(buf + n, "+09:00,\n", 8);
         w.ascii(buf, n + 8);

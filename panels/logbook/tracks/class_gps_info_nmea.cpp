@@ -3,6 +3,7 @@
 #include "class_gps_info.h"
 
 #include "track_number.h"
+#include "track_prefetch.h"
 #include "track_time.h"
 #include "tracks_log.h"
 
@@ -393,7 +394,7 @@ QByteArray class_gps_info::make_nmea(const chunk_sink* sink) const
     QByteArray out;
     out.reserve(sink ? chunk + 4096 : _gps_info_loc.size() * 112);
     const bool debug = lc_tracks().isDebugEnabled();
-    for (const gps_loc& p : _gps_info_loc) {
+    track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
         const nmea_point n = nmea_point_of(p);
         // GGA first: GPSBabel, among others, takes the RMC sentence that follows a GGA
         // of the same time as its date, and mismatches the points in the other order.
@@ -411,7 +412,7 @@ QByteArray class_gps_info::make_nmea(const chunk_sink* sink) const
             (*sink)(out);
             out.resize(0);
         }
-    }
+    });
     if (sink) {
         if (!out.isEmpty())
             (*sink)(out);

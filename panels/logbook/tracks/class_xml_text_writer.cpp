@@ -1,6 +1,7 @@
 #include "class_xml_text_writer.h"
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -51,11 +52,6 @@ QString escape(const QString& s, bool attribute)
 
 } // namespace
 
-void class_xml_text_writer::put(const char* s)
-{
-    _out.append(s, int(std::strlen(s)));
-}
-
 // Printable ASCII that is written as it stands (">" too, unless it closes "]]").
 struct plain_table
 {
@@ -71,18 +67,61 @@ const plain_table plain_ascii;
 void class_xml_text_writer::escaped(const QString& s, bool attribute)
 {
     const int n = s.size();
-    const int at = _out.size();
-    _out.resize(at + n);
-    char* d = _out.data() + at;
+    char* d = room(n);
     const QChar* p = s.constData();
     for (int i = 0; i < n; ++i) {
         const ushort c = p[i].unicode();
         if (c >= 128 || !plain_ascii.of[c]) {
-            _out.resize(at);
-            _out += escape(s, attribute).toUtf8();
+            const QByteArray e = escape(s, attribute).toUtf8();
+            ascii(e.constData(), e.size());
             return;
         }
         d[i] = char(c);
+    }
+    _used += n;
+}
+
+void class_xml_text_writer::set_sink(const std::function<void(const QByteArray&)>* sink)
+{
+    _sink = sink;
+    if (_sink && _out.size() < chunk_size)
+        _out.resize(chunk_size);
+}
+
+void class_xml_text_writer::reserve(int bytes)
+{
+    if (!_sink && bytes > _out.size())
+        _out.resize(bytes);
+}
+
+void class_xml_text_writer::flush()
+{
+    if (_used > 0)
+        (*_sink)(QByteArray::fromRawData(_out.constData(), _used));
+    _used = 0;
+}
+
+void class_xml_text_writer::make_room(int n)
+{
+    if (_sink) {
+        flush();
+        if (n <= _out.size())
+            return;
+    }
+    // Doubling, so that a whole document in memory is copied only a few times.
+    qint64 size = qMax<qint64>(_out.size(), 1024);
+    while (size < qint64(_used) + n)
+        size *= 2;
+    _out.resize(int(qMin<qint64>(size, std::numeric_limits<int>::max() - 64)));
+}
+
+void class_xml_text_writer::finish()
+{
+    if (_sink) {
+        flush();
+        _out.clear();
+    } else {
+        _out.resize(_used);
     }
 }
 
@@ -97,8 +136,11 @@ void class_xml_text_writer::processing_instruction(const char* target, const cha
 
 void class_xml_text_writer::indent()
 {
-    if (_indent > 0)
-        _out.append(_stack.size() * _indent, ' ');
+    if (_indent > 0) {
+        const int n = _stack.size() * _indent;
+        std::memset(room(n), ' ', size_t(n));
+        _used += n;
+    }
 }
 
 void class_xml_text_writer::close_start_tag()
@@ -136,16 +178,6 @@ void class_xml_text_writer::begin_text_element(const char* name)
     put(">");
 }
 
-void class_xml_text_writer::text(const QString& text)
-{
-    escaped(text, false);
-}
-
-void class_xml_text_writer::ascii(const char* text, int size)
-{
-    _out.append(text, size);
-}
-
 void class_xml_text_writer::end_text_element(const char* name)
 {
     put("</");
@@ -173,5 +205,4 @@ void class_xml_text_writer::end_element()
         put(f.name);
         put(">\n");
     }
-    maybe_flush();
 }

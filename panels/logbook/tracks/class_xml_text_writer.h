@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+#include <cstring>
 #include <functional>
 
 // Writes UTF-8 XML in the layout of QDomDocument::save (one element per line, a text
@@ -14,19 +15,13 @@ class class_xml_text_writer
 {
 public:
     explicit class_xml_text_writer(int indent = 3) : _indent(indent) {}
-    // Hands the text made so far to sink whenever it has grown past a size (when set),
-    // instead of keeping all of it.
-    void set_sink(const std::function<void(const QByteArray&)>* sink) { _sink = sink; }
-    // What is left: all of the document without a sink, else its last piece.
-    void finish()
-    {
-        if (_sink && !_out.isEmpty())
-            (*_sink)(_out);
-        if (_sink)
-            _out.resize(0);
-    }
+    // Hands the text made so far to sink in pieces of a fixed size (when set), so that
+    // the buffer is the same few hundred kilobytes however long the document is.
+    void set_sink(const std::function<void(const QByteArray&)>* sink);
+    // Hands the last piece to the sink; without a sink, bytes() is then the document.
+    void finish();
 
-    void reserve(int bytes) { _out.reserve(bytes); }
+    void reserve(int bytes);
     // "<?target data?>" on a line of its own.
     void processing_instruction(const char* target, const char* data);
     void start_element(const char* name);
@@ -35,25 +30,32 @@ public:
     void text_element(const char* name, const QString& text);
     // The same, its text given piece by piece between begin and end.
     void begin_text_element(const char* name);
-    void text(const QString& text);
-    void ascii(const char* text, int size); // only characters that need no escaping
+    void text(const QString& text) { escaped(text, false); }
+    // Only characters that need no escaping.
+    void ascii(const char* text, int size)
+    {
+        std::memcpy(room(size), text, size_t(size));
+        _used += size;
+    }
     void end_text_element(const char* name);
     void end_element();
 
     const QByteArray& bytes() const { return _out; }
 
 private:
+    // Room for n more bytes at the end of the text; the pointer is valid until the next call.
+    char* room(int n)
+    {
+        if (_used + n > _out.size())
+            make_room(n);
+        return _out.data() + _used;
+    }
+    void make_room(int n);
+    void flush();
     void escaped(const QString& s, bool attribute);
     void close_start_tag();
     void indent();
-    void put(const char* s);
-    void maybe_flush()
-    {
-        if (_sink && _out.size() >= chunk_size) {
-            (*_sink)(_out);
-            _out.resize(0);
-        }
-    }
+    void put(const char* s) { ascii(s, int(std::strlen(s))); }
 
     static const int chunk_size = 1 << 18;
     const std::function<void(const QByteArray&)>* _sink = nullptr;
@@ -64,7 +66,9 @@ private:
         bool has_children = false;
     };
 
+    // Its size is the room at hand; the text is its first _used bytes.
     QByteArray _out;
+    int _used = 0;
     QVector<frame> _stack;
     int _indent;
 };
