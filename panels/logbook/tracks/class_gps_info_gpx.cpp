@@ -182,20 +182,33 @@ QByteArray class_gps_info::make_gpx(const chunk_sink* sink) const
     w.start_element("trk");
     w.text_element("name", QStringLiteral("Example GPX Document"));
     w.start_element("trkseg");
-    track_prefetch::for_each_point(_gps_info_loc, [&w](const gps_loc& p) {
-        w.start_element("trkpt");
-        w.attribute("lat", p.latitude);
-        w.attribute("lon", p.longitude);
-        w.text_element("ele", p.altitude);
-        w.begin_text_element("time");
-        char buf[48];
-        const int n = track_time::write_date_time(
-            track_time::gps_epoch_unix + track_time::gps_seconds_of(p.time), 'T', buf);
-        buf[n] = 'Z';
-        w.ascii(buf, n + 1);
-        w.end_text_element("time");
-        w.end_element();
-    });
+    if (!_gps_info_loc.isEmpty()) {
+        // The points as the element calls would write them, made up from fixed pieces:
+        // these are the bulk of the file.
+        const int indent = w.child_indent();
+        const QByteArray outer(indent, ' ');
+        const QByteArray inner(indent + 3, ' ');
+        const QByteArray point_start = outer + "<trkpt lat=\"";
+        const QByteArray ele_start = "\">\n" + inner + "<ele>";
+        const QByteArray time_start = "</ele>\n" + inner + "<time>";
+        const QByteArray point_end = "Z</time>\n" + outer + "</trkpt>\n";
+        const auto put = [&w](const QByteArray& piece) { w.ascii(piece.constData(), piece.size()); };
+        track_time::date_time_writer clock;
+        track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
+            put(point_start);
+            w.attribute_value(p.latitude);
+            w.ascii("\" lon=\"", 7);
+            w.attribute_value(p.longitude);
+            put(ele_start);
+            w.text(p.altitude);
+            put(time_start);
+            char buf[48];
+            const int n =
+                clock.write(track_time::gps_epoch_unix + track_time::gps_seconds_of(p.time), 'T', buf);
+            w.ascii(buf, n);
+            put(point_end);
+        });
+    }
     w.end_element();
     w.end_element();
     w.end_element();

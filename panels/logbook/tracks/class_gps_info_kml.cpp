@@ -112,7 +112,15 @@ inline QString text_of(const QChar* p, int n)
 }
 inline QString text_of(const char* p, int n)
 {
-    return QString::fromLatin1(p, n);
+    // Short ASCII texts, several per point: widened in place rather than through the
+    // general conversion.
+    if (n <= 0 || n > 32)
+        return QString::fromLatin1(p, n);
+    QString s(n, Qt::Uninitialized);
+    ushort* d = reinterpret_cast<ushort*>(s.data());
+    for (int i = 0; i < n; ++i)
+        d[i] = static_cast<unsigned char>(p[i]);
+    return s;
 }
 
 // Whether the bytes are all ASCII, and how many line feeds they hold: one pass over
@@ -121,15 +129,22 @@ bool ascii_lines(const QByteArray& bytes, int& lines)
 {
     const char* p = bytes.constData();
     const char* e = p + bytes.size();
-    int count = 0;
+    qint64 count = 0;
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n');
     while (e - p >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if (_mm_movemask_epi8(v))
+        // Line feeds counted in sixteen byte-wide counters, added up before they overflow.
+        __m128i counters = _mm_setzero_si128();
+        __m128i high = _mm_setzero_si128();
+        for (int round = 0; round < 255 && e - p >= 16; ++round, p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            high = _mm_or_si128(high, v);
+            counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(v, lf));
+        }
+        if (_mm_movemask_epi8(high))
             return false;
-        count += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf))));
-        p += 16;
+        const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+        count += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
     }
 #endif
     for (; p < e; ++p) {
@@ -137,7 +152,7 @@ bool ascii_lines(const QByteArray& bytes, int& lines)
             return false;
         count += *p == '\n';
     }
-    lines = count;
+    lines = int(count);
     return true;
 }
 
@@ -329,7 +344,7 @@ private:
     }
 
     // The time line with its commas removed, trimmed, read as an ISO time.
-    static QString time_of(const span<C>& time_line)
+    QString time_of(const span<C>& time_line)
     {
         span<C> t = time_line.trimmed();
         while (t.n > 0 && (is(t.p[t.n - 1], ',') || is_space(t.p[t.n - 1])))
@@ -341,7 +356,7 @@ private:
             comma = is(t.p[i], ',');
         if (!comma) {
             qint64 unix_seconds = 0;
-            if (track_time::parse_iso_with_zone(t.p, t.n, unix_seconds))
+            if (read_iso(t.p, t.n, unix_seconds))
                 return track_number::integer(unix_seconds - track_time::gps_epoch_unix);
             return class_gps_info::iso_time_to_gps_seconds(t.text());
         }
@@ -352,16 +367,25 @@ private:
 
     void append(QString time, const span<C>& lon, const span<C>& lat, QString alt)
     {
-        // Filled in place: a copy into the list would count every string up and down.
+        QString longitude = lon.text();
+        QString latitude = lat.text();
+        // Moved into place: a copy into the list would count every string up and down.
         _out.append(gps_loc());
         gps_loc& p = _out.last();
         p.time = std::move(time);
-        p.longitude = lon.text();
-        p.latitude = lat.text();
+        p.longitude = std::move(longitude);
+        p.latitude = std::move(latitude);
         p.altitude = std::move(alt);
     }
 
+    bool read_iso(const char* p, int n, qint64& unix_seconds) { return _iso.read(p, n, unix_seconds); }
+    static bool read_iso(const QChar* p, int n, qint64& unix_seconds)
+    {
+        return track_time::parse_iso_with_zone(p, n, unix_seconds);
+    }
+
     QList<gps_loc>& _out;
+    track_time::iso_zone_reader _iso;
 };
 
 // Cuts the points from one coordinates text and its time text: as bytes when both are
@@ -567,10 +591,11 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
 
     // The wall clock at +09:00, each time followed by ",".
     w.begin_text_element("KTQPositioningTime");
+    track_time::date_time_writer clock;
     for (const quint32 s : seconds) {
         char buf[48];
         const qint64 wall = track_time::gps_epoch_unix + s + track_time::japan_offset;
-        int n = track_time::write_date_time(wall, 'T', buf);
+        const int n = clock.write(wall, 'T', buf);
         std::memcpy(buf + n, "+09:00,\n", 8);
         w.ascii(buf, n + 8);
     }

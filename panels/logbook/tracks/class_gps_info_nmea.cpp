@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -205,18 +206,40 @@ int nmea_coordinate(double degrees, char* out)
     return 6;
 }
 
-nmea_point nmea_point_of(const gps_loc& point)
+// The date of a point's day as ddmmyy, made once for the many points of one day.
+class nmea_calendar
+{
+public:
+    const char* date_of(qint64 day)
+    {
+        if (!_have || day != _day) {
+            const track_time::civil c = track_time::civil_from_unix(day * 86400);
+            put2(_date, c.day);
+            put2(_date + 2, c.month);
+            put2(_date + 4, int(((c.year % 100) + 100) % 100));
+            _day = day;
+            _have = true;
+        }
+        return _date;
+    }
+
+private:
+    char _date[6] = {};
+    qint64 _day = 0;
+    bool _have = false;
+};
+
+nmea_point nmea_point_of(const gps_loc& point, nmea_calendar& calendar)
 {
     nmea_point n;
-    const track_time::civil c =
-        track_time::civil_from_unix(track_time::gps_epoch_unix + track_time::gps_seconds_of(point.time));
-    put2(n.time, c.hour);
-    put2(n.time + 2, c.minute);
-    put2(n.time + 4, c.second);
+    // Point times are never before 1970, so the day is the plain quotient.
+    const qint64 unix_seconds = track_time::gps_epoch_unix + track_time::gps_seconds_of(point.time);
+    const int rest = int(unix_seconds % 86400);
+    put2(n.time, rest / 3600);
+    put2(n.time + 2, rest / 60 % 60);
+    put2(n.time + 4, rest % 60);
     std::memcpy(n.time + 6, ".000", 4);
-    put2(n.date, c.day);
-    put2(n.date + 2, c.month);
-    put2(n.date + 4, int(((c.year % 100) + 100) % 100));
+    std::memcpy(n.date, calendar.date_of(unix_seconds / 86400), 6);
     // A coordinate that is not a number counts as 0.
     bool ok = false;
     double lat = track_number::to_double(point.latitude, &ok);
@@ -245,8 +268,18 @@ struct byte_writer
     // "*" and the checksum of the body from body on.
     void checksum(const char* body)
     {
+        // Eight bytes at a time, folded at the end.
+        quint64 wide = 0;
+        const char* q = body;
+        for (; d - q >= 8; q += 8) {
+            quint64 word;
+            std::memcpy(&word, q, 8);
+            wide ^= word;
+        }
         unsigned char sum = 0;
-        for (const char* q = body; q < d; ++q)
+        for (int shift = 0; shift < 64; shift += 8)
+            sum ^= static_cast<unsigned char>(wide >> shift);
+        for (; q < d; ++q)
             sum ^= static_cast<unsigned char>(*q);
         static const char digits[] = "0123456789ABCDEF";
         put('*');
@@ -269,6 +302,55 @@ struct byte_writer
 // The fixed parts, both coordinates and the checksum fit in this; the altitude comes on top.
 const int sentence_room = 256;
 
+void write_gprmc(byte_writer& w, const nmea_point& n)
+{
+    const char* body = w.d;
+    w.put("GPRMC,", 6);
+    w.put(n.time, 10);
+    // "A": a valid fix; readers drop sentences marked otherwise.
+    w.put(",A,", 3);
+    w.position(n);
+    w.put(",,,", 3);
+    w.put(n.date, 6);
+    w.put(",,", 2);
+    w.checksum(body);
+}
+
+// The altitude text as the PC's codec writes it: as it stands when it is ASCII.
+struct altitude_bytes
+{
+    explicit altitude_bytes(const QString& altitude) : text(altitude)
+    {
+        for (const QChar c : altitude)
+            ascii &= c.unicode() < 0x80;
+        if (!ascii)
+            encoded = altitude.toLocal8Bit();
+    }
+    int size() const { return ascii ? text.size() : encoded.size(); }
+
+    const QString& text;
+    bool ascii = true;
+    QByteArray encoded;
+};
+
+void write_gpgga(byte_writer& w, const nmea_point& n, const altitude_bytes& altitude)
+{
+    const char* body = w.d;
+    w.put("GPGGA,", 6);
+    w.put(n.time, 10);
+    w.put(',');
+    w.position(n);
+    w.put(",1,,,", 5);
+    if (altitude.ascii) {
+        for (const QChar c : altitude.text)
+            w.put(char(c.unicode()));
+    } else {
+        w.put(altitude.encoded.constData(), altitude.encoded.size());
+    }
+    w.put(",,,,", 4);
+    w.checksum(body);
+}
+
 // Appends the sentence that write puts into a byte_writer, with the room given.
 template <typename F>
 void append_sentence(QByteArray& out, int room, F write)
@@ -282,44 +364,13 @@ void append_sentence(QByteArray& out, int room, F write)
 
 void append_gprmc(QByteArray& out, const nmea_point& n)
 {
-    append_sentence(out, sentence_room, [&n](byte_writer& w) {
-        const char* body = w.d;
-        w.put("GPRMC,", 6);
-        w.put(n.time, 10);
-        // "A": a valid fix; readers drop sentences marked otherwise.
-        w.put(",A,", 3);
-        w.position(n);
-        w.put(",,,", 3);
-        w.put(n.date, 6);
-        w.put(",,", 2);
-        w.checksum(body);
-    });
+    append_sentence(out, sentence_room, [&n](byte_writer& w) { write_gprmc(w, n); });
 }
 
 void append_gpgga(QByteArray& out, const nmea_point& n, const QString& altitude)
 {
-    // The altitude text as the PC's codec writes it.
-    bool ascii = true;
-    for (const QChar c : altitude)
-        ascii &= c.unicode() < 0x80;
-    const QByteArray encoded = ascii ? QByteArray() : altitude.toLocal8Bit();
-    const int alt_n = ascii ? altitude.size() : encoded.size();
-    append_sentence(out, sentence_room + alt_n, [&](byte_writer& w) {
-        const char* body = w.d;
-        w.put("GPGGA,", 6);
-        w.put(n.time, 10);
-        w.put(',');
-        w.position(n);
-        w.put(",1,,,", 5);
-        if (ascii) {
-            for (const QChar c : altitude)
-                w.put(char(c.unicode()));
-        } else {
-            w.put(encoded.constData(), alt_n);
-        }
-        w.put(",,,,", 4);
-        w.checksum(body);
-    });
+    const altitude_bytes alt(altitude);
+    append_sentence(out, sentence_room + alt.size(), [&](byte_writer& w) { write_gpgga(w, n, alt); });
 }
 
 } // namespace
@@ -377,47 +428,66 @@ void class_gps_info::read_nmea(const QByteArray& data)
 QString class_gps_info::make_gprmc(const gps_loc& point)
 {
     QByteArray out;
-    append_gprmc(out, nmea_point_of(point));
+    nmea_calendar calendar;
+    append_gprmc(out, nmea_point_of(point, calendar));
     return QString::fromLocal8Bit(out);
 }
 
 QString class_gps_info::make_gpgga(const gps_loc& point)
 {
     QByteArray out;
-    append_gpgga(out, nmea_point_of(point), point.altitude);
+    nmea_calendar calendar;
+    append_gpgga(out, nmea_point_of(point, calendar), point.altitude);
     return QString::fromLocal8Bit(out);
 }
 
 QByteArray class_gps_info::make_nmea(const chunk_sink* sink) const
 {
+    // The sentences go straight into out, of which the first used bytes are written;
+    // with a sink, out stays one chunk long.
     const int chunk = 1 << 18;
     QByteArray out;
-    out.reserve(sink ? chunk + 4096 : _gps_info_loc.size() * 112);
+    out.resize(sink ? chunk + 2 * sentence_room : qMax(_gps_info_loc.size(), 1) * 120);
+    int used = 0;
     const bool debug = lc_tracks().isDebugEnabled();
+    nmea_calendar calendar;
     track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
-        const nmea_point n = nmea_point_of(p);
+        const nmea_point n = nmea_point_of(p, calendar);
+        const altitude_bytes alt(p.altitude);
+        const int room = 2 * sentence_room + alt.size();
+        if (used + room > out.size()) {
+            if (sink && used > 0) {
+                (*sink)(QByteArray::fromRawData(out.constData(), used));
+                used = 0;
+            }
+            if (used + room > out.size())
+                out.resize(int(qMin<qint64>(2 * qint64(out.size()) + room, std::numeric_limits<int>::max())));
+        }
+        byte_writer w{out.data() + used};
         // GGA first: GPSBabel, among others, takes the RMC sentence that follows a GGA
         // of the same time as its date, and mismatches the points in the other order.
         // Our reader pairs the two in either order.
-        out += '$';
-        append_gpgga(out, n, p.altitude);
-        out += '\n';
-        const int rmc = out.size() + 1;
-        out += '$';
-        append_gprmc(out, n);
+        w.put('$');
+        write_gpgga(w, n, alt);
+        w.put('\n');
+        w.put('$');
+        const char* rmc = w.d;
+        write_gprmc(w, n);
         if (debug)
-            qCDebug(lc_tracks).noquote() << QString::fromLatin1(out.mid(rmc));
-        out += '\n';
-        if (sink && out.size() >= chunk) {
-            (*sink)(out);
-            out.resize(0);
+            qCDebug(lc_tracks).noquote() << QString::fromLatin1(rmc, int(w.d - rmc));
+        w.put('\n');
+        used = int(w.d - out.constData());
+        if (sink && used >= chunk) {
+            (*sink)(QByteArray::fromRawData(out.constData(), used));
+            used = 0;
         }
     });
     if (sink) {
-        if (!out.isEmpty())
-            (*sink)(out);
+        if (used > 0)
+            (*sink)(QByteArray::fromRawData(out.constData(), used));
         return QByteArray();
     }
+    out.resize(used);
     return out;
 }
 

@@ -151,6 +151,12 @@ void class_xml_text_writer::close_start_tag()
     }
 }
 
+int class_xml_text_writer::child_indent()
+{
+    close_start_tag();
+    return _stack.size() * _indent;
+}
+
 void class_xml_text_writer::start_element(const char* name)
 {
     close_start_tag();

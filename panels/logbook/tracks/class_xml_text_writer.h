@@ -31,6 +31,11 @@ public:
     // The same, its text given piece by piece between begin and end.
     void begin_text_element(const char* name);
     void text(const QString& text) { escaped(text, false); }
+    // For many children written as ready-made text with ascii, text and
+    // attribute_value: closes the start tag of the current element and gives the
+    // indentation of its children.
+    int child_indent();
+    void attribute_value(const QString& value) { escaped(value, true); }
     // Only characters that need no escaping.
     void ascii(const char* text, int size)
     {

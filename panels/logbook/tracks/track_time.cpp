@@ -1,6 +1,7 @@
 #include "track_time.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace track_time {
 
@@ -112,19 +113,14 @@ bool parse_utc_text(const QChar* text, int size, qint64& unix_seconds)
 
 namespace {
 
+// The zone after "yyyy-MM-ddThh:mm:ss" (n is 20 or 25): "Z" or "+hh:mm" / "-hh:mm" of
+// at most 14 hours, as seconds east of UTC.
 template <typename C>
-bool iso_with_zone(const C* p, int n, qint64& unix_seconds)
+bool zone_offset(const C* p, int n, qint64& offset)
 {
-    if ((n != 20 && n != 25) || code(p[10]) != 'T')
-        return false;
-    qint64 local = 0;
-    if (!parse_head(p, local, false))
-        return false;
     if (n == 20) {
-        if (code(p[19]) != 'Z')
-            return false;
-        unix_seconds = local;
-        return true;
+        offset = 0;
+        return code(p[19]) == 'Z';
     }
     const unsigned sign = code(p[19]);
     if ((sign != '+' && sign != '-') || code(p[22]) != ':')
@@ -133,12 +129,54 @@ bool iso_with_zone(const C* p, int n, qint64& unix_seconds)
     const int om = digits(p + 23, 2);
     if (oh < 0 || om < 0 || om > 59 || oh * 60 + om > 14 * 60)
         return false;
-    const qint64 offset = (oh * 3600 + om * 60) * (sign == '-' ? -1 : 1);
+    offset = (oh * 3600 + om * 60) * (sign == '-' ? -1 : 1);
+    return true;
+}
+
+template <typename C>
+bool iso_with_zone(const C* p, int n, qint64& unix_seconds)
+{
+    if ((n != 20 && n != 25) || code(p[10]) != 'T')
+        return false;
+    qint64 local = 0;
+    qint64 offset = 0;
+    if (!parse_head(p, local, false) || !zone_offset(p, n, offset))
+        return false;
     unix_seconds = local - offset;
     return true;
 }
 
 } // namespace
+
+bool iso_zone_reader::read(const char* p, int n, qint64& unix_seconds)
+{
+    if ((n != 20 && n != 25) || p[10] != 'T')
+        return false;
+    if (!_have || std::memcmp(p, _date, sizeof _date) != 0) {
+        if (p[4] != '-' || p[7] != '-')
+            return false;
+        const int year = digits(p, 4);
+        const int month = digits(p + 5, 2);
+        const int day = digits(p + 8, 2);
+        if (year < 1 || month < 0 || day < 0 || !valid_date(year, month, day))
+            return false;
+        std::memcpy(_date, p, sizeof _date);
+        _days = days_from_civil(year, month, day);
+        _have = true;
+    }
+    if (p[13] != ':' || p[16] != ':')
+        return false;
+    const int hour = digits(p + 11, 2);
+    const int minute = digits(p + 14, 2);
+    const int second = digits(p + 17, 2);
+    if (hour < 0 || minute < 0 || second < 0 || hour > 23 || minute > 59 || second > 59)
+        return false;
+    qint64 offset = 0;
+    if (!zone_offset(p, n, offset))
+        return false;
+    unix_seconds = _days * 86400 + hour * 3600 + minute * 60 + second - offset;
+    return true;
+}
 
 bool parse_iso_with_zone(const QChar* p, int n, qint64& unix_seconds)
 {
@@ -230,6 +268,33 @@ int write_date_time(qint64 unix_seconds, char separator, char* out)
     put2(out + 14, c.minute);
     out[16] = ':';
     put2(out + 17, c.second);
+    return 19;
+}
+
+int date_time_writer::write(qint64 unix_seconds, char separator, char* out)
+{
+    qint64 day = unix_seconds / 86400;
+    qint64 rest = unix_seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --day;
+    }
+    if (!_have || day != _day) {
+        // Years of other widths take the general way, uncached.
+        if (write_date_time(day * 86400, separator, out) != 19)
+            return write_date_time(unix_seconds, separator, out);
+        std::memcpy(_date, out, sizeof _date);
+        _day = day;
+        _have = true;
+    }
+    std::memcpy(out, _date, sizeof _date);
+    out[10] = separator;
+    const int r = int(rest);
+    put2(out + 11, r / 3600);
+    out[13] = ':';
+    put2(out + 14, r / 60 % 60);
+    out[16] = ':';
+    put2(out + 17, r % 60);
     return 19;
 }
 

@@ -57,10 +57,34 @@ inline bool parse_iso_with_zone(const QString& text, qint64& unix_seconds)
 bool parse_xsd_date_time(const QString& text, qint64& unix_seconds);
 bool parse_xsd_date_time(const char* text, int size, qint64& unix_seconds); // ASCII
 
+// parse_iso_with_zone for the many times of one track: consecutive points mostly share
+// their date, which is then checked and counted once.
+class iso_zone_reader
+{
+public:
+    bool read(const char* text, int size, qint64& unix_seconds);
+
+private:
+    char _date[10] = {};
+    qint64 _days = 0;
+    bool _have = false;
+};
+
 // Fixed-width texts of a time given in seconds from 1970-01-01 (UTC unless told).
 QString format_date_time(qint64 unix_seconds, char separator); // yyyy-MM-dd?hh:mm:ss
 // The same into out (room for 32 characters); returns the length.
 int write_date_time(qint64 unix_seconds, char separator, char* out);
+// write_date_time for the many times of one track, the date made once a day.
+class date_time_writer
+{
+public:
+    int write(qint64 unix_seconds, char separator, char* out);
+
+private:
+    char _date[10] = {};
+    qint64 _day = 0;
+    bool _have = false;
+};
 QString format_nmea_time(qint64 unix_seconds); // hhmmss.000
 QString format_nmea_date(qint64 unix_seconds); // ddmmyy
 
