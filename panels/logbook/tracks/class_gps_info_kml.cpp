@@ -222,6 +222,18 @@ inline const QChar* line_end(const QChar* p, const QChar* e)
     return p;
 }
 
+inline bool has_comma(const char* p, int n)
+{
+    return std::memchr(p, ',', size_t(n)) != nullptr;
+}
+inline bool has_comma(const QChar* p, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (p[i] == QLatin1Char(','))
+            return true;
+    return false;
+}
+
 // Splits a text into lines one at a time, keeping empty ones.
 template <typename C>
 class line_cursor
@@ -351,10 +363,7 @@ private:
             --t.n;
         if (t.n == 0)
             return QString();
-        bool comma = false;
-        for (int i = 0; i < t.n && !comma; ++i)
-            comma = is(t.p[i], ',');
-        if (!comma) {
+        if (!has_comma(t.p, t.n)) {
             qint64 unix_seconds = 0;
             if (read_iso(t.p, t.n, unix_seconds))
                 return track_number::integer(unix_seconds - track_time::gps_epoch_unix);

@@ -3,6 +3,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool xml_char(ushort c, const QChar* p, int i, int n)
@@ -69,7 +73,23 @@ void class_xml_text_writer::escaped(const QString& s, bool attribute)
     const int n = s.size();
     char* d = room(n);
     const QChar* p = s.constData();
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time while they are all plain: narrowed with saturation,
+    // so that anything past Latin-1 stays out of the plain range.
+    for (; n - i >= 8; i += 8) {
+        const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i v = _mm_packus_epi16(wide, wide);
+        const auto eq = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+        const __m128i printable =
+            _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(0x1F)), _mm_cmplt_epi8(v, _mm_set1_epi8(0x7F)));
+        const __m128i marks = _mm_or_si128(_mm_or_si128(eq('<'), eq('&')), _mm_or_si128(eq('"'), eq(']')));
+        if ((_mm_movemask_epi8(_mm_andnot_si128(marks, printable)) & 0xFF) != 0xFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), v);
+    }
+#endif
+    for (; i < n; ++i) {
         const ushort c = p[i].unicode();
         if (c >= 128 || !plain_ascii.of[c]) {
             const QByteArray e = escape(s, attribute).toUtf8();
