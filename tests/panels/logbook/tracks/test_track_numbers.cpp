@@ -64,6 +64,36 @@ TEST(track_number, parses_as_qt_does)
     }
 }
 
+TEST(track_number, parses_plain_decimals_as_qt_does)
+{
+    QRandomGenerator r(5);
+    for (int i = 0; i < 20000; ++i) {
+        QString text;
+        if (i % 2) {
+            // Coordinates and other numbers as programs print them.
+            const double v = r.generateDouble() * std::pow(10.0, int(r.bounded(13))) * (i % 3 ? 1 : -1);
+            text = QString::number(v, 'f', int(r.bounded(18)));
+        } else {
+            // Digit strings of any length, a point anywhere or nowhere.
+            const int n = int(r.bounded(1, 24));
+            for (int k = 0; k < n; ++k)
+                text += QChar('0' + int(r.bounded(10)));
+            const int point = int(r.bounded(n + 2));
+            if (point <= n)
+                text.insert(point, QLatin1Char('.'));
+        }
+        bool ok_fast = false, ok_qt = false;
+        const double a = track_number::to_double(text, &ok_fast);
+        const double b = text.toDouble(&ok_qt);
+        ASSERT_EQ(ok_fast, ok_qt) << qPrintable(text);
+        ASSERT_EQ(a, b) << qPrintable(text);
+        const QByteArray bytes = text.toLatin1();
+        ASSERT_EQ(track_number::to_double(bytes.constData(), bytes.size(), &ok_fast), bytes.toDouble(&ok_qt))
+            << bytes.constData();
+        ASSERT_EQ(ok_fast, ok_qt) << bytes.constData();
+    }
+}
+
 TEST(track_number, formats_as_qt_does)
 {
     const double inf = std::numeric_limits<double>::infinity();
@@ -105,6 +135,44 @@ TEST(track_time, reads_times_as_qdatetime_does)
         ASSERT_EQ(class_gps_info::iso_time_to_gps_seconds(iso), qt_iso_seconds(iso)) << qPrintable(iso);
         const QString utc = random_time(r, ' ', "");
         ASSERT_EQ(class_gps_info::utc_text_to_gps_seconds(utc), qt_utc_seconds(utc)) << qPrintable(utc);
+    }
+}
+
+TEST(track_time, readers_and_writers_of_many_times_agree_with_the_single_ones)
+{
+    // A track's times: mostly a second or a minute apart, now and then a jump of days,
+    // a broken field or a zone.
+    QRandomGenerator r(3);
+    track_time::iso_zone_reader reader;
+    track_time::date_time_writer writer;
+    qint64 t = 1261882800;
+    for (int i = 0; i < 20000; ++i) {
+        const int step = int(r.bounded(100));
+        t += step < 80 ? 1 : step < 95 ? 60 : step < 99 ? 86400 * qint64(r.bounded(1, 40)) : -86400 * 3;
+        char out[32];
+        char expected[32];
+        const int n = writer.write(t, 'T', out);
+        ASSERT_EQ(QByteArray(out, n), QByteArray(expected, track_time::write_date_time(t, 'T', expected)))
+            << t;
+        QByteArray text = QByteArray(out, n) + (i % 3 ? "+09:00" : "Z");
+        if (step == 42)
+            text[5 + int(r.bounded(14))] = char('0' + r.bounded(10));
+        if (step == 43)
+            text[int(r.bounded(text.size()))] = 'x';
+        qint64 a = 0, b = 0;
+        const bool ok = reader.read(text.constData(), text.size(), a);
+        ASSERT_EQ(ok, track_time::parse_iso_with_zone(text.constData(), text.size(), b)) << text.constData();
+        if (ok) {
+            ASSERT_EQ(a, b) << text.constData();
+        }
+    }
+    // Years of other widths, and back again.
+    for (const qint64 v : {qint64(-62135596801), qint64(253402300800), qint64(0), qint64(-1)}) {
+        char out[32];
+        char expected[32];
+        const int n = writer.write(v, ' ', out);
+        EXPECT_EQ(QByteArray(out, n), QByteArray(expected, track_time::write_date_time(v, ' ', expected)))
+            << v;
     }
 }
 

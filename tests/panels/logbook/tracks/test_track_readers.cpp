@@ -142,6 +142,39 @@ TEST(kml_reader, reads_kml_22_coordinates_in_every_element)
     }
 }
 
+TEST(kml_reader, reads_each_time_line_without_its_commas_and_trimmed)
+{
+    // The device's own form is read the quick way; every other form must come out as
+    // the general rule says.
+    const char* const lines[] = {"2020-01-01T12:00:00+09:00,",
+                                 "2020-01-01T03:00:00Z",
+                                 " 2020-01-01T12:00:00+09:00 ,",
+                                 "2020-01-01T12:00:00,+09:00,",
+                                 "2020-01-01T03:00:00.5Z,",
+                                 "2020-02-30T03:00:00Z,",
+                                 "2020-01-01T12:00:00+09:60,",
+                                 "2020-01-02T12:00:00+09:00,,",
+                                 "2020-01-01T12:00:00+09:00,",
+                                 ",",
+                                 "",
+                                 "junk,"};
+    QByteArray coordinates;
+    QByteArray times;
+    for (const char* line : lines) {
+        coordinates += "139.7,35.6,10\n";
+        times += QByteArray(line) + '\n';
+    }
+    class_gps_info info;
+    info.parse(track_test::kml_path_document(coordinates, times), class_gps_info::KIND_KML);
+    const QList<gps_loc> points = info.get_points();
+    ASSERT_EQ(points.size(), int(std::size(lines)));
+    for (int i = 0; i < points.size(); ++i) {
+        const QString line = QString::fromLatin1(lines[i]).remove(QLatin1Char(',')).trimmed();
+        EXPECT_EQ(points.at(i).time, class_gps_info::iso_time_to_gps_seconds(line)) << lines[i];
+    }
+    EXPECT_EQ(points.at(0).time, t_0300);
+}
+
 TEST(kml_reader, refuses_malformed_xml_and_keeps_what_it_had)
 {
     class_gps_info info;

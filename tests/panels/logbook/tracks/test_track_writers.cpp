@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -151,6 +152,37 @@ TEST(track_writers, text_is_escaped_as_xml_requires)
     EXPECT_EQ(back.get_points().first().altitude, "]]>");
 }
 
+TEST(track_writers, long_values_are_escaped_like_short_ones)
+{
+    // Long values are looked at several characters at a time: a character that needs
+    // care at any place of them, read back by Qt's own XML reader.
+    const char* const marks[] = {"<", "&", "\"", "]]>", "\t", "\x01", "\xc3\xa9", "\xe2\x80\xa8", ">"};
+    for (const char* mark : marks) {
+        for (const int at : {0, 3, 7, 8, 11}) {
+            QString value = QStringLiteral("139.76710000");
+            value.insert(at, QString::fromUtf8(mark));
+            class_gps_info info;
+            // Through the CSV reader, which takes any text but its separators (and trims).
+            fill(info, {{"1261882800", value, value, value}});
+            ASSERT_EQ(info.point_count(), 1);
+            const QByteArray gpx = info.build_gpx();
+            QXmlStreamReader r(gpx);
+            QString lat, ele;
+            while (r.readNext() != QXmlStreamReader::Invalid && !r.atEnd()) {
+                if (r.isStartElement() && r.name() == QLatin1String("trkpt"))
+                    lat = r.attributes().value(QLatin1String("lat")).toString();
+                if (r.isStartElement() && r.name() == QLatin1String("ele"))
+                    ele = r.readElementText();
+            }
+            ASSERT_FALSE(r.hasError()) << mark << " at " << at << ": " << gpx.constData();
+            QString expected = info.get_points().first().latitude;
+            expected.remove(QChar(1));
+            EXPECT_EQ(lat, expected) << mark << " at " << at;
+            EXPECT_EQ(ele, expected) << mark << " at " << at;
+        }
+    }
+}
+
 TEST(track_writers, round_trips_through_our_own_readers)
 {
     class_gps_info source;
@@ -196,6 +228,41 @@ TEST(track_writers, round_trips_through_our_own_readers)
             EXPECT_EQ(back._document_name, "Paths");
             EXPECT_EQ(back._mark_name, "Absolute Extruded");
         }
+    }
+}
+
+TEST(track_writers, a_long_track_on_disk_is_what_is_built_in_memory)
+{
+    // Several hundred kilobytes, so that the file is written in pieces, with values
+    // that need escaping or are not ASCII here and there.
+    QStringList times;
+    QStringList coordinates;
+    for (int i = 0; i < 12000; ++i) {
+        times << QString::number(1261882800 + i * 7);
+        const QString lon =
+            i % 13 == 0 ? QStringLiteral("１３９.７%1").arg(i) : QStringLiteral("139.7%1").arg(i);
+        const QString lat =
+            i % 11 == 0 ? QStringLiteral("35.6&<%1\"").arg(i) : QStringLiteral("35.6%1").arg(i);
+        const QString alt = i % 7 == 0 ? QStringLiteral("1]]>2") : QString::number(i % 300);
+        coordinates << lon + ';' + lat + ';' + alt;
+    }
+    class_gps_info info;
+    info.parse("KTQPositioningTime,coordinates\n" + times.join('#').toUtf8() + ',' +
+                   coordinates.join('#').toUtf8(),
+               class_gps_info::KIND_CSV);
+    ASSERT_EQ(info.point_count(), 12000);
+    QTemporaryDir dir;
+    const struct
+    {
+        int kind;
+        QByteArray built;
+    } cases[] = {{0, info.build_kml()}, {1, info.build_nmea()}, {2, info.build_gpx()}};
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("long.%1").arg(c.kind));
+        info.write_file(path, c.kind);
+        ASSERT_EQ(info.get_status(), 2) << c.kind;
+        EXPECT_GT(c.built.size(), 512 * 1024) << c.kind;
+        EXPECT_TRUE(read_all(path) == c.built) << c.kind;
     }
 }
 
