@@ -6,6 +6,7 @@
 #                    roam2014) or first_use (the first-use steps on connection)
 # TD_RUN_NO_BUILD=1  start what is built already (no set-up, no build)
 # TD_BUILD_DIR       the build folder (default build)
+# Without a display it runs on a virtual X display (xvfb-run) and keeps pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TD_BUILD_DIR:-build}
@@ -15,8 +16,11 @@ if [ -z "${TD_RUN_NO_BUILD:-}" ]; then
     cmake --build "$build" -j"$(nproc)"
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "run: trail_desk needs a display (for a machine without one: xvfb-run -a bash scripts/run.sh)" >&2
-    exit 1
+    # No display here (a server, a CI machine): run on a virtual one and keep
+    # pictures of the window, so the run can still be seen.
+    echo "run: no display; trail_desk runs on a virtual X display, pictures in $build/artifacts/run_*.png"
+    TD_RUN_NO_BUILD=1 TD_BUILD_DIR="$build" TD_RUN_VIRTUAL=1 \
+        exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
 fi
 
 state=${TD_EMULATOR_STATE:-used}
@@ -37,4 +41,14 @@ case "$state" in
 used) echo "run: log in with the title bar's \"Log in\" and the password roam2014" ;;
 first_use) echo "run: trail_desk takes you through the first use; choose a password of 6 to 10 letters or digits" ;;
 esac
+if [ -n "${TD_RUN_VIRTUAL:-}" ]; then
+    mkdir -p "$build/artifacts"
+    (
+        for shot in 1 2 3; do
+            sleep 5
+            import -window root "$build/artifacts/run_$shot.png" 2>/dev/null &&
+                echo "run: picture $build/artifacts/run_$shot.png"
+        done
+    ) &
+fi
 "$build/dist/trail_desk" "$@"

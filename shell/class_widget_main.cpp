@@ -290,9 +290,13 @@ void class_widget_main::connect_row(int row)
     for (const wiring_row& r : wiring_table) {
         if (r.row != row)
             continue;
+        QObject* sender = endpoint(r.sender);
+        QObject* receiver = endpoint(r.receiver);
+        // A panel that did not load has its one debug line already; its rows are left out.
+        if (!sender || !receiver)
+            continue;
         const QByteArray method = r.relay ? signal_code(r.method) : slot_code(r.method);
-        QObject::connect(endpoint(r.sender), signal_code(r.signal).constData(), endpoint(r.receiver),
-                         method.constData(), r.type);
+        QObject::connect(sender, signal_code(r.signal).constData(), receiver, method.constData(), r.type);
     }
 }
 
