@@ -419,10 +419,18 @@ public:
     static void xmp_read_rational(QXmlStreamReader& xml, const QString& name, metadata_rational& field);
     static void xmp_read_signed_rational(QXmlStreamReader& xml, const QString& name,
                                          metadata_srational& field);
-    static bool xmp_read_sequence(QXmlStreamReader& xml, const QString& name, QStringList& items);
+    static bool xmp_read_sequence(QXmlStreamReader& xml, const QString& name, QStringList& items,
+                                  QString* plain = nullptr);
     static void xmp_read_uint_list(QXmlStreamReader& xml, const QString& name, QVector<quint32>& field);
+    // plain, when given, takes the text of a property that holds no sequence.
     static void xmp_read_rational_list(QXmlStreamReader& xml, const QString& name,
-                                       QVector<metadata_rational>& field);
+                                       QVector<metadata_rational>& field, QString* plain = nullptr);
+    // A GPS coordinate: a sequence of rationals, or the standard XMP text "DDD,MM,SSk" or
+    // "DDD,MM.mmk", whose letter also gives the reference.
+    void xmp_read_gps_coordinate(QXmlStreamReader& xml, const QString& name,
+                                 QVector<metadata_rational>& field, int reference_tag);
+    static bool parse_gps_coordinate_text(const QString& text, QVector<metadata_rational>& list,
+                                          QString& letter);
 
 private:
     struct walk_state;

@@ -3,6 +3,7 @@
 #include "class_image_metadata.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace {
@@ -366,7 +367,11 @@ void class_image_metadata::read_xmp_property(QXmlStreamReader& xml, const QStrin
         return;
     }
     if (rational_list_member f = rational_list_field(tag)) {
-        xmp_read_rational_list(xml, name, this->*f);
+        const int reference_tag = tag == 2 ? 1 : tag == 4 ? 3 : tag == 20 ? 19 : tag == 22 ? 21 : 0;
+        if (reference_tag)
+            xmp_read_gps_coordinate(xml, name, this->*f, reference_tag);
+        else
+            xmp_read_rational_list(xml, name, this->*f);
         return;
     }
     if (list_member f = list_field(tag))
@@ -426,13 +431,17 @@ void class_image_metadata::xmp_read_signed_rational(QXmlStreamReader& xml, const
         field = r;
 }
 
-bool class_image_metadata::xmp_read_sequence(QXmlStreamReader& xml, const QString& name, QStringList& items)
+bool class_image_metadata::xmp_read_sequence(QXmlStreamReader& xml, const QString& name, QStringList& items,
+                                             QString* plain)
 {
     items.clear();
     bool in_seq = false;
+    QString text;
     while (!xml.atEnd() && !xml.hasError()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
+        if (token == QXmlStreamReader::Characters && !in_seq) {
+            text += xml.text();
+        } else if (token == QXmlStreamReader::StartElement) {
             if (xml.name().compare(QLatin1String("seq"), Qt::CaseInsensitive) == 0) {
                 in_seq = true;
                 continue;
@@ -447,8 +456,11 @@ bool class_image_metadata::xmp_read_sequence(QXmlStreamReader& xml, const QStrin
                 return true;
             // The property closes without a sequence (a plain text value):
             // not a list, and the rest of the packet stays for the walk.
-            if (!in_seq && xml.name() == name)
+            if (!in_seq && xml.name() == name) {
+                if (plain)
+                    *plain = text;
                 return false;
+            }
         }
     }
     return true;
@@ -472,10 +484,10 @@ void class_image_metadata::xmp_read_uint_list(QXmlStreamReader& xml, const QStri
 }
 
 void class_image_metadata::xmp_read_rational_list(QXmlStreamReader& xml, const QString& name,
-                                                  QVector<metadata_rational>& field)
+                                                  QVector<metadata_rational>& field, QString* plain)
 {
     QStringList items;
-    if (!xmp_read_sequence(xml, name, items))
+    if (!xmp_read_sequence(xml, name, items, plain))
         return;
     QVector<metadata_rational> list;
     for (const QString& item : items) {
@@ -488,4 +500,66 @@ void class_image_metadata::xmp_read_rational_list(QXmlStreamReader& xml, const Q
         list.append(r);
     }
     field = list;
+}
+
+void class_image_metadata::xmp_read_gps_coordinate(QXmlStreamReader& xml, const QString& name,
+                                                   QVector<metadata_rational>& field, int reference_tag)
+{
+    QString plain;
+    xmp_read_rational_list(xml, name, field, &plain);
+    QVector<metadata_rational> list;
+    QString letter;
+    if (plain.isEmpty() || !parse_gps_coordinate_text(plain, list, letter))
+        return;
+    field = list;
+    decode_fn decode = nullptr;
+    if (code_member ref = reference_field(reference_tag, decode))
+        this->*ref = decode(letter);
+}
+
+namespace {
+
+// A decimal number as a rational: as many fraction digits as the 32-bit
+// numerator holds.
+bool decimal_to_rational(const QString& text, metadata_rational& r)
+{
+    const int dot = text.indexOf(QLatin1Char('.'));
+    QString whole = dot < 0 ? text : text.left(dot);
+    QString fraction = dot < 0 ? QString() : text.mid(dot + 1);
+    bool ok = false;
+    quint64 numerator = whole.toULongLong(&ok);
+    if (!ok || numerator > 0xFFFFFFFFu)
+        return false;
+    quint64 denominator = 1;
+    for (const QChar c : fraction) {
+        const quint64 n = numerator * 10 + quint64(c.digitValue());
+        if (n > 0xFFFFFFFFu || denominator * 10 > 0xFFFFFFFFu)
+            break;
+        numerator = n;
+        denominator *= 10;
+    }
+    r.numerator = quint32(numerator);
+    r.denominator = quint32(denominator);
+    return true;
+}
+
+} // namespace
+
+bool class_image_metadata::parse_gps_coordinate_text(const QString& text, QVector<metadata_rational>& list,
+                                                     QString& letter)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*(\\d{1,3}),(\\d{1,2}(?:\\.\\d+)?)(?:,(\\d{1,2}(?:\\.\\d+)?))?([NSEW])\\s*$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    metadata_rational degrees, minutes, seconds{0, 1};
+    if (!decimal_to_rational(m.captured(1), degrees) || !decimal_to_rational(m.captured(2), minutes))
+        return false;
+    if (m.lastCapturedIndex() >= 3 && !m.captured(3).isEmpty() &&
+        !decimal_to_rational(m.captured(3), seconds))
+        return false;
+    list = {degrees, minutes, seconds};
+    letter = m.captured(4);
+    return true;
 }

@@ -234,6 +234,17 @@ comparison coordinate(const char* prefix)
     };
 }
 
+// In XMP the reference is part of the coordinate: exiftool gives signed degrees.
+comparison signed_coordinate(const char* prefix, const char* ref_field, int negative)
+{
+    return [prefix, ref_field, negative](const QJsonValue& t, const QJsonObject& o) {
+        const QString p = QString::fromLatin1(prefix);
+        const double size = o[p + "_degrees"].toDouble() + o[p + "_minutes"].toDouble() / 60.0 +
+                            o[p + "_seconds"].toDouble() / 3600.0;
+        return near(t.toDouble(), o[ref_field].toInt() == negative ? -size : size, 1e-7);
+    };
+}
+
 comparison reference(const char* field, int (*decode)(const QString&))
 {
     return [field, decode](const QJsonValue& t, const QJsonObject& o) {
@@ -325,6 +336,8 @@ QList<mapping> png_mappings()
         {"XMP-exif:DateTimeOriginal", xmp_date("date_time_original")},
         {"XMP-exif:DateTimeDigitized", xmp_date("date_time_digitized")},
         {"XMP-tiff:DateTime", xmp_date("date_time")},
+        {"XMP-exif:GPSLatitude", signed_coordinate("gps_latitude", "gps_latitude_ref", 2)},
+        {"XMP-exif:GPSLongitude", signed_coordinate("gps_longitude", "gps_longitude_ref", 2)},
         {"XMP-exif:GPSAltitude", rational("gps_altitude")},
         {"XMP-exif:GPSAltitudeRef", code("gps_altitude_ref", m::convert_gps_altitude_ref)},
         {"XMP-tiff:Make", text("make")},
@@ -389,12 +402,9 @@ TEST(image_metadata_exiftool, metadata_dump_agrees_with_exiftool)
         }
 
         if (name.endsWith(".png")) {
-            // XMP writes a position as one "DDD,MM.mmk" text, not as the
-            // sequence of rationals the reader takes; the reader leaves the
-            // lists empty and reads the rest of the packet.
-            EXPECT_TRUE(theirs.contains("XMP-exif:GPSLatitude"));
-            EXPECT_TRUE(ours["gps_latitude"].toArray().isEmpty());
-            EXPECT_TRUE(ours["gps_longitude"].toArray().isEmpty());
+            // XMP writes a position as one "DDD,MM.mmk" text with its letter.
+            EXPECT_EQ(ours["gps_latitude_ref"].toInt(), 1) << qPrintable(name);
+            EXPECT_EQ(ours["gps_longitude_ref"].toInt(), 2) << qPrintable(name);
             EXPECT_EQ(ours["image_format"].toInt(), m::format_png);
         } else {
             EXPECT_EQ(ours["image_format"].toInt(), name.endsWith(".tif") ? m::format_tiff : m::format_jpeg);

@@ -208,9 +208,26 @@ TEST(image_metadata_xmp, value_forms)
          [](const m& r) {
              return r.get_gps_time_stamp() == QVector<metadata_rational>{{10, 1}, {30, 1}};
          }},
-        {"coordinate text is no sequence and the packet reads on",
-         "<exif:GPSLatitude>35,30.5N</exif:GPSLatitude><tiff:Make>after</tiff:Make>",
-         [](const m& r) { return r.get_gps_latitude().isEmpty() && r.get_make() == "after"; }},
+        {"coordinate text with decimal minutes gives the list and the reference",
+         "<exif:GPSLatitude>35,30.48738N</exif:GPSLatitude><tiff:Make>after</tiff:Make>",
+         [](const m& r) {
+             return r.get_gps_latitude() == QVector<metadata_rational>{{35, 1}, {3048738, 100000}, {0, 1}} &&
+                    r.get_gps_latitude_ref() == 1 && r.get_make() == "after";
+         }},
+        {"coordinate text with seconds", "<exif:GPSLongitude>139,42,44.4W</exif:GPSLongitude>",
+         [](const m& r) {
+             return r.get_gps_longitude() == QVector<metadata_rational>{{139, 1}, {42, 1}, {444, 10}} &&
+                    r.get_gps_longitude_ref() == 2;
+         }},
+        {"coordinate text without its letter keeps the field",
+         seq("exif:GPSLatitude", {"1/1", "2/1", "3/1"}) + "<exif:GPSLatitude>35,30.5</exif:GPSLatitude>",
+         [](const m& r) { return r.get_gps_latitude().size() == 3 && r.get_gps_latitude_ref() == 0; }},
+        {"a fraction longer than the numerator holds is cut, not wrapped",
+         "<exif:GPSLatitude>35,30.123456789012N</exif:GPSLatitude>",
+         [](const m& r) {
+             return r.get_gps_latitude().size() == 3 &&
+                    r.get_gps_latitude()[1] == metadata_rational{3012345678u, 100000000};
+         }},
         {"names in any case",
          "<exif:colorspace>1</exif:colorspace>" + seq("exif:gpslatitude", {"1/1", "2/1", "3/1"}),
          [](const m& r) { return r.get_color_space() == 1 && r.get_gps_latitude().size() == 3; }},
