@@ -99,7 +99,7 @@ private:
     void read_csv(const QByteArray& data);
     void add_csv_points(const QString& coordinates, const QString& times, QList<gps_loc>& out) const;
     // The writers' content, piece by piece to sink when one is given (then the result
-    // is empty), else whole.
+    // is empty; a piece lives only for the call), else whole.
     using chunk_sink = std::function<void(const QByteArray&)>;
     QByteArray make_kml(const chunk_sink* sink) const;
     QByteArray make_gpx(const chunk_sink* sink) const;

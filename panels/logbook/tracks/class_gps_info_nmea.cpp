@@ -460,8 +460,12 @@ QByteArray class_gps_info::make_nmea(const chunk_sink* sink) const
                 (*sink)(QByteArray::fromRawData(out.constData(), used));
                 used = 0;
             }
-            if (used + room > out.size())
-                out.resize(int(qMin<qint64>(2 * qint64(out.size()) + room, std::numeric_limits<int>::max())));
+            if (used + room > out.size()) {
+                const qint64 most = std::numeric_limits<int>::max() - 64;
+                if (qint64(used) + room > most)
+                    qBadAlloc(); // as QByteArray itself does past its size
+                out.resize(int(qMin(2 * qint64(out.size()) + room, most)));
+            }
         }
         byte_writer w{out.data() + used};
         // GGA first: GPSBabel, among others, takes the RMC sentence that follows a GGA

@@ -129,10 +129,14 @@ void class_xml_text_writer::make_room(int n)
             return;
     }
     // Doubling, so that a whole document in memory is copied only a few times.
+    const qint64 needed = qint64(_used) + n;
+    const qint64 most = std::numeric_limits<int>::max() - 64;
+    if (needed > most)
+        qBadAlloc(); // as QByteArray itself does past its size
     qint64 size = qMax<qint64>(_out.size(), 1024);
-    while (size < qint64(_used) + n)
+    while (size < needed)
         size *= 2;
-    _out.resize(int(qMin<qint64>(size, std::numeric_limits<int>::max() - 64)));
+    _out.resize(int(qMin(size, most)));
 }
 
 void class_xml_text_writer::finish()

@@ -16,7 +16,8 @@ class class_xml_text_writer
 public:
     explicit class_xml_text_writer(int indent = 3) : _indent(indent) {}
     // Hands the text made so far to sink in pieces of a fixed size (when set), so that
-    // the buffer is the same few hundred kilobytes however long the document is.
+    // the buffer is the same few hundred kilobytes however long the document is. A
+    // piece lives only for the call.
     void set_sink(const std::function<void(const QByteArray&)>* sink);
     // Hands the last piece to the sink; without a sink, bytes() is then the document.
     void finish();
@@ -51,7 +52,7 @@ private:
     // Room for n more bytes at the end of the text; the pointer is valid until the next call.
     char* room(int n)
     {
-        if (_used + n > _out.size())
+        if (qint64(_used) + n > _out.size())
             make_room(n);
         return _out.data() + _used;
     }

@@ -13,7 +13,7 @@ namespace track_file {
 bool replace(const QString& path, const QByteArray& data, QString* error = nullptr);
 
 // Takes the pieces of a file's content as they are made, so that a large file is
-// never held whole in memory.
+// never held whole in memory. A chunk lives only for the call.
 using chunk_sink = std::function<void(const QByteArray& chunk)>;
 
 // The same as replace, with the content handed to the sink by produce, piece by piece.
