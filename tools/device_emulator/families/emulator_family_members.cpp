@@ -80,8 +80,17 @@ void delete_log(class_emulator_context& ctx)
     emulator_members_state& s = ctx.state.members;
     const QString name = log_name(ctx.request);
     const bool ok = s.logs.removeOne(name);
-    if (ok)
+    if (ok) {
         s.deleted_logs.append(name);
+        // The deleted log leaves the file system too; names may carry the "fs:" volume prefix.
+        QByteArray path = name.toUtf8();
+        if (path.startsWith("fs:"))
+            path.remove(0, 3);
+        path = emulator_files_state::normal(path);
+        const auto node = ctx.state.files.nodes.constFind(path);
+        if (node != ctx.state.files.nodes.constEnd() && !node->folder)
+            ctx.state.files.nodes.remove(path);
+    }
     ctx.reply_with(le32(ok ? 0 : 1));
 }
 

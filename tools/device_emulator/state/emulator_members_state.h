@@ -27,7 +27,8 @@ struct emulator_members_state
     quint16 next_id = 1;
 
     // The logs on the device by name ("fm/history_log.txt", the position logs as the
-    // control file names them); a deletion removes the name, an unknown name is refused.
+    // control file names them); a deletion removes the name and the file of that name,
+    // an unknown name is refused.
     QStringList logs;
     QStringList deleted_logs;
 };

@@ -20,6 +20,14 @@ TEST_F(fixture, members_are_read_and_added_through_the_facade)
     ASSERT_EQ(facade.setting_add_member(m), 0);
     EXPECT_EQ(m.index, 2);
     QString history = QStringLiteral("fm/history_log.txt");
+    char* data = nullptr;
+    int length = 0;
+    ASSERT_EQ(facade.file_get_fullfile_to_buffer(history, data, length), 0);
+    delete[] data;
+    data = nullptr;
     EXPECT_EQ(facade.setting_delete_history(history), 0);
     EXPECT_EQ(facade.setting_delete_history(history), 3);
+    // The deleted log is gone from the device's file system as well.
+    EXPECT_NE(facade.file_get_fullfile_to_buffer(history, data, length), 0);
+    delete[] data;
 }
