@@ -214,8 +214,10 @@ void emulator_register_advanced_family(class_emulator_dispatch& d)
         ctx.indicate(
             indication(0x0036, a.download_fails ? QByteArray::fromHex("0200") : QByteArray::fromHex("0164")),
             a.step_ms);
+        // The port counts whole milliseconds, so the last indication may leave up to one
+        // millisecond before now + total_ms; the download is over by the time it arrives.
         const int total_ms = a.step_ms * (a.download_percentages.size() + 1);
-        a.download_ends = clock::now() + std::chrono::milliseconds(total_ms);
+        a.download_ends = clock::now() + std::chrono::milliseconds(total_ms - 1);
     });
 
     d.add_control(QStringLiteral("fota-progress"),
