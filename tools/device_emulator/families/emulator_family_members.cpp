@@ -86,10 +86,9 @@ void delete_log(class_emulator_context& ctx)
         QByteArray path = name.toUtf8();
         if (path.startsWith("fs:"))
             path.remove(0, 3);
-        path = emulator_files_state::normal(path);
-        const auto node = ctx.state.files.nodes.constFind(path);
-        if (node != ctx.state.files.nodes.constEnd() && !node->folder)
-            ctx.state.files.nodes.remove(path);
+        const emulator_file_node* node = ctx.state.files.find(path);
+        if (node && !node->folder)
+            ctx.state.files.remove(path);
     }
     ctx.reply_with(le32(ok ? 0 : 1));
 }
