@@ -32,7 +32,7 @@ void class_init_device_name::clearDeviceName()
 void class_init_device_name::readDeviceName()
 {
     QString name;
-    if (bl_interface->setting_status_get_device_name(name) == 0) {
+    if (bl_interface->setting_status_get_device_name(name) == NORVIK_OK) {
         ui->leDeviceName->setText(name);
         qDebug() << "class_init_device_name::readDeviceName" << name;
     }
@@ -54,7 +54,7 @@ void class_init_device_name::on_btnOK_clicked()
     }
     const int result = bl_interface->setting_status_set_device_name(name);
     qDebug() << "Init Device name return:" << result;
-    done(result == 0 ? 1 : 0);
+    done(result == NORVIK_OK ? 1 : 0);
 }
 
 void class_init_device_name::on_btnCancel_clicked()

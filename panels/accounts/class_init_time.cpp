@@ -49,7 +49,7 @@ void class_init_time::load_device_time()
 {
     quint16 year = 0;
     quint8 month = 0, day = 0, hour = 0, minute = 0;
-    if (bl_interface->general_setting_get_device_time(year, month, day, hour, minute) != 0)
+    if (bl_interface->general_setting_get_device_time(year, month, day, hour, minute) != NORVIK_OK)
         return;
     // An impossible date or time is not taken: the editors keep the computer's.
     const QDate date(year, month, day);
@@ -71,7 +71,7 @@ void class_init_time::on_btnOK_clicked()
     qDebug() << "User manager#Init time return:" << result;
     // The first use goes on either way, but a clock that was not set stamps
     // every later log wrongly: the user is told.
-    if (result != 0) {
+    if (result != NORVIK_OK) {
         class_message_box_fade notice(tr("The device time could not be set."), true, nullptr);
         box.run(notice);
     }

@@ -58,7 +58,7 @@ void class_login_entry::on_btnOK_clicked()
     int result = bl_interface->device_connection_verify_password(password, matches);
     qDebug() << "login entry#verify_password return:" << result << " flag:" << (matches ? "true" : "false");
     // A compare that never reached the device says nothing about the password.
-    if (result != 0) {
+    if (result != NORVIK_OK) {
         show_prompt_error(tr("The device did not answer, please try again."));
         return;
     }
@@ -70,7 +70,7 @@ void class_login_entry::on_btnOK_clicked()
     int answer = 0;
     result = bl_interface->device_connection_send_login_to_device(answer);
     qDebug() << "class_login_entry #Login return:" << result << " err:" << answer;
-    if (result != 0) {
+    if (result != NORVIK_OK) {
         done(0);
         return;
     }
@@ -83,7 +83,7 @@ void class_login_entry::on_btnOK_clicked()
     QMultiMap<QString, QString> info;
     const int info_result = bl_interface->setting_status_get_device_version(info);
     qDebug() << "class_login_entry::isSkipPasswordEntry" << info;
-    const QString imei = info_result == 0 ? info.value(QStringLiteral("Device_IMEI")) : QString();
+    const QString imei = info_result == NORVIK_OK ? info.value(QStringLiteral("Device_IMEI")) : QString();
     // Only a device with a usable IMEI has a key of its own; without one the
     // choice is not stored, so no skip is ever shared between devices.
     const QString key = class_config_xml::skip_password_key(imei);
@@ -114,7 +114,7 @@ void class_login_entry::on_label_linkActivated(const QString&)
     int answer = -1;
     const int result = bl_interface->device_connection_resend_password(answer);
     qDebug() << "User manager#resend pw return:" << result;
-    if (result != 0)
+    if (result != NORVIK_OK)
         return;
     if (answer == 0) {
         class_message_box_fade notice(tr("The password has been sent."), true, nullptr);

@@ -139,7 +139,7 @@ void class_user_login_main::slot_try_to_login_device()
     bool saved = false;
     const int result = bl_interface->device_connection_is_password_saved(saved);
     qDebug() << "slot_try_to_login_device=" << result;
-    if (result != 0)
+    if (result != NORVIK_OK)
         return;
     qDebug() << "class_user_login_main::slot_try_to_login_device" << (saved ? "true" : "false");
     if (saved)
@@ -169,7 +169,7 @@ void class_user_login_main::firstUseLogin()
     int answer = 0;
     const int result = bl_interface->device_connection_send_login_to_device(answer);
     qDebug() << "User manager#Login return:" << result << " err:" << answer;
-    if (result != 0)
+    if (result != NORVIK_OK)
         return;
     if (answer != 0) {
         login_entry->showLoginError(answer);
@@ -192,7 +192,7 @@ void class_user_login_main::savedPasswordLogin()
         int answer = 0;
         const int result = bl_interface->device_connection_send_login_to_device(answer);
         qDebug() << "User manager pw no save#Login return:" << result << " err:" << answer;
-        if (result != 0)
+        if (result != NORVIK_OK)
             return;
         if (answer != 0) {
             login_entry->showLoginError(answer);
@@ -219,7 +219,7 @@ bool class_user_login_main::isMemberListEmpty()
     bool empty = false;
     const int result = bl_interface->device_connection_is_member_list_empty(empty);
     qDebug() << "User manager#member empty return:" << result << ". Empty:" << (empty ? "true" : "false");
-    return result == 0 ? empty : true;
+    return result == NORVIK_OK ? empty : true;
 }
 
 QString class_user_login_main::skip_key()
@@ -227,8 +227,8 @@ QString class_user_login_main::skip_key()
     QMultiMap<QString, QString> info;
     const int result = bl_interface->setting_status_get_device_version(info);
     qDebug() << "class_user_login_main::isSkipPasswordEntry" << info;
-    return class_config_xml::skip_password_key(result == 0 ? info.value(QStringLiteral("Device_IMEI"))
-                                                           : QString());
+    return class_config_xml::skip_password_key(result == NORVIK_OK ? info.value(QStringLiteral("Device_IMEI"))
+                                                                   : QString());
 }
 
 bool class_user_login_main::isSkipPasswordEntry()
@@ -255,7 +255,7 @@ void class_user_login_main::setSkipPasswordEntry(bool skip)
 bool class_user_login_main::isUsimUsable()
 {
     USIM_STATUS status = USIM_STATUS_NO_CARD;
-    if (bl_interface->setting_status_get_usim_status(status) != 0)
+    if (bl_interface->setting_status_get_usim_status(status) != NORVIK_OK)
         return false;
     return status == USIM_STATUS_READY || status == USIM_STATUS_READY_5;
 }
@@ -278,7 +278,7 @@ void class_user_login_main::connected_step()
     bool saved = false;
     const int result = bl_interface->device_connection_is_password_saved(saved);
     qDebug() << "class_user_login_main::slot_device_status_changed pw saved return:" << result;
-    if (result != 0)
+    if (result != NORVIK_OK)
         return;
     qDebug() << "class_user_login_main::slot_device_status_changed saved:" << saved;
     if (!saved)
@@ -321,7 +321,7 @@ void class_user_login_main::slot_try_to_logout_device()
     flow_guard guard(this);
     if (run_step(logout) != 1)
         return;
-    if (bl_interface->device_connection_logout_device() == 0)
+    if (bl_interface->device_connection_logout_device() == NORVIK_OK)
         emit signal_login_state_changed(false);
 }
 
@@ -329,7 +329,7 @@ void class_user_login_main::slot_logout_device_for_poweroff()
 {
     if (!bl_interface->device_connection_get_login_status())
         return;
-    if (bl_interface->device_connection_logout_device() == 0)
+    if (bl_interface->device_connection_logout_device() == NORVIK_OK)
         emit signal_login_state_changed(false);
 }
 
@@ -387,7 +387,7 @@ bool class_user_login_main::initLoginPassword(const QString& password)
     QString text = password;
     const int result = bl_interface->device_connection_set_password(text);
     qDebug() << "Init login password return:" << result;
-    return result == 0;
+    return result == NORVIK_OK;
 }
 
 void class_user_login_main::on_btnOK_clicked()

@@ -123,7 +123,7 @@ bool class_table_model_device_record::get_devices()
     bl_interface->set_support_device_list_config_file(
         class_program_dir::resolve(QStringLiteral("./config/dev.xml")));
     QList<class_device_property> found;
-    if (bl_interface->get_devices_list(found) != 0) {
+    if (bl_interface->get_devices_list(found) != NORVIK_OK) {
         emit signal_get_devices_fail();
         return false;
     }
@@ -179,7 +179,7 @@ bool class_table_model_device_record::startup_device(const class_device_property
     }
     current_device = device;
     const int status = bl_interface->startup(current_device);
-    started = status == 0;
+    started = status == NORVIK_OK;
     emit signal_sdk_startup_result(status, current_device);
     return started;
 }

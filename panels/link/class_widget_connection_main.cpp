@@ -64,11 +64,11 @@ void class_widget_connection_main::slot_sdk_startup_result(NORVIK_ERROR is_succe
     current_device = device_property;
     // The alert goes first: the main program's handling of the change may run
     // the first-use dialogs before this call returns.
-    if (is_success == 0) {
+    if (is_success == NORVIK_OK) {
         connected = true;
         slot_play_connect_audio_prompt();
     }
-    emit signal_device_status_changed(is_success == 0, current_device, false);
+    emit signal_device_status_changed(is_success == NORVIK_OK, current_device, false);
 }
 
 void class_widget_connection_main::slot_sdk_shutdown_result(bool, bool is_device_notify)

@@ -129,15 +129,15 @@ void class_widget_refresh_devices::on_table_view_devices_clicked(const QModelInd
 void class_widget_refresh_devices::slot_sdk_startup_result(NORVIK_ERROR is_success,
                                                            class_device_property device_property)
 {
-    if (is_success == 0) {
+    if (is_success == NORVIK_OK) {
         emit signal_sdk_startup_result(0, device_property);
         return;
     }
     emit signal_change_panel(0);
     QString text;
-    if (is_success == 11)
+    if (is_success == NORVIK_CHARGING)
         text = tr("RO Vorar can't connect to the phone, The phone is charging battery.");
-    else if (is_success == 12)
+    else if (is_success == NORVIK_IN_A_CALL)
         text = tr("RO Vorar can't connect to the phone, The phone is calling.");
     if (text.isEmpty())
         return;

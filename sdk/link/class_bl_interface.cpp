@@ -2,10 +2,11 @@
 
 #include "class_bl_advanced_device_setting_diag_base.h"
 #include "class_bl_contact_diag_base.h"
+#include "class_bl_device_connection.h"
 #include "class_bl_device_manager_base.h"
 #include "class_bl_fencing_diag_base.h"
-#include "class_bl_general_device_setting_diag_base.h"
 #include "class_bl_file_diag_q31_3.h"
+#include "class_bl_general_device_setting_diag_base.h"
 #include "class_bl_handshake_at_base.h"
 #include "class_bl_handshake_diag_base.h"
 #include "class_bl_positioning_setting_diag_base.h"

@@ -40,12 +40,12 @@ TEST_F(main_window_device_test, an_unplugged_device_is_reported_everywhere)
     sdk->set_support_device_list_config_file(path("config/dev.xml"));
     sdk->set_serial_config_file(path("config/serial_config.xml"));
     QList<class_device_property> devices;
-    ASSERT_EQ(sdk->get_devices_list(devices), 0);
+    ASSERT_EQ(sdk->get_devices_list(devices), NORVIK_OK);
     auto diag = std::find_if(devices.begin(), devices.end(), [&](const class_device_property& d) {
         return d.device_address == emu.diag_port();
     });
     ASSERT_NE(diag, devices.end());
-    ASSERT_EQ(sdk->startup(*diag), 0);
+    ASSERT_EQ(sdk->startup(*diag), NORVIK_OK);
 
     // What the connection panel reports after a successful start.
     QWidget* link = w.plugin_widget(UI_PLUGIN_LINK);

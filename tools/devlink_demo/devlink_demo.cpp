@@ -85,23 +85,23 @@ int main(int argc, char** argv)
     for (const class_device_property& d : devices) {
         started = sdk.startup(d);
         step("startup", started, d.device_address);
-        if (started == 0)
+        if (started == NORVIK_OK)
             break;
     }
-    if (started != 0)
+    if (started != NORVIK_OK)
         return 1;
 
     bool matches = false;
     const int verified = sdk.device_connection_verify_password(password, matches);
     step("device_connection_verify_password", verified,
-         verified == 0 ? (matches ? QStringLiteral("matches") : QStringLiteral("does not match"))
-                       : QString());
+         verified == NORVIK_OK ? (matches ? QStringLiteral("matches") : QStringLiteral("does not match"))
+                               : QString());
     int answer = -1;
-    int login = 3;
-    if (verified == 0 && matches) {
+    int login = NORVIK_FAILED;
+    if (verified == NORVIK_OK && matches) {
         login = sdk.device_connection_send_login_to_device(answer);
         step("device_connection_send_login_to_device", login,
-             login == 0 ? QStringLiteral("device answer %1").arg(answer) : QString());
+             login == NORVIK_OK ? QStringLiteral("device answer %1").arg(answer) : QString());
     }
 
     class_device_property selected;
@@ -111,10 +111,11 @@ int main(int argc, char** argv)
                 sdk.device_connection_get_login_status() ? "logged in" : "not logged in");
     int battery = 0;
     const int r = sdk.setting_status_get_device_battery(battery);
-    step("setting_status_get_device_battery", r, r == 0 ? QStringLiteral("%1 %").arg(battery) : QString());
+    step("setting_status_get_device_battery", r,
+         r == NORVIK_OK ? QStringLiteral("%1 %").arg(battery) : QString());
 
     if (sdk.device_connection_get_login_status())
         step("device_connection_logout_device", sdk.device_connection_logout_device());
     step("shutdown", sdk.shutdown());
-    return verified == 0 && matches && login == 0 && answer == 0 ? 0 : 1;
+    return verified == NORVIK_OK && matches && login == NORVIK_OK && answer == 0 ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "class_protocol_diag.h"
+#include "class_diag_header.h"
 #include "class_send_cmd.h"
 
 #include <QByteArray>
@@ -12,8 +12,7 @@
 class class_diag_packet
 {
 public:
-    class_diag_packet(quint8 subsystem, quint16 command)
-        : m_data(class_protocol_diag::make_header(subsystem, command))
+    class_diag_packet(quint8 subsystem, quint16 command) : m_data(class_diag_header::make(subsystem, command))
     {
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "class_protocol_diag.h"
+#include "class_diag_header.h"
 
 #include <QByteArray>
 
@@ -10,7 +10,7 @@ class class_diag_request
 {
 public:
     class_diag_request(quint8 subsystem, quint16 command, int length)
-        : m_bytes(class_protocol_diag::make_header(subsystem, command))
+        : m_bytes(class_diag_header::make(subsystem, command))
     {
         m_bytes.append(QByteArray(qMax(0, length - m_bytes.size()), '\0'));
     }

@@ -34,16 +34,6 @@ class_protocol_diag::class_protocol_diag(QObject* parent)
 {
 }
 
-QByteArray class_protocol_diag::make_header(quint8 subsystem, quint16 command)
-{
-    QByteArray h(4, '\0');
-    h[0] = static_cast<char>(0x4B);
-    h[1] = static_cast<char>(subsystem);
-    h[2] = static_cast<char>(command & 0xFF);
-    h[3] = static_cast<char>(command >> 8);
-    return h;
-}
-
 int class_protocol_diag::make_heartbeat_cmd_q31_3(class_send_cmd& cmd) const
 {
     const QByteArray h = make_header(SUBSYSTEM_CONNECTION, cmd_heartbeat);

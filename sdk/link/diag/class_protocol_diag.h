@@ -1,5 +1,6 @@
 #pragma once
 
+#include "class_diag_header.h"
 #include "class_protocol_diag_advanced_device_setting.h"
 #include "class_protocol_diag_contact.h"
 #include "class_protocol_diag_fencing.h"
@@ -32,14 +33,17 @@ public:
     // Packet header: 0x4B, the subsystem, the command code low byte first.
     enum SUBSYSTEM
     {
-        SUBSYSTEM_MAIL = 0x0E,
-        SUBSYSTEM_FILE = 0x13,
-        SUBSYSTEM_TEST = 0x44,
-        SUBSYSTEM_CONTACT = 0xC8,
-        SUBSYSTEM_CONNECTION = 0xC9,
-        SUBSYSTEM_SETTING = 0xD9
+        SUBSYSTEM_MAIL = class_diag_header::SUBSYSTEM_MAIL,
+        SUBSYSTEM_FILE = class_diag_header::SUBSYSTEM_FILE,
+        SUBSYSTEM_TEST = class_diag_header::SUBSYSTEM_TEST,
+        SUBSYSTEM_CONTACT = class_diag_header::SUBSYSTEM_CONTACT,
+        SUBSYSTEM_CONNECTION = class_diag_header::SUBSYSTEM_CONNECTION,
+        SUBSYSTEM_SETTING = class_diag_header::SUBSYSTEM_SETTING
     };
-    static QByteArray make_header(quint8 subsystem, quint16 command);
+    static QByteArray make_header(quint8 subsystem, quint16 command)
+    {
+        return class_diag_header::make(subsystem, command);
+    }
 
     // --- connection (0xC9) and test (0x44) ---
     int make_heartbeat_cmd_q31_3(class_send_cmd& cmd) const;

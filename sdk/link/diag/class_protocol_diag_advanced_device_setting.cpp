@@ -1,15 +1,15 @@
 #include "class_protocol_diag_advanced_device_setting.h"
 
+#include "class_diag_header.h"
 #include "class_diag_packet.h"
 #include "class_diag_record.h"
-#include "class_protocol_diag.h"
 
 // Decoders whose answer is the byte (or word) at 4 fail when the reply does not
 // carry it: a header-only reply must not read as a zero answer.
 
 namespace {
 
-constexpr quint8 subsystem = class_protocol_diag::SUBSYSTEM_SETTING;
+constexpr quint8 subsystem = class_diag_header::SUBSYSTEM_SETTING;
 constexpr quint16 cmd_compare_password = 0x000A;
 constexpr quint16 cmd_set_password = 0x000B;
 constexpr quint16 cmd_resend_password = 0x000C;

@@ -1,8 +1,8 @@
 #include "class_protocol_diag_contact.h"
 
+#include "class_diag_header.h"
 #include "class_diag_record.h"
 #include "class_diag_request.h"
-#include "class_protocol_diag.h"
 
 #include <cstring>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr quint8 subsystem = class_protocol_diag::SUBSYSTEM_CONTACT;
+constexpr quint8 subsystem = class_diag_header::SUBSYSTEM_CONTACT;
 
 class_diag_request packet(quint16 command, int length)
 {

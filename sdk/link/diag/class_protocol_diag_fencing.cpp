@@ -1,5 +1,6 @@
 #include "class_protocol_diag_fencing.h"
 
+#include "class_diag_header.h"
 #include "class_diag_packet.h"
 #include "class_diag_record.h"
 
@@ -16,7 +17,7 @@ constexpr int circle_bytes = 18;
 
 class_diag_packet packet(quint16 command)
 {
-    return class_diag_packet(class_protocol_diag::SUBSYSTEM_SETTING, command);
+    return class_diag_packet(class_diag_header::SUBSYSTEM_SETTING, command);
 }
 
 // The fence from its name to its alarm duration, as the add and modify requests carry it.

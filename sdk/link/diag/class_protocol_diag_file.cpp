@@ -1,7 +1,7 @@
 #include "class_protocol_diag_file.h"
 
+#include "class_diag_header.h"
 #include "class_diag_record.h"
-#include "class_protocol_diag.h"
 
 #include <cstring>
 
@@ -105,7 +105,7 @@ void class_protocol_diag_file::clear(class_send_cmd& cmd)
 int class_protocol_diag_file::fill(class_send_cmd& cmd, quint16 command, const QByteArray& body)
 {
     clear(cmd);
-    const QByteArray h = class_protocol_diag::make_header(class_protocol_diag::SUBSYSTEM_FILE, command);
+    const QByteArray h = class_diag_header::make(class_diag_header::SUBSYSTEM_FILE, command);
     cmd.header = h;
     cmd.data = h + body;
     return 0;

@@ -1,5 +1,6 @@
 #include "class_protocol_diag_general_device_setting.h"
 
+#include "class_diag_header.h"
 #include "class_diag_packet.h"
 #include "class_diag_record.h"
 #include "class_diag_text.h"
@@ -22,7 +23,7 @@ constexpr int status_reply_bytes = 5;
 
 class_diag_packet packet(quint16 command)
 {
-    return class_diag_packet(class_protocol_diag::SUBSYSTEM_SETTING, command);
+    return class_diag_packet(class_diag_header::SUBSYSTEM_SETTING, command);
 }
 
 int status_only(const class_response_cmd& response)

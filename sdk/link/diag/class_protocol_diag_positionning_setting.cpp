@@ -1,5 +1,6 @@
 #include "class_protocol_diag_positionning_setting.h"
 
+#include "class_diag_header.h"
 #include "class_diag_packet.h"
 #include "class_diag_record.h"
 #include "class_diag_text.h"
@@ -24,7 +25,7 @@ constexpr int no_end_month_day = 99;
 
 class_diag_packet packet(quint16 command)
 {
-    return class_diag_packet(class_protocol_diag::SUBSYSTEM_SETTING, command);
+    return class_diag_packet(class_diag_header::SUBSYSTEM_SETTING, command);
 }
 
 // An unset time goes out as 00:00 rather than as bytes of -1.

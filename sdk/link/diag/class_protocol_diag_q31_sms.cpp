@@ -1,8 +1,8 @@
 #include "class_protocol_diag_q31_sms.h"
 
+#include "class_diag_header.h"
 #include "class_diag_record.h"
 #include "class_diag_request.h"
-#include "class_protocol_diag.h"
 
 #include <QDate>
 #include <QTime>
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr quint8 subsystem = class_protocol_diag::SUBSYSTEM_MAIL;
+constexpr quint8 subsystem = class_diag_header::SUBSYSTEM_MAIL;
 
 // The storage code of a location, 0 for one the device does not know.
 quint32 storage_or_zero(MEMORY_LOCATION location)
@@ -483,7 +483,7 @@ int class_protocol_diag_q31_sms::parse_sms_new_arrival_ind_q31(q31_diag_new_sms_
                                                                const class_response_cmd& response) const
 {
     const class_diag_record r(response.payload, 310);
-    if (r.bytes(0, 4) != class_protocol_diag::make_header(subsystem, IND_NEW_MAIL) || !r.holds(18, 4))
+    if (r.bytes(0, 4) != class_diag_header::make(subsystem, IND_NEW_MAIL) || !r.holds(18, 4))
         return 1;
     indication.storage_code = r.u32(6);
     indication.type_code = r.u32(10);

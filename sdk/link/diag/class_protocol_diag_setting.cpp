@@ -1,9 +1,9 @@
 #include "class_protocol_diag_setting.h"
 
+#include "class_diag_header.h"
 #include "class_diag_packet.h"
 #include "class_diag_record.h"
 #include "class_diag_text.h"
-#include "class_protocol_diag.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr quint8 owner_bit = 0x02;
 
 class_diag_packet packet(quint16 command)
 {
-    return class_diag_packet(class_protocol_diag::SUBSYSTEM_SETTING, command);
+    return class_diag_packet(class_diag_header::SUBSYSTEM_SETTING, command);
 }
 
 bool member_fits(const class_member& m)

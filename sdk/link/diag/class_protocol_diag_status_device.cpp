@@ -1,9 +1,9 @@
 #include "class_protocol_diag_status_device.h"
 
+#include "class_diag_header.h"
 #include "class_diag_packet.h"
 #include "class_diag_record.h"
 #include "class_diag_text.h"
-#include "class_protocol_diag.h"
 #include "class_protocol_diag_advanced_device_setting.h"
 
 namespace {
@@ -30,7 +30,7 @@ constexpr int outer_offset = 21, outer_bytes = 31;
 
 int plain(quint16 command, class_send_cmd& cmd)
 {
-    return class_diag_packet(class_protocol_diag::SUBSYSTEM_SETTING, command).fill(cmd);
+    return class_diag_packet(class_diag_header::SUBSYSTEM_SETTING, command).fill(cmd);
 }
 
 int parse_text(const class_response_cmd& response, int record, int units, QString& text)
@@ -60,7 +60,7 @@ int class_protocol_diag_status_device::make_get_device_gps_name_cmd(class_send_c
 
 int class_protocol_diag_status_device::make_set_device_name_cmd(class_send_cmd& cmd, QString name) const
 {
-    return class_diag_packet(class_protocol_diag::SUBSYSTEM_SETTING, cmd_set_name)
+    return class_diag_packet(class_diag_header::SUBSYSTEM_SETTING, cmd_set_name)
         .bytes(class_diag_text::utf16_field(name, device_name_units))
         .fill(cmd);
 }
@@ -92,7 +92,7 @@ int class_protocol_diag_status_device::make_device_cmp_password_cmd(class_send_c
     if (!class_protocol_diag_advanced_device_setting::password_bytes(password, max_password_length, bytes))
         return class_diag_packet::refuse(cmd);
     // 1: check the given password; the field keeps a zero behind it.
-    return class_diag_packet(class_protocol_diag::SUBSYSTEM_SETTING, cmd_compare_password)
+    return class_diag_packet(class_diag_header::SUBSYSTEM_SETTING, cmd_compare_password)
         .u8(1)
         .bytes(bytes)
         .zeros(max_password_length + 1 - bytes.size())

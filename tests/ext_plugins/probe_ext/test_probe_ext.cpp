@@ -1,7 +1,7 @@
 // The plug monitor library: changes of the registration folder reported once
 // per device, nothing after stop, and the SDK's plug signals for the simulated
 // device when it is pulled out and plugged in again.
-#include "class_bl_device_manager_base.h"
+#include "class_bl_interface.h"
 #include "emulator_fixture.h"
 
 #include <QCoreApplication>
@@ -98,12 +98,17 @@ private:
     QByteArray m_saved;
 };
 
+// Where the program loads the library from: its own folder.
+QString program_library()
+{
+    return QCoreApplication::applicationDirPath() + "/ext_plugins/libprobe_ext.so";
+}
+
 } // namespace
 
 TEST(probe_ext, registration_folder_changes_once_per_device)
 {
-    void* lib =
-        dlopen(QFile::encodeName(class_bl_device_manager_base::probe_library_path()).constData(), RTLD_NOW);
+    void* lib = dlopen(QFile::encodeName(program_library()).constData(), RTLD_NOW);
     ASSERT_NE(lib, nullptr) << dlerror();
     auto reg = reinterpret_cast<int (*)(int (*)(bool))>(dlsym(lib, "register_callback"));
     auto start = reinterpret_cast<int (*)()>(dlsym(lib, "start_plug_sentinel"));
@@ -176,9 +181,9 @@ TEST(probe_ext, simulated_device_plug_signals)
     ASSERT_TRUE(emu.ok()) << emu.error().toStdString();
     env_registry env(emu.registry_dir());
 
-    class_bl_device_manager_base manager;
-    ASSERT_TRUE(manager.is_monitoring());
-    QSignalSpy spy(&manager, &class_bl_device_manager_base::signal_device_plug_changed);
+    ASSERT_TRUE(QFileInfo::exists(program_library()));
+    class_bl_interface sdk;
+    QSignalSpy spy(&sdk, &class_bl_interface::signal_device_plug_changed);
     spin_until(spy, 0, 300);
     EXPECT_TRUE(spy.isEmpty()) << "a device present at start is no change";
 

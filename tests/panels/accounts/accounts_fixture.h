@@ -32,7 +32,7 @@ protected:
         for (const class_device_property& d : found)
             if (d.device_address == emu.diag_port())
                 device = d;
-        EXPECT_EQ(sdk->startup(device), 0);
+        EXPECT_EQ(sdk->startup(device), NORVIK_OK);
         device_emu = &emu;
         return emu;
     }

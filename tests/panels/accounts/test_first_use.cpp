@@ -35,14 +35,14 @@ protected:
     QString device_name()
     {
         QString name;
-        EXPECT_EQ(sdk->setting_status_get_device_name(name), 0);
+        EXPECT_EQ(sdk->setting_status_get_device_name(name), NORVIK_OK);
         return name;
     }
     bool device_takes(const QString& password)
     {
         QString p = password;
         bool matches = false;
-        EXPECT_EQ(sdk->device_connection_verify_password(p, matches), 0);
+        EXPECT_EQ(sdk->device_connection_verify_password(p, matches), NORVIK_OK);
         return matches;
     }
     QString skip_flag(const char* imei) { return config(QString("skip_password_entry:") + imei); }

@@ -274,7 +274,7 @@ TEST_F(login_dialogs, the_device_name_dialog_writes_a_name_of_one_to_thirty_char
     click(&dialog, "btnOK");
     EXPECT_EQ(dialog.result(), 1);
     QString name;
-    ASSERT_EQ(sdk->setting_status_get_device_name(name), 0);
+    ASSERT_EQ(sdk->setting_status_get_device_name(name), NORVIK_OK);
     EXPECT_EQ(name, "   ");
     dialog.show();
 

@@ -179,7 +179,7 @@ TEST_F(connection_panel, a_start_refused_for_a_call_or_charging_tells_the_user)
     QSignalSpy started(model(), &class_table_model_device_record::signal_sdk_startup_result);
     page()->on_table_view_devices_clicked(QModelIndex());
     ASSERT_EQ(started.count(), 1);
-    EXPECT_EQ(started[0][0].toInt(), 3);
+    EXPECT_EQ(started[0][0].toInt(), NORVIK_FAILED);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

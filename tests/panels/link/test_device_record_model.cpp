@@ -83,7 +83,7 @@ TEST_F(device_record_model, start_and_stop_follow_the_sdk)
     QSignalSpy stopped(&model, &class_table_model_device_record::signal_sdk_shutdown_result);
     EXPECT_TRUE(model.startup_device(device));
     ASSERT_EQ(started.count(), 1);
-    EXPECT_EQ(started[0][0].toInt(), 0);
+    EXPECT_EQ(started[0][0].toInt(), NORVIK_OK);
     EXPECT_EQ(started[0][1].value<class_device_property>().device_address, emu.diag_port());
     EXPECT_TRUE(model.is_current_device(device));
     EXPECT_EQ(cell(model, 0, 5), "Connected");
@@ -124,7 +124,7 @@ TEST_F(device_record_model, a_failed_start_is_retried_on_the_device)
     emu.device().control("connect-answer 2"); // busy with a call
     EXPECT_FALSE(model.startup_device(device));
     ASSERT_EQ(started.count(), 1);
-    EXPECT_EQ(started[0][0].toInt(), 12);
+    EXPECT_EQ(started[0][0].toInt(), NORVIK_IN_A_CALL);
     EXPECT_EQ(cell(model, 0, 5), "Not Connected");
 
     // The same device once the call has ended: a new start, not "already started".
@@ -132,7 +132,7 @@ TEST_F(device_record_model, a_failed_start_is_retried_on_the_device)
     EXPECT_TRUE(model.startup_device(device));
     EXPECT_EQ(already.count(), 0);
     ASSERT_EQ(started.count(), 2);
-    EXPECT_EQ(started[1][0].toInt(), 0);
+    EXPECT_EQ(started[1][0].toInt(), NORVIK_OK);
     EXPECT_EQ(cell(model, 0, 5), "Connected");
 }
 

@@ -6,7 +6,8 @@
 #include <QString>
 
 // How the SDK talks to a device: which feature objects a start builds.
-enum PROTOCOL_SET {
+enum PROTOCOL_SET
+{
     protocol_set_base = 0,
     protocol_set_diag_wcdma_q31 = 200,
     protocol_set_diag_wcdma_q36 = 201,

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "class_bl_advanced_device_setting_base.h"
-#include "class_bl_contact_base.h"
-#include "class_bl_device_connection.h"
-#include "class_bl_fencing_base.h"
-#include "class_bl_file_base.h"
-#include "class_bl_general_device_setting_base.h"
-#include "class_bl_handshake_base.h"
-#include "class_bl_positioning_setting_base.h"
-#include "class_bl_setting_base.h"
-#include "class_bl_sms_base.h"
-#include "class_bl_status_device_base.h"
+#include "class_contact.h"
 #include "class_device_property.h"
+#include "class_dir.h"
+#include "class_fota_new_version.h"
+#include "class_member.h"
+#include "class_msg.h"
+#include "class_positioning_scheduled.h"
 #include "devlink_export.h"
+#include "fencing_item.h"
+#include "memory_location.h"
+#include "norvik_error.h"
 #include "usb_device_plug_status.h"
+#include "usim_status.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMultiMap>
 #include <QMutex>
@@ -22,20 +22,33 @@
 #include <QString>
 #include <QVector>
 
+// The protocols, the router and the feature families are the library's own.
 class class_protocol_at;
 class class_protocol_diag;
 class class_data_router;
 class class_bl_device_manager_base;
+class class_bl_common;
+class class_bl_handshake_base;
+class class_bl_contact_base;
+class class_bl_sms_base;
+class class_bl_file_base;
+class class_bl_setting_base;
+class class_bl_status_device_base;
+class class_bl_advanced_device_setting_base;
+class class_bl_general_device_setting_base;
+class class_bl_positioning_setting_base;
+class class_bl_fencing_base;
+class class_bl_device_connection;
 
 // The one object through which the program and its panels reach a device. It owns
 // the protocols, the command router of the connected device and the device
 // manager (discovery and the USB plug monitor). A start builds one feature object
 // per device feature, chosen by the device's protocol set, and runs the handshake.
 //
-// Every device operation returns a status: 0 success, 9 not started, 16 the
-// selected device is not connected, 3 no feature object for it (or a failed
-// exchange), otherwise the feature object's own result. Device events are the
-// signals below.
+// Every device operation returns a status (norvik_error.h): 0 success, 9 not
+// started, 16 the selected device is not connected, 3 no feature object for it
+// (or a failed exchange), otherwise the feature object's own result. Device
+// events are the signals below.
 class DEVLINK_EXPORT class_bl_interface : public QObject
 {
     Q_OBJECT
