@@ -7,6 +7,7 @@
 #include "class_protocol_at.h"
 #include "class_protocol_diag.h"
 #include "emulator_fixture.h"
+#include "norvik_error.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(emu.ok()) << emu.error().toStdString();
-        ASSERT_EQ(router.start_com(emu.diag_port()), 0);
+        ASSERT_EQ(router.start_com(emu.diag_port()), NORVIK_OK);
         feature.set_protocol_at_instantiate(&at);
         feature.set_protocol_diag_instantiate(&diag);
         feature.set_data_router_instantiate(&router);

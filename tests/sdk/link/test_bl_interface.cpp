@@ -2,6 +2,7 @@
 // the shipped configuration files: listing, start and stop, the protocol sets, the
 // device going away, and the events it relays.
 #include "facade_fixture.h"
+#include "norvik_error.h"
 
 #include <QSignalSpy>
 
@@ -30,7 +31,7 @@ TEST_F(bl_interface, lists_the_device_once_per_port_and_the_started_device_first
 {
     // In registry order: the device's AT port entry sorts before its diagnostic one.
     QList<class_device_property> devices{class_device_property()};
-    ASSERT_EQ(sdk->get_devices_list(devices), 0);
+    ASSERT_EQ(sdk->get_devices_list(devices), NORVIK_OK);
     ASSERT_EQ(addresses(devices), (QStringList{emu.at_port(), emu.diag_port()}));
     for (const auto& d : devices) {
         EXPECT_EQ(d.device_model_name, QLatin1String("RL-Q31"));
@@ -39,10 +40,10 @@ TEST_F(bl_interface, lists_the_device_once_per_port_and_the_started_device_first
         EXPECT_EQ(d.protocol_set, 200);
     }
 
-    ASSERT_EQ(sdk->startup(devices[1]), 0);
+    ASSERT_EQ(sdk->startup(devices[1]), NORVIK_OK);
     // The diagnostic port is held by the facade: the scan cannot probe it, so the
     // started device is put first and listed once.
-    ASSERT_EQ(sdk->get_devices_list(devices), 0);
+    ASSERT_EQ(sdk->get_devices_list(devices), NORVIK_OK);
     EXPECT_EQ(addresses(devices), (QStringList{emu.diag_port(), emu.at_port()}));
     EXPECT_EQ(devices[0].device_model_name, QLatin1String("RL-Q31"));
 }
@@ -50,24 +51,24 @@ TEST_F(bl_interface, lists_the_device_once_per_port_and_the_started_device_first
 TEST_F(bl_interface, startup_connects_and_beats_and_shutdown_disconnects)
 {
     class_device_property selected;
-    EXPECT_EQ(sdk->get_selected_device(selected), 9);
+    EXPECT_EQ(sdk->get_selected_device(selected), NORVIK_NOT_STARTED);
 
     QElapsedTimer started;
     started.start();
-    ASSERT_EQ(sdk->startup(diag_device()), 0);
+    ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
     EXPECT_EQ(seen("4bc90700"), 1u);
-    ASSERT_EQ(sdk->get_selected_device(selected), 0);
+    ASSERT_EQ(sdk->get_selected_device(selected), NORVIK_OK);
     EXPECT_EQ(selected.device_address, emu.diag_port());
     EXPECT_EQ(selected.device_state, 0);
     EXPECT_EQ(selected.protocol_set, 200);
-    EXPECT_EQ(sdk->startup(diag_device()), 10) << "a second start changes nothing";
+    EXPECT_EQ(sdk->startup(diag_device()), NORVIK_ALREADY_STARTED) << "a second start changes nothing";
     EXPECT_EQ(seen("4bc90700"), 1u);
 
     // The first heartbeat, 3000 ms after the start (the interval is the handshake's own test).
     ASSERT_TRUE(pump_until([&] { return seen("4bc90100") >= 1; }, 4500));
     EXPECT_GE(started.elapsed(), 2800);
 
-    EXPECT_EQ(sdk->test(), 0);
+    EXPECT_EQ(sdk->test(), NORVIK_OK);
     EXPECT_EQ(seen("4b440100000000"), 1u);
 
     std::vector<std::string> order;
@@ -90,13 +91,13 @@ TEST_F(bl_interface, startup_connects_and_beats_and_shutdown_disconnects)
         EXPECT_EQ(v, -1);
         order.push_back("file copying");
     });
-    ASSERT_EQ(sdk->shutdown(), 0);
+    ASSERT_EQ(sdk->shutdown(), NORVIK_OK);
     EXPECT_EQ(seen("4bc90200"), 1u);
     EXPECT_EQ(order, (std::vector<std::string>{"contact", "sms", "file info", "file copying"}));
-    EXPECT_EQ(sdk->get_selected_device(selected), 9);
+    EXPECT_EQ(sdk->get_selected_device(selected), NORVIK_NOT_STARTED);
 
     order.clear();
-    EXPECT_EQ(sdk->shutdown(), 9);
+    EXPECT_EQ(sdk->shutdown(), NORVIK_NOT_STARTED);
     EXPECT_TRUE(order.empty()) << "a shutdown that is not started emits nothing";
 
     // No heartbeat after the stop.
@@ -114,18 +115,19 @@ TEST_F(bl_interface, failed_starts_leave_nothing_behind)
         int expected;
     };
     const row rows[] = {
-        {200, 2, 12},                                        // the device is in a call
-        {200, 7, 3},                                         // any other refusal
-        {0, 0, 4},    {201, 0, 4}, {202, 0, 4}, {300, 0, 4}, // the plain handshake
-        {999, 0, 3},                                         // no such protocol set
+        {200, 2, NORVIK_IN_A_CALL},                                     // the device is in a call
+        {200, 7, NORVIK_FAILED},                                        // any other refusal
+        {0, 0, NORVIK_NOT_SUPPORTED},   {201, 0, NORVIK_NOT_SUPPORTED}, // the plain handshake
+        {202, 0, NORVIK_NOT_SUPPORTED}, {300, 0, NORVIK_NOT_SUPPORTED},
+        {999, 0, NORVIK_FAILED}, // no such protocol set
     };
     for (const row& r : rows) {
         emu.device().control(QStringLiteral("connect-answer %1").arg(r.connect_answer));
         emu.device().clear_requests();
         EXPECT_EQ(sdk->startup(diag_device(r.protocol_set)), r.expected) << r.protocol_set;
         class_device_property d;
-        EXPECT_EQ(sdk->get_selected_device(d), 9) << r.protocol_set;
-        EXPECT_EQ(sdk->shutdown(), 9) << r.protocol_set;
+        EXPECT_EQ(sdk->get_selected_device(d), NORVIK_NOT_STARTED) << r.protocol_set;
+        EXPECT_EQ(sdk->shutdown(), NORVIK_NOT_STARTED) << r.protocol_set;
         EXPECT_EQ(seen("4bc9"), r.protocol_set == 200 ? 1u : 0u) << "only the DIAG handshake talks";
     }
     // The port was closed each time: the scan probes it again, and a start succeeds.
@@ -133,13 +135,13 @@ TEST_F(bl_interface, failed_starts_leave_nothing_behind)
     sdk->get_devices_list(devices);
     EXPECT_TRUE(addresses(devices).contains(emu.diag_port()));
     emu.device().control(QStringLiteral("connect-answer 1"));
-    EXPECT_EQ(sdk->startup(diag_device()), 0) << "answer 1 connects like 0";
+    EXPECT_EQ(sdk->startup(diag_device()), NORVIK_OK) << "answer 1 connects like 0";
 }
 
 TEST_F(bl_interface, the_at_sets_greet_the_at_port)
 {
-    ASSERT_EQ(sdk->startup(at_device(401)), 0);
-    ASSERT_EQ(sdk->shutdown(), 0);
+    ASSERT_EQ(sdk->startup(at_device(401)), NORVIK_OK);
+    ASSERT_EQ(sdk->shutdown(), NORVIK_OK);
     EXPECT_EQ(seen("4bc9"), 0u);
 
     // Five unanswered greetings: the diagnostic port does not speak AT.
@@ -147,48 +149,48 @@ TEST_F(bl_interface, the_at_sets_greet_the_at_port)
     clock.start();
     class_device_property wrong = at_device(400);
     wrong.device_address = emu.diag_port();
-    EXPECT_EQ(sdk->startup(wrong), 3);
+    EXPECT_EQ(sdk->startup(wrong), NORVIK_FAILED);
     EXPECT_GE(clock.elapsed(), 5000);
 }
 
 TEST_F(bl_interface, after_an_unplug_the_facade_stays_started_and_answers_16)
 {
-    ASSERT_EQ(sdk->startup(diag_device()), 0);
+    ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
     int answer = -1;
-    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), 0);
+    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), NORVIK_OK);
     ASSERT_TRUE(sdk->device_connection_get_login_status());
 
     unplug_and_wait();
     class_device_property d;
-    ASSERT_EQ(sdk->get_selected_device(d), 0);
+    ASSERT_EQ(sdk->get_selected_device(d), NORVIK_OK);
     EXPECT_EQ(d.device_state, 1);
     EXPECT_TRUE(d.device_model_name.isEmpty());
     EXPECT_TRUE(d.device_address.isEmpty());
     EXPECT_EQ(d.protocol_set, 0);
     EXPECT_FALSE(sdk->device_connection_get_login_status()) << "the line drop ends the login";
-    EXPECT_EQ(sdk->test(), 16);
-    EXPECT_EQ(sdk->device_connection_logout_device(), 16);
-    EXPECT_EQ(sdk->startup(diag_device()), 10);
+    EXPECT_EQ(sdk->test(), NORVIK_NOT_CONNECTED);
+    EXPECT_EQ(sdk->device_connection_logout_device(), NORVIK_NOT_CONNECTED);
+    EXPECT_EQ(sdk->startup(diag_device()), NORVIK_ALREADY_STARTED);
 
     // Back on new ports: the facade does not take the device back by itself, and
     // no longer lists it first.
     ASSERT_TRUE(emu.device().replug());
     QList<class_device_property> devices;
-    ASSERT_EQ(sdk->get_devices_list(devices), 0);
+    ASSERT_EQ(sdk->get_devices_list(devices), NORVIK_OK);
     EXPECT_EQ(addresses(devices), (QStringList{emu.at_port(), emu.diag_port()}));
-    EXPECT_EQ(sdk->test(), 16);
+    EXPECT_EQ(sdk->test(), NORVIK_NOT_CONNECTED);
 
     emu.device().clear_requests();
-    ASSERT_EQ(sdk->shutdown(), 0);
+    ASSERT_EQ(sdk->shutdown(), NORVIK_OK);
     EXPECT_EQ(seen("4bc90200"), 0u) << "no disconnect for a device that went away";
-    EXPECT_EQ(sdk->startup(diag_device()), 0);
+    EXPECT_EQ(sdk->startup(diag_device()), NORVIK_OK);
 }
 
 TEST_F(bl_interface, device_events_reach_the_facade_signals)
 {
-    ASSERT_EQ(sdk->startup(diag_device()), 0);
+    ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
     int answer = -1;
-    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), 0);
+    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), NORVIK_OK);
 
     std::atomic<int> notices{0};
     std::atomic<int> reason{-1};
@@ -213,9 +215,9 @@ TEST_F(bl_interface, device_events_reach_the_facade_signals)
     EXPECT_FALSE(logged_in_at_signal);
     EXPECT_FALSE(sdk->device_connection_get_login_status());
     class_device_property d;
-    ASSERT_EQ(sdk->get_selected_device(d), 0);
+    ASSERT_EQ(sdk->get_selected_device(d), NORVIK_OK);
     EXPECT_EQ(d.device_state, 0) << "the disconnect notice changes nothing in the SDK";
-    EXPECT_EQ(sdk->test(), 0);
+    EXPECT_EQ(sdk->test(), NORVIK_OK);
 }
 
 TEST_F(bl_interface, the_login_session_through_the_facade)
@@ -224,34 +226,34 @@ TEST_F(bl_interface, the_login_session_through_the_facade)
     bool flag = false;
     int answer = -1;
     QDateTime when(QDate(2024, 2, 29), QTime(23, 59));
-    EXPECT_EQ(sdk->device_connection_verify_password(pw, flag), 4) << "4 before a start";
+    EXPECT_EQ(sdk->device_connection_verify_password(pw, flag), NORVIK_NOT_SUPPORTED) << "4 before a start";
     EXPECT_FALSE(sdk->device_connection_get_login_status());
 
-    ASSERT_EQ(sdk->startup(diag_device()), 0);
-    ASSERT_EQ(sdk->device_connection_is_password_saved(flag), 0);
+    ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
+    ASSERT_EQ(sdk->device_connection_is_password_saved(flag), NORVIK_OK);
     EXPECT_TRUE(flag);
-    ASSERT_EQ(sdk->device_connection_verify_password(pw, flag), 0);
+    ASSERT_EQ(sdk->device_connection_verify_password(pw, flag), NORVIK_OK);
     EXPECT_TRUE(flag);
-    ASSERT_EQ(sdk->device_connection_is_member_list_empty(flag), 0);
+    ASSERT_EQ(sdk->device_connection_is_member_list_empty(flag), NORVIK_OK);
     EXPECT_FALSE(flag);
-    ASSERT_EQ(sdk->device_connection_init_time(when), 0);
+    ASSERT_EQ(sdk->device_connection_init_time(when), NORVIK_OK);
     EXPECT_EQ(
         emu.device().control(QStringLiteral("session")).contains(QLatin1String("clock=2024-02-29 23:59")),
         true);
-    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), 0);
+    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), NORVIK_OK);
     EXPECT_EQ(answer, 0);
     EXPECT_TRUE(sdk->device_connection_get_login_status());
     QString next = QStringLiteral("new-pass1");
-    EXPECT_EQ(sdk->device_connection_set_password(next), 0);
-    ASSERT_EQ(sdk->device_connection_resend_password(answer), 0);
-    EXPECT_EQ(sdk->device_connection_simulate_crash(), 0);
-    ASSERT_EQ(sdk->device_connection_logout_device(), 0);
+    EXPECT_EQ(sdk->device_connection_set_password(next), NORVIK_OK);
+    ASSERT_EQ(sdk->device_connection_resend_password(answer), NORVIK_OK);
+    EXPECT_EQ(sdk->device_connection_simulate_crash(), NORVIK_OK);
+    ASSERT_EQ(sdk->device_connection_logout_device(), NORVIK_OK);
     EXPECT_FALSE(sdk->device_connection_get_login_status());
 
     // A new start begins logged out.
-    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), 0);
-    ASSERT_EQ(sdk->shutdown(), 0);
-    ASSERT_EQ(sdk->startup(diag_device()), 0);
+    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), NORVIK_OK);
+    ASSERT_EQ(sdk->shutdown(), NORVIK_OK);
+    ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
     EXPECT_FALSE(sdk->device_connection_get_login_status());
 }
 

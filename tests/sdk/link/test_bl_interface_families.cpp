@@ -3,6 +3,7 @@
 // set that did not build the family 3; a family the set built with its base gives
 // the base's answer.
 #include "facade_fixture.h"
+#include "norvik_error.h"
 
 using namespace facade_test;
 
@@ -267,8 +268,8 @@ protected:
     // The operations that stand outside the family rule, the same in every state.
     void expect_exceptions(const char* state)
     {
-        EXPECT_EQ(sdk->file_rename_phone_file("fm/a", "fm/b"), 4) << state;
-        EXPECT_EQ(sdk->get_me_current_language(), 0) << state;
+        EXPECT_EQ(sdk->file_rename_phone_file("fm/a", "fm/b"), NORVIK_NOT_SUPPORTED) << state;
+        EXPECT_EQ(sdk->get_me_current_language(), NORVIK_OK) << state;
     }
 
     args a;
@@ -289,7 +290,7 @@ TEST_F(families, before_a_start)
 
 TEST_F(families, after_the_device_went_away)
 {
-    ASSERT_EQ(sdk->startup(diag_device()), 0);
+    ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
     unplug_and_wait();
     for (const operation& op : all_operations(a))
         EXPECT_EQ(op.call(*sdk), 16) << op.name;
@@ -299,7 +300,7 @@ TEST_F(families, after_the_device_went_away)
 
 TEST_F(families, under_a_protocol_set_that_did_not_build_the_family)
 {
-    ASSERT_EQ(sdk->startup(at_device(400)), 0);
+    ASSERT_EQ(sdk->startup(at_device(400)), NORVIK_OK);
     emu.device().clear_requests();
     for (const operation& op : all_operations(a))
         EXPECT_EQ(op.call(*sdk), built_by_at_sets(op.family) ? op.base_answer : 3) << op.name;

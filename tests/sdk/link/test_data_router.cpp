@@ -4,6 +4,7 @@
 #include "class_protocol_at.h"
 #include "class_protocol_diag.h"
 #include "emulator_fixture.h"
+#include "norvik_error.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -48,7 +49,7 @@ protected:
     {
         ASSERT_TRUE(emu.ok()) << emu.error().toStdString();
         watch(router);
-        ASSERT_EQ(router.start_com(emu.diag_port()), 0);
+        ASSERT_EQ(router.start_com(emu.diag_port()), NORVIK_OK);
     }
 
     void watch(class_data_router& r)
@@ -135,13 +136,13 @@ TEST_F(data_router, connection_commands_go_out_as_the_device_expects)
     class_send_cmd connect;
     diag.make_connect_cmd_q31_3(connect);
     class_response_cmd r;
-    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
-    EXPECT_EQ(r.result, 0);
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), NORVIK_OK);
+    EXPECT_EQ(r.result, class_response_cmd::RESULT_OK);
     EXPECT_EQ(r.payload, hex("4bc90100"));
     EXPECT_EQ(r.header, hex("4bc90100"));
-    ASSERT_EQ(router.send_and_receive_cmd(r, connect, 1000), 0);
+    ASSERT_EQ(router.send_and_receive_cmd(r, connect, 1000), NORVIK_OK);
     EXPECT_EQ(diag.parse_connect_cmd_q31_3(r), 0);
-    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), 0);
+    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), NORVIK_OK);
     EXPECT_EQ(r.payload, hex("4b440100")) << "seven bytes out, four expected back";
 
     const auto seen = emu.device().requests();
@@ -156,7 +157,7 @@ TEST_F(data_router, answers_that_come_at_once_are_never_lost)
     // The unpaced device answers within the same millisecond as the write.
     for (int i = 0; i < 300; ++i) {
         class_response_cmd r;
-        ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0) << "exchange " << i;
+        ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), NORVIK_OK) << "exchange " << i;
         ASSERT_EQ(r.payload, hex("4bc90100")) << "exchange " << i;
     }
 }
@@ -168,22 +169,22 @@ TEST_F(data_router, split_joined_and_padded_answers)
         m.split_parts = 4;
         m.split_gap_ms = 15;
     });
-    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
-    EXPECT_EQ(r.result, 0);
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), NORVIK_OK);
+    EXPECT_EQ(r.result, class_response_cmd::RESULT_OK);
     EXPECT_EQ(r.payload, hex("4bc90100"));
 
     // An indication and the answer in one burst: both are processed, in order.
     misbehave([](auto& m) { m.before = class_emulator_codec::frame(hex("4bd94c0005")); });
-    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), NORVIK_OK);
     EXPECT_EQ(r.payload, hex("4bc90100"));
     ASSERT_TRUE(wait_for_indications(1, 500));
     EXPECT_EQ(indication_payloads()[0], hex("4bd94c0005"));
 
     // Stray empty frames around the answer stand for nothing.
     misbehave([](auto& m) { m.before = m.after = QByteArray(3, char(0x7E)); });
-    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), NORVIK_OK);
     EXPECT_EQ(r.payload, hex("4bc90100"));
-    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), 0);
+    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), NORVIK_OK);
     EXPECT_EQ(r.payload, hex("4b440100"));
     EXPECT_EQ(indication_payloads().size(), 1u);
 }
@@ -197,7 +198,7 @@ TEST_F(data_router, an_unsolicited_frame_does_not_release_the_waiting_caller)
     const auto started = steady::now();
     {
         later notice(80, [this] { emu.device().send_unsolicited(hex("4bc90600")); });
-        ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 2000), 0);
+        ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 2000), NORVIK_OK);
     }
     const auto answered = steady::now();
     EXPECT_GE(clock.elapsed(), 290);
@@ -211,23 +212,25 @@ TEST_F(data_router, an_unsolicited_frame_does_not_release_the_waiting_caller)
 
 TEST_F(data_router, rejections_and_check_errors_end_the_call_with_their_result)
 {
-    const std::pair<int, int> rejections[] = {{0x13, 19}, {0x14, 20}, {0x15, 21}};
+    const std::pair<int, int> rejections[] = {{0x13, class_response_cmd::RESULT_REJECTED_13},
+                                              {0x14, class_response_cmd::RESULT_REJECTED_14},
+                                              {0x15, class_response_cmd::RESULT_REJECTED_15}};
     for (const auto& x : rejections) {
         misbehave([&](auto& m) { m.reject_code = x.first; });
         class_response_cmd r;
-        ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+        ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), NORVIK_OK);
         EXPECT_EQ(r.result, x.second);
         EXPECT_EQ(r.header, hex("4bc90100"));
     }
     misbehave([](auto& m) { m.bad_check = true; });
     class_response_cmd r;
-    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
-    EXPECT_EQ(r.result, 22);
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), NORVIK_OK);
+    EXPECT_EQ(r.result, class_response_cmd::RESULT_BAD_CHECK_SEQUENCE);
     // A command the device does not know comes back rejected.
     class_send_cmd unknown;
     unknown.data = unknown.header = hex("4bd9ff00");
-    ASSERT_EQ(router.send_and_receive_cmd(r, unknown, 1000), 0);
-    EXPECT_EQ(r.result, 19);
+    ASSERT_EQ(router.send_and_receive_cmd(r, unknown, 1000), NORVIK_OK);
+    EXPECT_EQ(r.result, class_response_cmd::RESULT_REJECTED_13);
 }
 
 TEST_F(data_router, time_out_after_the_full_wait)
@@ -237,12 +240,12 @@ TEST_F(data_router, time_out_after_the_full_wait)
     r.payload = "left over";
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(router.send_and_receive_cmd(r, heartbeat(), 150), 13);
+    EXPECT_EQ(router.send_and_receive_cmd(r, heartbeat(), 150), NORVIK_TIME_OUT);
     EXPECT_GE(clock.elapsed(), 150);
     EXPECT_TRUE(r.payload.isEmpty());
     // The next request with another header is answered at once. (One with the same
     // header may lose its answer to the wait for the late one: see below.)
-    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), 0);
+    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), NORVIK_OK);
     EXPECT_EQ(r.payload, hex("4b440100"));
 }
 
@@ -253,31 +256,31 @@ TEST_F(data_router, a_late_answer_is_never_taken_for_a_newer_request)
 
     // Late answer 1 arrives while request 2 (same header) waits: request 2 gets answer 2.
     misbehave([](auto& m) { m.delay_ms = 250; });
-    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 100), 13);
-    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 2000), 0);
+    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 100), NORVIK_TIME_OUT);
+    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 2000), NORVIK_OK);
     EXPECT_EQ(r.payload, hex("4b44010002"));
     ASSERT_TRUE(wait_for_indications(1, 500));
     EXPECT_EQ(indication_payloads()[0], hex("4b44010001")) << "the late answer goes out as an indication";
 
     // Late answer 3 arrives before the next request: it is not kept as a reply.
     misbehave([](auto& m) { m.delay_ms = 150; });
-    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 50), 13);
+    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 50), NORVIK_TIME_OUT);
     ASSERT_TRUE(wait_for_indications(2, 1000));
-    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), 0);
+    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), NORVIK_OK);
     EXPECT_EQ(r.payload, hex("4b44010004"));
 
     // An answer that never comes costs the next request at most one failure.
     misbehave([](auto& m) { m.no_answer = true; });
-    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 50), 13);
+    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 50), NORVIK_TIME_OUT);
     router.send_and_receive_cmd(r, test_cmd(), 200);
-    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), 0);
+    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), NORVIK_OK);
     EXPECT_EQ(r.payload, hex("4b44010006"));
 }
 
 TEST_F(data_router, frames_match_only_a_pending_request)
 {
     class_response_cmd r;
-    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), NORVIK_OK);
     // The same header again, with nothing pending, is an indication.
     emu.device().send_unsolicited(hex("4bc90100"));
     ASSERT_TRUE(wait_for_indications(1, 1000));
@@ -287,7 +290,7 @@ TEST_F(data_router, frames_match_only_a_pending_request)
         m.delay_ms = 100;
         m.before = hex("7e7e") + class_emulator_codec::frame(hex("4bc9"));
     });
-    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), NORVIK_OK);
     EXPECT_EQ(r.payload, hex("4bc90100"));
 }
 
@@ -295,7 +298,7 @@ TEST_F(data_router, not_started_and_port_names)
 {
     class_data_router idle;
     class_response_cmd r;
-    EXPECT_EQ(idle.send_and_receive_cmd(r, heartbeat(), 1000), 6);
+    EXPECT_EQ(idle.send_and_receive_cmd(r, heartbeat(), 1000), NORVIK_ROUTER_NOT_STARTED);
     EXPECT_TRUE(emu.device().requests().empty());
 
     struct row
@@ -318,13 +321,13 @@ TEST_F(data_router, not_started_and_port_names)
         EXPECT_EQ(idle.get_channel_type(t, x.name), 0);
         EXPECT_EQ(t, x.type) << x.name;
         if (x.type != class_data_router::CHANNEL_TYPE_SERIAL) {
-            EXPECT_EQ(idle.start_com(x.name), 3) << x.name;
-            EXPECT_EQ(idle.send_and_receive_cmd(r, heartbeat(), 1000), 6) << x.name;
+            EXPECT_EQ(idle.start_com(x.name), class_data_router::ROUTER_NOT_SERIAL_PORT) << x.name;
+            EXPECT_EQ(idle.send_and_receive_cmd(r, heartbeat(), 1000), NORVIK_ROUTER_NOT_STARTED) << x.name;
         }
     }
     // A serial path that does not open leaves the router started; requests time out.
-    EXPECT_EQ(idle.start_com("/dev/no-such-port"), 0);
-    EXPECT_EQ(idle.send_and_receive_cmd(r, heartbeat(), 60), 13);
+    EXPECT_EQ(idle.start_com("/dev/no-such-port"), NORVIK_OK);
+    EXPECT_EQ(idle.send_and_receive_cmd(r, heartbeat(), 60), NORVIK_TIME_OUT);
 }
 
 TEST_F(data_router, a_line_drop_releases_the_caller_with_a_failure)
@@ -358,8 +361,8 @@ TEST_F(data_router, a_line_drop_releases_the_caller_with_a_failure)
 
     // The device comes back on new ports; the router serves it after a new start.
     ASSERT_TRUE(emu.device().replug());
-    ASSERT_EQ(router.start_com(emu.diag_port()), 0);
-    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 0);
+    ASSERT_EQ(router.start_com(emu.diag_port()), NORVIK_OK);
+    ASSERT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), NORVIK_OK);
     EXPECT_EQ(r.payload, hex("4bc90100"));
 }
 
@@ -376,7 +379,7 @@ TEST_F(data_router, stop_com_releases_the_caller_with_a_failure)
     }
     EXPECT_EQ(result, class_data_router::ROUTER_NOT_STARTED);
     EXPECT_LT(clock.elapsed(), 1500);
-    EXPECT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), 6);
+    EXPECT_EQ(router.send_and_receive_cmd(r, heartbeat(), 1000), NORVIK_ROUTER_NOT_STARTED);
 }
 
 TEST_F(data_router, one_exchange_in_flight_across_all_routers)
@@ -384,7 +387,7 @@ TEST_F(data_router, one_exchange_in_flight_across_all_routers)
     td_test::emulator_fixture second;
     ASSERT_TRUE(second.ok()) << second.error().toStdString();
     class_data_router other;
-    ASSERT_EQ(other.start_com(second.diag_port()), 0);
+    ASSERT_EQ(other.start_com(second.diag_port()), NORVIK_OK);
 
     misbehave([](auto& m) { m.delay_ms = 200; });
     int first_result = -1, second_result = -1;
@@ -401,8 +404,8 @@ TEST_F(data_router, one_exchange_in_flight_across_all_routers)
         a.join();
         b.join();
     }
-    EXPECT_EQ(first_result, 0);
-    EXPECT_EQ(second_result, 0);
+    EXPECT_EQ(first_result, NORVIK_OK);
+    EXPECT_EQ(second_result, NORVIK_OK);
     const auto first_seen = emu.device().requests();
     const auto second_seen = second.device().requests();
     ASSERT_EQ(first_seen.size(), 1u);
@@ -416,16 +419,16 @@ TEST_F(data_router, at_greeting_and_model_query)
     class_protocol_at at;
     class_data_router at_router;
     watch(at_router);
-    ASSERT_EQ(at_router.start_com(emu.at_port()), 0);
+    ASSERT_EQ(at_router.start_com(emu.at_port()), NORVIK_OK);
     class_send_cmd hello, model;
     at.make_hello_exec_cmd(hello);
     at.make_cgmm_read_cmd(model);
 
     class_response_cmd r;
-    ASSERT_EQ(at_router.send_and_receive_cmd(r, hello, 1000), 0) << "the echo AT\\r is dropped";
-    EXPECT_EQ(r.result, 0);
+    ASSERT_EQ(at_router.send_and_receive_cmd(r, hello, 1000), NORVIK_OK) << "the echo AT\\r is dropped";
+    EXPECT_EQ(r.result, class_response_cmd::RESULT_OK);
     EXPECT_TRUE(r.payload.isEmpty());
-    ASSERT_EQ(at_router.send_and_receive_cmd(r, model, 1000), 0);
+    ASSERT_EQ(at_router.send_and_receive_cmd(r, model, 1000), NORVIK_OK);
     EXPECT_EQ(r.header, "+CGMM");
     QString name;
     at.parse_cgmm_read_res(name, r);
@@ -434,9 +437,9 @@ TEST_F(data_router, at_greeting_and_model_query)
     // A device that ends the model answer with its own OK as well: one answer, and
     // the next exchange is unaffected.
     emu.device().call([](class_emulator_engine& e) { e.state().connection.cgmm_ends_with_ok = true; });
-    ASSERT_EQ(at_router.send_and_receive_cmd(r, model, 1000), 0);
+    ASSERT_EQ(at_router.send_and_receive_cmd(r, model, 1000), NORVIK_OK);
     EXPECT_EQ(r.payload, "RL-Q31");
-    ASSERT_EQ(at_router.send_and_receive_cmd(r, hello, 1000), 0);
+    ASSERT_EQ(at_router.send_and_receive_cmd(r, hello, 1000), NORVIK_OK);
     EXPECT_TRUE(r.payload.isEmpty());
 
     // An OK whose LF comes in a later burst; a ring on the way is an indication.
@@ -449,7 +452,7 @@ TEST_F(data_router, at_greeting_and_model_query)
         later rest(150, [this] { emu.device().send_at_text("\n"); });
         QElapsedTimer clock;
         clock.start();
-        ASSERT_EQ(at_router.send_and_receive_cmd(r, hello, 1000), 0);
+        ASSERT_EQ(at_router.send_and_receive_cmd(r, hello, 1000), NORVIK_OK);
         EXPECT_GE(clock.elapsed(), 140);
     }
     ASSERT_TRUE(wait_for_indications(1, 500));
@@ -462,6 +465,6 @@ TEST_F(data_router, at_greeting_and_model_query)
     // A command the device refuses ends with the ERROR row's result.
     class_send_cmd imsi;
     at.make_cimi_read_cmd(imsi);
-    ASSERT_EQ(at_router.send_and_receive_cmd(r, imsi, 1000), 0);
+    ASSERT_EQ(at_router.send_and_receive_cmd(r, imsi, 1000), NORVIK_OK);
     EXPECT_EQ(r.result, PROTOCOL_RES_ERROR);
 }

@@ -7,6 +7,7 @@
 #include "class_protocol_at.h"
 #include "class_protocol_diag.h"
 #include "emulator_fixture.h"
+#include "norvik_error.h"
 #include "test_paths.h"
 
 #include <QElapsedTimer>
@@ -296,11 +297,11 @@ TEST_F(device_manager, walk_and_lookup_cases)
             registry->add_instance(i.id, i.friendly_name, port(i.port));
         auto m = make_manager();
         m->set_port_registry(std::move(registry));
-        EXPECT_EQ(m->set_support_device_list_config_file(dev_xml(c.list)), 0) << c.name;
+        EXPECT_EQ(m->set_support_device_list_config_file(dev_xml(c.list)), NORVIK_OK) << c.name;
         m->set_serial_config_file(serial_config(services));
 
         QList<class_device_property> list;
-        EXPECT_EQ(m->get_devices_list(list), 0) << c.name;
+        EXPECT_EQ(m->get_devices_list(list), NORVIK_OK) << c.name;
         expect_found(list, c.found, c.name);
         EXPECT_EQ(diag_name_requests(), c.diag_name_requests) << c.name;
         EXPECT_EQ(at_lines("AT+CGMM?"), c.at_name_requests) << c.name;
@@ -313,7 +314,7 @@ TEST_F(device_manager, unreadable_serial_configuration_lists_nothing_and_answers
     registry->add_service("svc", {"USB\\DIAG"});
     registry->add_instance("USB\\DIAG", "Roamlet USB Diagnostic Port", diag_port);
     manager->set_port_registry(std::move(registry));
-    ASSERT_EQ(manager->set_support_device_list_config_file(dev_xml(default_list)), 0);
+    ASSERT_EQ(manager->set_support_device_list_config_file(dev_xml(default_list)), NORVIK_OK);
 
     class_device_property earlier;
     earlier.device_model_name = "earlier";
@@ -321,10 +322,10 @@ TEST_F(device_manager, unreadable_serial_configuration_lists_nothing_and_answers
                                   write("empty.xml", "")}) {
         manager->set_serial_config_file(config);
         QList<class_device_property> list{earlier};
-        EXPECT_EQ(manager->get_devices_list(list), 0);
+        EXPECT_EQ(manager->get_devices_list(list), NORVIK_OK);
         ASSERT_EQ(list.size(), 1) << "the caller's list is left as it was";
         EXPECT_EQ(list[0].device_model_name, "earlier");
-        EXPECT_EQ(manager->get_devices_list_serial(list), 3);
+        EXPECT_EQ(manager->get_devices_list_serial(list), NORVIK_FAILED);
     }
     EXPECT_EQ(diag_name_requests(), 0);
 }
@@ -343,33 +344,33 @@ TEST_F(device_manager, supported_list_is_read_anew)
     };
 
     // Unreadable before any good read: nothing is supported.
-    EXPECT_EQ(manager->set_support_device_list_config_file(files.path() + "/none.xml"), 3);
+    EXPECT_EQ(manager->set_support_device_list_config_file(files.path() + "/none.xml"), NORVIK_FAILED);
     EXPECT_TRUE(listing().isEmpty());
     EXPECT_EQ(manager->set_support_device_list_config_file(write("broken.xml", "<supported_devices><device")),
               3);
     EXPECT_TRUE(listing().isEmpty());
 
     const QString path = dev_xml(default_list);
-    ASSERT_EQ(manager->set_support_device_list_config_file(path), 0);
-    ASSERT_EQ(manager->set_support_device_list_config_file(path), 0);
+    ASSERT_EQ(manager->set_support_device_list_config_file(path), NORVIK_OK);
+    ASSERT_EQ(manager->set_support_device_list_config_file(path), NORVIK_OK);
     ASSERT_EQ(listing().size(), 1) << "reading the file twice lists the device once";
 
     // An entry taken out of the file is gone at the next read.
     dev_xml(R"(<device device_model_name="RL-Q99" device_display_name="other" protocol_set="200"/>)");
-    ASSERT_EQ(manager->get_supported_devices_list(), 0);
+    ASSERT_EQ(manager->get_supported_devices_list(), NORVIK_OK);
     EXPECT_TRUE(listing().isEmpty());
 
     // A file that cannot be read keeps what the last good read gave.
     dev_xml(default_list);
-    ASSERT_EQ(manager->get_supported_devices_list(), 0);
+    ASSERT_EQ(manager->get_supported_devices_list(), NORVIK_OK);
     write("dev.xml", "not xml");
-    EXPECT_EQ(manager->get_supported_devices_list(), 3);
+    EXPECT_EQ(manager->get_supported_devices_list(), NORVIK_FAILED);
     EXPECT_EQ(listing().size(), 1);
 }
 
 TEST_F(device_manager, probes_wait_their_time_and_close_the_port)
 {
-    ASSERT_EQ(manager->set_support_device_list_config_file(dev_xml(default_list)), 0);
+    ASSERT_EQ(manager->set_support_device_list_config_file(dev_xml(default_list)), NORVIK_OK);
 
     // The diagnostic port does not answer the name request: skipped after 1000 ms.
     class_emulator_misbehaviour m;
@@ -378,11 +379,11 @@ TEST_F(device_manager, probes_wait_their_time_and_close_the_port)
     QList<class_device_property> list;
     QElapsedTimer t;
     t.start();
-    EXPECT_NE(manager->set_device_to_devices_list_diag(list, diag_port), 0);
+    EXPECT_NE(manager->set_device_to_devices_list_diag(list, diag_port), NORVIK_OK);
     EXPECT_GE(t.elapsed(), 1000);
     EXPECT_TRUE(list.isEmpty());
     // The port was closed again: the next probe opens it and finds the device.
-    EXPECT_EQ(manager->set_device_to_devices_list_diag(list, diag_port), 0);
+    EXPECT_EQ(manager->set_device_to_devices_list_diag(list, diag_port), NORVIK_OK);
     ASSERT_EQ(list.size(), 1);
 
     // The AT greeting is tried five times; the sixth try is not made.
@@ -393,7 +394,7 @@ TEST_F(device_manager, probes_wait_their_time_and_close_the_port)
     m.count = 5;
     emu.device().misbehave(m);
     t.restart();
-    EXPECT_EQ(manager->set_device_to_devices_list_at(list, at_port), 3);
+    EXPECT_EQ(manager->set_device_to_devices_list_at(list, at_port), NORVIK_FAILED);
     EXPECT_GE(t.elapsed(), 5000);
     EXPECT_EQ(at_lines("AT"), 5);
     EXPECT_EQ(at_lines("AT+CGMM?"), 0);
@@ -405,7 +406,7 @@ TEST_F(device_manager, probes_wait_their_time_and_close_the_port)
     emu.device().clear_requests();
     m.count = 1;
     emu.device().misbehave(m);
-    EXPECT_EQ(manager->set_device_to_devices_list_at(list, at_port), 0);
+    EXPECT_EQ(manager->set_device_to_devices_list_at(list, at_port), NORVIK_OK);
     EXPECT_GE(at_lines("AT"), 2);
     EXPECT_LE(at_lines("AT"), 3);
     EXPECT_EQ(at_lines("AT+CGMM?"), 1);
@@ -414,17 +415,17 @@ TEST_F(device_manager, probes_wait_their_time_and_close_the_port)
 
     // A name that is not a device path is refused before anything is sent.
     class_device_property d;
-    EXPECT_EQ(manager->get_device_property_by_serial_diag(d, "COM3"), 3);
-    EXPECT_EQ(manager->get_device_property_by_serial_at(d, ""), 3);
+    EXPECT_EQ(manager->get_device_property_by_serial_diag(d, "COM3"), NORVIK_FAILED);
+    EXPECT_EQ(manager->get_device_property_by_serial_at(d, ""), NORVIK_FAILED);
 }
 
 TEST_F(device_manager, without_protocols_a_probe_fails_cleanly)
 {
     class_bl_device_manager_base bare;
-    ASSERT_EQ(bare.set_support_device_list_config_file(dev_xml(default_list)), 0);
+    ASSERT_EQ(bare.set_support_device_list_config_file(dev_xml(default_list)), NORVIK_OK);
     QList<class_device_property> list;
-    EXPECT_EQ(bare.set_device_to_devices_list_diag(list, diag_port), 3);
-    EXPECT_EQ(bare.set_device_to_devices_list_at(list, at_port), 3);
+    EXPECT_EQ(bare.set_device_to_devices_list_diag(list, diag_port), NORVIK_FAILED);
+    EXPECT_EQ(bare.set_device_to_devices_list_at(list, at_port), NORVIK_FAILED);
     EXPECT_TRUE(list.isEmpty());
 }
 
@@ -433,11 +434,11 @@ TEST_F(device_manager, shipped_configuration_finds_the_simulated_device_once_per
     const QByteArray saved = qgetenv("TRAIL_DESK_PORT_REGISTRY");
     qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(emu.registry_dir()));
     const QString config = td_test::dist_dir() + "/config/";
-    EXPECT_EQ(manager->set_support_device_list_config_file(config + "dev.xml"), 0);
+    EXPECT_EQ(manager->set_support_device_list_config_file(config + "dev.xml"), NORVIK_OK);
     manager->set_serial_config_file(config + "serial_config.xml");
 
     QList<class_device_property> list;
-    EXPECT_EQ(manager->get_devices_list(list), 0);
+    EXPECT_EQ(manager->get_devices_list(list), NORVIK_OK);
     // Real USB serial ports of this machine may come first; the simulated device's
     // two ports follow, its AT port first (its entry's name sorts first).
     std::vector<found_device> expected{{"RL-Q31", "Roamlet Q31", "AT", 200},

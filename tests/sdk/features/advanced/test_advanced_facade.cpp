@@ -3,6 +3,7 @@
 // low-battery notice, each arriving as the facade's signal directly on the serial
 // event thread.
 #include "facade_fixture.h"
+#include "norvik_error.h"
 
 #include <QMutex>
 #include <QThread>
@@ -19,7 +20,7 @@ protected:
     void SetUp() override
     {
         fixture::SetUp();
-        ASSERT_EQ(sdk->startup(diag_device()), 0);
+        ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
         gui = QThread::currentThread();
         QObject::connect(
             sdk.get(), &class_bl_interface::signal_new_version_initiative, sdk.get(),
@@ -75,25 +76,25 @@ using steps = std::vector<std::pair<int, int>>;
 TEST_F(advanced_facade, a_check_then_a_download_reports_every_step)
 {
     char downloading = 9;
-    ASSERT_EQ(sdk->advance_setting_fota_get_is_downloading(downloading), 0);
+    ASSERT_EQ(sdk->advance_setting_fota_get_is_downloading(downloading), NORVIK_OK);
     EXPECT_EQ(downloading, 0);
     char answer = 9;
-    ASSERT_EQ(sdk->advance_setting_fota_get_new_version(answer), 0);
+    ASSERT_EQ(sdk->advance_setting_fota_get_new_version(answer), NORVIK_OK);
     ASSERT_TRUE(wait_for([&] { return versions.size() == 1; }));
     EXPECT_EQ(versions[0].state, 1);
     EXPECT_EQ(versions[0].description, QStringLiteral("Firmware 1.0.12: better positioning indoors"));
 
-    ASSERT_EQ(sdk->advance_setting_fota_download_new_version(1), 0);
+    ASSERT_EQ(sdk->advance_setting_fota_download_new_version(1), NORVIK_OK);
     ASSERT_TRUE(wait_for([&] { return progress.size() == 4; }));
     EXPECT_EQ(progress, (steps{{0, 0}, {0, 42}, {0, 100}, {1, 100}}));
     EXPECT_TRUE(on_serial_thread);
     EXPECT_EQ(low_battery, 0);
 
     char present = 0;
-    ASSERT_EQ(sdk->advance_setting_fota_get_is_package_exist(present), 0);
+    ASSERT_EQ(sdk->advance_setting_fota_get_is_package_exist(present), NORVIK_OK);
     EXPECT_EQ(present, 1);
     // The next check finds the new version again only while nothing runs.
-    ASSERT_EQ(sdk->advance_setting_fota_get_new_version(answer), 0);
+    ASSERT_EQ(sdk->advance_setting_fota_get_new_version(answer), NORVIK_OK);
     ASSERT_TRUE(wait_for([&] { return versions.size() == 2; }));
 }
 
@@ -101,9 +102,9 @@ TEST_F(advanced_facade, a_low_battery_stops_the_download)
 {
     emu.device().control(QStringLiteral("battery 20"));
     char answer = 0;
-    ASSERT_EQ(sdk->advance_setting_fota_get_new_version(answer), 0);
+    ASSERT_EQ(sdk->advance_setting_fota_get_new_version(answer), NORVIK_OK);
     ASSERT_TRUE(wait_for([&] { return versions.size() == 1; }));
-    ASSERT_EQ(sdk->advance_setting_fota_download_new_version(1), 0);
+    ASSERT_EQ(sdk->advance_setting_fota_download_new_version(1), NORVIK_OK);
     ASSERT_TRUE(wait_for([&] { return low_battery == 1; }));
     pump(100);
     EXPECT_TRUE(progress.empty());

@@ -6,6 +6,7 @@
 #include "class_protocol_at.h"
 #include "class_protocol_diag.h"
 #include "emulator_fixture.h"
+#include "norvik_error.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,7 +46,7 @@ protected:
         // Whatever the object does, it does it here: no file of it may be left behind.
         previous = QDir::currentPath();
         QDir::setCurrent(work.path());
-        ASSERT_EQ(router.start_com(emu.diag_port()), 0);
+        ASSERT_EQ(router.start_com(emu.diag_port()), NORVIK_OK);
         contacts.set_protocol_at_instantiate(&at);
         contacts.set_protocol_diag_instantiate(&diag);
         contacts.set_data_router_instantiate(&router);
@@ -76,7 +77,7 @@ protected:
     QList<class_contact> cache()
     {
         QList<class_contact> all;
-        EXPECT_EQ(contacts.contact_get_all(all, MEMORY_LOCATION_ALL), 0);
+        EXPECT_EQ(contacts.contact_get_all(all, MEMORY_LOCATION_ALL), NORVIK_OK);
         return all;
     }
     void misbehave(quint16 command, std::function<void(class_emulator_misbehaviour&)> set)
@@ -121,7 +122,7 @@ class_contact contact_of_1200_bytes(const class_bl_contact_diag_base& codec)
 TEST_F(contacts_device, load_reads_both_memories_with_progress)
 {
     QSignalSpy loading(&contacts, &class_bl_contact_base::signal_contact_loading);
-    ASSERT_EQ(contacts.contact_load(), 0);
+    ASSERT_EQ(contacts.contact_load(), NORVIK_OK);
     EXPECT_EQ(progress_of(loading), (progress{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {-1, -1}}));
 
     const QList<QByteArray> lists = requests(0x06);
@@ -156,7 +157,7 @@ TEST_F(contacts_device, load_reads_both_memories_with_progress)
     EXPECT_EQ(all[3].names.value(QStringLiteral("GIVENNAME")), QStringLiteral("Office"));
 
     QList<class_contact> untouched{class_contact()};
-    EXPECT_EQ(contacts.contact_get_all(untouched, MEMORY_LOCATION_ME), 4);
+    EXPECT_EQ(contacts.contact_get_all(untouched, MEMORY_LOCATION_ME), NORVIK_NOT_SUPPORTED);
     EXPECT_EQ(untouched.size(), 1);
 }
 
@@ -168,7 +169,7 @@ TEST_F(contacts_device, a_1200_byte_contact_is_written_in_three_chunks)
     ASSERT_EQ(text.size(), 1200);
 
     int index = -1;
-    ASSERT_EQ(contacts.contact_add(index, c), 0);
+    ASSERT_EQ(contacts.contact_add(index, c), NORVIK_OK);
     const QList<QByteArray> chunks = requests(0x07);
     ASSERT_EQ(chunks.size(), 3);
     const int lengths[] = {512, 512, 176};
@@ -185,7 +186,7 @@ TEST_F(contacts_device, a_1200_byte_contact_is_written_in_three_chunks)
     EXPECT_EQ(cache().at(0).index, 4);
 
     // Read back from the device it is the same contact.
-    ASSERT_EQ(contacts.contact_load(), 0);
+    ASSERT_EQ(contacts.contact_load(), NORVIK_OK);
     const QList<class_contact> all = cache();
     ASSERT_EQ(all.size(), 5);
     EXPECT_EQ(all[3].index, 4);
@@ -195,10 +196,10 @@ TEST_F(contacts_device, a_1200_byte_contact_is_written_in_three_chunks)
 
 TEST_F(contacts_device, edit_and_delete)
 {
-    ASSERT_EQ(contacts.contact_load(), 0);
+    ASSERT_EQ(contacts.contact_load(), NORVIK_OK);
     class_contact c = cache().at(1);
     c.phones.insert(QStringLiteral("TEL;FAX"), QStringLiteral("0366667777"));
-    ASSERT_EQ(contacts.contact_edit(c), 0);
+    ASSERT_EQ(contacts.contact_edit(c), NORVIK_OK);
     EXPECT_EQ(get(requests(0x07).first(), 4), 1u) << "a modify";
     EXPECT_EQ(get(requests(0x07).first(), 12), 2u);
     EXPECT_TRUE(state([](emulator_contacts_state& s) {
@@ -207,20 +208,21 @@ TEST_F(contacts_device, edit_and_delete)
     EXPECT_EQ(cache().at(1).phones.value(QStringLiteral("TEL;FAX")), QStringLiteral("0366667777"));
 
     QSignalSpy loading(&contacts, &class_bl_contact_base::signal_contact_loading);
-    ASSERT_EQ(contacts.contact_delete(1, MEMORY_LOCATION_SM), 0);
+    ASSERT_EQ(contacts.contact_delete(1, MEMORY_LOCATION_SM), NORVIK_OK);
     EXPECT_EQ(state([](emulator_contacts_state& s) { return s.count(0); }), 0);
-    EXPECT_EQ(contacts.contact_delete(1, MEMORY_LOCATION_SM), 4) << "the device has no such contact";
+    EXPECT_EQ(contacts.contact_delete(1, MEMORY_LOCATION_SM), NORVIK_NOT_SUPPORTED)
+        << "the device has no such contact";
     EXPECT_EQ(progress_of(loading), (progress{{-1, -1}}));
 
     class_contact gone = c;
     gone.index = 99;
-    EXPECT_EQ(contacts.contact_edit(gone), 4);
+    EXPECT_EQ(contacts.contact_edit(gone), NORVIK_NOT_SUPPORTED);
 }
 
 TEST_F(contacts_device, delete_all_of_a_group)
 {
-    ASSERT_EQ(contacts.contact_load(), 0);
-    ASSERT_EQ(contacts.contact_delete_all(7, MEMORY_LOCATION_ME), 0);
+    ASSERT_EQ(contacts.contact_load(), NORVIK_OK);
+    ASSERT_EQ(contacts.contact_delete_all(7, MEMORY_LOCATION_ME), NORVIK_OK);
     EXPECT_EQ(requests(0x09).size(), 3) << "three contacts without groups in the device memory";
     EXPECT_EQ(state([](emulator_contacts_state& s) { return s.count(1); }), 0);
     ASSERT_EQ(cache().size(), 1);
@@ -228,38 +230,39 @@ TEST_F(contacts_device, delete_all_of_a_group)
 
     // A failing deletion is reported, and what was not deleted stays cached.
     state([](emulator_contacts_state& s) { return s.contacts.clear(), 0; });
-    EXPECT_EQ(contacts.contact_delete_all(7, MEMORY_LOCATION_SM), 4);
+    EXPECT_EQ(contacts.contact_delete_all(7, MEMORY_LOCATION_SM), NORVIK_NOT_SUPPORTED);
     EXPECT_EQ(cache().size(), 1);
 }
 
 TEST_F(contacts_device, groups_and_sim_fields)
 {
     int id = -1;
-    ASSERT_EQ(contacts.contact_add_group(id, class_contact_group()), 0);
+    ASSERT_EQ(contacts.contact_add_group(id, class_contact_group()), NORVIK_OK);
     EXPECT_EQ(id, 1);
-    ASSERT_EQ(contacts.contact_edit_group(class_contact_group()), 0);
+    ASSERT_EQ(contacts.contact_edit_group(class_contact_group()), NORVIK_OK);
     QList<class_contact_group> groups;
-    ASSERT_EQ(contacts.contact_get_groups(groups), 0);
+    ASSERT_EQ(contacts.contact_get_groups(groups), NORVIK_OK);
     EXPECT_EQ(get(requests(0x0A).first(), 4, 2), 0u);
-    EXPECT_EQ(contacts.contact_delete_group(1), 4);
+    EXPECT_EQ(contacts.contact_delete_group(1), NORVIK_NOT_SUPPORTED);
     int used = 0, total = 0;
-    EXPECT_EQ(contacts.contact_get_memory_usage(used, total, MEMORY_LOCATION_ME), 4);
+    EXPECT_EQ(contacts.contact_get_memory_usage(used, total, MEMORY_LOCATION_ME), NORVIK_NOT_SUPPORTED);
 
     misbehave(0x0B, [](class_emulator_misbehaviour& m) { m.reject_code = 0x13; });
     id = -1;
-    EXPECT_EQ(contacts.contact_add_group(id, class_contact_group()), 3);
+    EXPECT_EQ(contacts.contact_add_group(id, class_contact_group()), NORVIK_FAILED);
     EXPECT_EQ(id, -1);
 
     int first = -1, second = -1;
-    ASSERT_EQ(contacts.contact_get_sim_field_para(MEMORY_LOCATION_SM, 8, first, second), 0);
+    ASSERT_EQ(contacts.contact_get_sim_field_para(MEMORY_LOCATION_SM, 8, first, second), NORVIK_OK);
     EXPECT_EQ(first, 14);
     EXPECT_EQ(second, 20);
     first = second = -1;
-    EXPECT_EQ(contacts.contact_get_sim_field_para(MEMORY_LOCATION_SM, 5, first, second), 4)
+    EXPECT_EQ(contacts.contact_get_sim_field_para(MEMORY_LOCATION_SM, 5, first, second), NORVIK_NOT_SUPPORTED)
         << "refused field";
     EXPECT_EQ(first, -1);
     const int before = int(emu.device().requests().size());
-    EXPECT_EQ(contacts.contact_get_sim_field_para(MEMORY_LOCATION_ALL, 8, first, second), 4);
+    EXPECT_EQ(contacts.contact_get_sim_field_para(MEMORY_LOCATION_ALL, 8, first, second),
+              NORVIK_NOT_SUPPORTED);
     EXPECT_EQ(int(emu.device().requests().size()), before) << "a request that was not built is not sent";
 }
 
@@ -273,7 +276,7 @@ TEST_F(contacts_device, failures_are_reported)
     };
     const row rows[] = {
         {"a read that never completes",
-         [&] { state([](emulator_contacts_state& s) { return s.stuck_read = true; }); }, 3},
+         [&] { state([](emulator_contacts_state& s) { return s.stuck_read = true; }); }, NORVIK_FAILED},
         {"index list refused by the device",
          [&] {
              emu.device().call([](class_emulator_engine& e) {
@@ -284,7 +287,7 @@ TEST_F(contacts_device, failures_are_reported)
                  });
              });
          },
-         3},
+         NORVIK_FAILED},
         {"index list with a count beyond its entries",
          [&] {
              emu.device().call([](class_emulator_engine& e) {
@@ -295,7 +298,7 @@ TEST_F(contacts_device, failures_are_reported)
                  });
              });
          },
-         3},
+         NORVIK_FAILED},
     };
     for (const row& r : rows) {
         r.set();
@@ -313,7 +316,7 @@ TEST_F(contacts_device, an_unanswered_request_fails_after_the_contacts_time_out)
     misbehave(0x09, [](class_emulator_misbehaviour& m) { m.no_answer = true; });
     QElapsedTimer t;
     t.start();
-    EXPECT_EQ(contacts.contact_delete(1, MEMORY_LOCATION_ME), 3);
+    EXPECT_EQ(contacts.contact_delete(1, MEMORY_LOCATION_ME), NORVIK_FAILED);
     EXPECT_GE(t.elapsed(), 2950);
     EXPECT_LT(t.elapsed(), 5000);
 }
@@ -322,7 +325,7 @@ TEST(contacts_bases, the_at_variant_keeps_the_base_answers)
 {
     class_bl_contact_at_base at;
     QList<class_contact> all;
-    EXPECT_EQ(at.contact_load(), 4);
-    EXPECT_EQ(at.contact_get_all(all, MEMORY_LOCATION_ALL), 4);
+    EXPECT_EQ(at.contact_load(), NORVIK_NOT_SUPPORTED);
+    EXPECT_EQ(at.contact_get_all(all, MEMORY_LOCATION_ALL), NORVIK_NOT_SUPPORTED);
     EXPECT_EQ(class_bl_contact_diag_base().time_out(), 3000);
 }

@@ -8,6 +8,7 @@
 #include "class_protocol_at.h"
 #include "class_protocol_diag.h"
 #include "emulator_fixture.h"
+#include "norvik_error.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(emu.ok()) << emu.error().toStdString();
-        ASSERT_EQ(router.start_com(emu.diag_port()), 0);
+        ASSERT_EQ(router.start_com(emu.diag_port()), NORVIK_OK);
         files.set_protocol_at_instantiate(&at);
         files.set_protocol_diag_instantiate(&diag);
         files.set_data_router_instantiate(&router);

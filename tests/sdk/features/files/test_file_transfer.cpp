@@ -9,6 +9,7 @@
 #include "class_bl_file_diag_q36.h"
 #include "class_bl_file_diag_q74.h"
 #include "file_fixture.h"
+#include "norvik_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,8 @@ using namespace file_test;
 
 namespace {
 
-constexpr int cannot_open = 772;
-constexpr int no_entry = 0x3000 + 2;
+constexpr int cannot_open = NORVIK_FILE_CANNOT_OPEN;
+constexpr int no_entry = norvik_device_error(2);
 
 QByteArray read_pc(const QString& path)
 {
@@ -90,9 +91,9 @@ protected:
 
 TEST_F(files_e2e, folder_tree_of_the_fixture)
 {
-    ASSERT_EQ(files.file_load_phone_dir(), 0);
+    ASSERT_EQ(files.file_load_phone_dir(), NORVIK_OK);
     QList<class_dir> tree;
-    ASSERT_EQ(files.file_get_all_dir(tree), 0);
+    ASSERT_EQ(files.file_get_all_dir(tree), NORVIK_OK);
     // Depth first in the device's order; ".system" (a hidden folder) and "locked"
     // (answered with error number 42) are not in it.
     struct row
@@ -128,22 +129,22 @@ TEST_F(files_e2e, folder_tree_of_the_fixture)
         EXPECT_EQ(d.date, class_dir().date);
     }
     bool photo = false;
-    ASSERT_EQ(files.is_phone_photo_folder(tree[3].path, photo), 0);
+    ASSERT_EQ(files.is_phone_photo_folder(tree[3].path, photo), NORVIK_OK);
     EXPECT_TRUE(photo);
 
     // The listing of one folder ends with 771 at its empty entry; the folder's own
     // readdir with 7 after its last entry.
     class_dir video = tree[5];
-    EXPECT_EQ(files.file_get_phone_logic_dir_children_tree(&video), 771);
+    EXPECT_EQ(files.file_get_phone_logic_dir_children_tree(&video), NORVIK_LISTING_END);
     const int dirp = files.file_open_phone_dir(video.path);
     ASSERT_GE(dirp, 0);
     efs2_diag_readdir_rsp_type entry;
-    EXPECT_EQ(files.file_read_phone_dir(dirp, 1, entry), 0);
+    EXPECT_EQ(files.file_read_phone_dir(dirp, 1, entry), NORVIK_OK);
     EXPECT_EQ(QByteArray(entry.entry_name), QByteArray("."));
-    EXPECT_EQ(files.file_read_phone_dir(dirp, 3, entry), 7);
-    EXPECT_EQ(files.file_read_phone_dir(dirp, 0, entry), 0x3000 + 22);
-    EXPECT_EQ(files.file_close_phone_dir(dirp), 0);
-    EXPECT_EQ(files.file_close_phone_dir(dirp), 0x3000 + 9);
+    EXPECT_EQ(files.file_read_phone_dir(dirp, 3, entry), NORVIK_FOLDER_EMPTY);
+    EXPECT_EQ(files.file_read_phone_dir(dirp, 0, entry), norvik_device_error(22));
+    EXPECT_EQ(files.file_close_phone_dir(dirp), NORVIK_OK);
+    EXPECT_EQ(files.file_close_phone_dir(dirp), norvik_device_error(9));
 
     // Every listing request asks with the first u16 0; the index after the skipped
     // entry was asked for.
@@ -166,7 +167,7 @@ TEST_F(files_e2e, folder_tree_ends_and_bounds)
                 fs.remove(p);
         }
     });
-    ASSERT_EQ(files.file_load_phone_dir(), 7);
+    ASSERT_EQ(files.file_load_phone_dir(), NORVIK_FOLDER_EMPTY);
     QList<class_dir> tree{class_dir()};
     files.file_get_all_dir(tree);
     EXPECT_TRUE(tree.isEmpty());
@@ -176,7 +177,7 @@ TEST_F(files_e2e, folder_tree_ends_and_bounds)
     on_device([](emulator_files_state& fs) { fs.endless_listing = true; });
     files.set_listing_limits(200, 40);
     emu.device().clear_requests();
-    EXPECT_EQ(files.file_load_phone_dir(), 3);
+    EXPECT_EQ(files.file_load_phone_dir(), NORVIK_FAILED);
     files.file_get_all_dir(tree);
     EXPECT_TRUE(tree.isEmpty());
     EXPECT_LE(seen(0x0065).size(), 200u);
@@ -190,7 +191,7 @@ TEST_F(files_e2e, folder_tree_ends_and_bounds)
             fs.nodes[p].listing_skips = true;
         }
     });
-    EXPECT_EQ(files.file_load_phone_dir(), 3);
+    EXPECT_EQ(files.file_load_phone_dir(), NORVIK_FAILED);
 
     // A folder whose entries nest ever deeper ends where its path holds 15 "/".
     files.set_listing_limits(65536, 4096);
@@ -202,7 +203,7 @@ TEST_F(files_e2e, folder_tree_ends_and_bounds)
             fs.put_folder(p);
         }
     });
-    ASSERT_EQ(files.file_load_phone_dir(), 0);
+    ASSERT_EQ(files.file_load_phone_dir(), NORVIK_OK);
     files.file_get_all_dir(tree);
     EXPECT_EQ(tree.size(), 14);                              // fm/d ... fm/d with 14 "/"
     EXPECT_EQ(tree.last().path.count(QLatin1Char('/')), 15); // its folder path ends with "/"
@@ -210,12 +211,12 @@ TEST_F(files_e2e, folder_tree_ends_and_bounds)
 
 TEST_F(files_e2e, file_listing_of_a_folder)
 {
-    ASSERT_EQ(files.file_load_phone_dir(), 0);
+    ASSERT_EQ(files.file_load_phone_dir(), NORVIK_OK);
     QList<class_dir> tree;
     files.file_get_all_dir(tree);
 
     QList<class_dir> logs;
-    ASSERT_EQ(files.file_load_phone_file(tree[0], logs), 0);
+    ASSERT_EQ(files.file_load_phone_file(tree[0], logs), NORVIK_OK);
     ASSERT_EQ(logs.size(), 5);
     EXPECT_EQ(logs[0].name, QStringLiteral("CopCmd2013052908000020130529080500.gpx"));
     EXPECT_EQ(logs[4].name, QStringLiteral("SipMan2013052913150020130529131500.csv"));
@@ -236,14 +237,14 @@ TEST_F(files_e2e, file_listing_of_a_folder)
         fs.put_folder("fm/audio/ring/sub");
     });
     QList<class_dir> ring{class_dir()};
-    ASSERT_EQ(files.file_load_phone_file(tree[2], ring), 0);
+    ASSERT_EQ(files.file_load_phone_file(tree[2], ring), NORVIK_OK);
     ASSERT_EQ(ring.size(), 1);
     EXPECT_EQ(ring[0].name, QStringLiteral("bell.amr"));
     EXPECT_EQ(handles_open(), 0);
 
     // A folder without files gives an empty list.
     QList<class_dir> none{class_dir()};
-    ASSERT_EQ(files.file_load_phone_file(tree[5], none), 0);
+    ASSERT_EQ(files.file_load_phone_file(tree[5], none), NORVIK_OK);
     EXPECT_TRUE(none.isEmpty());
 
     // A missing folder: the device's error number; an endless folder: the bound.
@@ -253,7 +254,7 @@ TEST_F(files_e2e, file_listing_of_a_folder)
     EXPECT_EQ(files.file_load_phone_file(gone, kept), no_entry);
     on_device([](emulator_files_state& fs) { fs.endless_listing = true; });
     files.set_listing_limits(50, 10);
-    EXPECT_EQ(files.file_load_phone_file(tree[2], kept), 3);
+    EXPECT_EQ(files.file_load_phone_file(tree[2], kept), NORVIK_FAILED);
     EXPECT_EQ(kept.size(), 1); // untouched
     EXPECT_EQ(handles_open(), 0);
 }
@@ -264,7 +265,7 @@ TEST_F(files_e2e, whole_file_read_of_25000_bytes)
     on_device([&](emulator_files_state& fs) { fs.put_file("fm/big.log", content); });
     emu.device().clear_requests();
     const whole_read r = read_whole(files, "fm/big.log");
-    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.status, NORVIK_OK);
     EXPECT_EQ(r.length, 25000);
     EXPECT_TRUE(r.terminated);
     EXPECT_EQ(r.data, content);
@@ -285,7 +286,7 @@ TEST_F(files_e2e, whole_file_read_of_25000_bytes)
 TEST_F(files_e2e, whole_file_read_of_the_fixture_files)
 {
     const whole_read ctrl = read_whole(files, "fm/__position_log_ctrl.ctrl");
-    ASSERT_EQ(ctrl.status, 0);
+    ASSERT_EQ(ctrl.status, NORVIK_OK);
     ASSERT_EQ(ctrl.length % 179, 0);
     qint32 count;
     std::memcpy(&count, ctrl.data.constData(), 4);
@@ -306,14 +307,14 @@ TEST_F(files_e2e, whole_file_read_of_the_fixture_files)
     }
 
     const whole_read history = read_whole(files, "fm/history_log.txt");
-    ASSERT_EQ(history.status, 0);
+    ASSERT_EQ(history.status, NORVIK_OK);
     EXPECT_TRUE(history.data.startsWith("History Type: Mail Command Reception"));
     EXPECT_EQ(history.data.count("History Type:"), 5);
 
     // An empty file reads as a buffer of two zero bytes.
     on_device([](emulator_files_state& fs) { fs.put_file("fm/empty.txt", QByteArray()); });
     const whole_read empty = read_whole(files, "fm/empty.txt");
-    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.status, NORVIK_OK);
     EXPECT_EQ(empty.length, 0);
     EXPECT_TRUE(empty.terminated);
 }
@@ -333,11 +334,12 @@ TEST_F(files_e2e, whole_file_read_failures_return_their_status)
         {"refused open", [](emulator_files_state& fs) { fs.refuse_open = 1; }, cannot_open, 0},
         {"vanished after its size was read", [](emulator_files_state& fs) { fs.vanish_on_stat = 1; },
          no_entry, 0},
-        {"shrunk after its size was read", [](emulator_files_state& fs) { fs.resize_on_stat = 15000; }, 0,
-         15000},
-        {"grown after its size was read", [](emulator_files_state& fs) { fs.resize_on_stat = 30000; }, 3, 0},
-        {"reads that claim more than they carry", [](emulator_files_state& fs) { fs.overclaim_read = 3; }, 0,
-         25000},
+        {"shrunk after its size was read", [](emulator_files_state& fs) { fs.resize_on_stat = 15000; },
+         NORVIK_OK, 15000},
+        {"grown after its size was read", [](emulator_files_state& fs) { fs.resize_on_stat = 30000; },
+         NORVIK_FAILED, 0},
+        {"reads that claim more than they carry", [](emulator_files_state& fs) { fs.overclaim_read = 3; },
+         NORVIK_OK, 25000},
     };
     for (const row& r : rows) {
         on_device([&](emulator_files_state& fs) {
@@ -346,8 +348,8 @@ TEST_F(files_e2e, whole_file_read_failures_return_their_status)
         });
         const whole_read w = read_whole(files, "fm/f.log");
         EXPECT_EQ(w.status, r.status) << r.name;
-        EXPECT_EQ(w.buffer_set, r.status == 0) << r.name;
-        if (r.status == 0) {
+        EXPECT_EQ(w.buffer_set, r.status == NORVIK_OK) << r.name;
+        if (r.status == NORVIK_OK) {
             EXPECT_EQ(w.data, content.left(r.length)) << r.name;
             EXPECT_TRUE(w.terminated) << r.name;
         } else {
@@ -360,7 +362,7 @@ TEST_F(files_e2e, whole_file_read_failures_return_their_status)
     on_device([&](emulator_files_state& fs) { fs.put_file("fm/f.log", content); });
     files.set_max_file_size(20000);
     emu.device().clear_requests();
-    EXPECT_EQ(read_whole(files, "fm/f.log").status, 3);
+    EXPECT_EQ(read_whole(files, "fm/f.log").status, NORVIK_FAILED);
     EXPECT_TRUE(seen(0x0002).empty());
 }
 
@@ -379,26 +381,26 @@ TEST_F(files_e2e, hostile_sizes_and_error_numbers_are_failures)
     class_dir info;
     info.size = 5;
     answer(0x000F, le_0 + le_0 + le_m1 + QByteArray(16, '\0')); // size -1
-    EXPECT_EQ(files.file_get_phone_file_info("fm/x", &info), 3);
+    EXPECT_EQ(files.file_get_phone_file_info("fm/x", &info), NORVIK_FAILED);
     EXPECT_EQ(info.size, 5u);
-    EXPECT_EQ(read_whole(files, "fm/x").status, 3);
+    EXPECT_EQ(read_whole(files, "fm/x").status, NORVIK_FAILED);
 
     answer(0x000F, hex("00D0FFFF") + QByteArray(24, '\0')); // error number -0x3000
-    EXPECT_EQ(files.file_get_phone_file_info("fm/x", &info), 3);
+    EXPECT_EQ(files.file_get_phone_file_info("fm/x", &info), NORVIK_FAILED);
     answer(0x000F, hex("FFFFFF7F") + QByteArray(24, '\0')); // beyond what 0x3000 + n can hold
-    EXPECT_EQ(files.file_get_phone_file_info("fm/x", &info), 3);
+    EXPECT_EQ(files.file_get_phone_file_info("fm/x", &info), NORVIK_FAILED);
 
     answer(0x0002, le_m1 + le_0); // handle -1 without an error number
-    EXPECT_EQ(files.file_copy_phone_file_to_pc(pc.filePath("x"), "fm/x", 1), 3);
+    EXPECT_EQ(files.file_copy_phone_file_to_pc(pc.filePath("x"), "fm/x", 1), NORVIK_FAILED);
     EXPECT_FALSE(QFile::exists(pc.filePath("x")));
 
     long long used = -1, total = -1;
     answer(0x0013, le_0 + le_0 + QByteArray(8, '\0') + hex("00100000") + hex("10000000") + le_0 +
                        hex("20000000") + QByteArray(12, '\0')); // more free blocks than blocks
-    EXPECT_EQ(files.file_get_memory_usage_phone(used, total), 3);
+    EXPECT_EQ(files.file_get_memory_usage_phone(used, total), NORVIK_FAILED);
     EXPECT_EQ(used, -1);
     answer(0x0013, hex("1C000000") + QByteArray(40, '\0')); // error number 28
-    EXPECT_EQ(files.file_get_memory_usage_phone(used, total), 0x3000 + 28);
+    EXPECT_EQ(files.file_get_memory_usage_phone(used, total), norvik_device_error(28));
 }
 
 TEST_F(files_e2e, device_lost_in_the_middle_of_a_read)
@@ -424,7 +426,7 @@ TEST_F(files_e2e, copy_device_to_pc_with_progress_replaces_the_target_only_when_
     const QString target = pc.filePath("a.gpx");
     ASSERT_TRUE(write_pc(target, "old copy"));
     record_progress();
-    ASSERT_EQ(files.file_copy_phone_file_to_pc(target, "fm/a.gpx", 20480), 0);
+    ASSERT_EQ(files.file_copy_phone_file_to_pc(target, "fm/a.gpx", 20480), NORVIK_OK);
     EXPECT_EQ(progress, (std::vector<int>{50, 100}));
     EXPECT_EQ(read_pc(target), content);
     EXPECT_EQ(QDir(pc.path()).entryList(QDir::Files), QStringList{"a.gpx"});
@@ -432,7 +434,7 @@ TEST_F(files_e2e, copy_device_to_pc_with_progress_replaces_the_target_only_when_
 
     // A size of 0 from the caller: the progress says done.
     progress.clear();
-    ASSERT_EQ(files.file_copy_phone_file_to_pc(target, "fm/a.gpx", 0), 0);
+    ASSERT_EQ(files.file_copy_phone_file_to_pc(target, "fm/a.gpx", 0), NORVIK_OK);
     EXPECT_EQ(progress, (std::vector<int>{100, 100}));
 
     // The device refuses the second packet: the old target stays, nothing beside it.
@@ -446,7 +448,7 @@ TEST_F(files_e2e, copy_device_to_pc_with_progress_replaces_the_target_only_when_
             m.command = 0x0004;
         });
     });
-    EXPECT_EQ(files.file_copy_phone_file_to_pc(target, "fm/a.gpx", 20480), 6);
+    EXPECT_EQ(files.file_copy_phone_file_to_pc(target, "fm/a.gpx", 20480), NORVIK_ROUTER_NOT_STARTED);
     EXPECT_EQ(progress, (std::vector<int>{50}));
     EXPECT_EQ(read_pc(target), QByteArray("old copy"));
     EXPECT_EQ(QDir(pc.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.gpx"});
@@ -472,26 +474,26 @@ TEST_F(files_e2e, cancelled_copies)
     record_progress([this](int) { files.file_copy_file_cancel(); });
 
     // Device to PC: no PC file, an old one untouched; the device file stays.
-    EXPECT_EQ(files.file_copy_phone_file_to_pc(pc.filePath("new.gpx"), "fm/a.gpx", 30000), 3);
+    EXPECT_EQ(files.file_copy_phone_file_to_pc(pc.filePath("new.gpx"), "fm/a.gpx", 30000), NORVIK_FAILED);
     EXPECT_FALSE(QFile::exists(pc.filePath("new.gpx")));
     ASSERT_TRUE(write_pc(pc.filePath("a.gpx"), "old copy"));
-    EXPECT_EQ(files.file_copy_phone_file_to_pc(pc.filePath("a.gpx"), "fm/a.gpx", 30000), 3);
+    EXPECT_EQ(files.file_copy_phone_file_to_pc(pc.filePath("a.gpx"), "fm/a.gpx", 30000), NORVIK_FAILED);
     EXPECT_EQ(read_pc(pc.filePath("a.gpx")), QByteArray("old copy"));
     EXPECT_EQ(QDir(pc.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.gpx"});
     EXPECT_EQ(device_file("fm/a.gpx"), content);
 
     // PC to device and device to device: the target is deleted.
     ASSERT_TRUE(write_pc(pc.filePath("src.gpx"), content));
-    EXPECT_EQ(files.file_copy_pc_file_to_phone(pc.filePath("src.gpx"), "fm/b.gpx"), 3);
+    EXPECT_EQ(files.file_copy_pc_file_to_phone(pc.filePath("src.gpx"), "fm/b.gpx"), NORVIK_FAILED);
     EXPECT_EQ(device_file("fm/b.gpx"), QByteArray("<none>"));
-    EXPECT_EQ(files.file_copy_phone_file_to_phone("fm/a.gpx", "fm/c.gpx", 30000), 3);
+    EXPECT_EQ(files.file_copy_phone_file_to_phone("fm/a.gpx", "fm/c.gpx", 30000), NORVIK_FAILED);
     EXPECT_EQ(device_file("fm/c.gpx"), QByteArray("<none>"));
     EXPECT_EQ(device_file("fm/a.gpx"), content);
 
     // A cancel given while no copy runs is forgotten by the next copy.
     QObject::disconnect(&files, &class_bl_file_base::signal_file_copying, nullptr, nullptr);
     files.file_copy_file_cancel();
-    EXPECT_EQ(files.file_copy_phone_file_to_phone("fm/a.gpx", "fm/c.gpx", 30000), 0);
+    EXPECT_EQ(files.file_copy_phone_file_to_phone("fm/a.gpx", "fm/c.gpx", 30000), NORVIK_OK);
     EXPECT_EQ(device_file("fm/c.gpx"), content);
     EXPECT_EQ(handles_open(), 0);
 }
@@ -503,7 +505,7 @@ TEST_F(files_e2e, copy_pc_to_device_and_within_the_device)
     on_device([](emulator_files_state& fs) { fs.put_file("fm/up.gpx", pattern(50000, 9)); });
     record_progress();
     // Over a longer file: the device file is the PC file, not its head.
-    ASSERT_EQ(files.file_copy_pc_file_to_phone(pc.filePath("up.gpx"), "fm/up.gpx"), 0);
+    ASSERT_EQ(files.file_copy_pc_file_to_phone(pc.filePath("up.gpx"), "fm/up.gpx"), NORVIK_OK);
     EXPECT_EQ(progress, (std::vector<int>{50, 100}));
     EXPECT_EQ(device_file("fm/up.gpx"), content);
     const auto opens = seen(0x0002);
@@ -511,14 +513,14 @@ TEST_F(files_e2e, copy_pc_to_device_and_within_the_device)
     EXPECT_EQ(opens.back().mid(4, 8), hex("4102000001000000"));
 
     progress.clear();
-    ASSERT_EQ(files.file_copy_phone_file_to_phone("fm/up.gpx", "fm/audio/copy.gpx", 20480), 0);
+    ASSERT_EQ(files.file_copy_phone_file_to_phone("fm/up.gpx", "fm/audio/copy.gpx", 20480), NORVIK_OK);
     EXPECT_EQ(progress, (std::vector<int>{50, 100}));
     EXPECT_EQ(device_file("fm/audio/copy.gpx"), content);
 
     // An empty PC file makes an empty device file, without progress.
     progress.clear();
     ASSERT_TRUE(write_pc(pc.filePath("empty"), QByteArray()));
-    ASSERT_EQ(files.file_copy_pc_file_to_phone(pc.filePath("empty"), "fm/up.gpx"), 0);
+    ASSERT_EQ(files.file_copy_pc_file_to_phone(pc.filePath("empty"), "fm/up.gpx"), NORVIK_OK);
     EXPECT_TRUE(progress.empty());
     EXPECT_EQ(device_file("fm/up.gpx"), QByteArray());
 
@@ -531,7 +533,8 @@ TEST_F(files_e2e, copy_pc_to_device_and_within_the_device)
     EXPECT_EQ(files.file_copy_pc_file_to_phone(pc.filePath("up.gpx"), "fm/no/such.gpx"), no_entry);
     EXPECT_EQ(files.file_copy_phone_file_to_phone("fm/none", "fm/x", 1), no_entry);
     on_device([](emulator_files_state& fs) { fs.fm.total_blocks = 2; });
-    EXPECT_EQ(files.file_copy_pc_file_to_phone(pc.filePath("up.gpx"), "fm/full.gpx"), 0x3000 + 28);
+    EXPECT_EQ(files.file_copy_pc_file_to_phone(pc.filePath("up.gpx"), "fm/full.gpx"),
+              norvik_device_error(28));
     EXPECT_EQ(handles_open(), 0);
 }
 
@@ -540,23 +543,23 @@ TEST_F(files_e2e, delete_information_memory_and_folder_tests)
     class_dir info;
     info.name = "kept";
     info.node_id = 9;
-    ASSERT_EQ(files.file_get_phone_file_info("fm/history_log.txt", &info), 0);
+    ASSERT_EQ(files.file_get_phone_file_info("fm/history_log.txt", &info), NORVIK_OK);
     EXPECT_EQ(qint64(info.size), device_file("fm/history_log.txt").size());
     EXPECT_EQ(info.date, QDateTime(QDate(2013, 5, 29), QTime(12, 0), Qt::UTC));
     EXPECT_EQ(info.attributes, 0100644 & 0xFFFF);
     EXPECT_EQ(info.is_dir, 0);
     EXPECT_EQ(info.name, QStringLiteral("kept"));
     EXPECT_EQ(info.node_id, 9u);
-    EXPECT_EQ(files.file_get_phone_file_info("fm/history_log.txt", nullptr), 3);
+    EXPECT_EQ(files.file_get_phone_file_info("fm/history_log.txt", nullptr), NORVIK_FAILED);
 
-    EXPECT_EQ(files.file_delete_phone_file("fm/history_log.txt"), 0);
+    EXPECT_EQ(files.file_delete_phone_file("fm/history_log.txt"), NORVIK_OK);
     EXPECT_EQ(device_file("fm/history_log.txt"), QByteArray("<none>"));
     EXPECT_EQ(files.file_delete_phone_file("fm/history_log.txt"), no_entry);
-    EXPECT_EQ(files.file_delete_phone_file("fm/photo"), 0x3000 + 21);
+    EXPECT_EQ(files.file_delete_phone_file("fm/photo"), norvik_device_error(21));
     EXPECT_EQ(files.file_get_phone_file_info("fm/history_log.txt", &info), no_entry);
 
     long long used = -1, total = -1;
-    ASSERT_EQ(files.file_get_memory_usage_phone(used, total), 0);
+    ASSERT_EQ(files.file_get_memory_usage_phone(used, total), NORVIK_OK);
     const qint64 fm_used = on_device([](emulator_files_state& fs) {
         qint64 blocks = 0;
         for (auto it = fs.nodes.constBegin(); it != fs.nodes.constEnd(); ++it)
@@ -566,7 +569,7 @@ TEST_F(files_e2e, delete_information_memory_and_folder_tests)
     });
     EXPECT_EQ(total, 16384LL * 4096);
     EXPECT_EQ(used, fm_used);
-    ASSERT_EQ(files.file_get_memory_usage_sd_card(used, total), 0);
+    ASSERT_EQ(files.file_get_memory_usage_sd_card(used, total), NORVIK_OK);
     EXPECT_EQ(total, 65536LL * 32768);
     EXPECT_EQ(used, 32768);
     const auto statfs = seen(0x0013);
@@ -575,11 +578,11 @@ TEST_F(files_e2e, delete_information_memory_and_folder_tests)
     EXPECT_EQ(statfs[1].mid(4, 5), QByteArray("mmc1\0", 5));
 
     QString root;
-    EXPECT_EQ(files.file_get_phone_root_dir(root), 0);
+    EXPECT_EQ(files.file_get_phone_root_dir(root), NORVIK_OK);
     EXPECT_EQ(root, QStringLiteral("fm"));
-    EXPECT_EQ(files.get_sd_card_root_dir(root), 0);
+    EXPECT_EQ(files.get_sd_card_root_dir(root), NORVIK_OK);
     EXPECT_EQ(root, QStringLiteral("mmc1"));
-    EXPECT_EQ(files.file_get_screen_shot(pc.filePath("s.png")), 4);
+    EXPECT_EQ(files.file_get_screen_shot(pc.filePath("s.png")), NORVIK_NOT_SUPPORTED);
 
     struct row
     {
@@ -600,7 +603,7 @@ TEST_F(files_e2e, delete_information_memory_and_folder_tests)
     };
     for (const row& r : rows) {
         bool is = !r.is;
-        EXPECT_EQ((files.*r.test)(r.path, is), 0) << r.path;
+        EXPECT_EQ((files.*r.test)(r.path, is), NORVIK_OK) << r.path;
         EXPECT_EQ(is, r.is) << r.path;
     }
     // The folder tests asked the device nothing.
@@ -614,21 +617,23 @@ TEST_F(files_e2e, rejections_and_a_router_that_is_not_started)
         m.count = 6;
     });
     class_dir info;
-    EXPECT_EQ(files.file_get_phone_file_info("fm/history_log.txt", &info), 3);
-    EXPECT_EQ(files.file_delete_phone_file("fm/history_log.txt"), 3);
-    EXPECT_EQ(files.file_copy_phone_file_to_pc(pc.filePath("x"), "fm/history_log.txt", 1), 3);
-    EXPECT_EQ(files.file_open_phone_dir("fm"), -3);
-    EXPECT_EQ(files.file_load_phone_dir(), 6);
+    EXPECT_EQ(files.file_get_phone_file_info("fm/history_log.txt", &info), NORVIK_FAILED);
+    EXPECT_EQ(files.file_delete_phone_file("fm/history_log.txt"), NORVIK_FAILED);
+    EXPECT_EQ(files.file_copy_phone_file_to_pc(pc.filePath("x"), "fm/history_log.txt", 1), NORVIK_FAILED);
+    EXPECT_EQ(files.file_open_phone_dir("fm"), -NORVIK_FAILED);
+    EXPECT_EQ(files.file_load_phone_dir(), NORVIK_ROUTER_NOT_STARTED);
     char* buffer = nullptr;
     int length = 0;
-    EXPECT_EQ(files.file_get_fullfile_to_buffer("fm/history_log.txt", buffer, length), 3);
+    EXPECT_EQ(files.file_get_fullfile_to_buffer("fm/history_log.txt", buffer, length), NORVIK_FAILED);
     EXPECT_EQ(buffer, nullptr);
 
     router.stop_com();
-    EXPECT_EQ(files.file_get_phone_file_info("fm/history_log.txt", &info), 6);
-    EXPECT_EQ(files.file_get_fullfile_to_buffer("fm/history_log.txt", buffer, length), 6);
-    EXPECT_EQ(files.file_load_phone_dir(), 6);
-    EXPECT_EQ(files.file_copy_phone_file_to_pc(pc.filePath("x"), "fm/history_log.txt", 1), 6);
+    EXPECT_EQ(files.file_get_phone_file_info("fm/history_log.txt", &info), NORVIK_ROUTER_NOT_STARTED);
+    EXPECT_EQ(files.file_get_fullfile_to_buffer("fm/history_log.txt", buffer, length),
+              NORVIK_ROUTER_NOT_STARTED);
+    EXPECT_EQ(files.file_load_phone_dir(), NORVIK_ROUTER_NOT_STARTED);
+    EXPECT_EQ(files.file_copy_phone_file_to_pc(pc.filePath("x"), "fm/history_log.txt", 1),
+              NORVIK_ROUTER_NOT_STARTED);
     EXPECT_FALSE(QFile::exists(pc.filePath("x")));
 }
 
@@ -640,11 +645,11 @@ TEST(file_family_classes, the_classes_no_set_builds_answer_without_a_device)
     for (class_bl_file_base* f :
          {static_cast<class_bl_file_base*>(&sprd), static_cast<class_bl_file_base*>(&lct)}) {
         long long a = 1, b = 2;
-        EXPECT_EQ(f->file_load_phone_dir(), 4);
-        EXPECT_EQ(f->file_get_memory_usage_phone(a, b), 4);
-        EXPECT_EQ(f->file_get_memory_usage_sd_card(a, b), 4);
+        EXPECT_EQ(f->file_load_phone_dir(), NORVIK_NOT_SUPPORTED);
+        EXPECT_EQ(f->file_get_memory_usage_phone(a, b), NORVIK_NOT_SUPPORTED);
+        EXPECT_EQ(f->file_get_memory_usage_sd_card(a, b), NORVIK_NOT_SUPPORTED);
         EXPECT_EQ(a, 1);
-        EXPECT_EQ(f->file_copy_file_cancel(), 0);
+        EXPECT_EQ(f->file_copy_file_cancel(), NORVIK_OK);
     }
     class_bl_file_diag_q31_2 q31_2;
     class_bl_file_diag_q36 q36;
@@ -657,19 +662,19 @@ TEST(file_family_classes, the_classes_no_set_builds_answer_without_a_device)
         bool is = true;
         QString root;
         efs2_diag_readdir_rsp_type entry;
-        EXPECT_EQ(f->file_load_phone_dir(), 4);
-        EXPECT_EQ(f->file_get_phone_logic_dir_children_tree(nullptr), 4);
-        EXPECT_EQ(f->file_read_phone_dir(1, 1, entry), 4);
-        EXPECT_EQ(f->file_get_memory_usage_phone(a, b), 4);
-        EXPECT_EQ(f->file_delete_phone_file("fm/a"), 4);
-        EXPECT_EQ(f->is_phone_photo_folder("fm/photo/", is), 4);
+        EXPECT_EQ(f->file_load_phone_dir(), NORVIK_NOT_SUPPORTED);
+        EXPECT_EQ(f->file_get_phone_logic_dir_children_tree(nullptr), NORVIK_NOT_SUPPORTED);
+        EXPECT_EQ(f->file_read_phone_dir(1, 1, entry), NORVIK_NOT_SUPPORTED);
+        EXPECT_EQ(f->file_get_memory_usage_phone(a, b), NORVIK_NOT_SUPPORTED);
+        EXPECT_EQ(f->file_delete_phone_file("fm/a"), NORVIK_NOT_SUPPORTED);
+        EXPECT_EQ(f->is_phone_photo_folder("fm/photo/", is), NORVIK_NOT_SUPPORTED);
         EXPECT_TRUE(is);
-        EXPECT_EQ(f->file_get_phone_root_dir(root), 0);
+        EXPECT_EQ(f->file_get_phone_root_dir(root), NORVIK_OK);
         EXPECT_EQ(root, QStringLiteral("brew/fm"));
-        EXPECT_EQ(f->get_sd_card_root_dir(root), 0);
+        EXPECT_EQ(f->get_sd_card_root_dir(root), NORVIK_OK);
         EXPECT_EQ(root, QStringLiteral("mmc1"));
         char* buffer = nullptr;
         int length = 0;
-        EXPECT_EQ(f->file_get_fullfile_to_buffer("fm/a", buffer, length), 4);
+        EXPECT_EQ(f->file_get_fullfile_to_buffer("fm/a", buffer, length), NORVIK_NOT_SUPPORTED);
     }
 }

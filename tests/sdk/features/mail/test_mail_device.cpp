@@ -8,6 +8,7 @@
 #include "class_protocol_at.h"
 #include "class_protocol_diag.h"
 #include "emulator_fixture.h"
+#include "norvik_error.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -47,7 +48,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(emu.ok()) << emu.error().toStdString();
-        ASSERT_EQ(router.start_com(emu.diag_port()), 0);
+        ASSERT_EQ(router.start_com(emu.diag_port()), NORVIK_OK);
         mail.set_protocol_at_instantiate(&at);
         mail.set_protocol_diag_instantiate(&diag);
         mail.set_data_router_instantiate(&router);
@@ -81,7 +82,7 @@ protected:
     QList<class_msg> cache()
     {
         QList<class_msg> all;
-        EXPECT_EQ(mail.sms_get_all(all, MEMORY_LOCATION_ALL), 0);
+        EXPECT_EQ(mail.sms_get_all(all, MEMORY_LOCATION_ALL), NORVIK_OK);
         return all;
     }
     void misbehave(std::function<void(class_emulator_misbehaviour&)> set)
@@ -103,7 +104,7 @@ protected:
 TEST_F(mail_device, load_reads_the_device_memory_in_list_order)
 {
     QSignalSpy loading(&mail, &class_bl_sms_base::signal_sms_loading);
-    ASSERT_EQ(mail.sms_load(), 0);
+    ASSERT_EQ(mail.sms_load(), NORVIK_OK);
 
     // Usage, box, one page per entry plus the end, and the parts of the three received
     // messages (the sent copy, type code 0, is not read at all).
@@ -147,11 +148,11 @@ TEST_F(mail_device, load_reads_the_device_memory_in_list_order)
     EXPECT_TRUE(all[2].body.startsWith(QStringLiteral("Battery low (15%)")));
 
     QList<class_msg> untouched{class_msg()};
-    EXPECT_EQ(mail.sms_get_all(untouched, MEMORY_LOCATION_ME), 4);
+    EXPECT_EQ(mail.sms_get_all(untouched, MEMORY_LOCATION_ME), NORVIK_NOT_SUPPORTED);
     EXPECT_EQ(untouched.size(), 1);
 
     // A second load starts from an empty cache.
-    ASSERT_EQ(mail.sms_load(), 0);
+    ASSERT_EQ(mail.sms_load(), NORVIK_OK);
     EXPECT_EQ(cache().size(), 3);
 }
 
@@ -159,7 +160,7 @@ TEST_F(mail_device, load_reads_the_device_memory_in_list_order)
 TEST_F(mail_device, parts_of_384_bytes_are_taken_whole)
 {
     state([](emulator_mail_state& s) { return s.part_bytes = 384; });
-    ASSERT_EQ(mail.sms_load(), 0);
+    ASSERT_EQ(mail.sms_load(), NORVIK_OK);
     QList<quint32> offsets;
     for (const QByteArray& p : requests(0x23))
         if (get(p, 13) == 102)
@@ -170,7 +171,7 @@ TEST_F(mail_device, parts_of_384_bytes_are_taken_whole)
 
 TEST_F(mail_device, the_sim_store_is_read_in_utf16)
 {
-    ASSERT_EQ(mail.sms_load_sm(), 0);
+    ASSERT_EQ(mail.sms_load_sm(), NORVIK_OK);
     EXPECT_TRUE(requests(0x20).isEmpty()) << "no box request for the SIM";
     const QList<class_msg> all = cache();
     ASSERT_EQ(all.size(), 2);
@@ -185,7 +186,7 @@ TEST_F(mail_device, a_device_without_a_mail_box_has_no_mail)
 {
     state([](emulator_mail_state& s) { return s.me_box = -1; });
     QSignalSpy loading(&mail, &class_bl_sms_base::signal_sms_loading);
-    ASSERT_EQ(mail.sms_load(), 0);
+    ASSERT_EQ(mail.sms_load(), NORVIK_OK);
     EXPECT_TRUE(cache().isEmpty());
     EXPECT_TRUE(loading.isEmpty());
     EXPECT_TRUE(requests(0x21).isEmpty());
@@ -196,7 +197,7 @@ TEST_F(mail_device, a_message_whose_read_is_refused_is_not_listed)
 {
     state([](emulator_mail_state& s) { return s.messages[1].refuse_read = true; });
     QSignalSpy loading(&mail, &class_bl_sms_base::signal_sms_loading);
-    ASSERT_EQ(mail.sms_load(), 0);
+    ASSERT_EQ(mail.sms_load(), NORVIK_OK);
     const QList<class_msg> all = cache();
     ASSERT_EQ(all.size(), 2);
     EXPECT_EQ(all[0].index, 101);
@@ -242,7 +243,7 @@ TEST_F(mail_device, loads_that_cannot_end_fail)
         emu.device().clear_requests();
         r.set();
         QSignalSpy loading(&mail, &class_bl_sms_base::signal_sms_loading);
-        EXPECT_EQ(mail.sms_load(), 3) << r.name;
+        EXPECT_EQ(mail.sms_load(), NORVIK_FAILED) << r.name;
         ASSERT_FALSE(loading.isEmpty()) << r.name;
         EXPECT_EQ(loading.last().at(0).toInt(), -1) << r.name;
         EXPECT_TRUE(cache().isEmpty()) << r.name;
@@ -257,7 +258,7 @@ TEST_F(mail_device, loads_that_cannot_end_fail)
 
 TEST_F(mail_device, an_unanswered_request_fails_after_the_mail_time_out)
 {
-    ASSERT_EQ(mail.sms_load(), 0);
+    ASSERT_EQ(mail.sms_load(), NORVIK_OK);
     misbehave([](class_emulator_misbehaviour& m) {
         m.no_answer = true;
         m.subsystem = 0x0E;
@@ -265,7 +266,7 @@ TEST_F(mail_device, an_unanswered_request_fails_after_the_mail_time_out)
     });
     QElapsedTimer t;
     t.start();
-    EXPECT_EQ(mail.sms_set_status(cache().at(0), true), 3);
+    EXPECT_EQ(mail.sms_set_status(cache().at(0), true), NORVIK_FAILED);
     EXPECT_GE(t.elapsed(), 1150);
     EXPECT_LT(t.elapsed(), 3000);
     EXPECT_EQ(cache().at(0).status, 2) << "nothing changes on failure";
@@ -273,39 +274,40 @@ TEST_F(mail_device, an_unanswered_request_fails_after_the_mail_time_out)
 
 TEST_F(mail_device, marking_read_and_unread_reaches_device_and_cache)
 {
-    ASSERT_EQ(mail.sms_load(), 0);
+    ASSERT_EQ(mail.sms_load(), NORVIK_OK);
     class_msg first = cache().at(0);
     ASSERT_EQ(first.status, 2);
-    ASSERT_EQ(mail.sms_set_status(first, true), 0);
+    ASSERT_EQ(mail.sms_set_status(first, true), NORVIK_OK);
     EXPECT_EQ(cache().at(0).status, 1);
     EXPECT_EQ(state([](emulator_mail_state& s) { return s.messages[0].status_code; }), 0u);
 
-    ASSERT_EQ(mail.sms_set_status(cache().at(0), false), 0);
+    ASSERT_EQ(mail.sms_set_status(cache().at(0), false), NORVIK_OK);
     EXPECT_EQ(get(requests(0x25).last(), 16), 1u) << "unread";
     EXPECT_EQ(cache().at(0).status, 2) << "marked unread, cached unread";
     EXPECT_EQ(state([](emulator_mail_state& s) { return s.messages[0].status_code; }), 1u);
 
     class_msg missing = first;
     missing.index = 9999;
-    EXPECT_EQ(mail.sms_set_status(missing, true), 4) << "the device refuses an unknown message";
+    EXPECT_EQ(mail.sms_set_status(missing, true), NORVIK_NOT_SUPPORTED)
+        << "the device refuses an unknown message";
 }
 
 TEST_F(mail_device, delete_and_delete_all)
 {
-    ASSERT_EQ(mail.sms_load(), 0);
+    ASSERT_EQ(mail.sms_load(), NORVIK_OK);
     QSignalSpy loading(&mail, &class_bl_sms_base::signal_sms_loading);
-    ASSERT_EQ(mail.sms_delete(102, MEMORY_LOCATION_ME, MSG_TYPE(1), 1), 0);
+    ASSERT_EQ(mail.sms_delete(102, MEMORY_LOCATION_ME, MSG_TYPE(1), 1), NORVIK_OK);
     EXPECT_EQ(cache().size(), 2);
     EXPECT_EQ(state([](emulator_mail_state& s) { return s.find(6, 102); }), -1);
 
-    EXPECT_EQ(mail.sms_delete(102, MEMORY_LOCATION_ME, MSG_TYPE(1), 1), 3) << "already gone";
+    EXPECT_EQ(mail.sms_delete(102, MEMORY_LOCATION_ME, MSG_TYPE(1), 1), NORVIK_FAILED) << "already gone";
     EXPECT_EQ(progress_of(loading), (progress{{-1, -1}}));
     EXPECT_EQ(cache().size(), 2);
 
-    EXPECT_EQ(mail.sms_delete_all(MEMORY_LOCATION_SM, 0), 0) << "the device carried it out";
+    EXPECT_EQ(mail.sms_delete_all(MEMORY_LOCATION_SM, 0), NORVIK_OK) << "the device carried it out";
     EXPECT_EQ(state([](emulator_mail_state& s) { return s.count(5); }), 0);
     EXPECT_EQ(state([](emulator_mail_state& s) { return s.count(6); }), 3);
-    EXPECT_EQ(mail.sms_delete_all(MEMORY_LOCATION(3), 0), 3) << "refused for an unknown store";
+    EXPECT_EQ(mail.sms_delete_all(MEMORY_LOCATION(3), 0), NORVIK_FAILED) << "refused for an unknown store";
 }
 
 TEST_F(mail_device, store_and_rewrite_a_message)
@@ -316,7 +318,7 @@ TEST_F(mail_device, store_and_rewrite_a_message)
     m.msg_type = 1;
     m.body = QString::fromUtf8("下書き: ") + QString(300, QLatin1Char('d'));
     int id = -1;
-    ASSERT_EQ(mail.sms_add(id, m), 0);
+    ASSERT_EQ(mail.sms_add(id, m), NORVIK_OK);
     EXPECT_EQ(requests(0x24).size(), 2) << "310 bytes of UTF-8 in parts of 256";
     EXPECT_EQ(id, m.index);
     EXPECT_EQ(m.folder, 2);
@@ -329,7 +331,7 @@ TEST_F(mail_device, store_and_rewrite_a_message)
 
     class_msg edit = m;
     edit.body = QStringLiteral("final text");
-    ASSERT_EQ(mail.sms_edit(edit), 0);
+    ASSERT_EQ(mail.sms_edit(edit), NORVIK_OK);
     EXPECT_EQ(edit.index, id);
     EXPECT_EQ(edit.status, 16);
     EXPECT_EQ(get(requests(0x24).last(), 15), unsigned(id));
@@ -342,12 +344,12 @@ TEST_F(mail_device, store_and_rewrite_a_message)
     QSignalSpy loading(&mail, &class_bl_sms_base::signal_sms_loading);
     class_msg unknown = edit;
     unknown.index = 4242;
-    EXPECT_EQ(mail.sms_edit(unknown), 4) << "the device refuses an unknown message";
+    EXPECT_EQ(mail.sms_edit(unknown), NORVIK_NOT_SUPPORTED) << "the device refuses an unknown message";
     EXPECT_EQ(progress_of(loading), (progress{{-1, -1}}));
 
     state([](emulator_mail_state& s) { return s.capacity = s.count(6); });
     int full = -1;
-    EXPECT_EQ(mail.sms_add(full, m), 3) << "the store is full";
+    EXPECT_EQ(mail.sms_add(full, m), NORVIK_FAILED) << "the store is full";
     EXPECT_EQ(full, -1);
 }
 
@@ -370,7 +372,7 @@ TEST_F(mail_device, a_send_of_300_units)
         m.command = 0x24;
     });
     int id = -1;
-    ASSERT_EQ(mail.sms_send(id, m), 0);
+    ASSERT_EQ(mail.sms_send(id, m), NORVIK_OK);
 
     // The sent copies are stored in the device memory, in UTF-8: 900 bytes, four parts.
     const QList<QByteArray> sends = requests(0x24);
@@ -405,29 +407,29 @@ TEST_F(mail_device, a_send_of_300_units)
 
     class_msg nobody;
     nobody.number = QStringLiteral(" ; ");
-    EXPECT_EQ(mail.sms_send(id, nobody), 0);
+    EXPECT_EQ(mail.sms_send(id, nobody), NORVIK_OK);
     EXPECT_EQ(requests(0x24).size(), 14) << "no recipient, nothing sent";
 }
 
 TEST_F(mail_device, memory_usage)
 {
     int used = -1, total = -1;
-    ASSERT_EQ(mail.sms_get_memory_usage(used, total, MEMORY_LOCATION_SM), 0);
+    ASSERT_EQ(mail.sms_get_memory_usage(used, total, MEMORY_LOCATION_SM), NORVIK_OK);
     EXPECT_EQ(used, 2);
     EXPECT_EQ(total, 100);
     used = total = -1;
-    EXPECT_EQ(mail.sms_get_memory_usage(used, total, MEMORY_LOCATION_ALL), 3)
+    EXPECT_EQ(mail.sms_get_memory_usage(used, total, MEMORY_LOCATION_ALL), NORVIK_FAILED)
         << "the device knows no such store";
     EXPECT_EQ(used, -1);
     QList<class_msg_box> boxes;
-    EXPECT_EQ(mail.sms_get_boxes(boxes), 4);
+    EXPECT_EQ(mail.sms_get_boxes(boxes), NORVIK_NOT_SUPPORTED);
 }
 
 // The indication arrives on the serial thread; the mail object reads the message with
 // further requests from its own thread, puts it first in the cache and signals it.
 TEST_F(mail_device, new_mail_is_read_and_signalled_on_the_objects_thread)
 {
-    ASSERT_EQ(mail.sms_load(), 0);
+    ASSERT_EQ(mail.sms_load(), NORVIK_OK);
     QObject::connect(&router, &class_data_router::signal_indicate_cmd, &mail,
                      &class_bl_sms_base::slot_sms_new_arrival);
     QThread* slot_thread = nullptr;
@@ -492,8 +494,8 @@ TEST(mail_bases, slots_of_families_without_mail_ignore_every_frame)
         EXPECT_TRUE(arrived.isEmpty());
         int id = 0;
         class_msg m;
-        EXPECT_EQ(o->sms_send(id, m), 4);
-        EXPECT_EQ(o->sms_load(), 4);
+        EXPECT_EQ(o->sms_send(id, m), NORVIK_NOT_SUPPORTED);
+        EXPECT_EQ(o->sms_load(), NORVIK_NOT_SUPPORTED);
     }
     EXPECT_EQ(class_bl_sms_diag_q31().time_out(), 1200);
 }

@@ -2,6 +2,7 @@
 // and new-mail indications arriving as the facade's signals on the thread that
 // owns the SDK object (queued from the serial event thread).
 #include "facade_fixture.h"
+#include "norvik_error.h"
 
 #include <QThread>
 
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         fixture::SetUp();
-        ASSERT_EQ(sdk->startup(diag_device()), 0);
+        ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
         QObject::connect(
             sdk.get(), &class_bl_interface::signal_usim_status, sdk.get(),
             [this](USIM_STATUS s) {
@@ -45,13 +46,13 @@ TEST_F(status_facade, reads_go_to_the_device)
 {
     emu.device().control(QStringLiteral("battery 55"));
     int battery = -1;
-    ASSERT_EQ(sdk->setting_status_get_device_battery(battery), 0);
+    ASSERT_EQ(sdk->setting_status_get_device_battery(battery), NORVIK_OK);
     EXPECT_EQ(battery, 55);
     QMultiMap<QString, QString> version;
-    ASSERT_EQ(sdk->setting_status_get_device_version(version), 0);
+    ASSERT_EQ(sdk->setting_status_get_device_version(version), NORVIK_OK);
     EXPECT_EQ(version.value(QStringLiteral("Device_IMEI")), QStringLiteral("356938035643809"));
-    EXPECT_EQ(sdk->setting_status_check_password(QStringLiteral("123456")), 0);
-    EXPECT_EQ(sdk->setting_status_check_password(QStringLiteral("123456789012")), 3);
+    EXPECT_EQ(sdk->setting_status_check_password(QStringLiteral("123456")), NORVIK_OK);
+    EXPECT_EQ(sdk->setting_status_check_password(QStringLiteral("123456789012")), NORVIK_FAILED);
 }
 
 TEST_F(status_facade, the_sim_state_and_new_mail_arrive_queued_on_the_sdk_thread)
@@ -63,7 +64,7 @@ TEST_F(status_facade, the_sim_state_and_new_mail_arrive_queued_on_the_sdk_thread
     EXPECT_TRUE(on_own_thread);
 
     USIM_STATUS now = USIM_STATUS_READY;
-    ASSERT_EQ(sdk->setting_status_get_usim_status(now), 0);
+    ASSERT_EQ(sdk->setting_status_get_usim_status(now), NORVIK_OK);
     EXPECT_EQ(now, USIM_STATUS_INVALID_CARD);
 }
 
