@@ -1,4 +1,5 @@
 # Small helpers shared by every folder of the tree.
+include(TrailDeskPanels)
 
 # Adds every direct child folder of the current source folder that has a
 # CMakeLists.txt, in name order, so that a new module needs no edit elsewhere.
@@ -21,16 +22,26 @@ function(td_add_existing_subdirs)
     endforeach()
 endfunction()
 
-# td_add_gtest(NAME [CORE] [GUI] SOURCES ... LIBS ... [TIMEOUT s] [LABELS ...])
+# td_add_gtest(NAME [CORE] [GUI] [OWN_FOLDER] SOURCES ... LIBS ... [TIMEOUT s] [LABELS ...])
 # One GoogleTest executable, one ctest entry. CORE marks tests of the GUI-free
 # core libraries, which CI also runs under the sanitizers; GUI gives the test a
 # QApplication on the offscreen platform instead of a QCoreApplication.
+# OWN_FOLDER puts the executable in a folder of its own,
+# build/tests/programs/NAME, for a test that loads code (ui_plugins/,
+# ext_plugins/) from beside it as the program does; a loaded library stays
+# loaded, so a GUI test of this kind runs each test in a process of its own.
 function(td_add_gtest name)
-    cmake_parse_arguments(T "CORE;GUI;OWN_MAIN" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "CORE;GUI;OWN_MAIN;OWN_FOLDER" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    if(T_OWN_FOLDER)
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/programs/${name})
+    else()
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    endif()
     if(T_OWN_MAIN)
         target_link_libraries(${name} PRIVATE td_test_support GTest::gtest ${T_LIBS})
+    elseif(T_GUI AND T_OWN_FOLDER)
+        target_link_libraries(${name} PRIVATE td_test_main_gui_per_process ${T_LIBS})
     elseif(T_GUI)
         target_link_libraries(${name} PRIVATE td_test_main_gui ${T_LIBS})
     else()
@@ -61,6 +72,7 @@ function(td_add_fuzzer name)
 endfunction()
 
 function(td_finish)
+    td_finish_panels()
     get_property(core GLOBAL PROPERTY TD_CORE_TESTS)
     add_custom_target(core_tests)
     if(core)

@@ -7,6 +7,7 @@
 #include "class_style_sheet.h"
 #include "class_widget_about.h"
 #include "class_widget_close_switch.h"
+#include "main_window_panels.h"
 #include "ui_class_widget_main.h"
 
 #include <QAction>
@@ -24,170 +25,33 @@
 
 namespace {
 
-// Endpoints of the wiring table besides the panels (0 to 6, UI_PLUGIN_ID).
-enum : int
-{
-    ep_sdk = 100,
-    ep_main,
-    ep_title,
-};
-// Who makes a row: the wiring of one panel, the title bar's, or the SDK's.
-enum : int
-{
-    by_sdk = 100,
-    by_title,
-};
-
-struct wiring_row
-{
-    int row;
-    int made_by;
-    int sender;
-    const char* signal;
-    int receiver;
-    const char* method;
-    bool relay; // the receiver re-emits the signal
-    Qt::ConnectionType type;
-};
-
 const Qt::ConnectionType Auto = Qt::AutoConnection;
-const Qt::ConnectionType Direct = Qt::DirectConnection;
 
-// Panels never see each other's classes: everything that crosses between them
-// is one of these connections, made by signal and slot names.
-const wiring_row wiring_table[] = {
-    {1, by_sdk, ep_sdk, "signal_new_email_arrival()", ep_main, "slot_new_email_arrival()", false, Auto},
-    {2, by_sdk, ep_sdk, "signal_usim_status(USIM_STATUS)", ep_main, "slot_usim_status(USIM_STATUS)", false,
-     Auto},
-    {3, by_sdk, ep_sdk, "signal_device_changed(bool)", ep_main, "slot_device_changed_from_devlink(bool)",
-     false, Auto},
-    // Row 4 is made for every panel, by connect_plugin.
-    {5, UI_PLUGIN_LINK, UI_PLUGIN_LINK, "signal_device_status_changed(bool,class_device_property,bool)",
-     ep_main, "slot_device_status_changed(bool,class_device_property,bool)", false, Auto},
-    {6, UI_PLUGIN_LOGBOOK, ep_main, "signal_device_status_changed(bool,class_device_property,bool,QString)",
-     UI_PLUGIN_LOGBOOK, "slot_device_status_changed(bool)", false, Direct},
-    {7, UI_PLUGIN_LOGBOOK, ep_main, "close_main_ui()", UI_PLUGIN_LOGBOOK, "slot_write_transport()", false,
-     Direct},
-    {8, UI_PLUGIN_FIX_HUB, ep_main, "signal_device_status_changed(bool,class_device_property,bool,QString)",
-     UI_PLUGIN_FIX_HUB, "slot_device_status_changed(bool,class_device_property,bool)", false, Auto},
-    {9, UI_PLUGIN_FIX_HUB, UI_PLUGIN_FIX_HUB, "signal_content_changed(bool)", ep_title,
-     "slot_content_changed(bool)", false, Auto},
-    {10, UI_PLUGIN_FIX_HUB, ep_title, "signal_content_changed(bool)", UI_PLUGIN_FIX_HUB,
-     "slot_content_changed(bool)", false, Auto},
-    {11, UI_PLUGIN_FIX_HUB, ep_main, "signal_login_result(bool)", UI_PLUGIN_FIX_HUB,
-     "slot_login_state_changed(bool)", false, Auto},
-    {12, UI_PLUGIN_FIX_HUB, ep_title, "signal_remove_dirty()", UI_PLUGIN_FIX_HUB, "signal_remove_dirty()",
-     true, Auto},
-    {13, UI_PLUGIN_DEVICE_HUB, ep_main,
-     "signal_device_status_changed(bool,class_device_property,bool,QString)", UI_PLUGIN_DEVICE_HUB,
-     "slot_device_status_changed(bool)", false, Auto},
-    {14, UI_PLUGIN_DEVICE_HUB, UI_PLUGIN_DEVICE_HUB, "signal_content_changed(bool)", ep_title,
-     "slot_content_changed(bool)", false, Auto},
-    {15, UI_PLUGIN_DEVICE_HUB, ep_title, "signal_content_changed(bool)", UI_PLUGIN_DEVICE_HUB,
-     "slot_content_changed(bool)", false, Auto},
-    {16, UI_PLUGIN_DEVICE_HUB, UI_PLUGIN_DEVICE_HUB, "signal_log_location_changed()", UI_PLUGIN_LOGBOOK,
-     "slot_log_location_changed()", false, Auto},
-    {17, UI_PLUGIN_DEVICE_HUB, ep_title, "signal_remove_dirty()", UI_PLUGIN_DEVICE_HUB,
-     "signal_remove_dirty()", true, Auto},
-    {18, UI_PLUGIN_DEVICE_HUB, ep_main, "signal_new_email_arrival()", UI_PLUGIN_DEVICE_HUB,
-     "slot_new_email_arrival()", false, Auto},
-    {19, UI_PLUGIN_PREFERENCES, ep_main,
-     "signal_device_status_changed(bool,class_device_property,bool,QString)", UI_PLUGIN_PREFERENCES,
-     "signal_device_status_changed(bool,class_device_property)", true, Auto},
-    {20, UI_PLUGIN_PREFERENCES, UI_PLUGIN_PREFERENCES, "signal_change_language(int)", ep_main,
-     "slot_change_language(int)", false, Auto},
-    {21, UI_PLUGIN_PREFERENCES, UI_PLUGIN_PREFERENCES, "signal_change_skin(int)", ep_main,
-     "slot_change_skin(int)", false, Auto},
-    {22, UI_PLUGIN_PREFERENCES, UI_PLUGIN_PREFERENCES, "signal_change_style(QString)", ep_main,
-     "slot_style_changed(QString)", false, Auto},
-    {23, UI_PLUGIN_PREFERENCES, UI_PLUGIN_PREFERENCES, "signal_change_font()", ep_main, "slot_change_font()",
-     false, Auto},
-    {24, UI_PLUGIN_ACCOUNTS, ep_main, "signal_device_status_changed(bool,class_device_property,bool,QString)",
-     UI_PLUGIN_ACCOUNTS, "slot_device_status_changed(bool,class_device_property,bool)", false, Direct},
-    {25, UI_PLUGIN_ACCOUNTS, ep_title, "signal_login()", UI_PLUGIN_ACCOUNTS, "slot_try_to_login_device()",
-     false, Auto},
-    {26, UI_PLUGIN_ACCOUNTS, ep_title, "signal_login()", ep_main, "slot_login()", false, Auto},
-    {27, UI_PLUGIN_ACCOUNTS, ep_title, "signal_turn_to_device_widget(int)", UI_PLUGIN_DEVICE_HUB,
-     "slot_turn_to_device_widget(int)", false, Auto},
-    {28, UI_PLUGIN_ACCOUNTS, ep_title, "signal_logout()", UI_PLUGIN_ACCOUNTS, "slot_try_to_logout_device()",
-     false, Auto},
-    {29, UI_PLUGIN_ACCOUNTS, ep_title, "signal_set_tab_checked_in_device_setting(int)", UI_PLUGIN_DEVICE_HUB,
-     "signal_set_tab_checked_in_device_setting(int)", true, Direct},
-    {30, UI_PLUGIN_ACCOUNTS, UI_PLUGIN_ACCOUNTS, "signal_login_state_changed(bool)", ep_main,
-     "slot_login_state_changed(bool)", false, Auto},
-    {31, UI_PLUGIN_ACCOUNTS, UI_PLUGIN_ACCOUNTS, "signal_login_state_changed(bool)", ep_title,
-     "slot_login_state_changed(bool)", false, Auto},
-    {32, UI_PLUGIN_ACCOUNTS, UI_PLUGIN_ACCOUNTS, "signal_member_list_count(int)", UI_PLUGIN_DEVICE_HUB,
-     "signal_has_member(int)", true, Auto},
-    {33, UI_PLUGIN_ACCOUNTS, ep_main, "signal_set_tab_checked_in_device_setting(int)", UI_PLUGIN_DEVICE_HUB,
-     "signal_set_tab_checked_in_device_setting(int)", true, Direct},
-    {34, UI_PLUGIN_ACCOUNTS, ep_main, "signal_turn_to_device_widget(int)", UI_PLUGIN_DEVICE_HUB,
-     "slot_turn_to_device_widget(int)", false, Auto},
-    {35, UI_PLUGIN_ACCOUNTS, ep_main, "signal_usim_status(USIM_STATUS)", UI_PLUGIN_ACCOUNTS,
-     "slot_usim_status(USIM_STATUS)", false, Auto},
-    {36, UI_PLUGIN_ACCOUNTS, ep_title, "signal_simulate_crash()", UI_PLUGIN_ACCOUNTS, "slot_simulate_crash()",
-     false, Auto},
-    {37, UI_PLUGIN_ACCOUNTS, ep_title, "signal_logout_for_power_off()", UI_PLUGIN_ACCOUNTS,
-     "slot_logout_device_for_poweroff()", false, Auto},
-    {38, by_title, ep_title, "signal_select_panel(int)", ep_main, "slot_select_panel(int)", false, Auto},
-    {39, by_title, ep_title, "signal_min()", ep_main, "slot_min()", false, Auto},
-    {40, by_title, ep_title, "signal_max(bool)", ep_main, "slot_max_restore(bool)", false, Auto},
-    {41, by_title, ep_title, "signal_close()", ep_main, "slot_close()", false, Auto},
-    {42, by_title, ep_title, "signal_change_language(int)", ep_main, "slot_change_language(int)", false,
-     Auto},
-    {43, by_title, ep_title, "signal_about()", ep_main, "slot_about()", false, Auto},
-    {44, by_title, UI_PLUGIN_DEVICE_HUB, "signal_login_success(bool)", ep_title,
-     "slot_login_state_changed(bool)", false, Auto},
-    {45, by_title, UI_PLUGIN_DEVICE_HUB, "signal_has_member(int)", ep_main, "slot_member_list_for_login(int)",
-     false, Auto},
-    {46, by_title, ep_main, "signal_member_count(int)", UI_PLUGIN_DEVICE_HUB, "slot_member_count(int)", false,
-     Auto},
-    {47, by_title, ep_main, "signal_login_result(bool)", UI_PLUGIN_DEVICE_HUB, "slot_login_success(bool)",
-     false, Auto},
-    {48, by_title, ep_main, "signal_change_skin(int)", ep_title, "slot_change_skin(int)", false, Auto},
-    {49, by_title, ep_main, "signal_plugin_changed(UI_PLUGIN_ID)", ep_title,
-     "slot_plugin_changed(UI_PLUGIN_ID)", false, Auto},
-    {50, by_title, UI_PLUGIN_DEVICE_HUB, "signal_login_success(bool)", UI_PLUGIN_LOGBOOK,
-     "slot_login_state_changed(bool)", false, Direct},
-    {51, by_title, UI_PLUGIN_DEVICE_HUB, "signal_host_weight_change()", UI_PLUGIN_LOGBOOK,
-     "slot_host_weight_change()", false, Direct},
-    {52, by_title, UI_PLUGIN_DEVICE_HUB, "signal_update_device_name(QString)", UI_PLUGIN_LOGBOOK,
-     "slot_update_device_name(QString)", false, Direct},
-    {53, by_title, ep_title, "signal_check_sim_status(USIM_STATUS)", UI_PLUGIN_DEVICE_HUB,
-     "slot_check_sim_status(USIM_STATUS)", false, Auto},
+// The window's own rows: those of the SDK and of the title bar that name no
+// panel. A panel's rows are in its panel_info (main_window_panels()).
+const panel_row own_rows[] = {
+    {1, "sdk", "signal_new_email_arrival()", "main", "slot_new_email_arrival()", false, Auto},
+    {2, "sdk", "signal_usim_status(USIM_STATUS)", "main", "slot_usim_status(USIM_STATUS)", false, Auto},
+    {3, "sdk", "signal_device_changed(bool)", "main", "slot_device_changed_from_devlink(bool)", false, Auto},
 };
-
-// The load order matters: a panel's wiring refers to panels loaded before it.
-const struct
-{
-    const char* name;
-    UI_PLUGIN_ID id;
-} load_order[] = {
-    {"panel_logbook", UI_PLUGIN_LOGBOOK},
-    {"panel_fix_hub", UI_PLUGIN_FIX_HUB},
-    {"panel_device_hub", UI_PLUGIN_DEVICE_HUB},
-    {"panel_guide", UI_PLUGIN_GUIDE},
-    {"panel_preferences", UI_PLUGIN_PREFERENCES},
-    {"panel_accounts", UI_PLUGIN_ACCOUNTS},
-    {"panel_link", UI_PLUGIN_LINK},
+// Made by connect_title_bar, merged by number with the panels' late rows.
+const panel_row title_bar_rows[] = {
+    {38, "title", "signal_select_panel(int)", "main", "slot_select_panel(int)", false, Auto},
+    {39, "title", "signal_min()", "main", "slot_min()", false, Auto},
+    {40, "title", "signal_max(bool)", "main", "slot_max_restore(bool)", false, Auto},
+    {41, "title", "signal_close()", "main", "slot_close()", false, Auto},
+    {42, "title", "signal_change_language(int)", "main", "slot_change_language(int)", false, Auto},
+    {43, "title", "signal_about()", "main", "slot_about()", false, Auto},
+    {48, "main", "signal_change_skin(int)", "title", "slot_change_skin(int)", false, Auto},
+    {49, "main", "signal_plugin_changed(UI_PLUGIN_ID)", "title", "slot_plugin_changed(UI_PLUGIN_ID)", false,
+     Auto},
 };
-
-typedef QWidget* (*load_plugin_function)(class_bl_interface*, QWidget*);
-
-QByteArray signal_code(const char* signature)
-{
-    return QByteArray("2") + signature; // what SIGNAL() makes of a signature
-}
-
-QByteArray slot_code(const char* signature)
-{
-    return QByteArray("1") + signature; // what SLOT() makes of a signature
-}
 
 } // namespace
 
 class_widget_main::class_widget_main(QApplication* application, QWidget* parent)
-    : class_widget_frameless(parent), ui(new Ui::class_widget_main), app(application)
+    : class_widget_frameless(parent), ui(new Ui::class_widget_main), app(application),
+      panel_host(this, "class_widget_main", main_window_panels())
 {
     qRegisterMetaType<class_device_property>("class_device_property");
     qRegisterMetaType<USIM_STATUS>("USIM_STATUS");
@@ -195,6 +59,8 @@ class_widget_main::class_widget_main(QApplication* application, QWidget* parent)
     window_icon = QIcon();
     normal_geometry = QRect();
     ui->setupUi(this);
+    panel_host.set_endpoint("main", this);
+    panel_host.set_endpoint("title", ui->widget_plugin);
     is_dragging = false;
     create_bl_interface();
     create_plugin_libraries();
@@ -214,116 +80,83 @@ class_widget_main::~class_widget_main()
 
 QString class_widget_main::plugin_file_name(const QString& panel_name)
 {
-    return QStringLiteral("lib") + panel_name + QStringLiteral(".so");
+    return class_panel_host::plugin_file_name(panel_name);
+}
+
+QWidget* class_widget_main::plugin_widget(int id) const
+{
+    return id >= 0 && id < plugin_widgets.size() ? plugin_widgets[id] : nullptr;
 }
 
 void class_widget_main::create_bl_interface()
 {
     bl_interface = new class_bl_interface(this);
+    panel_host.set_endpoint("sdk", bl_interface);
     connect_row(1);
     connect_row(2);
 }
 
 void class_widget_main::create_plugin_libraries()
 {
-    for (int i = 0; i < UI_PLUGIN_COUNT; ++i) {
-        plugin_widgets[i] = nullptr;
+    const int count = panel_host.id_count();
+    plugin_widgets.fill(nullptr, count);
+    plugin_libraries.fill(nullptr, count);
+    for (int i = 0; i < count; ++i)
         plugin_libraries[i] = new QLibrary(this);
-    }
     load_plugins();
 }
 
 void class_widget_main::load_plugins()
 {
-    for (const auto& panel : load_order) {
+    // In list order: a panel's wiring refers to panels loaded before it.
+    const panel_list& panels = panel_host.panels();
+    for (std::size_t i = 0; i < panels.count; ++i) {
+        const panel_info& panel = *panels.panels[i];
         QWidget* widget =
             load_ui(plugin_libraries[panel.id], plugin_file_name(QString::fromLatin1(panel.name)));
         plugin_widgets[panel.id] = widget;
-        if (panel.id == UI_PLUGIN_ACCOUNTS) {
-            // Wired whether or not it loaded: its wiring also holds rows that
-            // do not involve it. It is placed on no page.
-            connect_plugin(widget, panel.id);
+        panel_host.set_endpoint(panel.name, widget);
+        // The login panel is wired whether or not it loaded: its wiring also
+        // holds rows that do not involve it.
+        if (!widget && !panel.wired_when_missing)
             continue;
-        }
-        if (!widget)
-            continue;
-        connect_plugin(widget, panel.id);
-        add_plugin_to_page(widget, panel.id);
+        connect_plugin(widget, UI_PLUGIN_ID(panel.id));
+        if (widget && panel.page >= 0)
+            add_plugin_to_page(widget, UI_PLUGIN_ID(panel.id));
     }
 }
 
 QWidget* class_widget_main::load_ui(QLibrary* library, const QString& file_name)
 {
-    if (!library)
-        return nullptr;
-    // Only the program's own folder: code is never loaded from the current directory.
-    const QString path = class_program_dir::path() + QStringLiteral("/ui_plugins/") + file_name;
-    library->setFileName(path);
-    if (!library->load()) {
-        qDebug() << "class_widget_main::load_ui" << path << "false" << library->errorString();
-        return nullptr;
-    }
-    auto entry = reinterpret_cast<load_plugin_function>(library->resolve("load_plugin"));
-    if (!entry) {
-        qDebug() << "class_widget_main::load_ui" << path << " resolve load_plugin false.";
-        return nullptr;
-    }
-    return entry(bl_interface, this);
-}
-
-QObject* class_widget_main::endpoint(int which) const
-{
-    switch (which) {
-    case ep_sdk:
-        return bl_interface;
-    case ep_main:
-        return const_cast<class_widget_main*>(this);
-    case ep_title:
-        return ui->widget_plugin;
-    default:
-        return which >= 0 && which < UI_PLUGIN_COUNT ? plugin_widgets[which] : nullptr;
-    }
+    // Only the executable's own folder: code is never loaded from the current
+    // directory, nor from a program folder named for the data.
+    return panel_host.load_ui(library, file_name, bl_interface, this);
 }
 
 void class_widget_main::connect_row(int row)
 {
-    for (const wiring_row& r : wiring_table) {
-        if (r.row != row)
-            continue;
-        QObject* sender = endpoint(r.sender);
-        QObject* receiver = endpoint(r.receiver);
-        // A panel that did not load has its one debug line already; its rows are left out.
-        if (!sender || !receiver)
-            continue;
-        const QByteArray method = r.relay ? signal_code(r.method) : slot_code(r.method);
-        QObject::connect(sender, signal_code(r.signal).constData(), receiver, method.constData(), r.type);
-    }
+    for (const panel_row& r : own_rows)
+        if (r.row == row)
+            panel_host.connect_row(r);
 }
 
 void class_widget_main::connect_plugin(QWidget* widget, UI_PLUGIN_ID id)
 {
-    QObject::connect(this, SIGNAL(signal_change_skin(int)), widget, SLOT(slot_change_skin(int)));
-    for (const wiring_row& r : wiring_table) {
-        if (r.made_by == id)
-            connect_row(r.row);
-    }
+    if (const panel_info* panel = panel_host.find_by_id(id))
+        panel_host.connect_panel(*panel, widget);
 }
 
 void class_widget_main::add_plugin_to_page(QWidget* widget, UI_PLUGIN_ID id)
 {
-    QWidget* page = ui->stacket_widget_plugin->widget(id);
-    if (page && page->layout())
-        page->layout()->addWidget(widget);
+    if (const panel_info* panel = panel_host.find_by_id(id))
+        class_panel_host::add_to_page(widget, ui->stacket_widget_plugin, panel->page);
 }
 
 void class_widget_main::connect_title_bar()
 {
     ui->widget_plugin->set_bl_interface(bl_interface);
     is_max = false;
-    for (const wiring_row& r : wiring_table) {
-        if (r.made_by == by_title)
-            connect_row(r.row);
-    }
+    panel_host.connect_late_rows(title_bar_rows, std::size(title_bar_rows));
     emit signal_plugin_changed(UI_PLUGIN_LOGBOOK);
 }
 

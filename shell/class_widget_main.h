@@ -1,12 +1,14 @@
 #pragma once
 
 #include "class_bl_interface.h"
+#include "class_panel_host.h"
 #include "class_widget_frameless.h"
 #include "plugin_id.h"
 
 #include <QIcon>
 #include <QRect>
 #include <QTranslator>
+#include <QVector>
 
 class QAction;
 class QApplication;
@@ -19,9 +21,10 @@ class class_widget_main;
 }
 
 // The one top-level window of trail_desk and the host of the panels: it
-// creates the SDK object, loads the seven panel libraries from ui_plugins/ in
-// the program's folder, places six of them on its pages, and wires them to
-// itself, to the title bar and to each other by signal and slot names.
+// creates the SDK object, loads the panel libraries of main_window_panels()
+// from ui_plugins/ beside the executable, places them on their pages, and
+// wires them to itself, to the title bar and to each other by signal and slot
+// names, by the rows each panel's panel_info gives.
 class class_widget_main : public class_widget_frameless
 {
     Q_OBJECT
@@ -34,7 +37,7 @@ public:
     static QString plugin_file_name(const QString& panel_name);
 
     // The panel's main widget, null when its library did not load.
-    QWidget* plugin_widget(UI_PLUGIN_ID id) const { return plugin_widgets[id]; }
+    QWidget* plugin_widget(int id) const;
     class_bl_interface* sdk() const { return bl_interface; }
     // The notification-area icon; null where the desktop has none.
     QSystemTrayIcon* tray_icon() const { return tray; }
@@ -91,7 +94,6 @@ private:
     void add_plugin_to_page(QWidget* widget, UI_PLUGIN_ID id);
     void connect_title_bar();
     void connect_row(int row);
-    QObject* endpoint(int which) const;
     void show_start_page();
     void init_language();
     void set_window_icon();
@@ -106,8 +108,9 @@ private:
     class_bl_interface* bl_interface = nullptr;
     QRect normal_geometry;
     bool is_max = false;
-    QWidget* plugin_widgets[UI_PLUGIN_COUNT] = {};
-    QLibrary* plugin_libraries[UI_PLUGIN_COUNT] = {};
+    // By UI_PLUGIN_ID: one for each panel of the list.
+    QVector<QWidget*> plugin_widgets;
+    QVector<QLibrary*> plugin_libraries;
     QIcon window_icon;
     bool is_connected = false;
     bool is_dragging = false;
@@ -119,4 +122,5 @@ private:
     QAction* action_tray_restore = nullptr;
     QAction* action_tray_about = nullptr;
     QAction* action_tray_quit = nullptr;
+    class_panel_host panel_host;
 };

@@ -7,6 +7,7 @@
 #include "class_program_dir.h"
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
+#include "main_window_panels.h"
 #include "ui_class_widget_plugin.h"
 
 #include <QAction>
@@ -80,23 +81,15 @@ void class_widget_plugin::init_language_control()
 
 void class_widget_plugin::init_panel_buttons()
 {
+    // Each panel's panel_info names its button; ui_plugins.xml enables and shows it.
     class_plugins_map plugins;
-    const struct
-    {
-        QPushButton* button;
-        const char* name;
-    } buttons[] = {
-        {ui->button_viewer, "panel_logbook"},
-        {ui->button_position_setting, "panel_fix_hub"},
-        {ui->button_device_setting, "panel_device_hub"},
-        {ui->button_help, "panel_guide"},
-        {ui->button_connect, "panel_link"},
-        {ui->button_setting, "panel_preferences"},
-    };
-    for (const auto& b : buttons)
-        b.button->setEnabled(plugins.plugin_map[QString::fromLatin1(b.name)].enabled);
-    for (const auto& b : buttons)
-        b.button->setVisible(!plugins.plugin_map[QString::fromLatin1(b.name)].forbidden);
+    const panel_list& panels = main_window_panels();
+    for (std::size_t i = 0; i < panels.count; ++i)
+        if (QPushButton* button = panel_button(UI_PLUGIN_ID(panels.panels[i]->id)))
+            button->setEnabled(plugins.plugin_map[QString::fromLatin1(panels.panels[i]->name)].enabled);
+    for (std::size_t i = 0; i < panels.count; ++i)
+        if (QPushButton* button = panel_button(UI_PLUGIN_ID(panels.panels[i]->id)))
+            button->setVisible(!plugins.plugin_map[QString::fromLatin1(panels.panels[i]->name)].forbidden);
 }
 
 void class_widget_plugin::add_language_sub_menu_actions(QObject* parent, QMenu* menu)
@@ -266,28 +259,28 @@ void class_widget_plugin::slot_content_changed(bool changed)
 
 QPushButton* class_widget_plugin::panel_button(UI_PLUGIN_ID page) const
 {
-    switch (page) {
-    case UI_PLUGIN_LINK:
-        return ui->button_connect;
-    case UI_PLUGIN_LOGBOOK:
-        return ui->button_viewer;
-    case UI_PLUGIN_FIX_HUB:
-        return ui->button_position_setting;
-    case UI_PLUGIN_DEVICE_HUB:
-        return ui->button_device_setting;
-    case UI_PLUGIN_GUIDE:
-        return ui->button_help;
-    case UI_PLUGIN_PREFERENCES:
-        return ui->button_setting;
-    default:
-        return nullptr;
-    }
+    const panel_list& panels = main_window_panels();
+    for (std::size_t i = 0; i < panels.count; ++i)
+        if (panels.panels[i]->id == page && panels.panels[i]->button)
+            return findChild<QPushButton*>(QString::fromLatin1(panels.panels[i]->button));
+    return nullptr;
+}
+
+UI_PLUGIN_ID class_widget_plugin::panel_page(const QPushButton* button) const
+{
+    const panel_list& panels = main_window_panels();
+    for (std::size_t i = 0; i < panels.count; ++i)
+        if (panels.panels[i]->button && button->objectName() == QLatin1String(panels.panels[i]->button))
+            return UI_PLUGIN_ID(panels.panels[i]->page);
+    return current_plugin;
 }
 
 void class_widget_plugin::uncheck_panel_buttons()
 {
-    for (int page = UI_PLUGIN_LINK; page <= UI_PLUGIN_PREFERENCES; ++page)
-        panel_button(UI_PLUGIN_ID(page))->setChecked(false);
+    const panel_list& panels = main_window_panels();
+    for (std::size_t i = 0; i < panels.count; ++i)
+        if (QPushButton* button = panel_button(UI_PLUGIN_ID(panels.panels[i]->id)))
+            button->setChecked(false);
 }
 
 void class_widget_plugin::slot_plugin_changed(UI_PLUGIN_ID id)
@@ -336,32 +329,32 @@ void class_widget_plugin::select_page(QPushButton* button, UI_PLUGIN_ID page)
 
 void class_widget_plugin::on_button_connect_clicked()
 {
-    select_page(ui->button_connect, UI_PLUGIN_LINK);
+    select_page(ui->button_connect, panel_page(ui->button_connect));
 }
 
 void class_widget_plugin::on_button_viewer_clicked()
 {
-    select_page(ui->button_viewer, UI_PLUGIN_LOGBOOK);
+    select_page(ui->button_viewer, panel_page(ui->button_viewer));
 }
 
 void class_widget_plugin::on_button_position_setting_clicked()
 {
-    select_page(ui->button_position_setting, UI_PLUGIN_FIX_HUB);
+    select_page(ui->button_position_setting, panel_page(ui->button_position_setting));
 }
 
 void class_widget_plugin::on_button_device_setting_clicked()
 {
-    select_page(ui->button_device_setting, UI_PLUGIN_DEVICE_HUB);
+    select_page(ui->button_device_setting, panel_page(ui->button_device_setting));
 }
 
 void class_widget_plugin::on_button_help_clicked()
 {
-    select_page(ui->button_help, UI_PLUGIN_GUIDE);
+    select_page(ui->button_help, panel_page(ui->button_help));
 }
 
 void class_widget_plugin::on_button_setting_clicked()
 {
-    select_page(ui->button_setting, UI_PLUGIN_PREFERENCES);
+    select_page(ui->button_setting, panel_page(ui->button_setting));
 }
 
 void class_widget_plugin::on_button_min_clicked()

@@ -90,6 +90,7 @@ private:
     void select_page(QPushButton* button, UI_PLUGIN_ID page);
     void uncheck_panel_buttons();
     QPushButton* panel_button(UI_PLUGIN_ID page) const;
+    UI_PLUGIN_ID panel_page(const QPushButton* button) const;
     void toggle_max_restore();
 
     Ui::class_widget_plugin* ui;

@@ -66,7 +66,7 @@ void class_init_device_name::on_btnCancel_clicked()
 void class_init_device_name::slot_change_skin(int skin_id)
 {
     class_style_sheet::apply_or_report(
-        this, class_style_sheet::skin_path(this, skin_id, QStringLiteral("user_manager")));
+        this, class_style_sheet::skin_path(this, skin_id, QStringLiteral(TD_SKIN_MODULE)));
 }
 
 void class_init_device_name::changeEvent(QEvent* event)

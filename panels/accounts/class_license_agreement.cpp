@@ -142,7 +142,7 @@ class_license_agreement::~class_license_agreement()
 void class_license_agreement::slot_change_skin(int skin_id)
 {
     class_style_sheet::apply_or_report(
-        this, class_style_sheet::skin_path(this, skin_id, QStringLiteral("user_manager")));
+        this, class_style_sheet::skin_path(this, skin_id, QStringLiteral(TD_SKIN_MODULE)));
 }
 
 void class_license_agreement::changeEvent(QEvent* event)

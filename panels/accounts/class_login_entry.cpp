@@ -150,7 +150,7 @@ void class_login_entry::on_btnClose_clicked()
 void class_login_entry::slot_change_skin(int skin_id)
 {
     class_style_sheet::apply_or_report(
-        this, class_style_sheet::skin_path(this, skin_id, QStringLiteral("user_manager")));
+        this, class_style_sheet::skin_path(this, skin_id, QStringLiteral(TD_SKIN_MODULE)));
 }
 
 void class_login_entry::changeEvent(QEvent* event)

@@ -20,7 +20,7 @@ class_logout::~class_logout()
 void class_logout::slot_change_skin(int skin_id)
 {
     class_style_sheet::apply_or_report(
-        this, class_style_sheet::skin_path(this, skin_id, QStringLiteral("user_manager")));
+        this, class_style_sheet::skin_path(this, skin_id, QStringLiteral(TD_SKIN_MODULE)));
 }
 
 void class_logout::changeEvent(QEvent* event)

@@ -349,7 +349,7 @@ void class_user_login_main::slot_change_skin(int skin_id)
 {
     class_skin_map skin;
     const QString path =
-        skin.get_path(skin_id, QStringLiteral("user_manager"), QString::fromLatin1(metaObject()->className()),
+        skin.get_path(skin_id, QStringLiteral(TD_SKIN_MODULE), QString::fromLatin1(metaObject()->className()),
                       QStringLiteral("qss"), QStringLiteral("skin"));
     if (class_style_sheet::apply_or_report(this, path))
         emit signal_change_user_manager(skin_id);

@@ -54,7 +54,7 @@ void class_widget_connection_main::set_alert_player(class_alert_player* new_play
 void class_widget_connection_main::slot_change_skin(int skin_id)
 {
     if (class_style_sheet::apply_or_report(
-            this, class_style_sheet::skin_path(this, skin_id, QStringLiteral("connection"))))
+            this, class_style_sheet::skin_path(this, skin_id, QStringLiteral(TD_SKIN_MODULE))))
         emit signal_change_skin(skin_id);
 }
 

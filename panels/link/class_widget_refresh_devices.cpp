@@ -163,7 +163,7 @@ void class_widget_refresh_devices::update_select_label()
 void class_widget_refresh_devices::slot_change_skin(int skin_id)
 {
     class_style_sheet::apply_or_report(
-        this, class_style_sheet::skin_path(this, skin_id, QStringLiteral("connection")));
+        this, class_style_sheet::skin_path(this, skin_id, QStringLiteral(TD_SKIN_MODULE)));
 }
 
 void class_widget_refresh_devices::changeEvent(QEvent* event)

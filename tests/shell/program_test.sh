@@ -22,12 +22,11 @@ fail() {
     exit 1
 }
 
-# A program folder of the test's own for the settings it changes; the code
-# (program, panels) and the resources are the build's.
+# A data folder of the test's own for the settings it changes; the resources
+# are the build's, and the code (panels, probe library) is loaded from beside
+# the build's trail_desk whatever TD_PROGRAM_DIR says.
 cp -r "$dist/config" "$work/"
 ln -s "$dist/resource" "$work/resource"
-ln -s "$dist/ui_plugins" "$work/ui_plugins"
-ln -s "$dist/ext_plugins" "$work/ext_plugins"
 export TD_PROGRAM_DIR=$work
 
 window_geometry() { # sets wx wy ww wh of the window titled Roamlet

@@ -11,8 +11,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// A program folder of the test's own: the shipped config/ and the built
-// resource/ copied in, and in ui_plugins/ the test panels the test chooses.
+// A program folder of the test's own for the data: the shipped config/ and the
+// built resource/ copied in. The code comes from beside the test program, as
+// beside trail_desk: ui_plugins/ there holds the test panels the test chooses.
 class shell_fixture : public ::testing::Test
 {
 protected:
@@ -25,24 +26,31 @@ protected:
             copy_tree(td_test::dist_dir() + "/resource/" + part, path(QString("resource/") + part));
         class_program_dir::set_path(dir.path());
         qApp->setProperty("td_load_order", QVariant());
+        QDir(code_path("ui_plugins")).removeRecursively();
     }
     void TearDown() override
     {
+        QDir(code_path("ui_plugins")).removeRecursively();
         class_program_dir::set_path(QString());
         qApp->setStyleSheet(QString());
     }
 
     QString path(const QString& relative) const { return dir.path() + QLatin1Char('/') + relative; }
+    // Beside the test program, where code is loaded from.
+    static QString code_path(const QString& relative)
+    {
+        return QCoreApplication::applicationDirPath() + QLatin1Char('/') + relative;
+    }
 
     // Links the test panel library of that name (or another library under the
-    // panel's file name) into ui_plugins/.
+    // panel's file name) into ui_plugins/ beside the test program.
     void install_panel(const QString& panel, const QString& library = QString())
     {
-        QDir(dir.path()).mkpath("ui_plugins");
+        QDir().mkpath(code_path("ui_plugins"));
         const QString source =
             QString(TD_TEST_PLUGIN_DIR) + "/lib" + (library.isEmpty() ? panel : library) + ".so";
         ASSERT_TRUE(QFileInfo::exists(source)) << source.toStdString();
-        ASSERT_TRUE(QFile::link(source, path("ui_plugins/lib" + panel + ".so")));
+        ASSERT_TRUE(QFile::link(source, code_path("ui_plugins/lib" + panel + ".so")));
     }
     void install_all_panels()
     {

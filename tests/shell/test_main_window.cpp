@@ -159,7 +159,7 @@ TEST_F(main_window_test, no_plugin_folder_gives_an_empty_page_1_and_seven_debug_
     EXPECT_EQ(debug.count("class_widget_main::load_ui"), 7);
     for (const char* p : {"panel_logbook", "panel_fix_hub", "panel_device_hub", "panel_guide",
                           "panel_preferences", "panel_accounts", "panel_link"})
-        EXPECT_TRUE(debug.contains(path("ui_plugins/lib") + p + ".so")) << p;
+        EXPECT_TRUE(debug.contains(code_path("ui_plugins/lib") + p + ".so")) << p;
     EXPECT_EQ(stack(*w)->currentIndex(), 1);
     EXPECT_EQ(stack(*w)->widget(1)->children().size(), 2); // its layout and the placeholder
     for (int i = 0; i < UI_PLUGIN_COUNT; ++i)
@@ -169,12 +169,12 @@ TEST_F(main_window_test, no_plugin_folder_gives_an_empty_page_1_and_seven_debug_
 TEST_F(main_window_test, a_library_without_the_entry_point_leaves_its_page_empty)
 {
     install_all_panels();
-    QFile::remove(path("ui_plugins/libpanel_guide.so"));
+    QFile::remove(code_path("ui_plugins/libpanel_guide.so"));
     install_panel("panel_guide", "panel_without_entry");
     debug_capture debug;
     auto w = make_window();
     EXPECT_EQ(debug.count("resolve load_plugin false."), 1);
-    EXPECT_TRUE(debug.contains(path("ui_plugins/libpanel_guide.so")));
+    EXPECT_TRUE(debug.contains(code_path("ui_plugins/libpanel_guide.so")));
     EXPECT_EQ(w->plugin_widget(UI_PLUGIN_GUIDE), nullptr);
     EXPECT_EQ(stack(*w)
                   ->widget(UI_PLUGIN_GUIDE)
@@ -198,8 +198,23 @@ TEST_F(main_window_test, plugins_are_never_taken_from_the_current_directory)
     EXPECT_EQ(w->plugin_widget(UI_PLUGIN_LOGBOOK), nullptr);
 }
 
-// The wiring table: sender, signal, receiver, slot or relayed signal, and
-// whether the connection is direct.
+TEST_F(main_window_test, plugins_are_never_taken_from_the_data_folder_that_td_program_dir_names)
+{
+    // TD_PROGRAM_DIR (the fixture's folder) moves config/ and resource/, never the code.
+    QDir(dir.path()).mkpath("ui_plugins");
+    ASSERT_TRUE(QFile::link(QString(TD_TEST_PLUGIN_DIR) + "/libpanel_logbook.so",
+                            path("ui_plugins/libpanel_logbook.so")));
+    debug_capture debug;
+    auto w = make_window();
+    EXPECT_EQ(w->plugin_widget(UI_PLUGIN_LOGBOOK), nullptr);
+    EXPECT_TRUE(debug.contains(code_path("ui_plugins/libpanel_logbook.so")));
+    EXPECT_FALSE(debug.contains(path("ui_plugins")));
+}
+
+// The main window's wiring table, row by row, written out here on its own
+// rather than taken from the panels' panel_info files, which the shell's table
+// is made of: sender, signal, receiver, slot or relayed signal, and whether
+// the connection is direct.
 struct expected_row
 {
     int row;
@@ -353,6 +368,43 @@ TEST_F(wiring_test, every_row_of_the_table_is_made_once)
         EXPECT_TRUE(c.startsWith("destroyed") || c.contains("<functor")) << c.toStdString();
 }
 
+TEST_F(wiring_test, nothing_is_connected_between_them_beyond_the_rows)
+{
+    install_all_panels();
+    auto w = make_window();
+    const QStringList names = {"sdk",
+                               "main",
+                               "title",
+                               "panel_logbook",
+                               "panel_fix_hub",
+                               "panel_device_hub",
+                               "panel_guide",
+                               "panel_preferences",
+                               "panel_accounts",
+                               "panel_link"};
+    QStringList receivers; // "Class::object " of every object of the table
+    for (const QString& n : names) {
+        QObject* o = object(*w, n);
+        ASSERT_NE(o, nullptr) << n.toStdString();
+        receivers << QString(o->metaObject()->className()) +
+                         "::" + (o->objectName().isEmpty() ? "unnamed" : o->objectName()) + " ";
+    }
+    QStringList expected;
+    for (const expected_row& r : wiring)
+        expected << receiver_text(*w, r);
+    QStringList made;
+    for (const QString& n : names)
+        for (const QString& c : connections(object(*w, n))) {
+            const QString to = c.section(" --> ", 1);
+            for (const QString& r : receivers)
+                if (to.startsWith(r))
+                    made << c;
+        }
+    expected.sort();
+    made.sort();
+    EXPECT_EQ(made, expected);
+}
+
 TEST_F(wiring_test, direct_rows_run_in_the_emitting_thread_and_auto_rows_in_the_window_thread)
 {
     install_all_panels();
@@ -385,7 +437,7 @@ TEST_F(wiring_test, direct_rows_run_in_the_emitting_thread_and_auto_rows_in_the_
 TEST_F(wiring_test, without_the_viewer_its_rows_are_not_made_and_the_device_hub_still_works)
 {
     install_all_panels();
-    QFile::remove(path("ui_plugins/libpanel_logbook.so"));
+    QFile::remove(code_path("ui_plugins/libpanel_logbook.so"));
     auto w = make_window();
     const QStringList from_hub = connections(w->plugin_widget(UI_PLUGIN_DEVICE_HUB));
     for (const QString& c : from_hub)
@@ -397,7 +449,7 @@ TEST_F(wiring_test, without_the_viewer_its_rows_are_not_made_and_the_device_hub_
 TEST_F(wiring_test, without_the_login_panel_only_its_other_rows_are_made)
 {
     install_all_panels();
-    QFile::remove(path("ui_plugins/libpanel_accounts.so"));
+    QFile::remove(code_path("ui_plugins/libpanel_accounts.so"));
     auto w = make_window();
     const QStringList title_out = connections(title(*w));
     const QStringList main_out = connections(w.get());

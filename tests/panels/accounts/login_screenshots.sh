@@ -24,11 +24,11 @@ fail() {
     exit 1
 }
 
-# A program folder and a port registry of the test's own; the code and the
-# resources are the build's.
+# A data folder and a port registry of the test's own; the resources are the
+# build's, and the code is loaded from beside the build's trail_desk.
 dist=$build/dist
 cp -r "$dist/config" "$work/"
-for d in resource ui_plugins ext_plugins; do ln -s "$dist/$d" "$work/$d"; done
+ln -s "$dist/resource" "$work/resource"
 export TD_PROGRAM_DIR=$work
 mkdir -m 700 "$work/ports"
 export TRAIL_DESK_PORT_REGISTRY=$work/ports

@@ -13,13 +13,17 @@ namespace {
 class login_in_trail_desk : public accounts_fixture
 {
 protected:
+    // The built panels beside the test program, where code is loaded from as
+    // beside trail_desk.
     void install_panels()
     {
-        ASSERT_TRUE(QDir(dir.path()).mkpath("ui_plugins"));
+        const QString code = QCoreApplication::applicationDirPath() + "/ui_plugins";
+        QDir(code).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(code));
         for (const char* panel : {"libpanel_link.so", "libpanel_accounts.so"}) {
             const QString built = td_test::dist_dir() + "/ui_plugins/" + panel;
             ASSERT_TRUE(QFileInfo::exists(built)) << panel;
-            ASSERT_TRUE(QFile::link(built, path(QString("ui_plugins/") + panel)));
+            ASSERT_TRUE(QFile::link(built, code + "/" + panel));
         }
     }
     static QString status_text(class_widget_main& w)

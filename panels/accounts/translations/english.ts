@@ -1,89 +1,89 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
-    <context>
-        <name>class_init_device_name</name>
-        <message>
-            <source>Initialization Settings</source>
-            <translation>Initialization Settings</translation>
-        </message>
-        <message>
-            <source>Please input the device name</source>
-            <translation>Please input the device name</translation>
-        </message>
-        <message>
-            <source>* The name can help you identify the device, please keep in 
+<context>
+    <name>class_init_device_name</name>
+    <message>
+        <source>Initialization Settings</source>
+        <translation>Initialization Settings</translation>
+    </message>
+    <message>
+        <source>Please input the device name</source>
+        <translation>Please input the device name</translation>
+    </message>
+    <message>
+        <source>* The name can help you identify the device, please keep in 
 mind.</source>
-            <translation>* The name can help you identify the device, please keep in 
+        <translation>* The name can help you identify the device, please keep in 
 mind.</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>class_init_time</name>
-        <message>
-            <source>Initialization Settings</source>
-            <translation>Initialization Settings</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Skip</source>
-            <translation>Skip</translation>
-        </message>
-        <message>
-            <source>Please set the time</source>
-            <translation>Please set the time</translation>
-        </message>
-        <message>
-            <source>yyyy/MM/dd</source>
-            <translation>yyyy/MM/dd</translation>
-        </message>
-        <message>
-            <source>HH</source>
-            <translation>HH</translation>
-        </message>
-        <message>
-            <source>:</source>
-            <translation>:</translation>
-        </message>
-        <message>
-            <source>mm</source>
-            <translation>mm</translation>
-        </message>
-        <message>
-            <source>The device time could not be set.</source>
-            <translation>The device time could not be set.</translation>
-        </message>
-    </context>
-    <context>
-        <name>class_license_agreement</name>
-        <message>
-            <source>License</source>
-            <translation>License</translation>
-        </message>
-        <message>
-            <source>Accept</source>
-            <translation>Accept</translation>
-        </message>
-        <message>
-            <source>Reject</source>
-            <translation>Reject</translation>
-        </message>
-        <message>
-            <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>class_init_time</name>
+    <message>
+        <source>Initialization Settings</source>
+        <translation>Initialization Settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Please set the time</source>
+        <translation>Please set the time</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd</source>
+        <translation>yyyy/MM/dd</translation>
+    </message>
+    <message>
+        <source>HH</source>
+        <translation>HH</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>The device time could not be set.</source>
+        <translation>The device time could not be set.</translation>
+    </message>
+</context>
+<context>
+    <name>class_license_agreement</name>
+    <message>
+        <source>License</source>
+        <translation>License</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:'Arial'; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;                                        SOFTWARE LICENSE AGREEMENT&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Please read this Software License Agreement (the &amp;quot;Agreement&amp;quot;) carefully before you use the desktop software of the Roamlet position device (the &amp;quot;Software&amp;quot;). By pressing &amp;quot;Accept&amp;quot; you agree to be bound by the terms of this Agreement. If you do not agree, press &amp;quot;Reject&amp;quot;; the Software will then not set up your device.&lt;/p&gt;
@@ -107,10 +107,10 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;By pressing &amp;quot;Accept&amp;quot; you confirm that you have read and understood this Agreement and that you agree to its terms.&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Questions about this Agreement may be sent to the support address printed in the manual of your device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:'Arial'; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;                                        SOFTWARE LICENSE AGREEMENT&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Please read this Software License Agreement (the &amp;quot;Agreement&amp;quot;) carefully before you use the desktop software of the Roamlet position device (the &amp;quot;Software&amp;quot;). By pressing &amp;quot;Accept&amp;quot; you agree to be bound by the terms of this Agreement. If you do not agree, press &amp;quot;Reject&amp;quot;; the Software will then not set up your device.&lt;/p&gt;
@@ -134,157 +134,157 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;By pressing &amp;quot;Accept&amp;quot; you confirm that you have read and understood this Agreement and that you agree to its terms.&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Questions about this Agreement may be sent to the support address printed in the manual of your device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>class_login_entry</name>
-        <message>
-            <source>Password Entry</source>
-            <translation>Password Entry</translation>
-        </message>
-        <message>
-            <source>Please input the password</source>
-            <translation>Please input the password</translation>
-        </message>
-        <message>
-            <source>Display the password</source>
-            <translation>Display the password</translation>
-        </message>
-        <message>
-            <source>Skipping password entry</source>
-            <translation>Skipping password entry</translation>
-        </message>
-        <message>
-            <source>&lt;a href=&quot;resend&quot;&gt;&lt;span style=&quot; font-weight:600; text-decoration: underline; color:#003fb3;&quot;&gt;I forgot the password, resend?&lt;/span&gt;&lt;/a&gt;</source>
-            <translation>&lt;a href=&quot;resend&quot;&gt;&lt;span style=&quot; font-weight:600; text-decoration: underline; color:#003fb3;&quot;&gt;I forgot the password, resend?&lt;/span&gt;&lt;/a&gt;</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Input password</source>
-            <translation>Input password</translation>
-        </message>
-        <message>
-            <source>The device did not answer, please try again.</source>
-            <translation>The device did not answer, please try again.</translation>
-        </message>
-        <message>
-            <source>The password is wrong, please try again!</source>
-            <translation>The password is wrong, please try again!</translation>
-        </message>
-        <message>
-            <source>The device is connected but powered off, please power on before log in.</source>
-            <translation>The device is connected but powered off, please power on before log in.</translation>
-        </message>
-        <message>
-            <source>Login failed, please try later.</source>
-            <translation>Login failed, please try later.</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Failed</translation>
-        </message>
-        <message>
-            <source>Attention</source>
-            <translation>Attention</translation>
-        </message>
-        <message>
-            <source>Do you want to resend your password?</source>
-            <translation>Do you want to resend your password?</translation>
-        </message>
-        <message>
-            <source>The password has been sent.</source>
-            <translation>The password has been sent.</translation>
-        </message>
-        <message>
-            <source>Both TEL and Mail address are not set at owner, please set firstly.</source>
-            <translation>Both TEL and Mail address are not set at owner, please set firstly.</translation>
-        </message>
-    </context>
-    <context>
-        <name>class_logout</name>
-        <message>
-            <source>Attention</source>
-            <translation>Attention</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Do you want to log out?</source>
-            <translation>Do you want to log out?</translation>
-        </message>
-    </context>
-    <context>
-        <name>class_user_login_main</name>
-        <message>
-            <source>Initialization Settings</source>
-            <translation>Initialization Settings</translation>
-        </message>
-        <message>
-            <source>Please set the password</source>
-            <translation>Please set the password</translation>
-        </message>
-        <message>
-            <source>Input password</source>
-            <translation>Input password</translation>
-        </message>
-        <message>
-            <source>(6-10 alphabets or numbers.)</source>
-            <translation>(6-10 alphabets or numbers.)</translation>
-        </message>
-        <message>
-            <source>Input password again</source>
-            <translation>Input password again</translation>
-        </message>
-        <message>
-            <source>* The password is needed when logging in, please keep
+    </message>
+</context>
+<context>
+    <name>class_login_entry</name>
+    <message>
+        <source>Password Entry</source>
+        <translation>Password Entry</translation>
+    </message>
+    <message>
+        <source>Please input the password</source>
+        <translation>Please input the password</translation>
+    </message>
+    <message>
+        <source>Display the password</source>
+        <translation>Display the password</translation>
+    </message>
+    <message>
+        <source>Skipping password entry</source>
+        <translation>Skipping password entry</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;resend&quot;&gt;&lt;span style=&quot; font-weight:600; text-decoration: underline; color:#003fb3;&quot;&gt;I forgot the password, resend?&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;resend&quot;&gt;&lt;span style=&quot; font-weight:600; text-decoration: underline; color:#003fb3;&quot;&gt;I forgot the password, resend?&lt;/span&gt;&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Input password</source>
+        <translation>Input password</translation>
+    </message>
+    <message>
+        <source>The device did not answer, please try again.</source>
+        <translation>The device did not answer, please try again.</translation>
+    </message>
+    <message>
+        <source>The password is wrong, please try again!</source>
+        <translation>The password is wrong, please try again!</translation>
+    </message>
+    <message>
+        <source>The device is connected but powered off, please power on before log in.</source>
+        <translation>The device is connected but powered off, please power on before log in.</translation>
+    </message>
+    <message>
+        <source>Login failed, please try later.</source>
+        <translation>Login failed, please try later.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Do you want to resend your password?</source>
+        <translation>Do you want to resend your password?</translation>
+    </message>
+    <message>
+        <source>The password has been sent.</source>
+        <translation>The password has been sent.</translation>
+    </message>
+    <message>
+        <source>Both TEL and Mail address are not set at owner, please set firstly.</source>
+        <translation>Both TEL and Mail address are not set at owner, please set firstly.</translation>
+    </message>
+</context>
+<context>
+    <name>class_logout</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Do you want to log out?</source>
+        <translation>Do you want to log out?</translation>
+    </message>
+</context>
+<context>
+    <name>class_user_login_main</name>
+    <message>
+        <source>Initialization Settings</source>
+        <translation>Initialization Settings</translation>
+    </message>
+    <message>
+        <source>Please set the password</source>
+        <translation>Please set the password</translation>
+    </message>
+    <message>
+        <source>Input password</source>
+        <translation>Input password</translation>
+    </message>
+    <message>
+        <source>(6-10 alphabets or numbers.)</source>
+        <translation>(6-10 alphabets or numbers.)</translation>
+    </message>
+    <message>
+        <source>Input password again</source>
+        <translation>Input password again</translation>
+    </message>
+    <message>
+        <source>* The password is needed when logging in, please keep
 in mind.</source>
-            <translation>* The password is needed when logging in, please keep
+        <translation>* The password is needed when logging in, please keep
 in mind.</translation>
-        </message>
-        <message>
-            <source>Display the password</source>
-            <translation>Display the password</translation>
-        </message>
-        <message>
-            <source>Skipping password entry</source>
-            <translation>Skipping password entry</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Attention</source>
-            <translation>Attention</translation>
-        </message>
-        <message>
-            <source>There is no member, you are required to register member in the member list.</source>
-            <translation>There is no member, you are required to register member in the member list.</translation>
-        </message>
-        <message>
-            <source>Logged in successfully.</source>
-            <translation>Logged in successfully.</translation>
-        </message>
-        <message>
-            <source>The password input don't match, please try again!</source>
-            <translation>The password input don't match, please try again!</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Display the password</source>
+        <translation>Display the password</translation>
+    </message>
+    <message>
+        <source>Skipping password entry</source>
+        <translation>Skipping password entry</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>There is no member, you are required to register member in the member list.</source>
+        <translation>There is no member, you are required to register member in the member list.</translation>
+    </message>
+    <message>
+        <source>Logged in successfully.</source>
+        <translation>Logged in successfully.</translation>
+    </message>
+    <message>
+        <source>The password input don&apos;t match, please try again!</source>
+        <translation>The password input don&apos;t match, please try again!</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,157 @@
+# Panels: td_add_panel() builds one panel folder, td_panel_list() gives a host
+# (the main window, a hub with tabs) its table of panels.
+
+# The languages of config/language.xml, with the code lupdate writes into a
+# new translation file.
+set(TD_LANGUAGES english japanese chinese_simplified chinese_traditional)
+set(TD_LANGUAGE_CODE_english en)
+set(TD_LANGUAGE_CODE_japanese ja)
+set(TD_LANGUAGE_CODE_chinese_simplified zh_CN)
+set(TD_LANGUAGE_CODE_chinese_traditional zh_TW)
+
+find_program(TD_LUPDATE NAMES lupdate lupdate-qt5 PATHS /usr/lib/qt5/bin /usr/lib/x86_64-linux-gnu/qt5/bin)
+
+# td_add_panel(<name> SOURCES ... [LIBS ...] [ENTRY file] [SKIN_MODULE module]
+#              [WEB folder] [TABS tab ...])
+#
+# In panels/<name>/:
+# - panel_<name>_core: a static library of SOURCES (everything but the entry
+#   file), which the panel's tests link;
+# - panel_<name>: the MODULE ui_plugins/libpanel_<name>.so, built from ENTRY
+#   (default panel_<name>_entry.cpp) alone;
+# - skin/<skin>/...: installed as resource/skin/<skin>/<SKIN_MODULE>/...
+#   (default module: the folder's name); the code names the module as
+#   TD_SKIN_MODULE;
+# - translations/<language>.ts: compiled into the language's .qm; the target
+#   panel_<name>_lupdate (and td_lupdate for all panels) writes them from the
+#   code;
+# - WEB folder: its files are copied into the program folder's js_gps/;
+# - TABS: a hub's tabs in tab order; the list is generated as
+#   `const panel_list& <name>_tabs()` (panel_info.h).
+# The program folder is TD_PANEL_DIST_DIR when a test build sets it, else the
+# build's own.
+function(td_add_panel name)
+    cmake_parse_arguments(P "" "ENTRY;SKIN_MODULE;WEB" "SOURCES;LIBS;TABS" ${ARGN})
+    if(P_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "td_add_panel(${name}): unknown arguments ${P_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT P_ENTRY)
+        set(P_ENTRY panel_${name}_entry.cpp)
+    endif()
+    if(NOT P_SKIN_MODULE)
+        set(P_SKIN_MODULE ${name})
+    endif()
+    if(TD_PANEL_DIST_DIR)
+        set(dist ${TD_PANEL_DIST_DIR})
+    else()
+        set(dist ${TD_DIST_DIR})
+    endif()
+    set(here ${CMAKE_CURRENT_SOURCE_DIR})
+    set(core panel_${name}_core)
+
+    add_library(${core} STATIC ${P_SOURCES})
+    set_target_properties(${core} PROPERTIES POSITION_INDEPENDENT_CODE ON
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    target_include_directories(${core} PUBLIC ${here})
+    target_link_libraries(${core} PUBLIC td_widgets devlink Qt5::Widgets ${P_LIBS})
+    target_compile_definitions(${core} PRIVATE TD_SKIN_MODULE="${P_SKIN_MODULE}")
+    if(P_TABS)
+        td_panel_list(${core} ${name}_tabs PANELS ${P_TABS})
+    endif()
+
+    add_library(panel_${name} MODULE ${P_ENTRY})
+    target_link_libraries(panel_${name} PRIVATE ${core})
+    set_target_properties(panel_${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${dist}/ui_plugins
+        BUILD_RPATH "$ORIGIN/.." CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+
+    # Skin and web files, copied into the program folder.
+    set(outputs)
+    file(GLOB_RECURSE skin_files CONFIGURE_DEPENDS RELATIVE ${here}/skin ${here}/skin/*)
+    foreach(f IN LISTS skin_files)
+        string(REGEX REPLACE "^([^/]+)/(.*)$" "\\1/${P_SKIN_MODULE}/\\2" target_path ${f})
+        set(out ${dist}/resource/skin/${target_path})
+        add_custom_command(OUTPUT ${out}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${here}/skin/${f} ${out}
+            DEPENDS ${here}/skin/${f} VERBATIM)
+        list(APPEND outputs ${out})
+    endforeach()
+    if(P_WEB)
+        file(GLOB_RECURSE web_files CONFIGURE_DEPENDS RELATIVE ${here}/${P_WEB} ${here}/${P_WEB}/*)
+        foreach(f IN LISTS web_files)
+            set(out ${dist}/js_gps/${f})
+            add_custom_command(OUTPUT ${out}
+                COMMAND ${CMAKE_COMMAND} -E copy_if_different ${here}/${P_WEB}/${f} ${out}
+                DEPENDS ${here}/${P_WEB}/${f} VERBATIM)
+            list(APPEND outputs ${out})
+        endforeach()
+    endif()
+    if(outputs)
+        add_custom_target(panel_${name}_files ALL DEPENDS ${outputs})
+        add_dependencies(panel_${name} panel_${name}_files)
+    endif()
+
+    # Translations: compiled with the rest of the program's (resource/), and
+    # written from the code on request.
+    set(update_commands)
+    foreach(lang IN LISTS TD_LANGUAGES)
+        set(ts ${here}/translations/${lang}.ts)
+        if(EXISTS ${ts} AND dist STREQUAL TD_DIST_DIR)
+            set_property(GLOBAL APPEND PROPERTY TD_TRANSLATIONS_${lang} ${ts})
+        endif()
+        list(APPEND update_commands COMMAND ${TD_LUPDATE} -silent -locations none -no-obsolete
+            -target-language ${TD_LANGUAGE_CODE_${lang}} ${here} -ts ${ts})
+    endforeach()
+    if(TD_LUPDATE AND dist STREQUAL TD_DIST_DIR)
+        add_custom_target(panel_${name}_lupdate
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${here}/translations ${update_commands}
+            WORKING_DIRECTORY ${here} VERBATIM)
+        set_property(GLOBAL APPEND PROPERTY TD_LUPDATE_TARGETS panel_${name}_lupdate)
+    endif()
+endfunction()
+
+# td_panel_list(<target> <function> PANELS <panel> ...)
+# Generates `const panel_list& <function>()`, the host's panels in the given
+# order, each from its panels/<panel>/panel_<panel>_info.h (a panel given as
+# an absolute folder is taken from there), and adds it to target.
+function(td_panel_list target function)
+    cmake_parse_arguments(L "" "" "PANELS" ${ARGN})
+    set(includes)
+    set(entries)
+    foreach(p IN LISTS L_PANELS)
+        if(IS_ABSOLUTE ${p})
+            set(dir ${p})
+        else()
+            set(dir ${PROJECT_SOURCE_DIR}/panels/${p})
+        endif()
+        get_filename_component(n ${dir} NAME)
+        set(header ${dir}/panel_${n}_info.h)
+        if(NOT EXISTS ${header})
+            message(FATAL_ERROR "td_panel_list(${function}): ${header} is missing")
+        endif()
+        string(APPEND includes "#include \"${header}\"\n")
+        string(APPEND entries "        &panel_${n}_info,\n")
+    endforeach()
+    list(LENGTH L_PANELS count)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${function}.cpp)
+    file(CONFIGURE OUTPUT ${out} CONTENT "// Made by td_panel_list() from the list of panels; not edited by hand.
+#include \"panel_info.h\"
+
+@includes@
+const panel_list& @function@()
+{
+    static const panel_info* const panels[] = {
+@entries@    };
+    static const panel_list list = {panels, @count@};
+    return list;
+}
+" @ONLY)
+    target_sources(${target} PRIVATE ${out})
+endfunction()
+
+function(td_finish_panels)
+    get_property(updates GLOBAL PROPERTY TD_LUPDATE_TARGETS)
+    if(updates)
+        add_custom_target(td_lupdate)
+        add_dependencies(td_lupdate ${updates})
+    endif()
+endfunction()

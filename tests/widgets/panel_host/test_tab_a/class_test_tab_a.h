@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+// Tab a of the test hub: it records what reaches it.
+class class_test_tab_a : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit class_test_tab_a(QWidget* parent);
+signals:
+    void signal_content_changed(bool changed);
+public slots:
+    void slot_change_skin(int skin_id);
+    void slot_login(bool login);
+    void slot_tab(int tab);
+};
