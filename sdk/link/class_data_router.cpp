@@ -106,7 +106,7 @@ int class_data_router::stop_com()
     {
         QMutexLocker lock(&m_mutex);
         m_started = false;
-        if (m_pending) {
+        if (m_pending || m_holding) {
             m_wake = WAKE_STOPPED;
             m_wait.wakeAll();
         }
@@ -138,12 +138,22 @@ int class_data_router::send_and_receive_cmd_in_queue(class_response_cmd& respons
     QMutexLocker lock(&m_mutex);
     if (!m_started)
         return ROUTER_NOT_STARTED;
+    const QDeadlineTimer deadline(time_out > 0 ? time_out : 0);
     m_current_kind = cmd.kind;
-    m_current_request = cmd;
     m_reply = class_response_cmd();
     m_reply_ready = false;
     m_wake = WAKE_NONE;
-    m_late_reply_dropped = false;
+    if (!wait_for_late_reply_locked(cmd.header, deadline)) {
+        response.payload.clear();
+        if (m_wake == WAKE_DEVICE_LOST)
+            return ROUTER_DEVICE_LOST;
+        if (m_wake == WAKE_STOPPED)
+            return ROUTER_NOT_STARTED;
+        lock.unlock();
+        qDebug() << "_wait_condition time out";
+        return ROUTER_TIME_OUT;
+    }
+    m_current_request = cmd;
     m_pending = true;
 
     if (cmd.kind == class_send_cmd::KIND_AT)
@@ -151,7 +161,6 @@ int class_data_router::send_and_receive_cmd_in_queue(class_response_cmd& respons
     else if (cmd.kind == class_send_cmd::KIND_DIAG)
         send_diag_cmd(cmd, time_out);
 
-    QDeadlineTimer deadline(time_out > 0 ? time_out : 0);
     while (!m_reply_ready && m_wake == WAKE_NONE) {
         if (!m_wait.wait(&m_mutex, deadline))
             break;
@@ -191,33 +200,46 @@ void class_data_router::clear_request_locked()
 
 void class_data_router::remember_timed_out_locked(const QByteArray& header, int time_out)
 {
-    // When this request's reply was a late one that got dropped, the device did
-    // answer: waiting for yet another late reply would drop the next good one too.
-    if (m_late_reply_dropped)
-        return;
     for (auto it = m_timed_out.begin(); it != m_timed_out.end();) {
         if (it->hasExpired())
             it = m_timed_out.erase(it);
         else
             ++it;
     }
-    // A reply later than one more time-out (at least a second) counts as lost.
-    m_timed_out.insert(header, QDeadlineTimer(qMax(time_out, 1000)));
+    // A reply later than this counts as lost. The window is at most half the time-out,
+    // so that the same request sent again at once still has time for its own answer.
+    m_timed_out.insert(header, QDeadlineTimer(qBound(0, time_out / 2, late_reply_window_limit_ms)));
+}
+
+bool class_data_router::wait_for_late_reply_locked(const QByteArray& header, const QDeadlineTimer& deadline)
+{
+    m_holding = true;
+    for (;;) {
+        const auto late = m_timed_out.constFind(header);
+        if (late == m_timed_out.constEnd() || late->hasExpired())
+            break;
+        if (m_wake != WAKE_NONE || deadline.hasExpired()) {
+            m_holding = false;
+            return false;
+        }
+        m_wait.wait(&m_mutex, *late < deadline ? *late : deadline);
+    }
+    m_timed_out.remove(header);
+    m_holding = false;
+    return m_wake == WAKE_NONE;
 }
 
 bool class_data_router::take_reply_locked(const class_response_cmd& response)
 {
-    const auto late = m_timed_out.find(response.header);
-    const bool is_late = late != m_timed_out.end() && !late->hasExpired();
-    if (late != m_timed_out.end())
-        m_timed_out.erase(late);
-    if (!m_pending || response.header != m_current_request.header)
-        return false;
-    if (is_late) {
-        qDebug() << "class_data_router late reply not taken::" << response.header.toHex();
-        m_late_reply_dropped = true;
+    // A late reply of a timed-out request only ends the wait of a request that holds
+    // back behind it; nobody takes it.
+    if (m_timed_out.remove(response.header) > 0) {
+        if (m_holding)
+            m_wait.wakeAll();
         return false;
     }
+    if (!m_pending || response.header != m_current_request.header)
+        return false;
     m_reply = response;
     m_reply_ready = true;
     m_pending = false;
@@ -364,7 +386,7 @@ void class_data_router::slot_device_changed(bool present)
 {
     if (!present) {
         QMutexLocker lock(&m_mutex);
-        if (m_pending) {
+        if (m_pending || m_holding) {
             m_wake = WAKE_DEVICE_LOST;
             m_wait.wakeAll();
         }

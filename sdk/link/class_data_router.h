@@ -73,6 +73,8 @@ public:
     // Bytes kept while waiting for the end of a frame or reply; beyond it the
     // buffer is dropped so that a device sending no flag cannot grow it without end.
     static constexpr int receive_buffer_limit = 256 * 1024;
+    // How long after a time-out a late reply is still waited for, at most.
+    static constexpr int late_reply_window_limit_ms = 2000;
 
 signals:
     void signal_device_changed(bool present);
@@ -97,6 +99,10 @@ private:
     bool take_reply_locked(const class_response_cmd& response);
     void clear_request_locked();
     void remember_timed_out_locked(const QByteArray& header, int time_out);
+    // Under m_mutex: waits, within the caller's deadline, until a request that timed
+    // out with this header has had its late answer or its window has passed. False
+    // when the deadline came first or the wait was ended by a device loss or a stop.
+    bool wait_for_late_reply_locked(const QByteArray& header, const QDeadlineTimer& deadline);
 
     class_channel* m_channel = nullptr;
     QWaitCondition m_wait;
@@ -109,13 +115,15 @@ private:
     class_at_end_flag_table* m_at_end_flags = nullptr;
     class_crc* m_crc = nullptr;
     std::atomic<bool> m_started{false};
-    // Under m_mutex: a request waits for its reply; its reply has come; why a waiter woke.
+    // Under m_mutex: a request waits for its reply; a request waits to be written;
+    // its reply has come; why a waiter woke.
     bool m_pending = false;
+    bool m_holding = false;
     bool m_reply_ready = false;
     WAKE_REASON m_wake = WAKE_NONE;
-    // Under m_mutex: headers of requests that timed out, until their late reply comes
-    // or the wait for it ends, so that a late reply is never taken for the answer to
-    // a newer request with the same header.
+    // Under m_mutex: headers of requests that timed out, each until its late reply
+    // comes or its window passes. A new request with the same header is written only
+    // then, so that a late reply is never taken for its answer and its own answer is
+    // never taken for a late one.
     QHash<QByteArray, QDeadlineTimer> m_timed_out;
-    bool m_late_reply_dropped = false;
 };

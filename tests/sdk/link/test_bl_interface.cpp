@@ -282,3 +282,32 @@ TEST_F(bl_interface, every_feature_connection_resolves)
     EXPECT_EQ(working, 0);
     EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
 }
+
+// A read of the battery that timed out, sent again at once or 600 ms later to a
+// device that now answers at once, gets its own answer; a late answer to the first
+// read is never taken for it.
+TEST_F(bl_interface, a_read_sent_again_after_its_time_out_gets_its_own_answer)
+{
+    ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
+    struct row
+    {
+        const char* misbehaviour;
+        int retry_after_ms;
+    };
+    for (const row& r :
+         {row{"no-answer on=D9:0004", 0}, row{"no-answer on=D9:0004", 600}, row{"late 1300 on=D9:0004", 0}}) {
+        emu.device().control("battery 40");
+        emu.device().control(r.misbehaviour);
+        int level = -1;
+        EXPECT_EQ(sdk->setting_status_get_device_battery(level), NORVIK_FAILED) << r.misbehaviour;
+        emu.device().control("battery 80");
+        pump(r.retry_after_ms);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(sdk->setting_status_get_device_battery(level), NORVIK_OK)
+            << r.misbehaviour << " after " << r.retry_after_ms;
+        EXPECT_EQ(level, 80) << r.misbehaviour << ": the answer to the read sent again";
+        EXPECT_LT(clock.elapsed(), 1000) << r.misbehaviour;
+        pump(1500); // what comes late comes before the next row
+    }
+}

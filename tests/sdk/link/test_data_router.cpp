@@ -243,10 +243,11 @@ TEST_F(data_router, time_out_after_the_full_wait)
     EXPECT_EQ(router.send_and_receive_cmd(r, heartbeat(), 150), NORVIK_TIME_OUT);
     EXPECT_GE(clock.elapsed(), 150);
     EXPECT_TRUE(r.payload.isEmpty());
-    // The next request with another header is answered at once. (One with the same
-    // header may lose its answer to the wait for the late one: see below.)
+    // The next request with another header is answered at once.
+    clock.restart();
     EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), NORVIK_OK);
     EXPECT_EQ(r.payload, hex("4b440100"));
+    EXPECT_LT(clock.elapsed(), 50);
 }
 
 TEST_F(data_router, a_late_answer_is_never_taken_for_a_newer_request)
@@ -254,13 +255,17 @@ TEST_F(data_router, a_late_answer_is_never_taken_for_a_newer_request)
     number_the_test_answers();
     class_response_cmd r;
 
-    // Late answer 1 arrives while request 2 (same header) waits: request 2 gets answer 2.
+    // Late answer 1 arrives while request 2 (same header) holds back for it: request 2
+    // is written after it and gets answer 2.
     misbehave([](auto& m) { m.delay_ms = 250; });
-    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 100), NORVIK_TIME_OUT);
+    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 200), NORVIK_TIME_OUT);
     ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 2000), NORVIK_OK);
     EXPECT_EQ(r.payload, hex("4b44010002"));
     ASSERT_TRUE(wait_for_indications(1, 500));
     EXPECT_EQ(indication_payloads()[0], hex("4b44010001")) << "the late answer goes out as an indication";
+    EXPECT_TRUE(emu.device().requests().back().received - emu.device().requests().front().received >=
+                std::chrono::milliseconds(240))
+        << "request 2 was written only after the late answer";
 
     // Late answer 3 arrives before the next request: it is not kept as a reply.
     misbehave([](auto& m) { m.delay_ms = 150; });
@@ -268,13 +273,42 @@ TEST_F(data_router, a_late_answer_is_never_taken_for_a_newer_request)
     ASSERT_TRUE(wait_for_indications(2, 1000));
     ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), NORVIK_OK);
     EXPECT_EQ(r.payload, hex("4b44010004"));
+}
 
-    // An answer that never comes costs the next request at most one failure.
-    misbehave([](auto& m) { m.no_answer = true; });
-    EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 50), NORVIK_TIME_OUT);
-    router.send_and_receive_cmd(r, test_cmd(), 200);
-    ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), NORVIK_OK);
-    EXPECT_EQ(r.payload, hex("4b44010006"));
+// The same request sent again after its time-out, at once or a little later, to a
+// device that now answers at once, gets its answer within its own time-out.
+TEST_F(data_router, a_request_sent_again_after_its_time_out_gets_its_answer)
+{
+    number_the_test_answers();
+    int answers = 0;
+    for (int retry_after_ms : {0, 600}) {
+        misbehave([](auto& m) { m.no_answer = true; });
+        class_response_cmd r;
+        EXPECT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), NORVIK_TIME_OUT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(retry_after_ms));
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_EQ(router.send_and_receive_cmd(r, test_cmd(), 1000), NORVIK_OK) << retry_after_ms;
+        EXPECT_EQ(r.payload, hex("4b440100") + char(++answers)) << retry_after_ms;
+        EXPECT_LT(clock.elapsed(), 1000) << retry_after_ms;
+    }
+}
+
+// A heartbeat the device does not answer costs nothing to the next one, 3000 ms later.
+TEST_F(data_router, a_missed_heartbeat_does_not_cost_the_next_one)
+{
+    misbehave([](auto& m) {
+        m.no_answer = true;
+        m.subsystem = 0xC9;
+        m.command = 0x0001;
+    });
+    const auto start = steady::now();
+    class_response_cmd r;
+    EXPECT_EQ(router.send_and_receive_cmd(r, heartbeat(), 2000), NORVIK_TIME_OUT);
+    std::this_thread::sleep_until(start + std::chrono::milliseconds(3000));
+    EXPECT_EQ(router.send_and_receive_cmd(r, heartbeat(), 2000), NORVIK_OK);
+    EXPECT_EQ(r.payload, hex("4bc90100"));
+    EXPECT_LT(steady::now() - start, std::chrono::milliseconds(3500));
 }
 
 TEST_F(data_router, frames_match_only_a_pending_request)
