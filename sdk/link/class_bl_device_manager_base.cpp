@@ -122,20 +122,28 @@ int class_bl_device_manager_base::get_devices_list_serial(QList<class_device_pro
     return get_devices_list_serial_win(devices);
 }
 
-int class_bl_device_manager_base::get_devices_list_serial_win(QList<class_device_property>& devices)
+bool class_bl_device_manager_base::read_services_paths(const QString& serial_config_file, QStringList& paths)
 {
     QDomDocument doc(QStringLiteral("serial_config_doc"));
-    QFile file(m_serial_config_file);
+    QFile file(serial_config_file);
     if (!file.open(QIODevice::ReadOnly))
-        return 3;
+        return false;
     if (!doc.setContent(&file))
-        return 3;
+        return false;
     file.close();
-
     for (QDomNode n = doc.documentElement().firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (!n.isElement())
-            continue;
-        const QString services_path = n.toElement().attribute(QStringLiteral("services_path"));
+        if (n.isElement())
+            paths.append(n.toElement().attribute(QStringLiteral("services_path")));
+    }
+    return true;
+}
+
+int class_bl_device_manager_base::get_devices_list_serial_win(QList<class_device_property>& devices)
+{
+    QStringList services_paths;
+    if (!read_services_paths(m_serial_config_file, services_paths))
+        return 3;
+    for (const QString& services_path : qAsConst(services_paths)) {
         const QStringList instances = m_port_registry->get_service_instances(services_path);
         for (const QString& id : instances) {
             const QString friendly_name = m_port_registry->get_friendly_name(id);
@@ -146,6 +154,22 @@ int class_bl_device_manager_base::get_devices_list_serial_win(QList<class_device
         }
     }
     return 0;
+}
+
+QString class_bl_device_manager_base::get_port_friendly_name(const QString& serial_config_file,
+                                                             const class_port_registry& registry,
+                                                             const QString& port)
+{
+    QStringList services_paths;
+    if (port.isEmpty() || !read_services_paths(serial_config_file, services_paths))
+        return QString();
+    for (const QString& services_path : qAsConst(services_paths)) {
+        for (const QString& id : registry.get_service_instances(services_path)) {
+            if (registry.get_port_name(id) == port)
+                return registry.get_friendly_name(id);
+        }
+    }
+    return QString();
 }
 
 int class_bl_device_manager_base::set_device_to_devices_list_diag(QList<class_device_property>& devices,

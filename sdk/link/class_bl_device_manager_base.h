@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -74,6 +75,10 @@ public:
     // Where the walk looks up driver services; null restores the default
     // (sysfs and the registration folder, class_port_registry_linux).
     void set_port_registry(std::unique_ptr<class_port_registry> registry);
+    // The friendly name the registry gives a port, found through the services of a
+    // serial configuration as the walk finds them; empty when none lists the port.
+    static QString get_port_friendly_name(const QString& serial_config_file,
+                                          const class_port_registry& registry, const QString& port);
     // The plug monitor library this program loads.
     static QString probe_library_path();
     // Whether the plug monitor library is loaded and its poll runs.
@@ -86,6 +91,9 @@ public slots:
     void slot_device_plug_changed();
 
 private:
+    // The services_path of each child of the serial configuration's root, in order.
+    static bool read_services_paths(const QString& serial_config_file, QStringList& paths);
+
     int m_time_out = 1000;
     QString m_serial_config_file;
     QString m_support_device_list_config_file;

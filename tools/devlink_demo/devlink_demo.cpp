@@ -1,18 +1,21 @@
-// Lists the devices, starts the first one that answers, logs in with the password
-// given on the command line, prints the status and shuts down, printing the status
-// code of each step. The password itself is never printed.
+// Lists the devices, starts the first one that answers (on its diagnostic port
+// first), logs in with the password given on the command line, prints the status
+// and shuts down, printing the status code of each step. The password itself is
+// never printed.
 //
 //   devlink_demo [--config DIR] PASSWORD
 //
 // DIR holds dev.xml and serial_config.xml (default: config/ of the program folder,
 // build/dist/config for this build).
 #include "class_bl_interface.h"
+#include "class_port_role.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -79,8 +82,17 @@ int main(int argc, char** argv)
     if (devices.isEmpty())
         return 1;
 
-    // A device is listed once per port that reports it; the first that answers the
-    // handshake is started.
+    // A device is listed once per port that reports it, in registry order. The entries
+    // on the port its protocol set speaks on (the AT port for the AT sets, else the
+    // diagnostic port) are tried first: a DIAG handshake sent to the AT port only
+    // waits for its time-out. The first that answers is started.
+    const QString serial_config = config + QStringLiteral("/serial_config.xml");
+    std::stable_partition(devices.begin(), devices.end(), [&](const class_device_property& d) {
+        const bool at_set =
+            d.protocol_set == protocol_set_at_td_sprd || d.protocol_set == protocol_set_at_td_lct;
+        return class_port_role::of_port(serial_config, d.device_address) ==
+               (at_set ? class_port_role::ROLE_AT : class_port_role::ROLE_DIAGNOSTIC);
+    });
     int started = -1;
     for (const class_device_property& d : devices) {
         started = sdk.startup(d);

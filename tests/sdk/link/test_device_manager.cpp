@@ -4,6 +4,7 @@
 #include "class_bl_device_manager_base.h"
 #include "class_emulator_engine.h"
 #include "class_port_registry_fake.h"
+#include "class_port_role.h"
 #include "class_protocol_at.h"
 #include "class_protocol_diag.h"
 #include "emulator_fixture.h"
@@ -449,6 +450,13 @@ TEST_F(device_manager, shipped_configuration_finds_the_simulated_device_once_per
             ours.append(d);
     }
     expect_found(ours, expected, "shipped configuration");
+
+    // Which entry is on which port, as the registry names the ports.
+    const QString serial = config + "serial_config.xml";
+    EXPECT_EQ(class_port_role::of_port(serial, diag_port), class_port_role::ROLE_DIAGNOSTIC);
+    EXPECT_EQ(class_port_role::of_port(serial, at_port), class_port_role::ROLE_AT);
+    EXPECT_EQ(class_port_role::of_port(serial, "/dev/pts/9999"), class_port_role::ROLE_UNKNOWN);
+    EXPECT_EQ(class_port_role::of_port(files.path() + "/none.xml", diag_port), class_port_role::ROLE_UNKNOWN);
 
     // Unplugged, it is gone from the listing; plugged in again, it is back on its new ports.
     emu.device().unplug();

@@ -1,11 +1,13 @@
 // The USB plug monitor in a program whose folder holds no plug monitor library,
-// started from a folder that does: nothing is loaded from the current directory.
+// started from a folder that does and with environment variables that name folders
+// that do: code is loaded only from the program's own folder.
 #include "class_bl_device_manager_base.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,10 +24,17 @@ TEST(plug_monitor_absent, no_library_no_signal_and_never_the_current_directory)
     ASSERT_FALSE(QFile::exists(class_bl_device_manager_base::probe_library_path()));
     const QString saved = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(cwd.path()));
+    // Variables that move where configuration and data are read (the program folder
+    // of the tests, the build's program folder, the port registry) never move code.
+    const QString program_folder = QFileInfo(class_bl_device_manager_base::probe_library_path()).path();
+    const QString built = qEnvironmentVariable("TD_DIST_DIR") + "/ext_plugins/libprobe_ext.so";
+    for (const char* name : {"TD_PROGRAM_DIR", "TD_DIST_DIR", "TRAIL_DESK_PORT_REGISTRY"})
+        qputenv(name, QFile::encodeName(cwd.path()));
+    EXPECT_EQ(QFileInfo(class_bl_device_manager_base::probe_library_path()).path(), program_folder);
 
     class_bl_device_manager_base manager;
     EXPECT_FALSE(manager.is_monitoring());
-    for (const QString& f : {planted, cwd.path() + "/ext_plugins/probe_ext.dll"})
+    for (const QString& f : {planted, cwd.path() + "/ext_plugins/probe_ext.dll", built})
         EXPECT_EQ(dlopen(QFile::encodeName(f).constData(), RTLD_NOW | RTLD_NOLOAD), nullptr)
             << f.toStdString();
 

@@ -42,7 +42,12 @@ TEST(devlink_demo, logs_in_and_prints_each_status)
           "device_connection_send_login_to_device: 0 (device answer 0)", "login status: logged in",
           "device_connection_logout_device: 0", "shutdown: 0"})
         EXPECT_TRUE(good.output.contains(QLatin1String(line))) << line << "\n" << good.output.toStdString();
+    // The registry lists the AT port first (its entry's name sorts first); the demo
+    // starts the device on its diagnostic port without trying the AT port.
+    EXPECT_TRUE(good.output.contains(QStringLiteral("  0: Roamlet Q31 [RL-Q31] at %1").arg(emu.at_port())))
+        << good.output.toStdString();
     EXPECT_TRUE(good.output.contains(QStringLiteral("startup: 0 (%1)").arg(emu.diag_port())));
+    EXPECT_FALSE(good.output.contains(QLatin1String("startup: 3"))) << good.output.toStdString();
     EXPECT_FALSE(good.output.contains(secret));
 
     const run_result wrong = run_demo(emu, {QStringLiteral("654321")});
