@@ -111,6 +111,7 @@ void class_emulator_engine::unplug()
     m_diag.reset();
     m_at.reset();
     m_state.connection.connected = false;
+    m_state.files.drop_handles();
 }
 
 bool class_emulator_engine::plugged() const

@@ -21,10 +21,84 @@ constexpr int status_no_more_entries = 7;
 constexpr int status_cannot_open = 772;
 constexpr int error_base = 0x3000;
 constexpr int packet = class_protocol_diag_file::max_packet_data;
+// Closes sent for one handle before it is given up.
+constexpr int close_tries = 3;
+constexpr quint16 cmd_open_file = 0x0002;
+constexpr quint16 cmd_open_dir = 0x000B;
 
 } // namespace
 
 class_bl_file_diag_base::class_bl_file_diag_base(QObject* parent) : class_bl_file_base(parent) {}
+
+int class_bl_file_diag_base::set_data_router_instantiate(class_data_router* router)
+{
+    if (m_data_router)
+        disconnect(m_data_router, &class_data_router::signal_indicate_cmd, this, nullptr);
+    const int r = class_bl_file_base::set_data_router_instantiate(router);
+    // Direct: it runs on the serial event thread and only notes the handle.
+    if (router)
+        connect(router, &class_data_router::signal_indicate_cmd, this,
+                &class_bl_file_diag_base::slot_late_reply, Qt::DirectConnection);
+    return r;
+}
+
+void class_bl_file_diag_base::slot_late_reply(const class_response_cmd& indication)
+{
+    // Only the answer to an open can reach here as an indication with these headers:
+    // the device opened what the caller, who timed out, never got the handle of.
+    const QByteArray& p = indication.payload;
+    if (indication.result != class_response_cmd::RESULT_OK || p.size() < 4 || quint8(p[0]) != 0x4B ||
+        quint8(p[1]) != class_protocol_diag::SUBSYSTEM_FILE)
+        return;
+    const quint16 command = quint16(quint8(p[2]) | (quint8(p[3]) << 8));
+    if (command == cmd_open_file) {
+        efs2_diag_open_rsp_type open;
+        if (m_protocol_diag && m_protocol_diag->parse_open_phone_file_res(indication, open) == 0 &&
+            open.error_number == 0 && open.fd >= 0)
+            keep_unclosed(open.fd, false, 0);
+    } else if (command == cmd_open_dir) {
+        efs2_diag_opendir_rsp_type open;
+        if (m_protocol_diag && m_protocol_diag->parse_open_phone_dir_res(indication, open) == 0 &&
+            open.error_number == 0 && open.dirp >= 0)
+            keep_unclosed(open.dirp, true, 0);
+    }
+}
+
+void class_bl_file_diag_base::keep_unclosed(int handle, bool folder, int tries)
+{
+    QMutexLocker lock(&m_unclosed_mutex);
+    for (const unclosed_handle& u : qAsConst(m_unclosed)) {
+        if (u.handle == handle && u.folder == folder)
+            return;
+    }
+    m_unclosed.append({handle, folder, tries});
+}
+
+int class_bl_file_diag_base::unclosed_handles() const
+{
+    QMutexLocker lock(&m_unclosed_mutex);
+    return m_unclosed.size();
+}
+
+void class_bl_file_diag_base::close_unclosed_handles()
+{
+    QList<unclosed_handle> pending;
+    {
+        QMutexLocker lock(&m_unclosed_mutex);
+        pending.swap(m_unclosed);
+    }
+    for (unclosed_handle u : qAsConst(pending)) {
+        class_send_cmd cmd;
+        const int built = u.folder ? m_protocol_diag->make_close_phone_dir_cmd(cmd, u.handle)
+                                   : m_protocol_diag->make_close_phone_file_cmd(cmd, u.handle);
+        bool still_open = false;
+        close_with(cmd, built, u.folder, still_open);
+        if (m_device_lost)
+            break; // the device resets its handles with the connection
+        if (still_open && ++u.tries < close_tries)
+            keep_unclosed(u.handle, u.folder, u.tries);
+    }
+}
 
 int class_bl_file_diag_base::error_status(qint32 error_number)
 {
@@ -126,6 +200,7 @@ int class_bl_file_diag_base::open_with(const class_send_cmd& cmd, int built)
 {
     if (built != 0)
         return -status_failed;
+    close_unclosed_handles();
     class_response_cmd reply;
     const int r = transact(cmd, reply);
     if (r != 0)
@@ -148,8 +223,9 @@ int class_bl_file_diag_base::file_open_phone_file(QString path, int oflag, int m
     return open_with(cmd, built);
 }
 
-int class_bl_file_diag_base::close_with(const class_send_cmd& cmd, int built, bool folder)
+int class_bl_file_diag_base::close_with(const class_send_cmd& cmd, int built, bool folder, bool& still_open)
 {
+    still_open = false;
     // The handles of a device that went away went with it; asking would only
     // wait out the time-out.
     if (m_device_lost)
@@ -157,20 +233,29 @@ int class_bl_file_diag_base::close_with(const class_send_cmd& cmd, int built, bo
     if (built != 0)
         return status_failed;
     class_response_cmd reply;
-    if (transact(cmd, reply) != 0)
+    const int r = transact(cmd, reply);
+    if (r != 0) {
+        // Unanswered or rejected, the handle is still open on a device that is still there.
+        still_open = r == class_data_router::ROUTER_TIME_OUT || r == status_failed;
         return class_data_router::ROUTER_NOT_STARTED;
+    }
     qint32 error_number = 0;
     if (folder) {
         efs2_diag_closedir_rsp_type close;
-        if (m_protocol_diag->parse_close_phone_dir_res(reply, close) != 0)
+        if (m_protocol_diag->parse_close_phone_dir_res(reply, close) != 0) {
+            still_open = true;
             return status_failed;
+        }
         error_number = close.error_number;
     } else {
         efs2_diag_close_rsp_type close;
-        if (m_protocol_diag->parse_close_phone_file_res(reply, close) != 0)
+        if (m_protocol_diag->parse_close_phone_file_res(reply, close) != 0) {
+            still_open = true;
             return status_failed;
+        }
         error_number = close.error_number;
     }
+    // An error number is the device's answer about the handle: it has none such open.
     return error_number != 0 ? error_status(error_number) : 0;
 }
 
@@ -178,13 +263,18 @@ int class_bl_file_diag_base::file_close_phone_file(int fd)
 {
     class_send_cmd cmd;
     const int built = m_protocol_diag->make_close_phone_file_cmd(cmd, fd);
-    return close_with(cmd, built, false);
+    bool still_open = false;
+    const int r = close_with(cmd, built, false, still_open);
+    if (still_open)
+        keep_unclosed(fd, false, 1);
+    return r;
 }
 
 int class_bl_file_diag_base::opendir_with(const class_send_cmd& cmd, int built)
 {
     if (built != 0)
         return -status_failed;
+    close_unclosed_handles();
     class_response_cmd reply;
     const int r = transact(cmd, reply);
     if (r != 0)
@@ -208,7 +298,11 @@ int class_bl_file_diag_base::file_close_phone_dir(int dirp)
 {
     class_send_cmd cmd;
     const int built = m_protocol_diag->make_close_phone_dir_cmd(cmd, dirp);
-    return close_with(cmd, built, true);
+    bool still_open = false;
+    const int r = close_with(cmd, built, true, still_open);
+    if (still_open)
+        keep_unclosed(dirp, true, 1);
+    return r;
 }
 
 // --- information ---

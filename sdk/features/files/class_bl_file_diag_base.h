@@ -5,8 +5,11 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
+#include <QMutex>
 #include <QStringList>
 
+class class_response_cmd;
 class class_send_cmd;
 
 // The file family over the device's DIAG file-system commands: the file listing,
@@ -18,11 +21,19 @@ class class_send_cmd;
 // the file-size cap refused), bytes read (clamped to what was asked and what the
 // reply carried), names (read no further than their field), error numbers; every
 // loop the device drives is bounded and fails with 3 at its bound.
+//
+// Device handles: every handle the device opened for this object is closed while
+// the line is up. A close that the device did not answer or rejected is tried
+// again before the next open, and so is a handle that an open's late reply (one
+// that came after its time-out) carries; the device resets its handles itself when
+// the connection ends.
 class DEVLINK_EXPORT class_bl_file_diag_base : public class_bl_file_base
 {
     Q_OBJECT
 public:
     explicit class_bl_file_diag_base(QObject* parent = nullptr);
+
+    int set_data_router_instantiate(class_data_router* router) override;
 
     int file_load_phone_dir() override;
     int file_load_phone_file(class_dir folder, QList<class_dir>& files) override;
@@ -72,6 +83,8 @@ public:
         m_max_folders = max_folders;
     }
     qint64 max_file_size() const { return m_max_file_size; }
+    // Handles still to be closed on the device.
+    int unclosed_handles() const;
 
     // The open flags in use: read; and write, create, truncate.
     static constexpr int oflag_read = 0x0000;
@@ -96,7 +109,11 @@ protected:
     int stat_with(const class_send_cmd& cmd, int built, class_dir* info);
     int open_with(const class_send_cmd& cmd, int built);
     int opendir_with(const class_send_cmd& cmd, int built);
-    int close_with(const class_send_cmd& cmd, int built, bool folder);
+    int close_with(const class_send_cmd& cmd, int built, bool folder, bool& still_open);
+    // Closes the handles that earlier closes left open, before an open: each gets
+    // a few tries in all, then it is given up.
+    void close_unclosed_handles();
+    void keep_unclosed(int handle, bool folder, int tries);
     int statfs_with(const class_send_cmd& cmd, int built, long long& used, long long& total);
     int delete_with(const class_send_cmd& cmd, int built);
     void emit_progress(qint64 done, qint64 size);
@@ -110,4 +127,17 @@ protected:
     int m_max_folders = 4096;
     // The last exchange found the device gone.
     std::atomic<bool> m_device_lost{false};
+
+private:
+    // An open's reply that came after its time-out (from the serial event thread).
+    void slot_late_reply(const class_response_cmd& indication);
+
+    struct unclosed_handle
+    {
+        int handle = -1;
+        bool folder = false;
+        int tries = 0; // closes sent for it so far
+    };
+    mutable QMutex m_unclosed_mutex;
+    QList<unclosed_handle> m_unclosed;
 };

@@ -52,6 +52,7 @@ void emulator_register_connection_family(class_emulator_dispatch& d)
     });
     d.add_diag(subsystem_connection, 0x02, [](class_emulator_context& ctx) {
         ctx.state.connection.connected = false;
+        ctx.state.files.drop_handles();
         ctx.reply(ctx.header());
     });
     d.add_diag(subsystem_connection, 0x03, [](class_emulator_context& ctx) {
@@ -62,6 +63,8 @@ void emulator_register_connection_family(class_emulator_dispatch& d)
     d.add_diag(subsystem_connection, 0x07, [](class_emulator_context& ctx) {
         const qint32 answer = ctx.state.connection.connect_answer;
         ctx.state.connection.connected = answer == 0 || answer == 1;
+        if (ctx.state.connection.connected)
+            ctx.state.files.drop_handles();
         ctx.reply_with(le32(answer));
     });
     d.add_diag(subsystem_test, 0x01, [](class_emulator_context& ctx) {
@@ -81,6 +84,7 @@ void emulator_register_connection_family(class_emulator_dispatch& d)
                   QStringLiteral("disconnect-notice: the device ends the PC connection (4B C9 06 00)"),
                   [](class_emulator_engine& e, const QStringList&, QString&) {
                       e.state().connection.connected = false;
+                      e.state().files.drop_handles();
                       e.send_unsolicited(QByteArray::fromHex("4bc90600"));
                       return QStringLiteral("sent");
                   });

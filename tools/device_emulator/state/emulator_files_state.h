@@ -53,6 +53,15 @@ struct emulator_files_state
     qint32 next_handle = 3;
     static constexpr int max_handles = 16;
 
+    // The PC connection ended (the line dropped, the PC disconnected or connected
+    // anew, the device ended it): the handles of that session are gone, as the
+    // device resets its session.
+    void drop_handles()
+    {
+        open_files.clear();
+        open_dirs.clear();
+    }
+
     // Faults: each count applies to that many requests, then the device is well again.
     int refuse_open = 0;          // an open answers "cannot open" (0x40000005)
     int overclaim_read = 0;       // a read claims 512 bytes more than it carries
