@@ -2,6 +2,7 @@
 #include "class_language_map.h"
 #include "class_widget_main.h"
 #include "shell_fixture.h"
+#include "test_paths.h"
 #include "td_modal.h"
 
 #include <QAction>
@@ -154,7 +155,7 @@ TEST_F(main_window_test, every_panel_gets_the_start_skin_first)
 
 TEST_F(main_window_test, no_plugin_folder_gives_an_empty_page_1_and_seven_debug_lines)
 {
-    debug_capture debug;
+    td_test::debug_capture debug;
     auto w = make_window();
     EXPECT_EQ(debug.count("class_widget_main::load_ui"), 7);
     for (const char* p : {"panel_logbook", "panel_fix_hub", "panel_device_hub", "panel_guide",
@@ -171,7 +172,7 @@ TEST_F(main_window_test, a_library_without_the_entry_point_leaves_its_page_empty
     install_all_panels();
     QFile::remove(code_path("ui_plugins/libpanel_guide.so"));
     install_panel("panel_guide", "panel_without_entry");
-    debug_capture debug;
+    td_test::debug_capture debug;
     auto w = make_window();
     EXPECT_EQ(debug.count("resolve load_plugin false."), 1);
     EXPECT_TRUE(debug.contains(code_path("ui_plugins/libpanel_guide.so")));
@@ -204,7 +205,7 @@ TEST_F(main_window_test, plugins_are_never_taken_from_the_data_folder_that_td_pr
     QDir(dir.path()).mkpath("ui_plugins");
     ASSERT_TRUE(QFile::link(QString(TD_TEST_PLUGIN_DIR) + "/libpanel_logbook.so",
                             path("ui_plugins/libpanel_logbook.so")));
-    debug_capture debug;
+    td_test::debug_capture debug;
     auto w = make_window();
     EXPECT_EQ(w->plugin_widget(UI_PLUGIN_LOGBOOK), nullptr);
     EXPECT_TRUE(debug.contains(code_path("ui_plugins/libpanel_logbook.so")));
@@ -325,11 +326,11 @@ protected:
     // from Qt's own dump of the object's connections.
     static QStringList connections(QObject* sender)
     {
-        debug_capture debug;
+        td_test::debug_capture debug;
         sender->dumpObjectInfo();
         QStringList out;
         QString signal;
-        for (const QString& line : debug_capture::lines()) {
+        for (const QString& line : td_test::debug_capture::lines()) {
             const QString l = line.trimmed();
             if (l.startsWith("signal: "))
                 signal = l.mid(8);
@@ -651,7 +652,7 @@ TEST_F(main_window_test, skin_language_font_and_style_requests)
     skins.close();
     const QString sheet = w->styleSheet();
     {
-        debug_capture debug;
+        td_test::debug_capture debug;
         QMetaObject::invokeMethod(prefs, "signal_change_skin", Q_ARG(int, 1));
         EXPECT_TRUE(debug.contains("slot_change_skin::open qss file fail::"));
     }
@@ -679,7 +680,7 @@ TEST_F(main_window_test, skin_language_font_and_style_requests)
     EXPECT_EQ(qApp->styleSheet(), "QObject{font: 11pt \"DejaVu Sans\";}");
     QFile::remove(path("resource/font/font.qss"));
     {
-        debug_capture debug;
+        td_test::debug_capture debug;
         QMetaObject::invokeMethod(prefs, "signal_change_font");
         EXPECT_TRUE(debug.contains("class_widget_main::slot_change_font ret =  false"));
     }

@@ -166,7 +166,7 @@ TEST_F(shell_parts_test, start_translator_and_font_style_sheet)
     }
     QFile::remove(path("resource/language/default/japanese.qm"));
     {
-        debug_capture debug;
+        td_test::debug_capture debug;
         QTranslator translator;
         EXPECT_FALSE(startup::install_start_translator(application(), translator));
         EXPECT_TRUE(debug.contains("main::change_language false"));

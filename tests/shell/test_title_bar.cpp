@@ -1,6 +1,7 @@
 #include "class_language_map.h"
 #include "class_widget_plugin.h"
 #include "shell_fixture.h"
+#include "test_paths.h"
 #include "td_modal.h"
 
 #include <QAction>
@@ -345,7 +346,7 @@ TEST_F(title_bar_test, language_menu_without_languages_or_forbidden)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("<l language_series=\"default\" selected_id=\"0\" forbidden=\"true\"/>");
     f.close();
-    debug_capture debug;
+    td_test::debug_capture debug;
     class_widget_plugin bar;
     EXPECT_TRUE(button(bar, "button_more")->isHidden());
     EXPECT_TRUE(button(bar, "button_more")->menu()->actions().at(0)->menu()->actions().isEmpty());

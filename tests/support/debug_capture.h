@@ -1,18 +1,24 @@
 #pragma once
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 namespace td_test {
 
-// Debug output collected while an object of this type lives (one at a time).
+// Debug output collected while an object of this type lives (one at a time),
+// from every thread.
 class debug_capture
 {
 public:
     debug_capture()
     {
-        lines().clear();
+        {
+            QMutexLocker lock(&mutex());
+            all().clear();
+        }
         previous = qInstallMessageHandler(&debug_capture::handler);
     }
     ~debug_capture() { qInstallMessageHandler(previous); }
@@ -20,10 +26,10 @@ public:
     debug_capture& operator=(const debug_capture&) = delete;
 
     // Every line so far, oldest first.
-    static QStringList& lines()
+    static QStringList lines()
     {
-        static QStringList all;
-        return all;
+        QMutexLocker lock(&mutex());
+        return all();
     }
     bool contains(const QString& part) const { return count(part) > 0; }
     int count(const QString& part) const
@@ -35,7 +41,21 @@ public:
     }
 
 private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& msg) { lines() << msg; }
+    static QStringList& all()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    static QMutex& mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& msg)
+    {
+        QMutexLocker lock(&mutex());
+        all() << msg;
+    }
     QtMessageHandler previous = nullptr;
 };
 

@@ -10,9 +10,21 @@ static QString env_or(const char* name, const char* fallback)
     return v.isEmpty() ? QString::fromUtf8(fallback) : QString::fromLocal8Bit(v);
 }
 
-QString dist_dir() { return env_or("TD_DIST_DIR", TD_DIST_DIR_DEFAULT); }
-QString bin_dir() { return env_or("TD_BIN_DIR", TD_BIN_DIR_DEFAULT); }
-QString source_dir() { return QString::fromUtf8(TD_SOURCE_DIR); }
-QString fixture(const QString& relative) { return source_dir() + "/tests/fixtures/" + relative; }
+QString dist_dir()
+{
+    return env_or("TD_DIST_DIR", TD_DIST_DIR_DEFAULT);
+}
+QString bin_dir()
+{
+    return env_or("TD_BIN_DIR", TD_BIN_DIR_DEFAULT);
+}
+QString source_dir()
+{
+    return QString::fromUtf8(TD_SOURCE_DIR);
+}
+QString fixture(const QString& relative)
+{
+    return source_dir() + "/tests/fixtures/" + relative;
+}
 
 } // namespace td_test

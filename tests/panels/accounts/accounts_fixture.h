@@ -3,7 +3,6 @@
 // A device started on the SDK as the connection panel starts it, and the login
 // controller on top, told of connection changes as the main window tells it.
 #include "class_user_login_main.h"
-#include "dialog_script.h"
 #include "panel_fixture.h"
 
 #include <QCheckBox>
@@ -12,13 +11,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class accounts_fixture : public panel_test::fixture
+class accounts_fixture : public td_test::panel_fixture
 {
 protected:
     void TearDown() override
     {
         controller.reset();
-        panel_test::fixture::TearDown();
+        td_test::panel_fixture::TearDown();
     }
 
     // Starts the simulated device in state and the SDK on its diagnostic port.
@@ -101,12 +100,12 @@ protected:
         type_keys(edit, text);
     }
     // Accepts the agreement, keeps the device's name, sets the password and skips the clock.
-    static dialog_script::action accept()
+    static td_test::dialog_script::action accept()
     {
         return [](QWidget* d) { click(d, "btnAccept"); };
     }
     // Keeps the device's name (or gives one to a device without).
-    static dialog_script::action name_ok()
+    static td_test::dialog_script::action name_ok()
     {
         return [](QWidget* d) {
             if (child<QLineEdit>(d, "leDeviceName")->text().isEmpty())
@@ -114,7 +113,7 @@ protected:
             click(d, "btnOK");
         };
     }
-    static dialog_script::action set_password(const QString& password, bool skip_entry = false)
+    static td_test::dialog_script::action set_password(const QString& password, bool skip_entry = false)
     {
         return [password, skip_entry](QWidget* d) {
             type(d, "lePassword", password);
@@ -123,7 +122,7 @@ protected:
             click(d, "btnOK");
         };
     }
-    static dialog_script::action enter_password(const QString& password, bool skip_entry = false)
+    static td_test::dialog_script::action enter_password(const QString& password, bool skip_entry = false)
     {
         return [password, skip_entry](QWidget* d) {
             type(d, "lePassword", password);
@@ -131,13 +130,13 @@ protected:
             click(d, "btnOK");
         };
     }
-    static dialog_script::action box_ok()
+    static td_test::dialog_script::action box_ok()
     {
-        return [](QWidget* d) { panel_test::button_with_text(d, "Ok")->click(); };
+        return [](QWidget* d) { td_test::button_with_text(d, "Ok")->click(); };
     }
 
     // Runs until the script has met all its dialogs and no modal dialog is left.
-    static void finish(dialog_script& script, int ms = 8000)
+    static void finish(td_test::dialog_script& script, int ms = 8000)
     {
         EXPECT_TRUE(td_test::pump_until(
             [&] { return script.finished() && QApplication::activeModalWidget() == nullptr; }, ms))

@@ -23,7 +23,7 @@ protected:
             out << args.at(0).toBool();
         return out;
     }
-    static dialog_script::action set_clock(const QDateTime& at)
+    static td_test::dialog_script::action set_clock(const QDateTime& at)
     {
         return [at](QWidget* d) {
             child<QDateTimeEdit>(d, "dateEdit")->setDate(at.date());
@@ -52,7 +52,7 @@ TEST_F(first_use, the_first_use_leaves_the_device_with_the_users_values)
 {
     connect_device(QStringLiteral("first_use"));
     make_controller();
-    dialog_script script;
+    td_test::dialog_script script;
     script.then("class_license_agreement", accept())
         .then("class_init_device_name",
               [](QWidget* d) {
@@ -79,9 +79,9 @@ TEST_F(first_use, the_first_use_leaves_the_device_with_the_users_values)
                   set_clock(QDateTime(QDate(2024, 5, 6), QTime(7, 8)))(d);
               })
         .then("class_message_box_fade",
-              [](QWidget* d) { EXPECT_TRUE(panel_test::label_texts(d).contains("Logged in successfully.")); })
+              [](QWidget* d) { EXPECT_TRUE(td_test::label_texts(d).contains("Logged in successfully.")); })
         .then("class_message_box", [this](QWidget* d) {
-            EXPECT_TRUE(panel_test::label_texts(d).contains(
+            EXPECT_TRUE(td_test::label_texts(d).contains(
                 "There is no member, you are required to register member in the member list."));
             EXPECT_TRUE(member_counts->isEmpty()) << "the count follows the box";
             box_ok()(d);
@@ -105,25 +105,25 @@ TEST_F(first_use, cancelling_a_step_ends_it_but_skipping_the_clock_does_not)
     struct
     {
         const char* name;
-        std::function<void(dialog_script&)> script;
+        std::function<void(td_test::dialog_script&)> script;
         bool logs_in;
     } cases[] = {
         {"name cancelled",
-         [](dialog_script& s) {
+         [](td_test::dialog_script& s) {
              s.then("class_license_agreement", accept()).then("class_init_device_name", [](QWidget* d) {
                  click(d, "btnCancel");
              });
          },
          false},
         {"password cancelled",
-         [](dialog_script& s) {
+         [](td_test::dialog_script& s) {
              s.then("class_license_agreement", accept())
                  .then("class_init_device_name", name_ok())
                  .then("class_user_login_main", [](QWidget* d) { click(d, "btnCancel"); });
          },
          false},
         {"clock skipped",
-         [](dialog_script& s) {
+         [](td_test::dialog_script& s) {
              s.then("class_license_agreement", accept())
                  .then("class_init_device_name",
                        [](QWidget* d) {
@@ -141,7 +141,7 @@ TEST_F(first_use, cancelling_a_step_ends_it_but_skipping_the_clock_does_not)
         SCOPED_TRACE(c.name);
         connect_device(QStringLiteral("first_use"));
         make_controller();
-        dialog_script script;
+        td_test::dialog_script script;
         c.script(script);
         login();
         finish(script);
@@ -163,24 +163,24 @@ TEST_F(first_use, unplugging_during_a_first_use_dialog_closes_it_and_ends_the_fl
     struct
     {
         const char* name;
-        std::function<void(dialog_script&)> script;
+        std::function<void(td_test::dialog_script&)> script;
         int member_counts;
     } cases[] = {
-        {"agreement", [&](dialog_script& s) { s.then("class_license_agreement", unplug); }, 0},
+        {"agreement", [&](td_test::dialog_script& s) { s.then("class_license_agreement", unplug); }, 0},
         {"device name",
-         [&](dialog_script& s) {
+         [&](td_test::dialog_script& s) {
              s.then("class_license_agreement", accept()).then("class_init_device_name", unplug);
          },
          0},
         {"password",
-         [&](dialog_script& s) {
+         [&](td_test::dialog_script& s) {
              s.then("class_license_agreement", accept())
                  .then("class_init_device_name", name_ok())
                  .then("class_user_login_main", unplug);
          },
          0},
         {"clock",
-         [&](dialog_script& s) {
+         [&](td_test::dialog_script& s) {
              s.then("class_license_agreement", accept())
                  .then("class_init_device_name", name_ok())
                  .then("class_user_login_main", set_password("walk2024"))
@@ -188,7 +188,7 @@ TEST_F(first_use, unplugging_during_a_first_use_dialog_closes_it_and_ends_the_fl
          },
          0},
         {"no-member box",
-         [&](dialog_script& s) {
+         [&](td_test::dialog_script& s) {
              s.then("class_license_agreement", accept())
                  .then("class_init_device_name", name_ok())
                  .then("class_user_login_main", set_password("walk2024"))
@@ -202,7 +202,7 @@ TEST_F(first_use, unplugging_during_a_first_use_dialog_closes_it_and_ends_the_fl
         SCOPED_TRACE(c.name);
         connect_device(QStringLiteral("first_use"));
         make_controller();
-        dialog_script script;
+        td_test::dialog_script script;
         c.script(script);
         report(true);
         finish(script);
@@ -220,7 +220,7 @@ TEST_F(first_use, a_device_back_before_its_closed_flow_has_ended_starts_again)
 {
     connect_device(QStringLiteral("first_use"));
     make_controller();
-    dialog_script script;
+    td_test::dialog_script script;
     script
         .then("class_license_agreement",
               [this](QWidget*) {
@@ -241,7 +241,7 @@ TEST_F(first_use, the_connection_starts_the_first_use_only_with_a_usable_sim)
         emu.device().call([sim](class_emulator_engine& e) { e.state().status.sim_state = quint8(sim); });
         make_controller();
         const bool usable = sim == 0 || sim == 5;
-        dialog_script script;
+        td_test::dialog_script script;
         if (usable)
             script.then("class_license_agreement", [](QWidget* d) { click(d, "btnReject"); });
         report(true);
@@ -258,7 +258,7 @@ TEST_F(first_use, the_skip_flag_is_kept_per_device_and_never_without_an_imei)
     td_test::emulator_fixture& emu = connect_device(QStringLiteral("used"));
     make_controller();
     auto login_with_entry = [&](bool skip) {
-        dialog_script script;
+        td_test::dialog_script script;
         script.then("class_login_entry", enter_password("roam2014", skip)).then("class_message_box_fade");
         login();
         finish(script);
@@ -270,7 +270,7 @@ TEST_F(first_use, the_skip_flag_is_kept_per_device_and_never_without_an_imei)
     login_with_entry(true);
     EXPECT_EQ(skip_flag(used_imei), "1");
     {
-        dialog_script script;
+        td_test::dialog_script script;
         script.then("class_message_box_fade");
         login();
         finish(script);

@@ -86,7 +86,7 @@ TEST_F(login_dialogs, the_password_form_takes_six_to_ten_letters_or_digits_twice
     EXPECT_EQ(echo(form, "lePassword2"), QLineEdit::Password);
 
     // A device that does not take the password leaves the form open, unchanged.
-    panel_test::debug_capture log;
+    td_test::debug_capture log;
     type(form, "lePassword", "abc123");
     type(form, "lePassword2", "abc123");
     click(form, "btnOK");
@@ -189,9 +189,9 @@ TEST_F(login_dialogs, a_refused_login_is_told_after_the_entry_has_closed)
         QString shown;
         bool entry_visible = true;
         td_test::when_modal([&](QWidget* box) {
-            shown = panel_test::label_texts(box);
+            shown = td_test::label_texts(box);
             entry_visible = entry.isVisible();
-            panel_test::button_with_text(box, "Ok")->click();
+            td_test::button_with_text(box, "Ok")->click();
         });
         click(&entry, "btnOK");
         EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
@@ -219,8 +219,8 @@ TEST_F(login_dialogs, the_resend_link_asks_first_and_reports_the_devices_answer)
     // Cancel in the question sends nothing.
     QString question;
     td_test::when_modal([&](QWidget* box) {
-        question = panel_test::label_texts(box);
-        panel_test::button_with_text(box, "Cancel")->click();
+        question = td_test::label_texts(box);
+        td_test::button_with_text(box, "Cancel")->click();
     });
     resend();
     EXPECT_TRUE(question.contains("Do you want to resend your password?"));
@@ -229,8 +229,8 @@ TEST_F(login_dialogs, the_resend_link_asks_first_and_reports_the_devices_answer)
     // Sent: a notice that fades out by itself.
     QString notice;
     td_test::when_modal([&](QWidget* box) {
-        td_test::when_modal([&](QWidget* fade) { notice = panel_test::label_texts(fade); });
-        panel_test::button_with_text(box, "Ok")->click();
+        td_test::when_modal([&](QWidget* fade) { notice = td_test::label_texts(fade); });
+        td_test::button_with_text(box, "Ok")->click();
     });
     resend();
     EXPECT_EQ(seen(0x0C), 1);
@@ -241,10 +241,10 @@ TEST_F(login_dialogs, the_resend_link_asks_first_and_reports_the_devices_answer)
     QString told;
     td_test::when_modal([&](QWidget* box) {
         td_test::when_modal([&](QWidget* message) {
-            told = panel_test::label_texts(message);
-            panel_test::button_with_text(message, "Ok")->click();
+            told = td_test::label_texts(message);
+            td_test::button_with_text(message, "Ok")->click();
         });
-        panel_test::button_with_text(box, "Ok")->click();
+        td_test::button_with_text(box, "Ok")->click();
     });
     resend();
     EXPECT_TRUE(told.contains("Both TEL and Mail address are not set at owner, please set firstly."));
@@ -293,7 +293,7 @@ TEST_F(login_dialogs, the_device_name_dialog_writes_a_name_of_one_to_thirty_char
 
     // A device that does not take the name closes the dialog with 0, silently.
     device_emu->device().unplug();
-    panel_test::pump(200);
+    td_test::pump(200);
     click(&dialog, "btnOK");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 0);
@@ -351,13 +351,13 @@ TEST_F(login_dialogs, the_time_dialog_proposes_the_devices_clock_and_sets_it)
     // Without the device: the computer's time is proposed, and a clock that
     // could not be set is told (the first use goes on all the same).
     device_emu->device().unplug();
-    panel_test::pump(100);
+    td_test::pump(100);
     dialog.load_pc_time();
     dialog.load_device_time();
     EXPECT_EQ(date->date(), QDate::currentDate());
     dialog.show();
     QString notice;
-    td_test::when_modal([&](QWidget* fade) { notice = panel_test::label_texts(fade); });
+    td_test::when_modal([&](QWidget* fade) { notice = td_test::label_texts(fade); });
     click(&dialog, "btnOK");
     EXPECT_TRUE(notice.contains("The device time could not be set.")) << notice.toStdString();
     EXPECT_FALSE(dialog.isVisible());
@@ -435,7 +435,7 @@ TEST_F(login_dialogs, a_skin_styles_the_controller_and_then_its_dialogs)
 
     // A skin without the controller's sheet: a debug line, and nobody changes.
     const QString before = entry->styleSheet();
-    panel_test::debug_capture log;
+    td_test::debug_capture log;
     QMetaObject::invokeMethod(controller.get(), "slot_change_skin", Q_ARG(int, 9));
     EXPECT_TRUE(log.contains("slot_change_skin::open qss file fail::"));
     EXPECT_EQ(entry->styleSheet(), before);

@@ -19,7 +19,7 @@ protected:
     // Logs in to the used device through the password entry.
     void log_in()
     {
-        dialog_script script;
+        td_test::dialog_script script;
         script.then("class_login_entry", enter_password("roam2014")).then("class_message_box_fade");
         login();
         finish(script);
@@ -27,7 +27,7 @@ protected:
         login_states->clear();
     }
     // The dialog a flow is in is met; the device is pulled out there.
-    static dialog_script::action unplug(td_test::emulator_fixture* emu)
+    static td_test::dialog_script::action unplug(td_test::emulator_fixture* emu)
     {
         return [emu](QWidget*) { emu->device().unplug(); };
     }
@@ -41,7 +41,7 @@ TEST_F(login_flows, a_used_device_logs_in_when_asked_with_its_password)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no login until the user asks";
     EXPECT_TRUE(login_states->isEmpty());
 
-    dialog_script script;
+    td_test::dialog_script script;
     script
         .then("class_login_entry",
               [](QWidget* entry) {
@@ -52,7 +52,7 @@ TEST_F(login_flows, a_used_device_logs_in_when_asked_with_its_password)
                   enter_password("roam2014")(entry);
               })
         .then("class_message_box_fade", [](QWidget* notice) {
-            EXPECT_TRUE(panel_test::label_texts(notice).contains("Logged in successfully."));
+            EXPECT_TRUE(td_test::label_texts(notice).contains("Logged in successfully."));
         });
     login();
     finish(script);
@@ -67,10 +67,10 @@ TEST_F(login_flows, a_refused_login_and_a_failed_password_query_end_the_flow)
     make_controller();
     emu.device().control("login-answer 3");
     {
-        dialog_script script;
+        td_test::dialog_script script;
         script.then("class_login_entry", enter_password("roam2014"))
             .then("class_message_box", [](QWidget* box) {
-                EXPECT_TRUE(panel_test::label_texts(box).contains("powered off"));
+                EXPECT_TRUE(td_test::label_texts(box).contains("powered off"));
                 box_ok()(box);
             });
         login();
@@ -82,7 +82,7 @@ TEST_F(login_flows, a_refused_login_and_a_failed_password_query_end_the_flow)
         class_emulator_misbehaviour refuse;
         refuse.reject_code = 0x13;
         emu.device().misbehave(refuse);
-        dialog_script none;
+        td_test::dialog_script none;
         login();
         finish(none);
         EXPECT_TRUE(none.seen.isEmpty());
@@ -96,7 +96,7 @@ TEST_F(login_flows, logout_asks_first_and_the_power_off_logout_does_not)
 
     {
         // Not logged in: no question.
-        dialog_script none;
+        td_test::dialog_script none;
         controller->slot_try_to_logout_device();
         controller->slot_logout_device_for_poweroff();
         finish(none);
@@ -105,7 +105,7 @@ TEST_F(login_flows, logout_asks_first_and_the_power_off_logout_does_not)
 
     log_in();
     {
-        dialog_script cancel;
+        td_test::dialog_script cancel;
         cancel.then("class_logout", [](QWidget* d) { click(d, "btnCancel"); });
         controller->slot_try_to_logout_device();
         finish(cancel);
@@ -113,7 +113,7 @@ TEST_F(login_flows, logout_asks_first_and_the_power_off_logout_does_not)
         EXPECT_EQ(session("logged_in"), "1");
     }
     {
-        dialog_script ok;
+        td_test::dialog_script ok;
         ok.then("class_logout", [](QWidget* d) {
             EXPECT_EQ(child<QLabel>(d, "lbPromot")->text(), "Do you want to log out?");
             click(d, "btnOK");
@@ -126,7 +126,7 @@ TEST_F(login_flows, logout_asks_first_and_the_power_off_logout_does_not)
 
     log_in();
     {
-        dialog_script power_off;
+        td_test::dialog_script power_off;
         controller->slot_logout_device_for_poweroff();
         finish(power_off);
         EXPECT_TRUE(power_off.seen.isEmpty());
@@ -140,7 +140,7 @@ TEST_F(login_flows, the_devices_own_logout_is_reported_whatever_its_reason)
     td_test::emulator_fixture& emu = connect_device(QStringLiteral("used"));
     make_controller();
     log_in();
-    panel_test::debug_capture log;
+    td_test::debug_capture log;
     emu.device().control("logout-notice 7");
     ASSERT_TRUE(td_test::pump_until([&] { return !login_states->isEmpty(); }, 3000));
     EXPECT_EQ(states(), QList<bool>{false});
@@ -157,21 +157,21 @@ TEST_F(login_flows, unplugging_during_a_dialog_closes_it_and_ends_the_flow)
     struct
     {
         const char* name;
-        std::function<void(dialog_script&)> script;
+        std::function<void(td_test::dialog_script&)> script;
         std::function<void()> start;
         bool logged_in_first;
     } cases[] = {
-        {"password entry", [this](dialog_script& s) { s.then("class_login_entry", unplug(device_emu)); },
+        {"password entry", [this](td_test::dialog_script& s) { s.then("class_login_entry", unplug(device_emu)); },
          [this] { login(); }, false},
         {"resend question over the entry",
-         [this](dialog_script& s) {
+         [this](td_test::dialog_script& s) {
              s.then("class_login_entry", [](QWidget* entry) {
                   QMetaObject::invokeMethod(child<QLabel>(entry, "label"), "linkActivated",
                                             Q_ARG(QString, "resend"));
               }).then("class_message_box", unplug(device_emu));
          },
          [this] { login(); }, false},
-        {"logout question", [this](dialog_script& s) { s.then("class_logout", unplug(device_emu)); },
+        {"logout question", [this](td_test::dialog_script& s) { s.then("class_logout", unplug(device_emu)); },
          [this] { controller->slot_try_to_logout_device(); }, true},
     };
     for (const auto& c : cases) {
@@ -181,7 +181,7 @@ TEST_F(login_flows, unplugging_during_a_dialog_closes_it_and_ends_the_flow)
         if (c.logged_in_first)
             log_in();
         login_states->clear();
-        dialog_script script;
+        td_test::dialog_script script;
         c.script(script);
         c.start();
         finish(script);
@@ -198,7 +198,7 @@ TEST_F(login_flows, a_first_use_rejected_at_the_agreement_shows_nothing_more)
     connect_device(QStringLiteral("first_use"));
     make_controller();
     {
-        dialog_script script;
+        td_test::dialog_script script;
         script.then("class_license_agreement", [](QWidget* d) { click(d, "btnReject"); });
         login(); // no password saved: the first use
         finish(script);
@@ -208,7 +208,7 @@ TEST_F(login_flows, a_first_use_rejected_at_the_agreement_shows_nothing_more)
     }
     {
         // The next request starts again from the agreement.
-        dialog_script again;
+        td_test::dialog_script again;
         again.then("class_license_agreement", [](QWidget* d) { click(d, "btnReject"); });
         login();
         finish(again);
@@ -220,7 +220,7 @@ TEST_F(login_flows, no_second_flow_starts_while_one_is_open)
 {
     connect_device(QStringLiteral("first_use"));
     make_controller();
-    dialog_script script;
+    td_test::dialog_script script;
     script.then("class_license_agreement", [this](QWidget* d) {
         // Every request that would start a flow, while this one waits.
         report(true);
@@ -247,12 +247,12 @@ TEST_F(login_flows, sim_states_close_the_dialogs_unless_the_sim_is_usable)
         SCOPED_TRACE(sim);
         const bool usable = sim == 0 || sim == 5;
         bool still_open = false;
-        dialog_script script;
+        td_test::dialog_script script;
         script.then("class_license_agreement", [&](QWidget* d) {
             QSignalSpy reported(sdk.get(), &class_bl_interface::signal_usim_status);
             emu.device().control(QString("sim-state %1").arg(sim));
             EXPECT_TRUE(td_test::pump_until([&] { return !reported.isEmpty(); }, 3000));
-            panel_test::pump(20);
+            td_test::pump(20);
             still_open = d->isVisible();
             if (still_open)
                 click(d, "btnReject");

@@ -17,14 +17,8 @@ protected:
     // beside trail_desk.
     void install_panels()
     {
-        const QString code = QCoreApplication::applicationDirPath() + "/ui_plugins";
-        QDir(code).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(code));
-        for (const char* panel : {"libpanel_link.so", "libpanel_accounts.so"}) {
-            const QString built = td_test::dist_dir() + "/ui_plugins/" + panel;
-            ASSERT_TRUE(QFileInfo::exists(built)) << panel;
-            ASSERT_TRUE(QFile::link(built, code + "/" + panel));
-        }
+        for (const char* panel : {"panel_link", "panel_accounts"})
+            install_panel(panel, td_test::dist_dir() + "/ui_plugins");
     }
     static QString status_text(class_widget_main& w)
     {
@@ -54,7 +48,7 @@ TEST_F(login_in_trail_desk, a_used_device_is_connected_at_start_and_logged_in_fr
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a used device waits for the login";
 
     {
-        dialog_script script;
+        td_test::dialog_script script;
         script.then("class_login_entry", enter_password("roam2014")).then("class_message_box_fade");
         login->click();
         finish(script);
@@ -64,7 +58,7 @@ TEST_F(login_in_trail_desk, a_used_device_is_connected_at_start_and_logged_in_fr
     EXPECT_EQ(session("logged_in"), "1");
 
     {
-        dialog_script script;
+        td_test::dialog_script script;
         script.then("class_logout", [](QWidget* d) { click(d, "btnOK"); });
         login->click();
         finish(script);
@@ -74,7 +68,7 @@ TEST_F(login_in_trail_desk, a_used_device_is_connected_at_start_and_logged_in_fr
 
     // The device logs the PC out by itself.
     {
-        dialog_script script;
+        td_test::dialog_script script;
         script.then("class_login_entry", enter_password("roam2014")).then("class_message_box_fade");
         login->click();
         finish(script);
@@ -101,7 +95,7 @@ TEST_F(login_in_trail_desk, the_devices_sim_reports_reach_the_title_bar_and_the_
     QPushButton* login = login_button(w);
     ASSERT_TRUE(td_test::pump_until([&] { return login->isEnabled(); }, 8000));
     {
-        dialog_script script;
+        td_test::dialog_script script;
         script.then("class_login_entry", enter_password("roam2014")).then("class_message_box_fade");
         login->click();
         finish(script);
@@ -135,7 +129,7 @@ TEST_F(login_in_trail_desk, a_first_use_device_is_taken_through_its_first_use_wh
 {
     device_emu = &start_device(QStringLiteral("first_use"), false);
     install_panels();
-    dialog_script script;
+    td_test::dialog_script script;
     script.then("class_license_agreement", accept())
         .then("class_init_device_name", name_ok())
         .then("class_user_login_main", set_password("walk2024"))

@@ -29,13 +29,13 @@ struct status_report
     bool is_device_notify;
 };
 
-class connection_panel : public panel_test::fixture
+class connection_panel : public td_test::panel_fixture
 {
 protected:
     void TearDown() override
     {
         panel.reset();
-        panel_test::fixture::TearDown();
+        td_test::panel_fixture::TearDown();
     }
 
     // The panel as load_plugin makes it, with a player that records.
@@ -97,7 +97,7 @@ TEST_F(connection_panel, loading_searches_at_once_and_starts_the_one_device_foun
     // A new search while connected restarts nothing.
     refresh_button()->click();
     ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }, 5000));
-    panel_test::pump(100);
+    td_test::pump(100);
     EXPECT_EQ(reports.size(), 2u);
     EXPECT_EQ(connect_state(0), "Connected");
 }
@@ -119,7 +119,7 @@ TEST_F(connection_panel, with_several_devices_the_user_picks_one)
     class_emulator_device& second = add_device(QStringLiteral("first_use"));
     load_panel();
     ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }, 5000));
-    panel_test::pump(100);
+    td_test::pump(100);
     ASSERT_EQ(model()->rowCount(), 2);
     EXPECT_TRUE(reports.empty()) << "nothing starts until the user clicks a row";
 
@@ -153,14 +153,14 @@ TEST_F(connection_panel, a_start_refused_for_a_call_or_charging_tells_the_user)
     emu.device().control("connect-answer 2");
     QString shown;
     td_test::when_modal([&](QWidget* box) {
-        shown = panel_test::label_texts(box);
-        panel_test::button_with_text(box, "Ok")->click();
+        shown = td_test::label_texts(box);
+        td_test::button_with_text(box, "Ok")->click();
     });
     load_panel();
     ASSERT_TRUE(td_test::pump_until([&] { return !shown.isEmpty(); }, 5000));
     EXPECT_TRUE(shown.contains("Information"));
     EXPECT_TRUE(shown.contains("RO Vorar can't connect to the phone, The phone is calling."));
-    panel_test::pump(100);
+    td_test::pump(100);
     // Only the stop before the start reaches the main program.
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_FALSE(reports[0].connected);
@@ -169,8 +169,8 @@ TEST_F(connection_panel, a_start_refused_for_a_call_or_charging_tells_the_user)
     // Charging has its own message; other refusals none.
     shown.clear();
     td_test::when_modal([&](QWidget* box) {
-        shown = panel_test::label_texts(box);
-        panel_test::button_with_text(box, "Ok")->click();
+        shown = td_test::label_texts(box);
+        td_test::button_with_text(box, "Ok")->click();
     });
     page()->slot_sdk_startup_result(11, class_device_property());
     EXPECT_TRUE(shown.contains("RO Vorar can't connect to the phone, The phone is charging battery."));
@@ -203,7 +203,7 @@ TEST_F(connection_panel, unplugging_and_plugging_in_again_reconnects)
     td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
     load_panel();
     ASSERT_TRUE(wait_reports(2));
-    panel_test::pump(300); // the monitor's first look
+    td_test::pump(300); // the monitor's first look
 
     // The line drop stops the SDK; the removal's search finds nothing and
     // reports "no device" once more; one disconnect sound for one disconnection.
@@ -246,7 +246,7 @@ TEST_F(connection_panel, the_panel_can_go_while_its_search_runs)
     load_panel();
     EXPECT_FALSE(refresh_button()->isEnabled());
     panel.reset(); // waits for the search, then goes
-    panel_test::pump(400);
+    td_test::pump(400);
     EXPECT_TRUE(reports.empty());
 }
 
@@ -318,7 +318,7 @@ TEST_F(connection_panel, the_real_player_neither_hangs_nor_fails_without_a_sound
     not_sound.flush();
     played = false;
     player.play(not_sound.fileName());
-    panel_test::pump(500);
+    td_test::pump(500);
     EXPECT_FALSE(played);
     EXPECT_TRUE(media->state() == Phonon::StoppedState || media->state() == Phonon::ErrorState)
         << media->state();
@@ -336,7 +336,7 @@ TEST_F(connection_panel, skins_apply_to_the_panel_and_its_page_or_change_nothing
 
     // A skin whose sheet is not there: a debug line, and both keep their look.
     const QString before = page()->styleSheet();
-    panel_test::debug_capture log;
+    td_test::debug_capture log;
     panel->slot_change_skin(7);
     EXPECT_EQ(passed.count(), 1);
     EXPECT_TRUE(panel->styleSheet().contains("#widget_connection_main_background"));

@@ -8,7 +8,7 @@
 
 namespace {
 
-class device_record_model : public panel_test::fixture
+class device_record_model : public td_test::panel_fixture
 {
 protected:
     // Runs one search on a worker thread, as the search thread does, and
@@ -30,7 +30,7 @@ protected:
         std::unique_ptr<QThread> worker(QThread::create([&] { model.get_devices(); }));
         worker->start();
         EXPECT_TRUE(td_test::pump_until([&] { return worker->isFinished() && !outcomes.isEmpty(); }, 10000));
-        panel_test::pump(50); // nothing more may come
+        td_test::pump(50); // nothing more may come
         return outcomes;
     }
 

@@ -1,3 +1,4 @@
+#include "class_program_dir.h"
 #include "class_config_xml.h"
 #include "program_fixture.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-class config_xml_test : public program_fixture
+class config_xml_test : public td_test::empty_program_fixture
 {
 protected:
     void write_config(const QByteArray& body) { write("config/app_config.xml", body); }

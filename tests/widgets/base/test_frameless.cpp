@@ -10,7 +10,7 @@
 
 namespace {
 
-using frameless_test = program_fixture;
+using frameless_test = td_test::empty_program_fixture;
 
 TEST_F(frameless_test, flags_attributes_and_modality)
 {

@@ -15,7 +15,7 @@ void collect(QtMsgType, const QMessageLogContext&, const QString& msg)
     debug_lines << msg;
 }
 
-class message_box_test : public program_fixture
+class message_box_test : public td_test::empty_program_fixture
 {
 protected:
     static QList<QAbstractButton*> buttons(class_message_box& box)

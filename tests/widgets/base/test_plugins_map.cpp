@@ -3,7 +3,7 @@
 
 namespace {
 
-using plugins_map_test = program_fixture;
+using plugins_map_test = td_test::empty_program_fixture;
 
 TEST_F(plugins_map_test, missing_file_shows_and_enables_every_button)
 {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using maps_test = program_fixture;
+using maps_test = td_test::empty_program_fixture;
 
 TEST_F(maps_test, skin_list_skips_forbidden_entries_and_keeps_the_later_duplicate)
 {

@@ -349,12 +349,12 @@ TEST(calendar_panel, log_dates_are_passed_to_the_grid)
 
 namespace {
 
-class panel_skin : public program_fixture
+class panel_skin : public td_test::empty_program_fixture
 {
 protected:
     void SetUp() override
     {
-        program_fixture::SetUp();
+        td_test::empty_program_fixture::SetUp();
         write("config/skin.xml",
               "<skins selected_id=\"0\"><skin id=\"0\" name=\"default\" display_name=\"Default\"/></skins>");
     }

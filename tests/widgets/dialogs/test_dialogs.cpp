@@ -1,5 +1,6 @@
 #include "class_dialog_base.h"
 #include "class_message_box_fade.h"
+#include "debug_capture.h"
 #include "program_fixture.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@
 namespace {
 
 // A program folder of its own: config/skin.xml and what each test puts under resource/.
-class skin_folder : public program_fixture
+class skin_folder : public td_test::empty_program_fixture
 {
 protected:
     void write_skins(int selected)
@@ -29,12 +30,6 @@ protected:
                                      "</skins>\n");
     }
 };
-
-QStringList captured_debug;
-void capture_debug(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    captured_debug << text;
-}
 
 double tick(class_message_box_fade& notice)
 {
@@ -125,13 +120,15 @@ TEST_F(skin_folder, a_missing_style_sheet_leaves_the_notice_unstyled_and_writes_
         int selected;
     } cases[] = {{"selected skin without the file", 0}, {"skin id not in the list", 5}};
     write_skins(0);
+    QStringList captured_debug;
     for (const auto& c : cases) {
         write_skins(c.selected);
-        captured_debug.clear();
-        const QtMessageHandler old = qInstallMessageHandler(capture_debug);
-        class_message_box_fade notice("x", false);
-        qInstallMessageHandler(old);
-        EXPECT_TRUE(notice.styleSheet().isEmpty()) << c.what;
+        {
+            td_test::debug_capture debug;
+            class_message_box_fade notice("x", false);
+            captured_debug = debug.lines();
+            EXPECT_TRUE(notice.styleSheet().isEmpty()) << c.what;
+        }
         ASSERT_EQ(captured_debug.size(), 1) << c.what;
         EXPECT_TRUE(captured_debug[0].startsWith("slot_change_skin::open qss file fail::")) << c.what;
         EXPECT_TRUE(captured_debug[0].contains("class_message_box_fade.qss")) << c.what;

@@ -2,47 +2,28 @@
 // beside the program, wired by the rows of their panel_info, and placed on
 // their pages; a missing tab leaves its page empty with one debug line.
 #include "class_panel_host.h"
-#include "class_program_dir.h"
 #include "class_test_hub_main.h"
 #include "debug_capture.h"
+#include "program_fixture.h"
 #include "tab_recorder.h"
-#include "test_paths.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QLibrary>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-void copy_tree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(file, target);
-    }
-}
-
-class panel_host_test : public ::testing::Test
+// The data folder also holds the skins the build put beside the test program.
+class panel_host_test : public td_test::program_fixture
 {
 protected:
     void SetUp() override
     {
-        // Data: the shipped config/ and the skins the build put beside the program.
-        copy_tree(td_test::source_dir() + "/config", data.path() + "/config");
-        copy_tree(class_panel_host::code_dir() + "/resource", data.path() + "/resource");
-        class_program_dir::set_path(data.path());
+        td_test::program_fixture::SetUp();
+        copy_tree(code_path("resource"), path("resource"));
         take_calls();
     }
-    void TearDown() override { class_program_dir::set_path(QString()); }
-
-    QTemporaryDir data;
 };
 
 TEST_F(panel_host_test, tabs_come_from_beside_the_program_onto_their_pages)
