@@ -1,0 +1,259 @@
+#include "viewer_filter_model.h"
+
+#include "class_program_dir.h"
+#include "viewer_model.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QTime>
+
+#include <algorithm>
+
+namespace {
+
+// Day numbers as the filter compares them: a null or invalid date is day 0.
+uint day_number(const QDate& date)
+{
+    return date.isValid() ? static_cast<uint>(date.toJulianDay()) : 0u;
+}
+
+const QIcon& storage_icon(bool on_device)
+{
+    // One picture per program folder; tests point the units at folders of their own.
+    static QHash<QString, QIcon> icons;
+    const QString path = class_program_dir::resolve(on_device ? QStringLiteral("resource/pic/default/viewer/ic_list_device.png")
+                                                              : QStringLiteral("resource/pic/default/viewer/ic_list_pc.png"));
+    auto it = icons.find(path);
+    if (it == icons.end())
+        it = icons.insert(path, QIcon(path));
+    return *it;
+}
+
+} // namespace
+
+viewer_filter_model::viewer_filter_model(QObject* parent) : QSortFilterProxyModel(parent)
+{
+    // Rows that arrive later stay in source order until the next sort.
+    setDynamicSortFilter(false);
+}
+
+viewer_model* viewer_filter_model::source_model() const
+{
+    return qobject_cast<viewer_model*>(sourceModel());
+}
+
+void viewer_filter_model::setSourceModel(QAbstractItemModel* source)
+{
+    if (viewer_model* old = source_model())
+        disconnect(old, nullptr, this, nullptr);
+    checked_indexes.clear();
+    QSortFilterProxyModel::setSourceModel(source);
+    if (viewer_model* model = source_model()) {
+        // Direct: the checked set must follow a row before the row leaves.
+        connect(model, &viewer_model::signal_dataing, this, &viewer_filter_model::slot_source_dataing,
+                Qt::DirectConnection);
+        // After a reset the rows the set names are other logs.
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { checked_indexes.clear(); });
+    }
+}
+
+int viewer_filter_model::rowCount(const QModelIndex& parent) const
+{
+    // Rows of a table have no children; such a query must not hide the list.
+    if (parent.isValid())
+        return 0;
+    const int n = QSortFilterProxyModel::rowCount(parent);
+    emit signal_filter_row_count_changed(n);
+    return n;
+}
+
+bool viewer_filter_model::row_on_device(int source_row) const
+{
+    const viewer_model* model = source_model();
+    return model && model->get_item_at(source_row).on_device;
+}
+
+bool viewer_filter_model::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const
+{
+    const QAbstractItemModel* source = sourceModel();
+    const QModelIndex start = source->index(source_row, 5, source_parent);
+    const QModelIndex device = source->index(source_row, 7, source_parent);
+    const QModelIndex storage = source->index(source_row, 2, source_parent);
+    if (!start.isValid() || !device.isValid() || !storage.isValid())
+        return false;
+    if (!imei.isEmpty() && source->data(device).toString() != imei)
+        return false;
+    // The storage flag itself, not its translated word, which two contexts translate.
+    if (device_only && !row_on_device(source_row))
+        return false;
+    if (start_date.isNull() && end_date.isNull())
+        return true;
+    const QString text = source->data(start).toString();
+    const uint day =
+        day_number(QDate(text.midRef(0, 4).toInt(), text.midRef(4, 2).toInt(), text.midRef(6, 2).toInt()));
+    return day_number(start_date) <= day && day <= day_number(end_date);
+}
+
+QVariant viewer_filter_model::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    if (index.column() == 0 && role == Qt::CheckStateRole)
+        return checked_index_of(mapToSource(index)) >= 0 ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::TextAlignmentRole && align_center)
+        return int(Qt::AlignCenter);
+    if (index.column() == 4 && role == Qt::DisplayRole && show_start_time) {
+        const QString text = QSortFilterProxyModel::data(index.siblingAtColumn(5), Qt::DisplayRole).toString();
+        const QDate date = QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
+        const QTime time = QTime::fromString(text.mid(8), QStringLiteral("HHmm"));
+        if (text.size() != 12 || !date.isValid() || !time.isValid())
+            return QString();
+        return date.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm"));
+    }
+    if (index.column() == 4 && role == Qt::DecorationRole && show_storage_icon)
+        return storage_icon(row_on_device(mapToSource(index).row()));
+    return QSortFilterProxyModel::data(index, role);
+}
+
+Qt::ItemFlags viewer_filter_model::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QSortFilterProxyModel::flags(index);
+    if (index.column() == 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+int viewer_filter_model::checked_index_of(const QModelIndex& source_index) const
+{
+    return checked_indexes.lastIndexOf(source_index);
+}
+
+void viewer_filter_model::sort_checked()
+{
+    std::sort(checked_indexes.begin(), checked_indexes.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+}
+
+void viewer_filter_model::slot_click_react(const QModelIndex& index)
+{
+    if (!index.isValid() || index.model() != this)
+        return;
+    const QModelIndex source = mapToSource(index);
+    if (index.column() != 0) {
+        emit signal_item_clicked(source);
+        return;
+    }
+    const int at = checked_index_of(source);
+    if (at < 0) {
+        checked_indexes.append(source);
+        sort_checked();
+        emit signal_index_checked(source, true, true);
+    } else {
+        checked_indexes.removeAt(at);
+        emit signal_index_checked(source, false, true);
+    }
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    // Only the checked rows that are shown count: a hidden checked row must not make
+    // the list look all checked.
+    int shown_checked = 0;
+    for (const QModelIndex& s : qAsConst(checked_indexes)) {
+        if (mapFromSource(s).isValid())
+            ++shown_checked;
+    }
+    emit signal_all_checked(QSortFilterProxyModel::rowCount() == shown_checked);
+}
+
+void viewer_filter_model::slot_set_duration(const QDate& start, const QDate& end)
+{
+    start_date = start;
+    end_date = end;
+    invalidateFilter();
+    slot_sort();
+}
+
+void viewer_filter_model::slot_set_imei(const QString& device_imei)
+{
+    imei = device_imei;
+    invalidateFilter();
+    slot_sort();
+}
+
+void viewer_filter_model::slot_sort()
+{
+    sort(5, Qt::AscendingOrder);
+}
+
+void viewer_filter_model::slot_source_dataing(const QModelIndex& source_index)
+{
+    const QAbstractItemModel* source = sourceModel();
+    auto one_up = [source](const QModelIndex& i) { return source->index(i.row() - 1, i.column()); };
+    const int found = checked_indexes.indexOf(source_index);
+    if (found < 0) {
+        // The set is in ascending row order: only entries at or after the row move.
+        for (int i = checked_indexes.size() - 1; i >= 0 && checked_indexes.at(i).row() >= source_index.row(); --i)
+            checked_indexes[i] = one_up(checked_indexes.at(i));
+        return;
+    }
+    checked_indexes.removeAt(found);
+    for (int i = found; i < checked_indexes.size(); ++i)
+        checked_indexes[i] = one_up(checked_indexes.at(i));
+    emit signal_index_checked(source_index, false, false);
+}
+
+QModelIndexList viewer_filter_model::slot_select_all(bool checked)
+{
+    checked_indexes.clear();
+    QModelIndexList now_checked;
+    const int n = rowCount();
+    if (checked) {
+        for (int row = 0; row < n; ++row)
+            now_checked.append(mapToSource(index(row, 0)));
+        checked_indexes = now_checked;
+        sort_checked();
+    }
+    if (n > 0)
+        emit dataChanged(index(0, 0), index(n - 1, 0), {Qt::CheckStateRole});
+    return now_checked;
+}
+
+QModelIndex viewer_filter_model::slot_set_checked(int row)
+{
+    const int n = rowCount();
+    if (row < 0 || row >= n)
+        return QModelIndex();
+    const QModelIndex source = mapToSource(index(row, 0));
+    checked_indexes.append(source);
+    sort_checked();
+    emit dataChanged(index(0, 0), index(n - 1, 0), {Qt::CheckStateRole});
+    return source;
+}
+
+QModelIndexList viewer_filter_model::checked_proxy_indexes() const
+{
+    // Checked rows that the filter hides have no index here.
+    QModelIndexList out;
+    for (const QModelIndex& s : checked_indexes) {
+        const QModelIndex p = mapFromSource(s);
+        if (p.isValid())
+            out.append(p);
+    }
+    return out;
+}
+
+QStringList viewer_filter_model::checked_paths() const
+{
+    QStringList out;
+    const viewer_model* model = source_model();
+    for (const QModelIndex& s : checked_indexes)
+        out.append(model ? field_text(model->get_item_at(s.row()).path) : QString());
+    return out;
+}
+
+bool viewer_filter_model::row_path_equals(int row, const QString& path) const
+{
+    const viewer_model* model = source_model();
+    const QModelIndex proxy = index(row, 0);
+    if (!model || !proxy.isValid())
+        return false;
+    return field_bytes(model->get_item_at(mapToSource(proxy).row()).path) == path.toUtf8();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDate>
+#include <QModelIndexList>
+#include <QSortFilterProxyModel>
+#include <QStringList>
+
+class viewer_model;
+
+// The sorting and filtering view of the position-log model that every log list owns:
+// the logs of one device (or all), optionally only those on the device, optionally
+// only those that start within a date range, sorted by start time. It keeps the check
+// state of its rows itself, as source indexes in column 0 in ascending row order.
+class viewer_filter_model : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit viewer_filter_model(QObject* parent);
+
+    // Options: each only stores its flag; set them before a view first reads rows.
+    void set_align_center(bool on) { align_center = on; }
+    void set_show_storage_icon(bool on) { show_storage_icon = on; }
+    void set_show_start_time(bool on) { show_start_time = on; }
+    void set_device_only(bool on) { device_only = on; }
+
+    // The number of shown rows; every top-level query also reports it through
+    // signal_filter_row_count_changed.
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void setSourceModel(QAbstractItemModel* source) override;
+
+    QModelIndexList checked_source_indexes() const { return checked_indexes; }
+    QModelIndexList checked_proxy_indexes() const;
+    QStringList checked_paths() const;
+    bool row_path_equals(int row, const QString& path) const;
+    QString get_imei() const { return imei; }
+
+signals:
+    void signal_item_clicked(const QModelIndex& index);
+    void signal_index_checked(const QModelIndex& index, bool checked, bool by_click);
+    void signal_all_checked(bool all);
+    void signal_filter_row_count_changed(int count) const;
+
+public slots:
+    void slot_click_react(const QModelIndex& index);
+    void slot_set_duration(const QDate& start, const QDate& end);
+    void slot_set_imei(const QString& imei);
+    void slot_source_dataing(const QModelIndex& source_index);
+    void slot_sort();
+    QModelIndexList slot_select_all(bool checked);
+    QModelIndex slot_set_checked(int row);
+
+protected:
+    bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+
+private:
+    viewer_model* source_model() const;
+    int checked_index_of(const QModelIndex& source_index) const;
+    void sort_checked();
+    bool row_on_device(int source_row) const;
+
+    QModelIndexList checked_indexes;
+    QDate start_date;
+    QDate end_date;
+    QString imei;
+    bool align_center = false;
+    bool show_storage_icon = false;
+    bool show_start_time = false;
+    bool device_only = false;
+};
