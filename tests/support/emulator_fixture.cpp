@@ -6,7 +6,7 @@ namespace td_test {
 
 QString emulator_fixture_root()
 {
-    return source_dir() + QStringLiteral("/tools/device_emulator/fixtures");
+    return QStringLiteral(TD_EMULATOR_FIXTURES);
 }
 
 emulator_fixture::emulator_fixture(const QString& state, bool pacing)

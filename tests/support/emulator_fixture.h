@@ -33,7 +33,8 @@ private:
     QString m_error;
 };
 
-// The fixture states of the simulated device (tools/device_emulator/fixtures).
+// The fixture states of the simulated device, as the build lays them out (the
+// committed tools/device_emulator/fixtures and the logs generated for "used").
 QString emulator_fixture_root();
 
 } // namespace td_test
