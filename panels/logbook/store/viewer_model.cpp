@@ -406,6 +406,7 @@ void viewer_model::run_on_model_thread(const std::function<void()>& change)
     {
         QMutexLocker lock(&handover_mutex);
         pending.append(request);
+        handover_arrived.wakeAll();
     }
     QMetaObject::invokeMethod(this, [this] { serve_handovers(); }, Qt::QueuedConnection);
     QMutexLocker lock(&handover_mutex);
@@ -438,8 +439,14 @@ void viewer_model::wait_for_thread(QThread* thread)
         thread->wait();
         return;
     }
-    while (!thread->wait(5))
+    // Woken by each hand-over; the end of the thread is seen within a few milliseconds.
+    while (!thread->isFinished()) {
         serve_handovers();
+        QMutexLocker lock(&handover_mutex);
+        if (pending.isEmpty())
+            handover_arrived.wait(&handover_mutex, 5);
+    }
+    thread->wait();
     serve_handovers();
 }
 

@@ -148,6 +148,6 @@ private:
     // Changes handed over by other threads, served in order on the model's thread.
     QMutex handover_mutex;
     QWaitCondition handover_done;
+    QWaitCondition handover_arrived;
     QList<std::shared_ptr<handover>> pending;
-    bool serving = false;
 };
