@@ -46,8 +46,8 @@ gps_log_list_widget::gps_log_list_widget(QAbstractItemModel* source, int id, QWi
     connect(ui->tableView, &QAbstractItemView::clicked, filter, &viewer_filter_model::slot_click_react);
     connect(ui->tableView, &QAbstractItemView::clicked, this, &gps_log_list_widget::slot_select_row);
     connect(filter, &viewer_filter_model::signal_item_clicked, this, &gps_log_list_widget::slot_item_clicked);
-    connect(filter, &viewer_filter_model::signal_index_checked, this, &gps_log_list_widget::slot_index_checked,
-            Qt::DirectConnection);
+    connect(filter, &viewer_filter_model::signal_index_checked, this,
+            &gps_log_list_widget::slot_index_checked, Qt::DirectConnection);
     if (viewer_model* model = qobject_cast<viewer_model*>(source))
         connect(model, &viewer_model::signal_row_changed, this, &gps_log_list_widget::slot_resize);
     connect(this, &gps_log_list_widget::signal_sort, filter, &viewer_filter_model::slot_sort);
@@ -71,8 +71,9 @@ void gps_log_list_widget::set_header_picture(bool expanded)
     log_list_style style;
     if (!get_list_style(list_id, style))
         return;
-    const QString picture = class_program_dir::resolve(QStringLiteral("resource/pic/default/viewer/") +
-                                                       (expanded ? style.title_bg_selected : style.title_bg_normal));
+    const QString picture =
+        class_program_dir::resolve(QStringLiteral("resource/pic/default/viewer/") +
+                                   (expanded ? style.title_bg_selected : style.title_bg_normal));
     ui->btn_device_name->setStyleSheet(QStringLiteral("#btn_device_name{border-image: url(\"%1\") stretch; "
                                                       "margin-left:-7px}")
                                            .arg(picture));

@@ -79,7 +79,8 @@ void gps_scroll_area::set_model(viewer_model* new_model)
         // Unique: every load rebuilds the groups over the same model.
         const auto direct_once = static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection);
         connect(model, &viewer_model::signal_delete, this, &gps_scroll_area::signal_delete, direct_once);
-        connect(model, &viewer_model::signal_delete_item, this, &gps_scroll_area::signal_delete_item, direct_once);
+        connect(model, &viewer_model::signal_delete_item, this, &gps_scroll_area::signal_delete_item,
+                direct_once);
         const QString current = model->get_current_imei();
         const QMap<QString, QString> titles = model->get_device_titles();
         const bool current_first = !current.isEmpty() && titles.contains(current);

@@ -58,8 +58,8 @@ signals:
     void signal_delete_item(const QModelIndex& index, const position_item& item);
     void signal_item_clicked(const QModelIndex& index, const QModelIndex& previous);
     void signal_filter_date(const QDate& start, const QDate& end);
-    void signal_index_checked(const QModelIndex& index, bool checked, int list_id, const QModelIndex& previous,
-                              bool by_click);
+    void signal_index_checked(const QModelIndex& index, bool checked, int list_id,
+                              const QModelIndex& previous, bool by_click);
     void signal_sort();
 
 public slots:

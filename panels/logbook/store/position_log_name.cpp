@@ -19,7 +19,8 @@ bool read_time(const QString& text, int at, QByteArray& out)
     const QTime time(part(8, 2), part(10, 2), part(12, 2));
     if (!date.isValid() || !time.isValid())
         return false;
-    out = date.toString(QStringLiteral("yyyyMMdd")).toLatin1() + time.toString(QStringLiteral("hhmm")).toLatin1();
+    out = date.toString(QStringLiteral("yyyyMMdd")).toLatin1() +
+          time.toString(QStringLiteral("hhmm")).toLatin1();
     return true;
 }
 
@@ -39,7 +40,8 @@ bool ascii_digits(const QString& text, int at, int length)
 
 QStringList name_filters()
 {
-    return {QStringLiteral("*.nmea"), QStringLiteral("*.csv"), QStringLiteral("*.gpx"), QStringLiteral("*.kml")};
+    return {QStringLiteral("*.nmea"), QStringLiteral("*.csv"), QStringLiteral("*.gpx"),
+            QStringLiteral("*.kml")};
 }
 
 bool parse(const QString& file_name, QByteArray& type, QByteArray& start_time, QByteArray& end_time)

@@ -21,8 +21,9 @@ const QIcon& storage_icon(bool on_device)
 {
     // One picture per program folder; tests point the units at folders of their own.
     static QHash<QString, QIcon> icons;
-    const QString path = class_program_dir::resolve(on_device ? QStringLiteral("resource/pic/default/viewer/ic_list_device.png")
-                                                              : QStringLiteral("resource/pic/default/viewer/ic_list_pc.png"));
+    const QString path = class_program_dir::resolve(
+        on_device ? QStringLiteral("resource/pic/default/viewer/ic_list_device.png")
+                  : QStringLiteral("resource/pic/default/viewer/ic_list_pc.png"));
     auto it = icons.find(path);
     if (it == icons.end())
         it = icons.insert(path, QIcon(path));
@@ -103,12 +104,14 @@ QVariant viewer_filter_model::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole && align_center)
         return int(Qt::AlignCenter);
     if (index.column() == 4 && role == Qt::DisplayRole && show_start_time) {
-        const QString text = QSortFilterProxyModel::data(index.siblingAtColumn(5), Qt::DisplayRole).toString();
+        const QString text =
+            QSortFilterProxyModel::data(index.siblingAtColumn(5), Qt::DisplayRole).toString();
         const QDate date = QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
         const QTime time = QTime::fromString(text.mid(8), QStringLiteral("HHmm"));
         if (text.size() != 12 || !date.isValid() || !time.isValid())
             return QString();
-        return date.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm"));
+        return date.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ') +
+               time.toString(QStringLiteral("HH:mm"));
     }
     if (index.column() == 4 && role == Qt::DecorationRole && show_storage_icon)
         return storage_icon(row_on_device(mapToSource(index).row()));
@@ -190,7 +193,8 @@ void viewer_filter_model::slot_source_dataing(const QModelIndex& source_index)
     const int found = checked_indexes.indexOf(source_index);
     if (found < 0) {
         // The set is in ascending row order: only entries at or after the row move.
-        for (int i = checked_indexes.size() - 1; i >= 0 && checked_indexes.at(i).row() >= source_index.row(); --i)
+        for (int i = checked_indexes.size() - 1; i >= 0 && checked_indexes.at(i).row() >= source_index.row();
+             --i)
             checked_indexes[i] = one_up(checked_indexes.at(i));
         return;
     }

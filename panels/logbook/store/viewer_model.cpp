@@ -299,7 +299,8 @@ void viewer_model::slot_load(int mode)
     if (on_model_thread())
         apply_load(result);
     else
-        QMetaObject::invokeMethod(this, [this, result] { apply_load(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, result] { apply_load(result); }, Qt::QueuedConnection);
 }
 
 void viewer_model::apply_load(const load_result& result)
@@ -326,7 +327,8 @@ void viewer_model::load_device_logs(load_result& result)
     result.rows += position_log_ctrl::device_rows(file, result.imei);
     if (!result.titles.contains(result.imei)) {
         const QByteArray title = position_log_ctrl::read_header(file).title;
-        result.titles.insert(result.imei, QString::fromUtf8(title.constData(), qstrnlen(title.constData(), title.size())));
+        result.titles.insert(result.imei,
+                             QString::fromUtf8(title.constData(), qstrnlen(title.constData(), title.size())));
     }
     // The copy goes only where a folder of that device exists already, and only for an
     // IMEI that is a plain digit string: the text comes from the device.
@@ -365,7 +367,8 @@ void viewer_model::load_pc_logs(load_result& result)
             const position_log_ctrl::header h = position_log_ctrl::read_header(head);
             const QString imei = position_log_ctrl::folder_imei(h.imei);
             const QByteArray imei_bytes = utf8_cut(imei, sizeof(position_item::imei) - 1);
-            const QFileInfoList logs = folder.entryInfoList(filters, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+            const QFileInfoList logs =
+                folder.entryInfoList(filters, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
             if (!logs.isEmpty() && !result.titles.contains(imei))
                 result.titles.insert(imei, QString::fromUtf8(h.title.constData(),
                                                              qstrnlen(h.title.constData(), h.title.size())));
@@ -408,7 +411,8 @@ void viewer_model::run_on_model_thread(const std::function<void()>& change)
         pending.append(request);
         handover_arrived.wakeAll();
     }
-    QMetaObject::invokeMethod(this, [this] { serve_handovers(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { serve_handovers(); }, Qt::QueuedConnection);
     QMutexLocker lock(&handover_mutex);
     while (!request->done)
         handover_done.wait(&handover_mutex);

@@ -38,51 +38,51 @@ struct route
 };
 
 // Streets and paths the user takes.
-const route commute = {{{35.68124, 139.76712},  // Tokyo Station, Marunouchi side
+const route commute = {{{35.68124, 139.76712}, // Tokyo Station, Marunouchi side
                         {35.68302, 139.76431},
-                        {35.68410, 139.76122},  // Wadakura gate
+                        {35.68410, 139.76122}, // Wadakura gate
                         {35.68751, 139.75900},
-                        {35.69020, 139.75680},  // Takebashi
+                        {35.69020, 139.75680}, // Takebashi
                         {35.69238, 139.75410},
                         {35.69545, 139.75163}}, // Kudanshita
                        18};
-const route evening_walk = {{{35.69545, 139.75163},  // Kudanshita
+const route evening_walk = {{{35.69545, 139.75163}, // Kudanshita
                              {35.69490, 139.75420},
                              {35.69431, 139.75640},
                              {35.69588, 139.75808}}, // Jimbocho
                             22};
-const route palace_run = {{{35.67790, 139.75270},  // Sakuradamon
+const route palace_run = {{{35.67790, 139.75270}, // Sakuradamon
                            {35.68070, 139.74690},
-                           {35.68400, 139.74400},  // Hanzomon
+                           {35.68400, 139.74400}, // Hanzomon
                            {35.68780, 139.74420},
-                           {35.69050, 139.74500},  // Chidorigafuchi
+                           {35.69050, 139.74500}, // Chidorigafuchi
                            {35.69110, 139.75090},
-                           {35.69040, 139.75630},  // Takebashi
-                           {35.68530, 139.76260},  // Otemon
-                           {35.68000, 139.76000},  // Babasakimon
+                           {35.69040, 139.75630}, // Takebashi
+                           {35.68530, 139.76260}, // Otemon
+                           {35.68000, 139.76000}, // Babasakimon
                            {35.67790, 139.75270}},
                           24};
-const route river_ride = {{{35.71060, 139.79660},  // Asakusa, Azuma bridge
+const route river_ride = {{{35.71060, 139.79660}, // Asakusa, Azuma bridge
                            {35.70620, 139.79500},
-                           {35.70350, 139.79250},  // Kuramae
+                           {35.70350, 139.79250}, // Kuramae
                            {35.69880, 139.79090},
-                           {35.69600, 139.79150},  // Ryogoku
+                           {35.69600, 139.79150}, // Ryogoku
                            {35.68900, 139.79380},
-                           {35.68300, 139.79600},  // Kiyosumi
+                           {35.68300, 139.79600}, // Kiyosumi
                            {35.67400, 139.79100},
                            {35.66400, 139.78400}}, // Tsukishima
                           6};
-const route park_walk = {{{35.67160, 139.69490},  // Yoyogi Park, Harajuku gate
+const route park_walk = {{{35.67160, 139.69490}, // Yoyogi Park, Harajuku gate
                           {35.67380, 139.69310},
                           {35.67510, 139.69600},
                           {35.67270, 139.69860},
                           {35.67020, 139.70270}}, // Harajuku
                          38};
 
-const waypoint home = {35.70290, 139.57970};     // Kichijoji
-const waypoint lunch = {35.69480, 139.75320};    // near the office
-const waypoint shop = {35.69050, 139.70050};     // Shinjuku
-const waypoint asakusa = {35.71480, 139.79660};  // Senso-ji
+const waypoint home = {35.70290, 139.57970};    // Kichijoji
+const waypoint lunch = {35.69480, 139.75320};   // near the office
+const waypoint shop = {35.69050, 139.70050};    // Shinjuku
+const waypoint asakusa = {35.71480, 139.79660}; // Senso-ji
 
 struct fix
 {
@@ -182,7 +182,9 @@ QByteArray nmea_sentence(const QByteArray& body)
 QByteArray write_gpx(const QByteArray& kind, const QVector<fix>& fixes)
 {
     auto z = [](qint64 t) {
-        return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")).toLatin1();
+        return QDateTime::fromSecsSinceEpoch(t, Qt::UTC)
+            .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"))
+            .toLatin1();
     };
     QByteArray out = "<?xml  version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
                      "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" version=\"1.1\" creator=\"" +
@@ -190,8 +192,9 @@ QByteArray write_gpx(const QByteArray& kind, const QVector<fix>& fixes)
                      z(fixes.first().utc) + "</time>\n   </metadata>\n   <trk>\n      <name>" + kind +
                      "</name>\n      <trkseg>\n";
     for (const fix& f : fixes)
-        out += "         <trkpt lat=\"" + num(f.lat, 6) + "\" lon=\"" + num(f.lon, 6) + "\">\n            <ele>" +
-               num(f.alt, 1) + "</ele>\n            <time>" + z(f.utc) + "</time>\n         </trkpt>\n";
+        out += "         <trkpt lat=\"" + num(f.lat, 6) + "\" lon=\"" + num(f.lon, 6) +
+               "\">\n            <ele>" + num(f.alt, 1) + "</ele>\n            <time>" + z(f.utc) +
+               "</time>\n         </trkpt>\n";
     return out + "      </trkseg>\n   </trk>\n</gpx>\n";
 }
 
@@ -277,7 +280,9 @@ int main(int argc, char** argv)
     const QDate first(2014, 2, 26);
     quint32 seed = 1;
     for (QDate day = first; day <= QDate(2014, 3, 5); day = day.addDays(1)) {
-        auto at = [&](int h, int m) { return QDateTime(day, QTime(h, m), Qt::OffsetFromUTC, jst).toSecsSinceEpoch(); };
+        auto at = [&](int h, int m) {
+            return QDateTime(day, QTime(h, m), Qt::OffsetFromUTC, jst).toSecsSinceEpoch();
+        };
         const bool weekend = day.dayOfWeek() >= 6;
         const bool last_day = day == QDate(2014, 3, 5);
         if (!weekend) {
@@ -326,7 +331,8 @@ int main(int argc, char** argv)
         const QDateTime start = local(log.fixes.first().utc);
         const QDateTime end = local(log.fixes.last().utc);
         const QByteArray name = log.kind + start.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
-                                end.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + '.' + extensions[format];
+                                end.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + '.' +
+                                extensions[format];
         QFile file(folder + QLatin1Char('/') + QString::fromLatin1(name));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()) {
             std::fprintf(stderr, "make_position_logs: cannot write %s\n", qPrintable(file.fileName()));

@@ -67,9 +67,10 @@ protected:
     // Six logs of devices A and B, on the device and on the PC, one with an unreadable time.
     void six_logs()
     {
-        model.append_items({item("fs:/fm/A/0", true, "201305010000", "A"), item("/pc/A/1", false, "201304302359", "A"),
-                            item("/pc/B/2", false, "201305011200", "B"), item("fs:/fm/A/3", true, "201305012359", "A"),
-                            item("/pc/A/4", false, "garbage", "A"), item("fs:/fm/B/5", true, "201305020800", "B")});
+        model.append_items(
+            {item("fs:/fm/A/0", true, "201305010000", "A"), item("/pc/A/1", false, "201304302359", "A"),
+             item("/pc/B/2", false, "201305011200", "B"), item("fs:/fm/A/3", true, "201305012359", "A"),
+             item("/pc/A/4", false, "garbage", "A"), item("fs:/fm/B/5", true, "201305020800", "B")});
     }
 
     // n PC logs of one device in a data folder, loaded as the viewer loads them; rows
@@ -82,8 +83,10 @@ protected:
         ASSERT_TRUE(ctrl.open(QIODevice::WriteOnly));
         ctrl.write(ctrl_file_maker::header(0, "IMEI:" + imei.toLatin1(), title.toUtf8()));
         for (int i = 0; i < n; ++i) {
-            const QString t = QStringLiteral("201305%1%2%3").arg(first_day + i / 24, 2, 10, QLatin1Char('0'))
-                                  .arg(i % 24, 2, 10, QLatin1Char('0')).arg(QStringLiteral("0000"));
+            const QString t = QStringLiteral("201305%1%2%3")
+                                  .arg(first_day + i / 24, 2, 10, QLatin1Char('0'))
+                                  .arg(i % 24, 2, 10, QLatin1Char('0'))
+                                  .arg(QStringLiteral("0000"));
             QFile log(folder + QStringLiteral("/CopCmd") + t + t + QStringLiteral(".gpx"));
             ASSERT_TRUE(log.open(QIODevice::WriteOnly));
             log.write("<gpx/>");
@@ -190,7 +193,8 @@ TEST_F(lists, the_filter_keeps_its_check_set_and_shows_it)
 TEST_F(lists, the_check_set_follows_rows_that_leave)
 {
     for (int i = 0; i < 9; ++i)
-        model.append_item(item("/gone/" + QByteArray::number(i), false, "20130501" + QByteArray::number(1000 + i), "A"));
+        model.append_item(
+            item("/gone/" + QByteArray::number(i), false, "20130501" + QByteArray::number(1000 + i), "A"));
     viewer_filter_model f(nullptr);
     f.setSourceModel(&model);
     f.slot_sort();
@@ -246,7 +250,8 @@ TEST(log_group, header_text_fits_twenty_columns)
     } cases[] = {
         {wide, QStringLiteral("  ") + wide},
         {wide + QChar(0x4F4D), QStringLiteral("  ") + QString(9, QChar(0x4F4D)) + QStringLiteral("..")},
-        {QString(21, QLatin1Char('a')), QStringLiteral("  ") + QString(18, QLatin1Char('a')) + QStringLiteral("..")},
+        {QString(21, QLatin1Char('a')),
+         QStringLiteral("  ") + QString(18, QLatin1Char('a')) + QStringLiteral("..")},
         {QString(20, QLatin1Char('a')), QStringLiteral("  ") + QString(20, QLatin1Char('a'))},
         {QString(19, QLatin1Char('a')), QString(18, QLatin1Char('a'))},
         {QString(18, QLatin1Char('a')), QString(18, QLatin1Char('a'))},
@@ -355,7 +360,8 @@ TEST_F(lists, the_area_builds_one_group_per_device_in_imei_order)
         EXPECT_EQ(area.group(g)->imei(), QString::number((g + 1) * 111));
         EXPECT_EQ(area.group(g)->get_list_id(), g);
     }
-    EXPECT_TRUE(area.group(6)->findChild<QPushButton*>()->styleSheet().contains(QStringLiteral("title_bg_5_list_1")));
+    EXPECT_TRUE(
+        area.group(6)->findChild<QPushButton*>()->styleSheet().contains(QStringLiteral("title_bg_5_list_1")));
     EXPECT_FALSE(area.get_checked_indexes(-1, out, id));
     EXPECT_FALSE(area.get_checked_indexes(7, out, id));
 

@@ -207,11 +207,12 @@ TEST(position_log_name, the_listing_reads_kind_and_times_from_fixed_places)
         {"schedule2013052908000020130529080000.kml", false, "", "", ""},
         {"copcmd2013052908000020130529080500.gpx", false, "", "", ""},
         {"CopCmd2013022908000020130229090000.gpx", false, "", "", ""}, // 29 February 2013
-        {"xSipMan2013052908000020130529080000.kml", false, "", "", ""}, // a kind inside, read from fixed places
-        {"CopCmd2013052924000020130529240000.gpx", false, "", "", ""},  // hour 24
-        {"CopCmd2013052908006020130529080060.gpx", false, "", "", ""},  // second 60
-        {"CopCmd2013002908000020130029080000.gpx", false, "", "", ""},  // month 0
-        {"CopCmd201305290800002013052908", false, "", "", ""},          // times too short
+        {"xSipMan2013052908000020130529080000.kml", false, "", "",
+         ""}, // a kind inside, read from fixed places
+        {"CopCmd2013052924000020130529240000.gpx", false, "", "", ""}, // hour 24
+        {"CopCmd2013052908006020130529080060.gpx", false, "", "", ""}, // second 60
+        {"CopCmd2013002908000020130029080000.gpx", false, "", "", ""}, // month 0
+        {"CopCmd201305290800002013052908", false, "", "", ""},         // times too short
         {"CopCmd", false, "", "", ""},
         {"Other2013052908000020130529080000.gpx", false, "", "", ""},
         {"", false, "", "", ""},
@@ -231,8 +232,8 @@ TEST(position_log_name, the_listing_reads_kind_and_times_from_fixed_places)
 TEST(position_log_name, only_grammar_names_become_pc_file_names)
 {
     const char* const good[] = {
-        "CopCmd2013052908000020130529080500.gpx",  "DurIdo2013052908000020130529093000.kml",
-        "SipCmd2013052912000020130529120000.nmea", "SipMan2013052913150020130529131500.csv",
+        "CopCmd2013052908000020130529080500.gpx",   "DurIdo2013052908000020130529093000.kml",
+        "SipCmd2013052912000020130529120000.nmea",  "SipMan2013052913150020130529131500.csv",
         "Schedule2013053007000020130530070000.GPX", "DurIdo2013052908000020130529093000.Kml",
     };
     for (const char* name : good)
@@ -258,18 +259,19 @@ TEST(position_log_name, only_grammar_names_become_pc_file_names)
         "durido2013052908000020130529093000.gpx",
         "xDurIdo2013052908000020130529093000.gpx",
         "DurIdo2013022908000020130229093000.gpx", // no such day
-        "DurIdo\xef\xbc\x92""013052908000020130529093000.gpx", // a full-width digit
+        "DurIdo\xef\xbc\x92"
+        "013052908000020130529093000.gpx", // a full-width digit
     };
     for (const char* name : bad)
         EXPECT_FALSE(position_log_name::is_log_file_name(QString::fromUtf8(name))) << name;
 
     position_item item;
-    for (const auto& t : {std::make_pair("fs:/fm/" + imei + "/DurIdo2013052908000020130529093000.kml",
-                                         QStringLiteral("DurIdo2013052908000020130529093000.kml")),
-                          std::make_pair("fs:/fm/" + imei + "/..", QString()),
-                          std::make_pair("fs:/fm/" + imei + "/", QString()),
-                          std::make_pair(QByteArray("fs:/fm/x/ok/..\\DurIdo2013052908000020130529093000.kml"),
-                                         QString())}) {
+    for (const auto& t :
+         {std::make_pair("fs:/fm/" + imei + "/DurIdo2013052908000020130529093000.kml",
+                         QStringLiteral("DurIdo2013052908000020130529093000.kml")),
+          std::make_pair("fs:/fm/" + imei + "/..", QString()),
+          std::make_pair("fs:/fm/" + imei + "/", QString()),
+          std::make_pair(QByteArray("fs:/fm/x/ok/..\\DurIdo2013052908000020130529093000.kml"), QString())}) {
         set_field(item.path, t.first);
         EXPECT_EQ(position_log_name::pc_file_name(item), t.second) << t.first.constData();
     }
@@ -279,9 +281,10 @@ TEST(position_log_name, an_imei_names_a_folder_only_as_plain_digits)
 {
     EXPECT_TRUE(position_log_name::is_plain_imei(QStringLiteral("356938035643809")));
     EXPECT_TRUE(position_log_name::is_plain_imei(QString(49, QLatin1Char('1'))));
-    for (const QString& bad : {QString(), QString(50, QLatin1Char('1')), QStringLiteral("35693803564380a"),
-                               QStringLiteral(".."), QStringLiteral("../1"), QStringLiteral("/1"),
-                               QStringLiteral(" 356"), QStringLiteral("IMEI:356"), QString::fromUtf8("\xef\xbc\x93")})
+    for (const QString& bad :
+         {QString(), QString(50, QLatin1Char('1')), QStringLiteral("35693803564380a"), QStringLiteral(".."),
+          QStringLiteral("../1"), QStringLiteral("/1"), QStringLiteral(" 356"), QStringLiteral("IMEI:356"),
+          QString::fromUtf8("\xef\xbc\x93")})
         EXPECT_FALSE(position_log_name::is_plain_imei(bad)) << bad.toStdString();
 
     EXPECT_EQ(position_log_name::pc_folder(QStringLiteral("/d"), QStringLiteral("356")),

@@ -108,10 +108,12 @@ TEST(viewer_model, columns)
     EXPECT_EQ(cell(m, 1, 3), QStringLiteral("10.0KB"));
     EXPECT_EQ(cell(m, 2, 3), QStringLiteral("1024.0KB"));
     EXPECT_EQ(cell(m, 3, 3), QStringLiteral("4194304.0KB"));
-    EXPECT_EQ(cell(m, 0, 4), QString::fromUtf8("08:05\xef\xbd\x9e" "09:30"));
+    EXPECT_EQ(cell(m, 0, 4), QString::fromUtf8("08:05\xef\xbd\x9e"
+                                               "09:30"));
     EXPECT_EQ(cell(m, 1, 4), QStringLiteral("08:05"));
     EXPECT_EQ(cell(m, 2, 4), QStringLiteral("08:05"));
-    EXPECT_EQ(cell(m, 3, 4), QString::fromUtf8("23:59\xef\xbd\x9e" "00:01"));
+    EXPECT_EQ(cell(m, 3, 4), QString::fromUtf8("23:59\xef\xbd\x9e"
+                                               "00:01"));
     EXPECT_EQ(cell(m, 0, 5), QStringLiteral("201305290805"));
     EXPECT_EQ(cell(m, 0, 6), QStringLiteral("201305290930"));
     EXPECT_EQ(cell(m, 0, 7), QStringLiteral("356938035643809"));
@@ -164,7 +166,8 @@ TEST(viewer_model, removing_a_row_deletes_its_file_and_announces_the_row_first)
 
     checked_model c;
     viewer_model& m = c.model;
-    m.append_items({item("fs:/fm/dev.gpx", true), item(file.toUtf8(), false), item(folder_like_a_log.toUtf8(), false)});
+    m.append_items(
+        {item("fs:/fm/dev.gpx", true), item(file.toUtf8(), false), item(folder_like_a_log.toUtf8(), false)});
     QStringList order;
     QObject::connect(&m, &viewer_model::signal_dataing, [&](const QModelIndex& i) {
         // The lock is not held while signals go out: a direct receiver may read rows.
@@ -172,10 +175,14 @@ TEST(viewer_model, removing_a_row_deletes_its_file_and_announces_the_row_first)
         EXPECT_TRUE(m.get_item_by_path(QString::fromUtf8(field_bytes(m.get_item_at(i.row()).path)), seen));
         order << QStringLiteral("dataing %1").arg(i.row());
     });
-    QObject::connect(&m, &viewer_model::signal_delete, [&](const QModelIndex& i) { order << QStringLiteral("delete %1").arg(i.row()); });
-    QObject::connect(&m, &viewer_model::signal_delete_item, [&](const QModelIndex& i, const position_item& it) {
-        order << QStringLiteral("delete_item %1 %2").arg(i.row()).arg(QFileInfo(field_text(it.path)).fileName());
-    });
+    QObject::connect(&m, &viewer_model::signal_delete,
+                     [&](const QModelIndex& i) { order << QStringLiteral("delete %1").arg(i.row()); });
+    QObject::connect(&m, &viewer_model::signal_delete_item,
+                     [&](const QModelIndex& i, const position_item& it) {
+                         order << QStringLiteral("delete_item %1 %2")
+                                      .arg(i.row())
+                                      .arg(QFileInfo(field_text(it.path)).fileName());
+                     });
     QObject::connect(&m, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex&, int first, int) {
         order << QStringLiteral("removed %1").arg(first);
     });
@@ -183,8 +190,9 @@ TEST(viewer_model, removing_a_row_deletes_its_file_and_announces_the_row_first)
 
     EXPECT_TRUE(m.remove_item_at(1));
     EXPECT_FALSE(QFile::exists(file));
-    EXPECT_EQ(order, (QStringList{"dataing 1", "delete 1", "delete_item 1 CopCmd2013052908000020130529080500.gpx",
-                                  "removed 1", "row_changed"}));
+    EXPECT_EQ(order,
+              (QStringList{"dataing 1", "delete 1", "delete_item 1 CopCmd2013052908000020130529080500.gpx",
+                           "removed 1", "row_changed"}));
     order.clear();
 
     // A file that stays (here a folder in its place) keeps its row: nothing is reported
@@ -269,7 +277,10 @@ namespace {
 class pc_tree : public ::testing::Test
 {
 protected:
-    QString folder(const QString& name) const { return data.filePath(QStringLiteral("position_logs/") + name); }
+    QString folder(const QString& name) const
+    {
+        return data.filePath(QStringLiteral("position_logs/") + name);
+    }
     void device_folder(const QString& name, const QByteArray& header_imei, const QByteArray& title,
                        const QStringList& logs)
     {
@@ -304,7 +315,10 @@ TEST_F(pc_tree, every_readable_folder_is_listed_whatever_the_others_hold)
     device_folder(QStringLiteral("empty"), "", "", {"CopCmd2013060108000020130601080500.gpx"});
     QFile(folder(QStringLiteral("empty")) + QStringLiteral("/__position_log_ctrl.ctrl")).resize(0);
     QDir().mkpath(folder(QStringLiteral("pipe")));
-    ASSERT_EQ(mkfifo(QFile::encodeName(folder(QStringLiteral("pipe")) + QStringLiteral("/__position_log_ctrl.ctrl")), 0600), 0);
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder(QStringLiteral("pipe")) +
+                                       QStringLiteral("/__position_log_ctrl.ctrl")),
+                     0600),
+              0);
     write(folder(QStringLiteral("pipe")) + QStringLiteral("/CopCmd2013060108000020130601080500.gpx"), "x");
     QDir().mkpath(folder(QStringLiteral("dir")) + QStringLiteral("/__position_log_ctrl.ctrl"));
     write(folder(QStringLiteral("dir")) + QStringLiteral("/CopCmd2013060108000020130601080500.gpx"), "x");
@@ -329,7 +343,8 @@ TEST_F(pc_tree, every_readable_folder_is_listed_whatever_the_others_hold)
     m.slot_load(2);
     chmod(QFile::encodeName(folder(QStringLiteral("locked"))), 0700);
 
-    QStringList expected{"111 CopCmd2013052908000020130529080500.gpx", "111 DurIdo2013052908000020130529093000.KML",
+    QStringList expected{"111 CopCmd2013052908000020130529080500.gpx",
+                         "111 DurIdo2013052908000020130529093000.KML",
                          "555 SipMan2013052913150020130529131500.csv"};
     if (geteuid() == 0)
         expected << "444 CopCmd2013060108000020130601080500.gpx";
@@ -341,14 +356,17 @@ TEST_F(pc_tree, every_readable_folder_is_listed_whatever_the_others_hold)
     EXPECT_EQ(m.get_device_titles(), titles);
     EXPECT_EQ(m.get_current_imei(), QString());
 
-    const int n = QDir(data.filePath(QStringLiteral("position_logs"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    const int n = QDir(data.filePath(QStringLiteral("position_logs")))
+                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                      .size();
     ASSERT_EQ(progress.count(), n + 1);
     EXPECT_EQ(progress.first(), (QList<QVariant>{0, n}));
     EXPECT_EQ(progress.last(), (QList<QVariant>{n, n}));
 
     // A PC row: its path absolute, its size, its header text, the seconds dropped.
     position_item row;
-    ASSERT_TRUE(m.get_item_by_path(folder("a") + QStringLiteral("/DurIdo2013052908000020130529093000.KML"), row));
+    ASSERT_TRUE(
+        m.get_item_by_path(folder("a") + QStringLiteral("/DurIdo2013052908000020130529093000.KML"), row));
     EXPECT_EQ(row.size, 100);
     EXPECT_FALSE(row.on_device);
     EXPECT_EQ(field_text(row.header_text), QStringLiteral("Alpha"));
