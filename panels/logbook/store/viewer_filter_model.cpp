@@ -55,6 +55,12 @@ void viewer_filter_model::setSourceModel(QAbstractItemModel* source)
                 Qt::DirectConnection);
         // After a reset the rows the set names are other logs.
         connect(model, &QAbstractItemModel::modelReset, this, [this] { checked_indexes.clear(); });
+        // A row that left unannounced leaves no entry behind to break the row order.
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+            checked_indexes.erase(std::remove_if(checked_indexes.begin(), checked_indexes.end(),
+                                                 [](const QPersistentModelIndex& i) { return !i.isValid(); }),
+                                  checked_indexes.end());
+        });
     }
 }
 
@@ -128,13 +134,39 @@ Qt::ItemFlags viewer_filter_model::flags(const QModelIndex& index) const
 
 int viewer_filter_model::checked_index_of(const QModelIndex& source_index) const
 {
-    return checked_indexes.lastIndexOf(source_index);
+    // The set is in ascending row order.
+    auto it = std::lower_bound(checked_indexes.cbegin(), checked_indexes.cend(), source_index.row(),
+                               [](const QPersistentModelIndex& e, int row) { return e.row() < row; });
+    for (; it != checked_indexes.cend() && it->row() == source_index.row(); ++it) {
+        if (*it == source_index)
+            return static_cast<int>(it - checked_indexes.cbegin());
+    }
+    return -1;
 }
 
 void viewer_filter_model::sort_checked()
 {
-    std::sort(checked_indexes.begin(), checked_indexes.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::stable_sort(
+        checked_indexes.begin(), checked_indexes.end(),
+        [](const QPersistentModelIndex& a, const QPersistentModelIndex& b) { return a.row() < b.row(); });
+}
+
+void viewer_filter_model::insert_checked(const QModelIndex& source_index)
+{
+    auto it = std::upper_bound(checked_indexes.begin(), checked_indexes.end(), source_index.row(),
+                               [](int row, const QPersistentModelIndex& e) { return row < e.row(); });
+    checked_indexes.insert(it, QPersistentModelIndex(source_index));
+}
+
+QModelIndexList viewer_filter_model::checked_source_indexes() const
+{
+    QModelIndexList out;
+    out.reserve(checked_indexes.size());
+    for (const QPersistentModelIndex& i : checked_indexes) {
+        if (i.isValid())
+            out.append(i);
+    }
+    return out;
 }
 
 void viewer_filter_model::slot_click_react(const QModelIndex& index)
@@ -148,8 +180,7 @@ void viewer_filter_model::slot_click_react(const QModelIndex& index)
     }
     const int at = checked_index_of(source);
     if (at < 0) {
-        checked_indexes.append(source);
-        sort_checked();
+        insert_checked(source);
         emit signal_index_checked(source, true, true);
     } else {
         checked_indexes.removeAt(at);
@@ -159,7 +190,7 @@ void viewer_filter_model::slot_click_react(const QModelIndex& index)
     // Only the checked rows that are shown count: a hidden checked row must not make
     // the list look all checked.
     int shown_checked = 0;
-    for (const QModelIndex& s : qAsConst(checked_indexes)) {
+    for (const QPersistentModelIndex& s : qAsConst(checked_indexes)) {
         if (mapFromSource(s).isValid())
             ++shown_checked;
     }
@@ -188,19 +219,16 @@ void viewer_filter_model::slot_sort()
 
 void viewer_filter_model::slot_source_dataing(const QModelIndex& source_index)
 {
-    const QAbstractItemModel* source = sourceModel();
-    auto one_up = [source](const QModelIndex& i) { return source->index(i.row() - 1, i.column()); };
-    const int found = checked_indexes.indexOf(source_index);
-    if (found < 0) {
-        // The set is in ascending row order: only entries at or after the row move.
-        for (int i = checked_indexes.size() - 1; i >= 0 && checked_indexes.at(i).row() >= source_index.row();
-             --i)
-            checked_indexes[i] = one_up(checked_indexes.at(i));
+    // A row that is about to leave: when it is checked it leaves the set now and is
+    // reported; the checked rows after it move up by themselves once it is gone (and an
+    // appended row moves nothing).
+    const int found = checked_index_of(source_index);
+    if (found < 0)
         return;
-    }
     checked_indexes.removeAt(found);
-    for (int i = found; i < checked_indexes.size(); ++i)
-        checked_indexes[i] = one_up(checked_indexes.at(i));
+    // A row checked twice over (by path) leaves with all its entries.
+    while (checked_index_of(source_index) >= 0)
+        checked_indexes.removeAt(checked_index_of(source_index));
     emit signal_index_checked(source_index, false, false);
 }
 
@@ -210,9 +238,10 @@ QModelIndexList viewer_filter_model::slot_select_all(bool checked)
     QModelIndexList now_checked;
     const int n = rowCount();
     if (checked) {
-        for (int row = 0; row < n; ++row)
+        for (int row = 0; row < n; ++row) {
             now_checked.append(mapToSource(index(row, 0)));
-        checked_indexes = now_checked;
+            checked_indexes.append(QPersistentModelIndex(now_checked.last()));
+        }
         sort_checked();
     }
     if (n > 0)
@@ -226,8 +255,7 @@ QModelIndex viewer_filter_model::slot_set_checked(int row)
     if (row < 0 || row >= n)
         return QModelIndex();
     const QModelIndex source = mapToSource(index(row, 0));
-    checked_indexes.append(source);
-    sort_checked();
+    insert_checked(source);
     emit dataChanged(index(0, 0), index(n - 1, 0), {Qt::CheckStateRole});
     return source;
 }
@@ -236,7 +264,7 @@ QModelIndexList viewer_filter_model::checked_proxy_indexes() const
 {
     // Checked rows that the filter hides have no index here.
     QModelIndexList out;
-    for (const QModelIndex& s : checked_indexes) {
+    for (const QPersistentModelIndex& s : checked_indexes) {
         const QModelIndex p = mapFromSource(s);
         if (p.isValid())
             out.append(p);
@@ -248,8 +276,10 @@ QStringList viewer_filter_model::checked_paths() const
 {
     QStringList out;
     const viewer_model* model = source_model();
-    for (const QModelIndex& s : checked_indexes)
-        out.append(model ? field_text(model->get_item_at(s.row()).path) : QString());
+    for (const QPersistentModelIndex& s : checked_indexes) {
+        if (s.isValid())
+            out.append(model ? field_text(model->get_item_at(s.row()).path) : QString());
+    }
     return out;
 }
 

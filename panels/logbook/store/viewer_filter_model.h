@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QModelIndexList>
+#include <QPersistentModelIndex>
 #include <QSortFilterProxyModel>
 #include <QStringList>
 
@@ -10,7 +11,8 @@ class viewer_model;
 // The sorting and filtering view of the position-log model that every log list owns:
 // the logs of one device (or all), optionally only those on the device, optionally
 // only those that start within a date range, sorted by start time. It keeps the check
-// state of its rows itself, as source indexes in column 0 in ascending row order.
+// state of its rows itself, as source indexes in column 0 in ascending row order; they
+// are persistent, so that they move with their rows when rows before them leave.
 class viewer_filter_model : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -31,7 +33,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     void setSourceModel(QAbstractItemModel* source) override;
 
-    QModelIndexList checked_source_indexes() const { return checked_indexes; }
+    QModelIndexList checked_source_indexes() const;
     QModelIndexList checked_proxy_indexes() const;
     QStringList checked_paths() const;
     bool row_path_equals(int row, const QString& path) const;
@@ -59,9 +61,10 @@ private:
     viewer_model* source_model() const;
     int checked_index_of(const QModelIndex& source_index) const;
     void sort_checked();
+    void insert_checked(const QModelIndex& source_index);
     bool row_on_device(int source_row) const;
 
-    QModelIndexList checked_indexes;
+    QList<QPersistentModelIndex> checked_indexes;
     QDate start_date;
     QDate end_date;
     QString imei;
