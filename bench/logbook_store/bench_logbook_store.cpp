@@ -6,6 +6,7 @@
 //   build/bin/bench_logbook_store                        N = 1000 and 10000
 //   build/bin/bench_logbook_store --benchmark_filter=pc  the parts alone
 #include "class_bl_interface.h"
+#include "norvik_error.h"
 #include "class_emulator_device.h"
 #include "class_load_thread.h"
 #include "class_program_dir.h"
@@ -80,7 +81,7 @@ struct setup
         for (const class_device_property& d : found)
             if (d.device_address == device->diag_port())
                 chosen = d;
-        if (sdk->startup(chosen) != 0) {
+        if (sdk->startup(chosen) != NORVIK_OK) {
             error = QStringLiteral("the SDK did not start on the simulated device");
             return;
         }

@@ -1,6 +1,7 @@
 #include "viewer_model.h"
 
 #include "class_bl_interface.h"
+#include "norvik_error.h"
 #include "log_list_style.h"
 #include "position_log_ctrl.h"
 #include "position_log_name.h"
@@ -30,7 +31,7 @@ bool read_device_file(class_bl_interface* bl, const QString& path, QByteArray& o
     int length = 0;
     const int status = bl->file_get_fullfile_to_buffer(path, buffer, length);
     const std::unique_ptr<char[]> owned(buffer);
-    if (status != 0 || !buffer || length <= 0)
+    if (status != NORVIK_OK || !buffer || length <= 0)
         return false;
     out = QByteArray(buffer, length);
     return true;
@@ -216,7 +217,7 @@ bool viewer_model::has_pc_item() const
 
 bool viewer_model::get_device_name(QString& out)
 {
-    return bl_interface && bl_interface->general_setting_get_device_name(out) == 0;
+    return bl_interface && bl_interface->general_setting_get_device_name(out) == NORVIK_OK;
 }
 
 QString viewer_model::get_current_imei() const
@@ -520,7 +521,7 @@ bool viewer_model::remove_item_at(int row)
     const QByteArray path = field_bytes(item.path);
     if (is_device_path(path)) {
         QString name = QString::fromUtf8(path);
-        if (!bl_interface || bl_interface->setting_delete_position(name) != 0)
+        if (!bl_interface || bl_interface->setting_delete_position(name) != NORVIK_OK)
             return false;
     } else {
         QFile file(QString::fromUtf8(path));

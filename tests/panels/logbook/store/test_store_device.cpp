@@ -14,6 +14,7 @@
 #include "viewer_model.h"
 
 #include "class_bl_interface.h"
+#include "norvik_error.h"
 #include "class_program_dir.h"
 #include "emulator_fixture.h"
 #include "td_modal.h"
@@ -110,7 +111,7 @@ protected:
         for (const class_device_property& d : found)
             if (d.device_address == emu->diag_port())
                 device = d;
-        ASSERT_EQ(sdk->startup(device), 0);
+        ASSERT_EQ(sdk->startup(device), NORVIK_OK);
 
         model = viewer_model::get_instance();
         model->set_bl_interface(sdk.get());
@@ -155,7 +156,7 @@ protected:
     void login()
     {
         int answer = -1;
-        ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), 0);
+        ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), NORVIK_OK);
         ASSERT_EQ(answer, 0);
         start_load(3);
     }
@@ -299,7 +300,7 @@ TEST_F(store_device, the_lists_follow_logout_and_unplug)
     QSignalSpy checks(area.get(), &gps_scroll_area::signal_index_checked);
 
     // Logout: the viewer clears the device's rows; its PC copies stay, in the same group.
-    ASSERT_EQ(sdk->device_connection_logout_device(), 0);
+    ASSERT_EQ(sdk->device_connection_logout_device(), NORVIK_OK);
     model->clear_device_items();
     EXPECT_EQ(area->group_count(), 3);
     EXPECT_EQ(shown(0), 2);
@@ -389,7 +390,7 @@ TEST_F(store_device, device_logs_are_read_whole_and_read_back_as_tracks)
 TEST_F(store_device, a_control_file_that_cannot_be_read_lists_the_pc_alone)
 {
     int answer = -1;
-    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), 0);
+    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), NORVIK_OK);
     emu->device().call([](class_emulator_engine& e) { e.state().files.refuse_open = 1; });
     start_load(3);
     EXPECT_EQ(model->get_current_imei(), QString());
