@@ -6,12 +6,12 @@
 //   build/bin/bench_logbook_store                        N = 1000 and 10000
 //   build/bin/bench_logbook_store --benchmark_filter=pc  the parts alone
 #include "class_bl_interface.h"
-#include "norvik_error.h"
 #include "class_emulator_device.h"
 #include "class_load_thread.h"
 #include "class_program_dir.h"
 #include "ctrl_file_maker.h"
 #include "gps_scroll_area.h"
+#include "norvik_error.h"
 #include "viewer_model.h"
 
 #include <QApplication>

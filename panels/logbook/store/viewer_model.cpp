@@ -1,8 +1,8 @@
 #include "viewer_model.h"
 
 #include "class_bl_interface.h"
-#include "norvik_error.h"
 #include "log_list_style.h"
+#include "norvik_error.h"
 #include "position_log_ctrl.h"
 #include "position_log_name.h"
 

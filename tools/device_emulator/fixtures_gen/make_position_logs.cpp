@@ -1,6 +1,6 @@
-// Writes the position logs of the simulated device's "used" state and the control
-// file that lists them: eight days of a user's walks, runs, rides and single fixes
-// around Tokyo, of every log kind in each of the device's four formats.
+// Writes the position logs of the simulated device's "used" state, the control file
+// that lists them and the list of logs the device lets a PC delete (device.ini): eight days of a user's
+// walks, runs, rides and single fixes around Tokyo, of every log kind in each of the device's four formats.
 //
 //   make_position_logs STATE_FOLDER
 //
@@ -305,6 +305,7 @@ int main(int argc, char** argv)
     const QList<QByteArray> kinds = {"CopCmd", "DurIdo", "SipCmd", "SipMan", "Schedule"};
     const char* const extensions[] = {"gpx", "kml", "nmea", "csv"};
     int per_kind[5] = {};
+    QByteArrayList names;
     QByteArray ctrl(179 * (logs.size() + 1), '\0');
     put_le32(ctrl.data(), logs.size());
     put_text(ctrl.data() + 4, QByteArray("IMEI:") + imei, 50);
@@ -339,12 +340,32 @@ int main(int argc, char** argv)
             return 1;
         }
         char* r = ctrl.data() + 179 * (i + 1);
-        put_text(r, "fs:/" + folder_on_device.toLatin1() + '/' + name, 128);
+        names << "fs:/" + folder_on_device.toLatin1() + '/' + name;
+        put_text(r, names.last(), 128);
         put_le32(r + 128, content.size());
         put_text(r + 132, log.kind, 21);
         put_text(r + 153, start.toString(QStringLiteral("yyyyMMddHHmm")).toLatin1(), 12);
         put_text(r + 166, end.toString(QStringLiteral("yyyyMMddHHmm")).toLatin1(), 12);
     }
+    // The device deletes a log that its list names: the state's [members] logs.
+    QFile ini(state + QStringLiteral("/device.ini"));
+    if (!ini.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "make_position_logs: no device.ini in %s\n", qPrintable(state));
+        return 1;
+    }
+    QByteArray settings = ini.readAll();
+    ini.close();
+    const int members = settings.indexOf("\n[members]\n");
+    if (members < 0 || settings.contains("\nlogs =") || settings.contains("\nlogs=")) {
+        std::fprintf(stderr, "make_position_logs: device.ini needs a [members] section without logs\n");
+        return 1;
+    }
+    settings.insert(members + 11, "logs = " + names.join(", ") + '\n');
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate) || ini.write(settings) != settings.size()) {
+        std::fprintf(stderr, "make_position_logs: cannot write device.ini\n");
+        return 1;
+    }
+
     QFile ctrl_file(state + QStringLiteral("/files/fm/__position_log_ctrl.ctrl"));
     if (!ctrl_file.open(QIODevice::WriteOnly | QIODevice::Truncate) || ctrl_file.write(ctrl) != ctrl.size()) {
         std::fprintf(stderr, "make_position_logs: cannot write the control file\n");

@@ -14,9 +14,9 @@
 #include "viewer_model.h"
 
 #include "class_bl_interface.h"
-#include "norvik_error.h"
 #include "class_program_dir.h"
 #include "emulator_fixture.h"
+#include "norvik_error.h"
 #include "td_modal.h"
 #include "test_paths.h"
 
@@ -423,4 +423,32 @@ TEST_F(store_device, an_imei_that_is_no_digit_string_names_no_folder)
         ++copies;
     }
     EXPECT_EQ(copies, 3); // the three that were there
+}
+
+TEST_F(store_device, a_device_log_is_deleted_on_the_device_before_its_row_goes)
+{
+    login();
+    const QString path =
+        QStringLiteral("fs:/fm/") + imei + QStringLiteral("/SipCmd2014022612100720140226121007.nmea");
+    QSignalSpy deleted(model, &viewer_model::signal_delete_item);
+    ASSERT_TRUE(model->remove_item_by_path(path));
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(field_text(qvariant_cast<position_item>(deleted[0][1]).path), path);
+    position_item row;
+    EXPECT_FALSE(model->get_item_by_path(path, row));
+    EXPECT_EQ(shown(0), 33);
+    EXPECT_TRUE(emu->device()
+                    .control(QStringLiteral("logs"))
+                    .contains(QStringLiteral("SipCmd2014022612100720140226121007")));
+    QString device_path = path;
+    QByteArray content;
+    EXPECT_FALSE(model->read_log_file(device_path, content));
+
+    // A log the device refuses to delete keeps its row.
+    position_item unknown = model->get_item_at(0);
+    set_field(unknown.path, QByteArray("fs:/fm/356938035643809/CopCmd2013052908000020130529080500.gpx"));
+    model->append_item(unknown);
+    EXPECT_FALSE(model->remove_item_by_path(QString::fromUtf8(field_bytes(unknown.path))));
+    EXPECT_TRUE(model->get_item_by_path(QString::fromUtf8(field_bytes(unknown.path)), row));
+    EXPECT_EQ(deleted.count(), 1);
 }
