@@ -72,8 +72,7 @@ QByteArray class_image_byte_source::read_bytes(qint64 count)
 {
     const qint64 start = m_pos;
     m_pos += qMax<qint64>(0, count);
-    // Callers bound their lengths; the cap only keeps QByteArray within its size.
-    const qint64 n = qMin(qMin(qMax<qint64>(0, count), bytes_left_at(start)), qint64(1) << 30);
+    const qint64 n = qMin(qMin(qMax<qint64>(0, count), bytes_left_at(start)), max_block);
     if (n <= 0)
         return QByteArray();
     if (start >= m_window_pos && start + n <= m_window_pos + m_window.size())
@@ -87,4 +86,34 @@ QByteArray class_image_byte_source::read_bytes(qint64 count)
     if (!m_device.seek(start))
         return QByteArray();
     return m_device.read(n);
+}
+
+class_image_byte_range::class_image_byte_range(class_image_byte_source& source, qint64 position,
+                                               qint64 length)
+    : m_source(source), m_position(position), m_length(qMax<qint64>(0, length))
+{
+    // Unbuffered: the source keeps its own window, a second buffer would copy again.
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool class_image_byte_range::seek(qint64 position)
+{
+    if (position < 0 || position > m_length || !QIODevice::seek(position))
+        return false;
+    m_at = position;
+    return true;
+}
+
+qint64 class_image_byte_range::readData(char* data, qint64 max_size)
+{
+    const qint64 want = qMin(max_size, m_length - m_at);
+    if (want <= 0)
+        return 0;
+    m_source.seek(m_position + m_at);
+    const QByteArray piece = m_source.read_bytes(want);
+    if (piece.isEmpty())
+        return 0;
+    std::memcpy(data, piece.constData(), size_t(piece.size()));
+    m_at += piece.size();
+    return piece.size();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QtGlobal>
-
-class QIODevice;
 
 // Bounded random access to the bytes of an image file. Positions may lie past
 // the end: every value read there is 0, so a damaged offset can never read
@@ -17,6 +16,10 @@ public:
         big_endian = 0, // the numbering of QDataStream::ByteOrder
         little_endian = 1,
     };
+
+    // The most any one read hands out, and the most value bytes (XMP
+    // included) one image may make the reader take in.
+    static constexpr qint64 max_block = qint64(16) << 20;
 
     explicit class_image_byte_source(QIODevice& device);
 
@@ -38,8 +41,8 @@ public:
     quint8 read_u8();
     quint16 read_u16(int byte_order);
     quint32 read_u32(int byte_order);
-    // Up to count bytes; fewer when the data ends first. The position moves
-    // by count all the same.
+    // Up to count bytes, at most max_block; fewer when the data ends first.
+    // The position moves by count all the same.
     QByteArray read_bytes(qint64 count);
 
 private:
@@ -51,4 +54,26 @@ private:
     qint64 m_pos = 0;
     QByteArray m_window;
     qint64 m_window_pos = 0;
+};
+
+// A stretch of the source as a read-only device, so that a parser can pull a
+// large block (an XMP packet) piece by piece instead of as one copy.
+class class_image_byte_range : public QIODevice
+{
+public:
+    class_image_byte_range(class_image_byte_source& source, qint64 position, qint64 length);
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_length; }
+    bool seek(qint64 position) override;
+
+protected:
+    qint64 readData(char* data, qint64 max_size) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    class_image_byte_source& m_source;
+    qint64 m_position;
+    qint64 m_length;
+    qint64 m_at = 0;
 };

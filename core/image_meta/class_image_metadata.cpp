@@ -14,7 +14,8 @@ bool class_image_metadata::operator==(const class_image_metadata& o) const
         warning_limit != o.warning_limit || tiff_offset != o.tiff_offset || image_format != o.image_format ||
         byte_order != o.byte_order || read_tags != o.read_tags || unhandled_tags != o.unhandled_tags ||
         max_ascii_count != o.max_ascii_count || max_value_count != o.max_value_count ||
-        png_text_positions != o.png_text_positions || png_text_lengths != o.png_text_lengths)
+        png_text_positions != o.png_text_positions || png_text_lengths != o.png_text_lengths ||
+        directory_dates != o.directory_dates)
         return false;
 #define TD_EQ(n, ...)                                                                                        \
     if (n != o.n)                                                                                            \
@@ -28,6 +29,37 @@ void class_image_metadata::set_error(int code, const QString& text)
 {
     error_code = code;
     error_string = text;
+}
+
+int class_image_metadata::directory_date_bit(int tag)
+{
+    switch (tag) {
+    case 306:
+        return 1;
+    case 36867:
+        return 2;
+    case 36868:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+// "yyyy:MM:dd HH:mm:ss", the form of the directories (digits or the blanks of
+// an unknown time), as opposed to XMP's "yyyy-MM-ddTHH:mm:ss...".
+bool class_image_metadata::is_exif_date_form(const QString& text)
+{
+    if (text.size() != 19)
+        return false;
+    for (int i = 0; i < 19; ++i) {
+        const QChar c = text.at(i);
+        const bool ok = (i == 4 || i == 7 || i == 13 || i == 16) ? c == QLatin1Char(':')
+                        : i == 10                                ? c == QLatin1Char(' ')
+                                                                 : c.isDigit() || c == QLatin1Char(' ');
+        if (!ok)
+            return false;
+    }
+    return true;
 }
 
 // ---- enumerated values -------------------------------------------------------

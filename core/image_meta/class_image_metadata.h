@@ -202,8 +202,9 @@ struct metadata_srational
 class class_image_metadata
 {
 public:
-    // Error codes (0: nothing failed). 22 to 24 report damaged files, on
-    // which the reader stops instead of looping or reading outside the data.
+    // Error codes (0: nothing failed). 22 to 25 report damaged or hostile
+    // files, on which the reader stops instead of looping, reading outside the
+    // data or taking in more than it can hold.
     enum error
     {
         error_none = 0,
@@ -230,6 +231,7 @@ public:
         error_truncated = 22,
         error_structure = 23,
         error_segment_length = 24,
+        error_too_large = 25,
     };
 
     enum format
@@ -405,9 +407,11 @@ public:
     bool validate_entry(quint16 tag, quint16 type, quint32 count, quint32 value);
     bool validate_gps_position();
 
-    // Key names and the XMP packet reader.
+    // Key names and the XMP packet reader. A packet in a file is read through
+    // the device overload, which streams it instead of holding it as text.
     static int tag_from_key(const QString& name);
     void read_xmp_packet(const QString& packet);
+    void read_xmp_packet(QIODevice* packet);
 
     // XMP value readers, each called with the stream reader on the start
     // element of a property; they never raise codes.
@@ -435,8 +439,13 @@ public:
 private:
     struct walk_state;
 
-    bool identify_format(class_image_byte_source& src);
-    bool walk_jpeg_segments(class_image_byte_source& src);
+    bool identify_format(class_image_byte_source& src, walk_state& walk);
+    int walk_jpeg_segments(class_image_byte_source& src, walk_state& walk);
+    void find_jpeg_xmp_segments(class_image_byte_source& src, walk_state& walk);
+    void read_jpeg_xmp(class_image_byte_source& src, walk_state& walk);
+    void read_page(class_image_byte_source& src, walk_state& walk);
+    void read_png_exif(class_image_byte_source& src, walk_state& walk);
+    bool read_xmp_range(class_image_byte_source& src, qint64 position, qint64 length, walk_state& walk);
     void read_ifd(class_image_byte_source& src, qint64 position, int depth, walk_state& walk);
     void store_entry(class_image_byte_source& src, quint16 tag, quint16 type, quint32 count, quint32 value,
                      qint64 field_position, int depth, walk_state& walk);
@@ -448,12 +457,16 @@ private:
     QString read_ascii(class_image_byte_source& src, quint32 count, qint64 where);
     metadata_rational read_rational(class_image_byte_source& src, qint64 where);
     metadata_srational read_signed_rational(class_image_byte_source& src, qint64 where);
-    QVector<metadata_rational> read_rational_list(class_image_byte_source& src, quint32 count, qint64 where);
+    QVector<metadata_rational> read_rational_list(class_image_byte_source& src, quint16 type, quint32 count,
+                                                  qint64 where);
 
     bool read_png_header(class_image_byte_source& src);
-    void scan_png_chunks(class_image_byte_source& src);
-    void read_png_xmp(class_image_byte_source& src);
+    void scan_png_chunks(class_image_byte_source& src, walk_state& walk);
+    void read_png_xmp(class_image_byte_source& src, walk_state& walk);
 
+    void walk_xmp(QXmlStreamReader& xml);
+    static int directory_date_bit(int tag);
+    static bool is_exif_date_form(const QString& text);
     void read_xmp_property(QXmlStreamReader& xml, const QString& name, int tag);
     void apply_flash_split();
     void set_error(int code, const QString& text);
@@ -494,6 +507,10 @@ private:
     quint32 max_value_count = 65535;
     QVector<quint32> png_text_positions;
     QVector<quint32> png_text_lengths;
+    // The capture and change times that came from a directory entry (bit 0
+    // DateTime, 1 DateTimeOriginal, 2 DateTimeDigitized): XMP in another date
+    // form must not replace them, or the photo's time could no longer be read.
+    quint8 directory_dates = 0;
 
 #define TD_DECL_NUM(n, d) quint32 n = d;
 #define TD_DECL_CODE(n) int n = 0;

@@ -1,11 +1,14 @@
 // Reading one image file: format identification, the JPEG segment walk, the
-// TIFF IFD walk with its Exif and GPS sub-IFDs, and the PNG chunks.
+// TIFF IFD walk with its Exif and GPS sub-IFDs, and the PNG chunks. XMP comes
+// from tag 700, from a JPEG's XMP segments and from PNG text chunks; Exif also
+// from a PNG's eXIf chunk.
 //
 // The input is untrusted. Every offset plus length is checked in 64-bit
 // arithmetic against the data, visited IFDs are remembered, and the nesting,
-// the number of IFDs, entries and value bytes are bounded, so a damaged or
-// hostile file ends the read with a code instead of looping or allocating
-// from an unchecked count.
+// the number of IFDs, entries, chunks, packets and value bytes (XMP included)
+// are bounded, so a damaged or hostile file ends the read with a code instead
+// of looping or allocating from an unchecked count. XMP packets are streamed
+// to the XML reader, never held whole.
 #include "class_image_byte_source.h"
 #include "class_image_metadata.h"
 
@@ -17,18 +20,39 @@ namespace {
 constexpr int k_max_ifd_depth = 4; // IFD0 > Exif > GPS needs 2
 constexpr int k_max_ifds = 1024;   // pages of a multi-page TIFF included
 constexpr qint64 k_max_entries = 1 << 18;
-constexpr qint64 k_max_value_bytes = qint64(16) << 20;
+// Value bytes of one image, XMP packets included, whatever the format.
+constexpr qint64 k_max_value_bytes = class_image_byte_source::max_block;
 constexpr qint64 k_max_sequential_bytes = qint64(64) << 20;
+// Packets (PNG text chunks, JPEG XMP segments) one image may name, and the
+// PNG chunks and JPEG segments walked: far above real files, and a bound on
+// the lists and the time a file of tiny chunks could cost.
+constexpr int k_max_packets = 4096;
+constexpr qint64 k_max_png_chunks = qint64(1) << 20;
+constexpr int k_max_jpeg_segments = 1 << 16;
 
 constexpr quint32 k_exif = 0x45786966; // "Exif"
 constexpr quint32 k_ihdr = 0x49484452;
 constexpr quint32 k_itxt = 0x69545874;
+constexpr quint32 k_exif_chunk = 0x65584966; // eXIf
 constexpr quint32 k_iend = 0x49454E44;
 constexpr quint16 k_mark_ii = 0x4949;
 constexpr quint16 k_mark_mm = 0x4D4D;
 constexpr int k_kind_app1 = 32;
+constexpr int k_kind_sos = 22;
 constexpr int k_kind_eoi = 65;
 constexpr int k_kind_invalid = 66;
+
+// The signature that opens an APP1 segment holding an XMP packet.
+const char k_xmp_signature[] = "http://ns.adobe.com/xap/1.0/";
+constexpr int k_xmp_signature_size = sizeof(k_xmp_signature); // with its zero
+
+enum jpeg_walk_end
+{
+    jpeg_walk_bad = -1,  // an impossible segment length
+    jpeg_walk_ended = 0, // EOI, a marker without length, end of data or too many warnings
+    jpeg_walk_exif = 1,  // at the TIFF header of the Exif segment
+    jpeg_walk_scan = 2,  // at the scan data, with XMP found and no Exif
+};
 
 constexpr quint8 k_png_signature[8] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
 
@@ -36,6 +60,7 @@ const char* const k_text_too_many_warnings =
     "The metadata could not be read, because there were too many warnings.";
 const char* const k_text_truncated = "The metadata is truncated or points outside the file.";
 const char* const k_text_structure = "The image file directories loop, nest too deeply or are too many.";
+const char* const k_text_too_large = "The metadata is larger than the reader takes.";
 
 bool known_png_chunk(quint32 type)
 {
@@ -58,6 +83,7 @@ bool known_png_chunk(quint32 type)
         0x74494D45, // tIME
         0x74524E53, // tRNS
         0x7A545874, // zTXt
+        0x65584966, // eXIf, Exif in a TIFF structure
     };
     for (quint32 k : known)
         if (k == type)
@@ -65,10 +91,18 @@ bool known_png_chunk(quint32 type)
     return false;
 }
 
-QString latin1_without_zeros(QByteArray bytes)
+// A packet or an Exif block inside the file.
+struct file_block
 {
-    bytes.replace('\0', QByteArray());
-    return QString::fromLatin1(bytes);
+    qint64 position;
+    qint64 length;
+};
+
+// A text value ends at its first zero: what follows is padding or garbage.
+QString latin1_text(const QByteArray& bytes)
+{
+    const int end = bytes.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
 }
 
 } // namespace
@@ -78,6 +112,9 @@ struct class_image_metadata::walk_state
     QVector<qint64> visited;
     qint64 entries = 0;
     qint64 value_bytes = 0;
+    qint64 exif_segment_end = -1;
+    QVector<file_block> xmp_segments; // JPEG APP1 XMP packets
+    QVector<file_block> exif_chunks;  // PNG eXIf
 };
 
 bool class_image_metadata::open_file(const QString& path)
@@ -111,19 +148,25 @@ bool class_image_metadata::read(QIODevice* device)
         dev = &whole;
     }
     class_image_byte_source src(*dev);
+    walk_state walk;
 
-    if (!identify_format(src) || error_code != 0)
+    if (!identify_format(src, walk) || error_code != 0)
         return false;
 
     if (image_format == format_png || image_format == format_unrecognised) {
-        scan_png_chunks(src);
-        read_png_xmp(src);
+        scan_png_chunks(src, walk);
+        read_png_exif(src, walk);
+        read_png_xmp(src, walk);
         return true;
     }
 
-    walk_state walk;
+    bool first = true;
     while (ifd_pending) {
-        read_ifd(src, next_ifd_offset, 0, walk);
+        if (first)
+            read_ifd(src, next_ifd_offset, 0, walk);
+        else
+            read_page(src, walk);
+        first = false;
         if (error_code != 0)
             break;
         if (warning_count > warning_limit) {
@@ -137,10 +180,27 @@ bool class_image_metadata::read(QIODevice* device)
         error_string = QStringLiteral("The amount of warnings exceeded the warning limit.");
         return false;
     }
+    if (image_format == format_jpeg)
+        read_jpeg_xmp(src, walk);
     return true;
 }
 
-bool class_image_metadata::identify_format(class_image_byte_source& src)
+// A later page of a multi-page TIFF adds what the earlier ones left unset;
+// the image's size and everything else the first page holds stay its own.
+void class_image_metadata::read_page(class_image_byte_source& src, walk_state& walk)
+{
+    static const class_image_metadata defaults;
+    const class_image_metadata before = *this;
+    read_ifd(src, next_ifd_offset, 0, walk);
+#define TD_KEEP(n, ...)                                                                                      \
+    if (before.n != defaults.n)                                                                              \
+        n = before.n;
+    TD_IMAGE_METADATA_FIELDS(TD_KEEP, TD_KEEP, TD_KEEP, TD_KEEP, TD_KEEP, TD_KEEP, TD_KEEP, TD_KEEP, TD_KEEP)
+#undef TD_KEEP
+    directory_dates |= before.directory_dates;
+}
+
+bool class_image_metadata::identify_format(class_image_byte_source& src, walk_state& walk)
 {
     image_format = format_unknown;
     src.seek(0);
@@ -148,8 +208,13 @@ bool class_image_metadata::identify_format(class_image_byte_source& src)
     quint16 mark = first;
     if (first == 0xFFD8) {
         image_format = format_jpeg;
-        if (!walk_jpeg_segments(src))
+        const int end = walk_jpeg_segments(src, walk);
+        if (end == jpeg_walk_bad)
             return false;
+        if (end == jpeg_walk_scan) {
+            ifd_pending = false; // XMP only: nothing to walk
+            return true;
+        }
         tiff_offset = src.pos();
         mark = src.read_u16(class_image_byte_source::big_endian);
     }
@@ -177,6 +242,11 @@ bool class_image_metadata::identify_format(class_image_byte_source& src)
     }
 
     if (image_format == format_jpeg) {
+        // A JPEG whose capture time is in XMP alone is read all the same.
+        if (!walk.xmp_segments.isEmpty() && error_code == 0) {
+            ifd_pending = false;
+            return true;
+        }
         set_error(error_format, QStringLiteral("Could not identify the image format."));
         return false;
     }
@@ -192,14 +262,29 @@ bool class_image_metadata::identify_format(class_image_byte_source& src)
     return read_png_header(src);
 }
 
-// Walks the segments up to the APP1 "Exif" header. Returns false when a
-// segment length is impossible; otherwise the walk ended (Exif found, end of
-// data, EOI, a marker without length, or too many warnings).
-bool class_image_metadata::walk_jpeg_segments(class_image_byte_source& src)
+namespace {
+
+// Notes the APP1 segment at marker_pos when it holds an XMP packet.
+void note_xmp_segment(class_image_byte_source& src, qint64 marker_pos, quint16 length,
+                      QVector<file_block>& segments)
+{
+    if (length < 2 + k_xmp_signature_size || segments.size() >= k_max_packets)
+        return;
+    src.seek(marker_pos + 4);
+    if (src.read_bytes(k_xmp_signature_size) != QByteArray(k_xmp_signature, k_xmp_signature_size))
+        return;
+    segments.append({marker_pos + 4 + k_xmp_signature_size, qint64(length) - 2 - k_xmp_signature_size});
+}
+
+} // namespace
+
+// Walks the segments up to the APP1 "Exif" header, noting the XMP segments
+// met on the way.
+int class_image_metadata::walk_jpeg_segments(class_image_byte_source& src, walk_state& walk)
 {
     for (;;) {
         if (src.bytes_left() < 4)
-            return true;
+            return jpeg_walk_ended;
         const qint64 marker_pos = src.pos();
         const quint16 marker = src.read_u16(class_image_byte_source::big_endian);
         const quint16 length = src.read_u16(class_image_byte_source::big_endian);
@@ -209,22 +294,26 @@ bool class_image_metadata::walk_jpeg_segments(class_image_byte_source& src)
             ++warning_count;
             if (warning_count > warning_limit) {
                 set_error(error_too_many_warnings, QString::fromLatin1(k_text_too_many_warnings));
-                return true;
+                return jpeg_walk_ended;
             }
             continue;
         }
         if ((kind >= 23 && kind <= 30) || kind == 64) {
             src.skip(-2); // RSTn and TEM carry no length
-            return true;
+            return jpeg_walk_ended;
         }
         if (kind == k_kind_eoi)
-            return true;
+            return jpeg_walk_ended;
+        // Metadata segments all come before the scan: with a packet found
+        // there is no reason to walk the compressed data.
+        if (kind == k_kind_sos && !walk.xmp_segments.isEmpty())
+            return jpeg_walk_scan;
 
         // The length counts itself; under 2 would step backwards and read the
         // same marker for ever.
         if (length < 2) {
             set_error(error_segment_length, QStringLiteral("A JPEG segment has an invalid length."));
-            return false;
+            return jpeg_walk_bad;
         }
         const qint64 segment_end = marker_pos + 2 + length;
         if (kind == k_kind_app1) {
@@ -232,14 +321,63 @@ bool class_image_metadata::walk_jpeg_segments(class_image_byte_source& src)
                 // "Exif", two padding bytes, then the TIFF header.
                 if (length < 8) {
                     set_error(error_segment_length, QStringLiteral("A JPEG segment has an invalid length."));
-                    return false;
+                    return jpeg_walk_bad;
                 }
                 src.skip(2);
-                return true;
+                walk.exif_segment_end = segment_end;
+                return jpeg_walk_exif;
             }
+            note_xmp_segment(src, marker_pos, length, walk.xmp_segments);
         }
         src.seek(segment_end);
     }
+}
+
+// The segments after the Exif one, up to the scan, for XMP packets. Nothing
+// here is counted as a warning: the metadata has been read already.
+void class_image_metadata::find_jpeg_xmp_segments(class_image_byte_source& src, walk_state& walk)
+{
+    src.seek(walk.exif_segment_end);
+    for (int step = 0; step < k_max_jpeg_segments && src.bytes_left() >= 4; ++step) {
+        const qint64 marker_pos = src.pos();
+        const quint16 marker = src.read_u16(class_image_byte_source::big_endian);
+        const int kind = classify_marker(marker);
+        if (kind == k_kind_invalid || kind == k_kind_sos || kind == k_kind_eoi ||
+            (kind >= 23 && kind <= 30) || kind == 64)
+            return;
+        const quint16 length = src.read_u16(class_image_byte_source::big_endian);
+        if (length < 2)
+            return;
+        if (kind == k_kind_app1)
+            note_xmp_segment(src, marker_pos, length, walk.xmp_segments);
+        src.seek(marker_pos + 2 + length);
+    }
+}
+
+void class_image_metadata::read_jpeg_xmp(class_image_byte_source& src, walk_state& walk)
+{
+    if (walk.exif_segment_end >= 0)
+        find_jpeg_xmp_segments(src, walk);
+    for (const file_block& b : walk.xmp_segments)
+        read_xmp_range(src, b.position, b.length, walk);
+}
+
+// Streams one XMP packet to the packet reader, within the value cap that the
+// directory values share.
+bool class_image_metadata::read_xmp_range(class_image_byte_source& src, qint64 position, qint64 length,
+                                          walk_state& walk)
+{
+    length = qMin(length, src.bytes_left_at(position));
+    if (length <= 0)
+        return false;
+    if (length > k_max_value_bytes - walk.value_bytes) {
+        set_error(error_too_large, QString::fromLatin1(k_text_too_large));
+        return false;
+    }
+    walk.value_bytes += length;
+    class_image_byte_range packet(src, position, length);
+    read_xmp_packet(&packet);
+    return true;
 }
 
 void class_image_metadata::read_ifd(class_image_byte_source& src, qint64 position, int depth,
@@ -307,11 +445,11 @@ bool class_image_metadata::locate_value(class_image_byte_source& src, quint32 co
         set_error(error_truncated, QString::fromLatin1(k_text_truncated));
         return false;
     }
-    walk.value_bytes += length;
-    if (walk.value_bytes > k_max_value_bytes) {
-        set_error(error_structure, QString::fromLatin1(k_text_structure));
+    if (length > k_max_value_bytes - walk.value_bytes) {
+        set_error(error_too_large, QString::fromLatin1(k_text_too_large));
         return false;
     }
+    walk.value_bytes += length;
     return true;
 }
 
@@ -325,18 +463,9 @@ void class_image_metadata::store_entry(class_image_byte_source& src, quint16 tag
         return;
     case 700: { // XMP packet
         const qint64 where = tiff_offset + qint64(value);
-        const qint64 length = qMin<qint64>(count, src.bytes_left_at(where));
-        if (length < qint64(count))
+        if (qint64(count) > src.bytes_left_at(where))
             set_error(error_truncated, QString::fromLatin1(k_text_truncated));
-        if (length <= 0)
-            return;
-        walk.value_bytes += length;
-        if (walk.value_bytes > k_max_value_bytes) {
-            set_error(error_structure, QString::fromLatin1(k_text_structure));
-            return;
-        }
-        src.seek(where);
-        read_xmp_packet(QString::fromUtf8(src.read_bytes(length)));
+        read_xmp_range(src, where, count, walk);
         return;
     }
     case 50000: // the reader's own keys for XMP texts, no file tags
@@ -360,8 +489,10 @@ void class_image_metadata::store_entry(class_image_byte_source& src, quint16 tag
         return;
     }
     if (text_member f = text_field(tag)) {
-        if (locate_value(src, count, 1, value, field_position, walk, where))
+        if (locate_value(src, count, 1, value, field_position, walk, where)) {
             this->*f = read_ascii(src, count, where);
+            directory_dates |= quint8(directory_date_bit(tag));
+        }
         return;
     }
     decode_fn decode = nullptr;
@@ -382,7 +513,7 @@ void class_image_metadata::store_entry(class_image_byte_source& src, quint16 tag
     }
     if (rational_list_member f = rational_list_field(tag)) {
         if (locate_value(src, count, 8, value, field_position, walk, where))
-            this->*f = read_rational_list(src, count, where);
+            this->*f = read_rational_list(src, type, count, where);
         return;
     }
     if (list_member f = list_field(tag)) {
@@ -430,7 +561,7 @@ QVector<quint32> class_image_metadata::read_value_list(class_image_byte_source& 
 QString class_image_metadata::read_ascii(class_image_byte_source& src, quint32 count, qint64 where)
 {
     src.seek(where);
-    return latin1_without_zeros(src.read_bytes(count));
+    return latin1_text(src.read_bytes(count));
 }
 
 metadata_rational class_image_metadata::read_rational(class_image_byte_source& src, qint64 where)
@@ -451,9 +582,12 @@ metadata_srational class_image_metadata::read_signed_rational(class_image_byte_s
     return r;
 }
 
+// Unsigned pairs; a coordinate written as SRATIONAL (as some phones do) is
+// held by its size, the hemisphere being the reference tag's.
 QVector<metadata_rational> class_image_metadata::read_rational_list(class_image_byte_source& src,
-                                                                    quint32 count, qint64 where)
+                                                                    quint16 type, quint32 count, qint64 where)
 {
+    const auto magnitude = [](quint32 v) { return qint32(v) < 0 ? quint32(-qint64(qint32(v))) : v; };
     QVector<metadata_rational> list;
     list.reserve(int(count));
     src.seek(where);
@@ -461,6 +595,10 @@ QVector<metadata_rational> class_image_metadata::read_rational_list(class_image_
         metadata_rational r;
         r.numerator = src.read_u32(byte_order);
         r.denominator = src.read_u32(byte_order);
+        if (type == type_srational) {
+            r.numerator = magnitude(r.numerator);
+            r.denominator = magnitude(r.denominator);
+        }
         list.append(r);
     }
     return list;
@@ -524,24 +662,36 @@ bool class_image_metadata::read_png_header(class_image_byte_source& src)
     return true;
 }
 
-void class_image_metadata::scan_png_chunks(class_image_byte_source& src)
+void class_image_metadata::scan_png_chunks(class_image_byte_source& src, walk_state& walk)
 {
     const int be = class_image_byte_source::big_endian;
-    for (;;) {
+    for (qint64 chunks = 0;; ++chunks) {
         // Each step moves at least over the 12 bytes of a chunk frame; the
         // walk ends at IEND or where the data ends.
         if (src.bytes_left() < 8 || src.pos() > 0xFFFFFFFF) {
             set_error(error_truncated, QString::fromLatin1(k_text_truncated));
             return;
         }
+        if (chunks >= k_max_png_chunks) {
+            set_error(error_too_large, QString::fromLatin1(k_text_too_large));
+            return;
+        }
         const qint64 chunk_pos = src.pos();
         const quint32 length = src.read_u32(be);
         const quint32 type = src.read_u32(be);
         const qint64 data_end = src.pos() + qint64(length);
+        const qint64 held = qMin<qint64>(length, src.bytes_left());
         if (type == k_itxt) {
-            png_text_positions.append(quint32(chunk_pos));
-            png_text_lengths.append(quint32(qMin<qint64>(length, src.bytes_left())));
+            if (png_text_positions.size() < k_max_packets) {
+                png_text_positions.append(quint32(chunk_pos));
+                png_text_lengths.append(quint32(held));
+            } else {
+                set_error(error_too_large, QString::fromLatin1(k_text_too_large));
+            }
         }
+        // A file holds one Exif chunk; a second one is not read.
+        if (type == k_exif_chunk && walk.exif_chunks.isEmpty())
+            walk.exif_chunks.append({src.pos(), held});
         if (!known_png_chunk(type)) {
             ++warning_count;
             if (warning_count > warning_limit)
@@ -557,7 +707,28 @@ void class_image_metadata::scan_png_chunks(class_image_byte_source& src)
     }
 }
 
-void class_image_metadata::read_png_xmp(class_image_byte_source& src)
+// The eXIf chunk holds a TIFF structure whose offsets count from the chunk's
+// data; its IFD0 and sub-IFDs are read as those of a JPEG's Exif segment.
+void class_image_metadata::read_png_exif(class_image_byte_source& src, walk_state& walk)
+{
+    if (walk.exif_chunks.isEmpty() || walk.exif_chunks[0].length < 8)
+        return;
+    const qint64 at = walk.exif_chunks[0].position;
+    src.seek(at);
+    const quint16 mark = src.read_u16(class_image_byte_source::big_endian);
+    if (mark != k_mark_ii && mark != k_mark_mm)
+        return;
+    const int order =
+        mark == k_mark_ii ? class_image_byte_source::little_endian : class_image_byte_source::big_endian;
+    if (src.read_u16(order) != 42)
+        return;
+    byte_order = order;
+    tiff_offset = at;
+    const qint64 ifd0 = at + qint64(src.read_u32(order));
+    read_ifd(src, ifd0, 0, walk);
+}
+
+void class_image_metadata::read_png_xmp(class_image_byte_source& src, walk_state& walk)
 {
     static const QString keyword = QStringLiteral("XML:com.adobe.xmp");
     for (int i = 0; i < png_text_positions.size() && i < png_text_lengths.size(); ++i) {
@@ -566,14 +737,14 @@ void class_image_metadata::read_png_xmp(class_image_byte_source& src)
         // a shorter chunk holds no packet.
         if (length < 22)
             continue;
-        src.seek(qint64(png_text_positions[i]) + 8);
-        if (latin1_without_zeros(src.read_bytes(18)) != keyword)
+        const qint64 data = qint64(png_text_positions[i]) + 8;
+        src.seek(data);
+        if (latin1_text(src.read_bytes(18)) != keyword)
             continue;
         const quint8 compressed = src.read_u8();
         const quint8 method = src.read_u8();
         if (compressed != 0 || method != 0)
             continue;
-        src.skip(2);
-        read_xmp_packet(QString::fromUtf8(src.read_bytes(qint64(length) - 22)));
+        read_xmp_range(src, data + 22, qint64(length) - 22, walk);
     }
 }

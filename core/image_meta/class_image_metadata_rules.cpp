@@ -12,6 +12,9 @@ constexpr quint16 k_ascii = class_image_metadata::type_ascii;
 constexpr quint16 k_rational = class_image_metadata::type_rational;
 constexpr quint16 k_undefined = class_image_metadata::type_undefined;
 constexpr quint16 k_srational = class_image_metadata::type_srational;
+// GPS coordinates: RATIONAL as the standard says, or SRATIONAL as some phones
+// write them.
+constexpr quint16 k_coordinate = 0xFFFF;
 constexpr quint32 k_any = 0;
 
 struct entry_rule
@@ -26,9 +29,9 @@ constexpr entry_rule k_rules[] = {
     // GPS IFD (27 and 28 have no rule)
     {0, k_integer, 4},
     {1, k_ascii, 2},
-    {2, k_rational, 3},
+    {2, k_coordinate, 3},
     {3, k_ascii, 2},
-    {4, k_rational, 3},
+    {4, k_coordinate, 3},
     {5, k_integer, 1},
     {6, k_rational, 1},
     {7, k_rational, 3},
@@ -44,9 +47,9 @@ constexpr entry_rule k_rules[] = {
     {17, k_rational, 1},
     {18, k_ascii, k_any},
     {19, k_ascii, 2},
-    {20, k_rational, 3},
+    {20, k_coordinate, 3},
     {21, k_ascii, 2},
-    {22, k_rational, 3},
+    {22, k_coordinate, 3},
     {23, k_ascii, 2},
     {24, k_rational, 1},
     {25, k_ascii, 2},
@@ -209,7 +212,9 @@ bool class_image_metadata::validate_entry(quint16 tag, quint16 type, quint32 cou
 {
     bool ok = true;
     if (const entry_rule* rule = rule_for(tag)) {
-        if (rule->type == k_integer ? !is_integer_type(type) : type != rule->type)
+        if (rule->type == k_integer      ? !is_integer_type(type)
+            : rule->type == k_coordinate ? type != k_rational && type != k_srational
+                                         : type != rule->type)
             ok = false;
         if (rule->count != k_any && count != rule->count)
             ok = false;

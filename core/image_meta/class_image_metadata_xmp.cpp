@@ -310,9 +310,22 @@ int class_image_metadata::tag_from_key(const QString& name)
 
 void class_image_metadata::read_xmp_packet(const QString& packet)
 {
+    QXmlStreamReader xml(packet);
+    walk_xmp(xml);
+}
+
+void class_image_metadata::read_xmp_packet(QIODevice* packet)
+{
+    // The reader pulls the packet in small pieces and detects its encoding
+    // (UTF-8 unless a byte-order mark says otherwise).
+    QXmlStreamReader xml(packet);
+    walk_xmp(xml);
+}
+
+void class_image_metadata::walk_xmp(QXmlStreamReader& xml)
+{
     // Namespace processing is on, so names are local names without prefix.
     // Qt bounds entity expansion, so a packet cannot blow up in memory.
-    QXmlStreamReader xml(packet);
     while (!xml.atEnd() && !xml.hasError()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndDocument)
@@ -348,6 +361,13 @@ void class_image_metadata::read_xmp_property(QXmlStreamReader& xml, const QStrin
         return;
     }
     if (text_member f = text_field(tag)) {
+        const int date_bit = directory_date_bit(tag);
+        if (date_bit && (directory_dates & date_bit)) {
+            QString text;
+            if (xmp_read_text_checked(xml, name, text) && is_exif_date_form(text))
+                this->*f = text;
+            return;
+        }
         xmp_read_text(xml, name, this->*f);
         return;
     }

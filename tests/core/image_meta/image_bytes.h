@@ -209,6 +209,13 @@ inline QByteArray jpeg_with_exif(const QByteArray& tiff)
     return b;
 }
 
+// APP1 with an XMP packet, as XMP writers place it after the Exif segment.
+inline QByteArray jpeg_xmp_segment(const QByteArray& packet,
+                                   const QByteArray& signature = "http://ns.adobe.com/xap/1.0/")
+{
+    return jpeg_segment(0xE1, signature + '\0' + packet);
+}
+
 inline QByteArray png_chunk(const char* type, const QByteArray& data)
 {
     QByteArray b;

@@ -1,6 +1,7 @@
 // metadata_dump against exiftool on fixtures made here with ImageMagick and
-// exiftool: JPEG in both byte orders, TIFF in both byte orders (with XMP in
-// tag 700), and PNG with an XMP packet.
+// exiftool: JPEG in both byte orders, with an XMP segment beside Exif and with
+// XMP alone; TIFF in both byte orders (with XMP in tag 700) and with two pages;
+// PNG with an XMP packet and with an eXIf chunk.
 #include "class_image_metadata.h"
 #include "test_paths.h"
 
@@ -78,11 +79,23 @@ const QStringList k_exif_tags = {
     "-GPS:GPSAltitude=123.4",
 };
 
+struct mapping;
+using mapping_list = QList<mapping> (*)();
+QList<mapping> exif_mappings();
+QList<mapping> tiff_mappings();
+QList<mapping> png_mappings();
+QList<mapping> png_exif_mappings();
+QList<mapping> jpeg_xmp_mappings();
+QList<mapping> page_mappings();
+QList<mapping> xmp_mappings();
+
 struct fixture
 {
     QString name;
     QStringList make; // convert arguments before the file name
     QStringList tags; // exiftool arguments
+    mapping_list mappings;
+    int format;
 };
 
 QList<fixture> fixtures()
@@ -95,19 +108,41 @@ QList<fixture> fixtures()
                                     "-GPS:GPSAltitudeRef#=0"};
     const QStringList xmp_tiff = {"-XMP-aux:Lens=50mm f/1.8", "-XMP-aux:SerialNumber=123456"};
     const QStringList rgb = {"-size", "16x16", "-depth", "8", "xc:red"};
+    const QStringList xmp = {"-XMP-exif:DateTimeOriginal=2023:05:14 10:20:30",
+                             "-XMP-exif:DateTimeDigitized=2023:05:14 10:20:31",
+                             "-XMP-tiff:DateTime=2023:05:14 10:20:32",
+                             "-XMP-exif:GPSLatitude=35.508123",
+                             "-XMP-exif:GPSLongitude=-139.712345",
+                             "-XMP-exif:GPSAltitude=123.4",
+                             "-XMP-exif:GPSAltitudeRef#=1",
+                             "-XMP-tiff:Make=Maker",
+                             "-XMP-tiff:Model=Cam 1",
+                             "-XMP-exif:FNumber=2.8",
+                             "-XMP-exif:ExposureTime=0.008",
+                             "-XMP-exif:ColorSpace#=1",
+                             "-XMP-exif:ExposureCompensation=-0.7",
+                             "-XMP-aux:Lens=50mm f/1.8"};
+    // XMP beside Exif in another date form: the Exif times must stand.
+    const QStringList xmp_other_dates = {
+        "-XMP-exif:DateTimeOriginal=2023:05:14 11:00:00", "-XMP-exif:DateTimeDigitized=2023:05:14 11:00:01",
+        "-XMP-tiff:DateTime=2023:05:14 11:00:02", "-XMP-aux:Lens=50mm f/1.8"};
+    // Two pages, the first the larger one.
+    const QStringList pages = {"-size", "16x12", "-depth", "8", "xc:red", "-size", "4x3", "xc:blue"};
     return {
-        {"jpeg_ii.jpg", rgb, QStringList{"-ExifByteOrder=Little-endian"} + k_exif_tags + north_west},
-        {"jpeg_mm.jpg", rgb, QStringList{"-ExifByteOrder=Big-endian"} + k_exif_tags + south_east},
-        {"tiff_ii.tif", rgb + QStringList{"-define", "tiff:endian=lsb"}, k_exif_tags + north_west + xmp_tiff},
-        {"tiff_mm.tif", rgb + QStringList{"-define", "tiff:endian=msb"}, k_exif_tags + south_east + xmp_tiff},
-        {"png_xmp.png",
-         rgb,
-         {"-XMP-exif:DateTimeOriginal=2023:05:14 10:20:30", "-XMP-exif:DateTimeDigitized=2023:05:14 10:20:31",
-          "-XMP-tiff:DateTime=2023:05:14 10:20:32", "-XMP-exif:GPSLatitude=35.508123",
-          "-XMP-exif:GPSLongitude=-139.712345", "-XMP-exif:GPSAltitude=123.4", "-XMP-exif:GPSAltitudeRef#=1",
-          "-XMP-tiff:Make=Maker", "-XMP-tiff:Model=Cam 1", "-XMP-exif:FNumber=2.8",
-          "-XMP-exif:ExposureTime=0.008", "-XMP-exif:ColorSpace#=1", "-XMP-exif:ExposureCompensation=-0.7",
-          "-XMP-aux:Lens=50mm f/1.8"}},
+        {"jpeg_ii.jpg", rgb, QStringList{"-ExifByteOrder=Little-endian"} + k_exif_tags + north_west,
+         exif_mappings, m::format_jpeg},
+        {"jpeg_mm.jpg", rgb, QStringList{"-ExifByteOrder=Big-endian"} + k_exif_tags + south_east,
+         exif_mappings, m::format_jpeg},
+        {"jpeg_exif_and_xmp.jpg", rgb, k_exif_tags + north_west + xmp_other_dates, jpeg_xmp_mappings,
+         m::format_jpeg},
+        {"jpeg_xmp_only.jpg", rgb, xmp, xmp_mappings, m::format_jpeg},
+        {"tiff_ii.tif", rgb + QStringList{"-define", "tiff:endian=lsb"}, k_exif_tags + north_west + xmp_tiff,
+         tiff_mappings, m::format_tiff},
+        {"tiff_mm.tif", rgb + QStringList{"-define", "tiff:endian=msb"}, k_exif_tags + south_east + xmp_tiff,
+         tiff_mappings, m::format_tiff},
+        {"tiff_pages.tif", pages, {"-IFD0:Make=Maker"}, page_mappings, m::format_tiff},
+        {"png_xmp.png", rgb, xmp, png_mappings, m::format_png},
+        {"png_exif.png", rgb, k_exif_tags + south_east, png_exif_mappings, m::format_png},
     };
 }
 
@@ -330,7 +365,31 @@ QList<mapping> tiff_mappings()
            };
 }
 
-QList<mapping> png_mappings()
+QList<mapping> png_exif_mappings()
+{
+    return exif_mappings() + QList<mapping>{
+                                 {"PNG:ImageWidth", number("image_width")},
+                                 {"PNG:ImageHeight", number("image_length")},
+                             };
+}
+
+QList<mapping> jpeg_xmp_mappings()
+{
+    return exif_mappings() + QList<mapping>{{"XMP-aux:Lens", text("lens")}};
+}
+
+QList<mapping> page_mappings()
+{
+    return {
+        {"IFD0:ImageWidth", number("image_width")},
+        {"IFD0:ImageHeight", number("image_length")},
+        {"IFD0:BitsPerSample", list("bits_per_sample")},
+        {"IFD0:StripOffsets", list("strip_offsets")},
+        {"IFD0:Make", text("make")},
+    };
+}
+
+QList<mapping> xmp_mappings()
 {
     return {
         {"XMP-exif:DateTimeOriginal", xmp_date("date_time_original")},
@@ -347,10 +406,16 @@ QList<mapping> png_mappings()
         {"XMP-exif:ColorSpace", code("color_space", m::convert_color_space)},
         {"XMP-exif:ExposureCompensation", rational("exposure_bias_value")},
         {"XMP-aux:Lens", text("lens")},
-        {"PNG:ImageWidth", number("image_width")},
-        {"PNG:ImageHeight", number("image_length")},
-        {"PNG:BitDepth", first_of_list("bits_per_sample")},
     };
+}
+
+QList<mapping> png_mappings()
+{
+    return xmp_mappings() + QList<mapping>{
+                                {"PNG:ImageWidth", number("image_width")},
+                                {"PNG:ImageHeight", number("image_length")},
+                                {"PNG:BitDepth", first_of_list("bits_per_sample")},
+                            };
 }
 
 } // namespace
@@ -381,6 +446,7 @@ TEST(image_metadata_exiftool, metadata_dump_agrees_with_exiftool)
     const QList<QByteArray> lines = dump.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), paths.size());
 
+    const QList<fixture> made = fixtures();
     for (int i = 0; i < paths.size(); ++i) {
         const QJsonObject theirs = tool_rows[i].toObject();
         const QJsonObject ours = QJsonDocument::fromJson(lines[i]).object();
@@ -390,10 +456,7 @@ TEST(image_metadata_exiftool, metadata_dump_agrees_with_exiftool)
         EXPECT_EQ(ours["error_code"].toInt(), 0)
             << qPrintable(name) << ": " << qPrintable(ours["error_string"].toString());
 
-        const QList<mapping> maps = name.endsWith(".png")   ? png_mappings()
-                                    : name.endsWith(".tif") ? tiff_mappings()
-                                                            : exif_mappings();
-        for (const mapping& map : maps) {
+        for (const mapping& map : made[i].mappings()) {
             const QJsonValue t = theirs.value(QLatin1String(map.key));
             // A key missing here means the fixture lost a tag: nothing would be compared.
             ASSERT_FALSE(t.isUndefined()) << qPrintable(name) << ": exiftool shows no " << map.key;
@@ -401,14 +464,13 @@ TEST(image_metadata_exiftool, metadata_dump_agrees_with_exiftool)
             EXPECT_TRUE(diff.isEmpty()) << qPrintable(name) << " " << map.key << ": " << qPrintable(diff);
         }
 
-        if (name.endsWith(".png")) {
+        if (made[i].mappings == xmp_mappings || made[i].mappings == png_mappings) {
             // XMP writes a position as one "DDD,MM.mmk" text with its letter.
             EXPECT_EQ(ours["gps_latitude_ref"].toInt(), 1) << qPrintable(name);
             EXPECT_EQ(ours["gps_longitude_ref"].toInt(), 2) << qPrintable(name);
-            EXPECT_EQ(ours["image_format"].toInt(), m::format_png);
-        } else {
-            EXPECT_EQ(ours["image_format"].toInt(), name.endsWith(".tif") ? m::format_tiff : m::format_jpeg);
-            EXPECT_EQ(ours["byte_order"].toInt(), name.contains("_ii") ? 1 : 0) << qPrintable(name);
         }
+        EXPECT_EQ(ours["image_format"].toInt(), made[i].format) << qPrintable(name);
+        const QString order = theirs.value("File:ExifByteOrder").toString();
+        EXPECT_EQ(ours["byte_order"].toInt(), order == "MM" ? 0 : 1) << qPrintable(name);
     }
 }

@@ -2,6 +2,9 @@
 #include "class_image_metadata.h"
 #include "image_bytes.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -127,6 +130,120 @@ TEST(image_metadata_png, xmp_from_text_chunks)
     ASSERT_TRUE(read_into(positions, png(itxt_xmp("a") + itxt_xmp(packet) + iend())));
     EXPECT_EQ(positions.get_png_text_positions(), (QVector<quint32>{33, 33 + 12 + 23}));
     EXPECT_EQ(positions.get_png_text_lengths(), (QVector<quint32>{23, quint32(22 + packet.size())}));
+}
+
+TEST(image_metadata_png, exif_chunk)
+{
+    const auto exif_block = [](bool big) {
+        tiff_builder t(big);
+        const int ifd0 = t.add_ifd();
+        const int exif = t.add_ifd();
+        const int gps = t.add_ifd();
+        t.ascii(ifd0, 271, "Maker");
+        t.pointer(ifd0, 34665, exif);
+        t.pointer(ifd0, 34853, gps);
+        t.ascii(exif, 36867, "2023:05:14 10:20:30");
+        t.ascii(gps, 1, "N");
+        t.rationals(gps, 2, {{35, 1}, {30, 1}, {0, 1}});
+        return t.build();
+    };
+    const QByteArray iso =
+        xmp_packet("<exif:DateTimeOriginal>2023-05-14T10:20:30+09:00</exif:DateTimeOriginal>"
+                   "<aux:Lens>50mm</aux:Lens>")
+            .toUtf8();
+    struct row
+    {
+        const char* what;
+        QByteArray bytes;
+        const char* make;
+        const char* original;
+        int byte_order;
+    };
+    const row rows[] = {
+        {"eXIf, little-endian", png(png_chunk("eXIf", exif_block(false)) + iend()), "Maker",
+         "2023:05:14 10:20:30", 1},
+        {"eXIf, big-endian, after the image data",
+         png(png_chunk("IDAT", "x") + png_chunk("eXIf", exif_block(true)) + iend()), "Maker",
+         "2023:05:14 10:20:30", 0},
+        {"eXIf and an XMP packet: the Exif date stays",
+         png(itxt_xmp(iso) + png_chunk("eXIf", exif_block(true)) + iend()), "Maker", "2023:05:14 10:20:30",
+         0},
+        {"XMP alone", png(itxt_xmp(iso) + iend()), "Not defined", "2023-05-14T10:20:30+09:00", 1},
+        {"eXIf without a TIFF header", png(png_chunk("eXIf", "Exif\0\0" + exif_block(false)) + iend()),
+         "Not defined", "Not defined", 1},
+        {"eXIf of magic 43", png(png_chunk("eXIf", tiff_builder().build(43)) + iend()), "Not defined",
+         "Not defined", 1},
+    };
+    for (const row& r : rows) {
+        class_image_metadata rec;
+        EXPECT_TRUE(read_into(rec, r.bytes)) << r.what;
+        EXPECT_EQ(rec.get_error_code(), 0) << r.what << ": " << qPrintable(rec.get_error_string());
+        EXPECT_EQ(rec.get_warning_count(), 0) << r.what;
+        EXPECT_EQ(rec.get_image_format(), m::format_png) << r.what;
+        EXPECT_EQ(rec.get_image_width(), 8u) << r.what;
+        EXPECT_EQ(rec.get_make(), QString::fromLatin1(r.make)) << r.what;
+        EXPECT_EQ(rec.get_date_time_original(), QString::fromLatin1(r.original)) << r.what;
+        EXPECT_EQ(rec.get_byte_order(), r.byte_order) << r.what;
+        if (QByteArray(r.make) == "Maker") {
+            EXPECT_EQ(rec.get_gps_latitude_ref(), 1) << r.what;
+            EXPECT_DOUBLE_EQ(rec.get_gps_latitude_minutes(), 30.0) << r.what;
+        }
+    }
+}
+
+TEST(image_metadata_png, xmp_packets_share_the_value_cap)
+{
+    const QByteArray date = k_date.toUtf8();
+    // A packet of the given size whose date comes first, so a reader that
+    // took any of it would store the date.
+    const auto packet_of = [&](int size) {
+        QByteArray p = xmp_packet(k_date + "<exif:UserComment>").toUtf8();
+        p.chop(QByteArray("</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>").size());
+        const QByteArray tail = "</exif:UserComment></rdf:Description></rdf:RDF></x:xmpmeta>";
+        return p + QByteArray(size - p.size() - tail.size(), 'a') + tail;
+    };
+    struct row
+    {
+        const char* what;
+        QByteArray bytes;
+        int code;
+        bool has_date;
+    };
+    const row rows[] = {
+        {"one packet just under the cap", png(itxt_xmp(packet_of((16 << 20) - 64)) + iend()), 0, true},
+        {"one packet over the cap", png(itxt_xmp(packet_of(17 << 20)) + iend()), m::error_too_large, false},
+        {"a second packet past the cap",
+         png(itxt_xmp(xmp_packet("<tiff:Make>Maker</tiff:Make>").toUtf8()) + itxt_xmp(packet_of(16 << 20)) +
+             iend()),
+         m::error_too_large, false},
+    };
+    for (const row& r : rows) {
+        class_image_metadata rec;
+        EXPECT_TRUE(read_into(rec, r.bytes)) << r.what;
+        EXPECT_EQ(rec.get_error_code(), r.code) << r.what;
+        EXPECT_EQ(rec.get_date_time_original() == "2023-05-14T10:20:30", r.has_date) << r.what;
+    }
+
+    // A file whose text chunk claims about 1 GiB, and holds it: the reader
+    // must refuse it without taking it in (a sparse file, so the test is cheap).
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("huge_itxt.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const qint64 huge = (qint64(1) << 30) - 64;
+    QByteArray head = png_signature() + ihdr(8, 8, 8, 2);
+    put_u32(head, quint32(huge), true);
+    head += "iTXt";
+    head += QByteArray("XML:com.adobe.xmp\0\0\0\0\0", 22) + xmp_packet(k_date).toUtf8();
+    file.write(head);
+    ASSERT_TRUE(file.resize(head.size() - 22 - xmp_packet(k_date).toUtf8().size() + huge + 4));
+    ASSERT_TRUE(file.seek(file.size()));
+    file.write(iend());
+    file.close();
+    class_image_metadata rec;
+    EXPECT_TRUE(rec.open_file(file.fileName()));
+    EXPECT_EQ(rec.get_error_code(), m::error_too_large);
+    EXPECT_EQ(rec.get_date_time_original(), "Not defined");
 }
 
 TEST(image_metadata_png, chunk_lengths_past_the_end)

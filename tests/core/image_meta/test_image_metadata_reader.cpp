@@ -137,18 +137,30 @@ TEST(image_metadata_reader, tiff_file_and_its_page_chain)
     EXPECT_EQ(whole.get_tiff_offset(), 0);
     EXPECT_EQ(whole.get_date_time_original(), "2023:05:14 10:20:30");
 
-    // Later pages replace the fields of earlier ones.
+    // The first page's fields stand; a later page adds only what it left unset.
     tiff_builder pages;
     const int p0 = pages.add_ifd();
     const int p1 = pages.add_ifd();
+    pages.longs(p0, 256, {640});
+    pages.longs(p0, 257, {480});
+    pages.shorts(p0, 258, {8, 8, 8});
     pages.ascii(p0, 271, "A");
     pages.ascii(p0, 305, "first page");
+    pages.longs(p1, 256, {160});
+    pages.longs(p1, 257, {120});
+    pages.shorts(p1, 258, {8});
     pages.ascii(p1, 271, "B");
+    pages.ascii(p1, 315, "only on page 2");
     pages.next(p0, p1);
     class_image_metadata chain;
     ASSERT_TRUE(read_into(chain, pages.build()));
-    EXPECT_EQ(chain.get_make(), "B");
+    EXPECT_EQ(chain.get_image_width(), 640u);
+    EXPECT_EQ(chain.get_image_length(), 480u);
+    EXPECT_EQ(chain.get_bits_per_sample(), (QVector<quint32>{8, 8, 8}));
+    EXPECT_EQ(chain.get_make(), "A");
     EXPECT_EQ(chain.get_software(), "first page");
+    EXPECT_EQ(chain.get_artist(), "only on page 2");
+    EXPECT_EQ(chain.get_read_tags(), (QVector<quint32>{256, 257, 258, 271, 305, 256, 257, 258, 271, 315}));
 
     // A JPEG reads IFD0 only, whatever its link says.
     class_image_metadata jpeg;
@@ -170,13 +182,58 @@ TEST(image_metadata_reader, tiff_file_and_its_page_chain)
     EXPECT_EQ(one_page.get_make(), "A");
 }
 
+TEST(image_metadata_reader, gps_coordinates_stored_as_srational)
+{
+    const quint32 minus_35 = quint32(-35);
+    struct row
+    {
+        const char* what;
+        quint16 tag;
+        quint16 type;
+        QVector<rational> values;
+        QVector<metadata_rational> stored;
+    };
+    const QVector<metadata_rational> none;
+    const row rows[] = {
+        {"latitude SRATIONAL", 2, 10, {{35, 1}, {30, 1}, {2924, 100}}, {{35, 1}, {30, 1}, {2924, 100}}},
+        {"longitude SRATIONAL", 4, 10, {{139, 1}, {42, 1}, {45, 1}}, {{139, 1}, {42, 1}, {45, 1}}},
+        {"negative parts keep their size",
+         2,
+         10,
+         {{minus_35, 1}, {30, quint32(-1)}, {0, 1}},
+         {{35, 1}, {30, 1}, {0, 1}}},
+        {"destination latitude SRATIONAL", 20, 10, {{1, 1}, {2, 1}, {3, 1}}, {{1, 1}, {2, 1}, {3, 1}}},
+        {"latitude RATIONAL as before", 2, 5, {{35, 1}, {30, 1}, {0, 1}}, {{35, 1}, {30, 1}, {0, 1}}},
+        {"latitude of the wrong type", 2, 3, {{35, 1}, {30, 1}, {0, 1}}, none},
+        {"latitude SRATIONAL with two values", 2, 10, {{35, 1}, {30, 1}}, none},
+    };
+    for (bool big : {false, true}) {
+        for (const row& r : rows) {
+            tiff_builder t(big);
+            const int ifd0 = t.add_ifd();
+            const int gps = t.add_ifd();
+            t.pointer(ifd0, 34853, gps);
+            t.ascii(gps, 1, "S");
+            t.rationals(gps, r.tag, r.values, r.type);
+            class_image_metadata rec;
+            ASSERT_TRUE(read_into(rec, jpeg_with_exif(t.build()))) << r.what;
+            const QVector<metadata_rational> got = r.tag == 2   ? rec.get_gps_latitude()
+                                                   : r.tag == 4 ? rec.get_gps_longitude()
+                                                                : rec.get_gps_dest_latitude();
+            EXPECT_EQ(got, r.stored) << r.what << (big ? " (MM)" : " (II)");
+            EXPECT_EQ(rec.get_gps_latitude_ref(), 2) << r.what;
+        }
+    }
+}
+
 TEST(image_metadata_reader, entry_values_as_stored)
 {
     tiff_builder t;
     const int ifd0 = t.add_ifd();
     t.bytes(ifd0, 0, 1, QByteArray("\x02\x02\x00\x00", 4)); // BYTE count 4: the whole field, then re-read
     t.raw(ifd0, 1, 2, 2, QByteArray("N\0", 2));
-    t.raw(ifd0, 270, 2, 7, QByteArray("ab\0cd\0\0", 7));
+    t.raw(ifd0, 270, 2, 7, QByteArray("ab\0cd\0\0", 7)); // a text ends at its first zero
+    t.raw(ifd0, 269, 2, 4, QByteArray("\0doc", 4));
     t.ascii(ifd0, 271, "first");
     t.rationals(ifd0, 282, {{300, 1}}, 10); // wrong type: skipped
     t.rationals(ifd0, 6, {{55, 1}});        // a GPS number in IFD0
@@ -186,11 +243,12 @@ TEST(image_metadata_reader, entry_values_as_stored)
     ASSERT_TRUE(read_into(r, t.build()));
     EXPECT_EQ(r.get_gps_version_id(), (QVector<quint32>{2, 2, 0, 0}));
     EXPECT_EQ(r.get_gps_latitude_ref(), 1);
-    EXPECT_EQ(r.get_image_description(), "abcd");
+    EXPECT_EQ(r.get_image_description(), "ab");
+    EXPECT_EQ(r.get_document_name(), "");
     EXPECT_EQ(r.get_make(), "second");
     EXPECT_EQ(r.get_x_resolution(), 0.0);
     EXPECT_EQ(r.get_gps_altitude(), (metadata_rational{55, 1}));
-    EXPECT_EQ(r.get_read_tags(), (QVector<quint32>{0, 1, 270, 271, 282, 6, 65000, 271}));
+    EXPECT_EQ(r.get_read_tags(), (QVector<quint32>{0, 1, 270, 269, 271, 282, 6, 65000, 271}));
     EXPECT_EQ(r.get_unhandled_tags(), QVector<quint32>{65000});
 
     tiff_builder empty;
@@ -326,7 +384,7 @@ TEST(image_metadata_reader, ifd_loops_and_nesting_end_the_walk)
         t.ascii(b, 271, "B");
         t.next(a, b);
         t.next(b, a);
-        rows.append({"chain back to IFD0", t.build(), m::error_structure, "B"});
+        rows.append({"chain back to IFD0", t.build(), m::error_structure, "A"});
     }
     {
         tiff_builder t;
@@ -444,6 +502,118 @@ TEST(image_metadata_reader, xmp_tag_length_is_clamped_to_the_file)
     EXPECT_EQ(r.get_error_code(), m::error_truncated);
     EXPECT_EQ(r.get_date_time_original(), "2023-05-14T10:20:30");
     EXPECT_EQ(r.get_make(), "Maker");
+}
+
+namespace {
+
+QByteArray xmp_dates(const char* original, const char* digitized, const char* changed)
+{
+    return xmp_packet(QStringLiteral("<exif:DateTimeOriginal>%1</exif:DateTimeOriginal>"
+                                     "<exif:DateTimeDigitized>%2</exif:DateTimeDigitized>"
+                                     "<tiff:DateTime>%3</tiff:DateTime>"
+                                     "<aux:Lens>50mm</aux:Lens>")
+                          .arg(QLatin1String(original), QLatin1String(digitized), QLatin1String(changed)))
+        .toUtf8();
+}
+
+} // namespace
+
+TEST(image_metadata_reader, jpeg_xmp_segment)
+{
+    const QByteArray iso =
+        xmp_dates("2023-05-14T10:20:30+09:00", "2023-05-14T10:20:31", "2023-05-14T10:20:32");
+    const QByteArray eoi("\xFF\xD9", 2);
+    const QByteArray scan = jpeg_segment(0xDA, QByteArray(10, '\x01')) + QByteArray(200, '\x23');
+    struct row
+    {
+        const char* what;
+        QByteArray bytes;
+        bool ok;
+        int code;
+        const char* original; // the DateTimeOriginal read
+        bool lens;
+    };
+    const row rows[] = {
+        {"XMP after Exif",
+         soi() + jfif_segment() + exif_app1(camera_tiff(false)) + jpeg_xmp_segment(iso) + scan, true, 0,
+         "2023:05:14 10:20:30", true},
+        {"XMP before Exif", soi() + jpeg_xmp_segment(iso) + exif_app1(camera_tiff(true)) + scan, true, 0,
+         "2023:05:14 10:20:30", true},
+        {"XMP only", soi() + jfif_segment() + jpeg_xmp_segment(iso) + jpeg_segment(0xDB, "q") + scan, true, 0,
+         "2023-05-14T10:20:30+09:00", true},
+        {"XMP only, no scan", soi() + jpeg_xmp_segment(iso) + eoi, true, 0, "2023-05-14T10:20:30+09:00",
+         true},
+        {"other APP1 signature", soi() + jpeg_xmp_segment(iso, "http://ns.adobe.com/xmp/extension/") + scan,
+         false, m::error_format, "Not defined", false},
+        {"XMP after the scan is not looked for",
+         soi() + exif_app1(camera_tiff(false)) + scan + jpeg_xmp_segment(iso), true, 0, "2023:05:14 10:20:30",
+         false},
+        {"XMP segment cut by the end of the file",
+         soi() + exif_app1(camera_tiff(false)) + jpeg_xmp_segment(iso).left(200), true, 0,
+         "2023:05:14 10:20:30", false},
+    };
+    for (const row& r : rows) {
+        class_image_metadata rec;
+        const outcome o = read_outcome(r.bytes, rec);
+        EXPECT_EQ(o.ok, r.ok) << r.what;
+        EXPECT_EQ(o.code, r.code) << r.what << ": " << qPrintable(rec.get_error_string());
+        EXPECT_EQ(rec.get_image_format(), m::format_jpeg) << r.what;
+        EXPECT_EQ(rec.get_date_time_original(), QString::fromLatin1(r.original)) << r.what;
+        EXPECT_EQ(rec.get_lens() == "50mm", r.lens) << r.what;
+    }
+}
+
+TEST(image_metadata_reader, xmp_never_replaces_a_directory_date_in_another_form)
+{
+    // Exif dates, then a tag 700 packet after them in the same IFD.
+    const auto tiff_with_packet = [](const QByteArray& packet, bool exif_dates) {
+        tiff_builder t;
+        const int ifd0 = t.add_ifd();
+        const int exif = t.add_ifd();
+        if (exif_dates) {
+            t.ascii(ifd0, 306, "2023:05:14 10:20:32");
+            t.pointer(ifd0, 34665, exif);
+            t.ascii(exif, 36867, "2023:05:14 10:20:30");
+            t.ascii(exif, 36868, "2023:05:14 10:20:31");
+        }
+        t.bytes(ifd0, 700, 7, packet);
+        return t.build();
+    };
+    struct row
+    {
+        const char* what;
+        QByteArray bytes;
+        const char* original;
+        const char* digitized;
+        const char* changed;
+    };
+    const QByteArray iso =
+        xmp_dates("2023-05-14T11:00:00+09:00", "2023-05-14T11:00:01", "2023-05-14T11:00:02");
+    const QByteArray exif_form =
+        xmp_dates("2023:05:14 11:00:00", "2023:05:14 11:00:01", "2023:05:14 11:00:02");
+    const row rows[] = {
+        {"ISO dates after Exif ones", tiff_with_packet(iso, true), "2023:05:14 10:20:30",
+         "2023:05:14 10:20:31", "2023:05:14 10:20:32"},
+        {"Exif-form dates replace as any later value", tiff_with_packet(exif_form, true),
+         "2023:05:14 11:00:00", "2023:05:14 11:00:01", "2023:05:14 11:00:02"},
+        {"ISO dates and no Exif ones are kept as written", tiff_with_packet(iso, false),
+         "2023-05-14T11:00:00+09:00", "2023-05-14T11:00:01", "2023-05-14T11:00:02"},
+        {"JPEG: ISO dates in the XMP segment",
+         soi() + exif_app1(tiff_with_packet(QByteArray(), true)) + jpeg_xmp_segment(iso),
+         "2023:05:14 10:20:30", "2023:05:14 10:20:31", "2023:05:14 10:20:32"},
+    };
+    for (const row& r : rows) {
+        class_image_metadata rec;
+        ASSERT_TRUE(read_into(rec, r.bytes)) << r.what;
+        EXPECT_EQ(rec.get_date_time_original(), QString::fromLatin1(r.original)) << r.what;
+        EXPECT_EQ(rec.get_date_time_digitized(), QString::fromLatin1(r.digitized)) << r.what;
+        EXPECT_EQ(rec.get_date_time(), QString::fromLatin1(r.changed)) << r.what;
+        EXPECT_EQ(rec.get_lens(), "50mm") << r.what;
+        // The copy keeps which dates came from the directories.
+        class_image_metadata copy = rec;
+        copy.read_xmp_packet(QString::fromUtf8(iso));
+        EXPECT_EQ(copy.get_date_time_original(), rec.get_date_time_original()) << r.what;
+    }
 }
 
 TEST(image_metadata_reader, open_file)
