@@ -8,7 +8,8 @@
 
 // The languages of config/language.xml and the paths of their translation
 // files. Made on the stack for each use; a snapshot of the file at
-// construction.
+// construction. The file is read once and again only after it changed on
+// disk, however many maps are made.
 class class_language_map : public QObject
 {
     Q_OBJECT
@@ -20,8 +21,9 @@ public:
     int get_selected_id() const;
     // True when the file forbids changing the language ("true", exactly).
     bool is_forbidden() const;
-    // Stores id as the selected language in language.xml (atomically, indent 4).
-    // This instance keeps its old selected id.
+    // Stores id as the selected language in language.xml (atomically, indent 4);
+    // a file that already selects id is not written. This instance keeps its
+    // old selected id.
     bool set_selected_id(int id);
     // <program folder>/resource/language/<series>/<name>.qm of the selected
     // language, or of language id; a language not in the table uses the name

@@ -1,17 +1,80 @@
 #include "class_xml_file.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QXmlStreamReader>
+
+// Whether the elements nest deeper than limit. The stream reader keeps its
+// own stack, so it measures any depth safely; a malformed file is left to
+// the DOM parser to refuse.
+static bool nests_deeper_than(const QByteArray& content, int limit)
+{
+    QXmlStreamReader xml(content);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > limit)
+                return true;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Invalid:
+            return false;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// The refusal is said once for each state of a file, however often the
+// program reads it. The list lives on the application object, which the
+// copies of this unit inside the panel libraries share.
+static bool first_refusal(const QString& path)
+{
+    static QMutex lock;
+    static QStringList own_list; // before the application object exists
+    const QFileInfo info(path);
+    const QString key = path + QLatin1Char('\n') + QString::number(info.size()) + QLatin1Char('\n') +
+                        QString::number(info.lastModified().toMSecsSinceEpoch());
+    const char* const property = "td_xml_files_refused";
+    QMutexLocker locker(&lock);
+    QCoreApplication* app = QCoreApplication::instance();
+    QStringList refused = app ? app->property(property).toStringList() : own_list;
+    if (refused.contains(key))
+        return false;
+    refused << key;
+    if (app)
+        app->setProperty(property, refused);
+    else
+        own_list = refused;
+    return true;
+}
 
 bool class_xml_file::load(const QString& path, QDomDocument& doc)
 {
+    doc.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const bool ok = doc.setContent(&file, false);
+    const QByteArray content = file.readAll();
     file.close();
+    if (nests_deeper_than(content, max_depth)) {
+        if (first_refusal(path))
+            qWarning().noquote() << "class_xml_file: not read, elements nest deeper than" << max_depth << "in"
+                                 << path;
+        return false;
+    }
+    const bool ok = doc.setContent(content, false);
     if (!ok)
         doc.clear();
     return ok;

@@ -10,8 +10,14 @@
 class class_xml_file
 {
 public:
+    // Settings files are a few levels deep; the DOM parser recurses once per
+    // level, so a deeper file could overflow the stack.
+    static constexpr int max_depth = 64;
+
     // Parses the whole file into doc (no namespace processing). False when the
-    // file does not open or does not parse; doc is then left empty.
+    // file does not open, does not parse or nests elements deeper than
+    // max_depth; doc is then left empty. A file refused for its depth is left
+    // as it is, and one warning line says so (once while the file stays the same).
     static bool load(const QString& path, QDomDocument& doc);
     // Writes doc with an indent of 4 in the encoding its XML declaration names
     // (UTF-8 when none). False, with the file untouched, when the file does not
