@@ -22,6 +22,8 @@ find_program(TD_LUPDATE NAMES lupdate lupdate-qt5 PATHS /usr/lib/qt5/bin /usr/li
 # - skin/<skin>/...: installed as resource/skin/<skin>/<SKIN_MODULE>/...
 #   (default module: the folder's name); the code names the module as
 #   TD_SKIN_MODULE;
+# - its logging category "td.panel_<name>", which its code names as TD_LOG
+#   (td_log.h): qCDebug(TD_LOG) << ...;
 # - translations/<language>.ts: compiled into the language's .qm; the target
 #   panel_<name>_lupdate (and td_lupdate for all panels) writes them from the
 #   code;
@@ -54,7 +56,14 @@ function(td_add_panel name)
         CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     target_include_directories(${core} PUBLIC ${here})
     target_link_libraries(${core} PUBLIC td_widgets devlink Qt5::Widgets ${P_LIBS})
-    target_compile_definitions(${core} PRIVATE TD_SKIN_MODULE="${P_SKIN_MODULE}")
+    target_compile_definitions(${core} PRIVATE TD_SKIN_MODULE="${P_SKIN_MODULE}" TD_LOG=panel_${name}_log)
+    set(log_source ${CMAKE_CURRENT_BINARY_DIR}/panel_${name}_log.cpp)
+    file(CONFIGURE OUTPUT ${log_source} CONTENT "// Made by td_add_panel().
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(panel_${name}_log, \"td.panel_${name}\", QtInfoMsg)
+")
+    target_sources(${core} PRIVATE ${log_source})
     if(P_TABS)
         td_panel_list(${core} ${name}_tabs PANELS ${P_TABS})
     endif()

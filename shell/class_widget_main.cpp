@@ -8,11 +8,11 @@
 #include "class_widget_about.h"
 #include "class_widget_close_switch.h"
 #include "main_window_panels.h"
+#include "td_log.h"
 #include "ui_class_widget_main.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDebug>
 #include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -261,7 +261,7 @@ void class_widget_main::slot_change_language(int id)
     const QString path = languages.get_qm_path(id);
     languages.set_selected_id(id);
     if (!translator.load(path, QString(), QString(), QString()))
-        qDebug() << "class_widget_main::slot_change_language::ret=" << false << path;
+        qCDebug(TD_LOG) << "class_widget_main::slot_change_language::ret=" << false << path;
     app->installTranslator(&translator);
     retranslate_tray_icon();
 }
@@ -270,7 +270,7 @@ void class_widget_main::slot_change_font()
 {
     QFile file(class_program_dir::resolve(QStringLiteral("resource/font/font.qss")));
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "class_widget_main::slot_change_font ret = " << false;
+        qCDebug(TD_LOG) << "class_widget_main::slot_change_font ret = " << false;
         return;
     }
     app->setStyleSheet(QString::fromUtf8(file.readAll()));
@@ -467,7 +467,7 @@ void class_widget_main::slot_usim_status(USIM_STATUS status)
 
 void class_widget_main::slot_new_email_arrival()
 {
-    qDebug() << "tressil 222222222 new email arrival";
+    qCDebug(TD_LOG) << "tressil 222222222 new email arrival";
     emit signal_new_email_arrival();
 }
 

@@ -8,10 +8,10 @@
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
 #include "main_window_panels.h"
+#include "td_log.h"
 #include "ui_class_widget_plugin.h"
 
 #include <QAction>
-#include <QDebug>
 #include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -96,7 +96,7 @@ void class_widget_plugin::add_language_sub_menu_actions(QObject* parent, QMenu* 
 {
     class_language_map languages;
     if (languages.language_map.isEmpty())
-        qDebug() << "class_widget_plugin::add_language_sub_menu_actions::language_map<=0.";
+        qCDebug(TD_LOG) << "class_widget_plugin::add_language_sub_menu_actions::language_map<=0.";
     for (auto it = languages.language_map.cbegin(); it != languages.language_map.cend(); ++it)
         menu->addAction(new QAction(tr(it->display_name.toUtf8().constData()), parent));
 }
@@ -126,9 +126,9 @@ void class_widget_plugin::change_language_sub_memu()
     class_language_map languages;
     const QList<QAction*> actions = menu_language->actions();
     if (languages.language_map.isEmpty())
-        qDebug() << "class_widget_plugin::change_language_sub_memu::language_map<=0.";
+        qCDebug(TD_LOG) << "class_widget_plugin::change_language_sub_memu::language_map<=0.";
     if (languages.language_map.size() != actions.size())
-        qDebug() << "class_widget_plugin::change_language_sub_memu::language_map.size()!=list_language_"
+        qCDebug(TD_LOG) << "class_widget_plugin::change_language_sub_memu::language_map.size()!=list_language_"
                     "action.size().";
     int i = 0;
     for (auto it = languages.language_map.cbegin(); it != languages.language_map.cend() && i < actions.size();
@@ -321,7 +321,7 @@ void class_widget_plugin::select_page(QPushButton* button, UI_PLUGIN_ID page)
     emit signal_select_panel(page);
     current_plugin = page;
     if (page == UI_PLUGIN_DEVICE_HUB && !is_login) {
-        qDebug() << "**********_loginOrNot************" << false;
+        qCDebug(TD_LOG) << "**********_loginOrNot************" << false;
         emit signal_turn_to_device_widget(0);
         emit signal_set_tab_checked_in_device_setting(0);
     }

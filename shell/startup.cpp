@@ -3,10 +3,10 @@
 #include "class_config_xml.h"
 #include "class_language_map.h"
 #include "class_program_dir.h"
+#include "td_log.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFile>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -18,7 +18,7 @@ bool install_start_translator(QApplication& app, QTranslator& translator)
     class_language_map languages;
     const bool loaded = translator.load(languages.get_qm_path(), QString(), QString(), QString());
     if (!loaded)
-        qDebug() << "main::change_language" << false;
+        qCDebug(TD_LOG) << "main::change_language" << false;
     app.installTranslator(&translator);
     return loaded;
 }

@@ -2,9 +2,9 @@
 
 #include "class_bl_interface.h"
 #include "class_style_sheet.h"
+#include "td_log.h"
 #include "ui_class_init_device_name.h"
 
-#include <QDebug>
 
 class_init_device_name::class_init_device_name(class_bl_interface* bl_interface, QWidget* parent)
     : class_dialog_base(parent), ui(new Ui::class_init_device_name), bl_interface(bl_interface)
@@ -34,7 +34,7 @@ void class_init_device_name::readDeviceName()
     QString name;
     if (bl_interface->setting_status_get_device_name(name) == NORVIK_OK) {
         ui->leDeviceName->setText(name);
-        qDebug() << "class_init_device_name::readDeviceName" << name;
+        qCDebug(TD_LOG) << "class_init_device_name::readDeviceName" << name;
     }
     ui->lbPromot->setStyleSheet(QStringLiteral("color:black;"));
 }
@@ -53,7 +53,7 @@ void class_init_device_name::on_btnOK_clicked()
         return;
     }
     const int result = bl_interface->setting_status_set_device_name(name);
-    qDebug() << "Init Device name return:" << result;
+    qCDebug(TD_LOG) << "Init Device name return:" << result;
     done(result == NORVIK_OK ? 1 : 0);
 }
 

@@ -3,11 +3,11 @@
 #include "class_bl_interface.h"
 #include "class_message_box_fade.h"
 #include "class_style_sheet.h"
+#include "td_log.h"
 #include "ui_class_init_time.h"
 
 #include <QCalendarWidget>
 #include <QDateTime>
-#include <QDebug>
 #include <QTextCharFormat>
 
 static void init_accounts_resources()
@@ -59,7 +59,7 @@ void class_init_time::load_device_time()
         ui->teHour->setTime(QTime(hour, 0, 0));
     if (QTime::isValid(0, minute, 0))
         ui->teMinute->setTime(QTime(0, minute, 0));
-    qDebug() << QString::asprintf("class_init_time year:%d, month:%d, day:%d, hour:%d, minute:%d", year,
+    qCDebug(TD_LOG) << QString::asprintf("class_init_time year:%d, month:%d, day:%d, hour:%d, minute:%d", year,
                                   month, day, hour, minute);
 }
 
@@ -68,7 +68,7 @@ void class_init_time::on_btnOK_clicked()
     const QTime time(ui->teHour->time().hour(), ui->teMinute->time().minute(), 0, 0);
     QDateTime date_time(ui->dateEdit->date(), time, Qt::LocalTime);
     const int result = bl_interface->device_connection_init_time(date_time);
-    qDebug() << "User manager#Init time return:" << result;
+    qCDebug(TD_LOG) << "User manager#Init time return:" << result;
     // The first use goes on either way, but a clock that was not set stamps
     // every later log wrongly: the user is told.
     if (result != NORVIK_OK) {

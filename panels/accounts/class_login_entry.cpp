@@ -5,9 +5,9 @@
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
 #include "class_style_sheet.h"
+#include "td_log.h"
 #include "ui_class_login_entry.h"
 
-#include <QDebug>
 #include <QRegularExpressionValidator>
 
 class_login_entry::class_login_entry(class_bl_interface* bl_interface, QWidget* parent)
@@ -56,7 +56,7 @@ void class_login_entry::on_btnOK_clicked()
     QString password = ui->lePassword->text();
     bool matches = false;
     int result = bl_interface->device_connection_verify_password(password, matches);
-    qDebug() << "login entry#verify_password return:" << result << " flag:" << (matches ? "true" : "false");
+    qCDebug(TD_LOG) << "login entry#verify_password return:" << result << " flag:" << (matches ? "true" : "false");
     // A compare that never reached the device says nothing about the password.
     if (result != NORVIK_OK) {
         show_prompt_error(tr("The device did not answer, please try again."));
@@ -69,7 +69,7 @@ void class_login_entry::on_btnOK_clicked()
 
     int answer = 0;
     result = bl_interface->device_connection_send_login_to_device(answer);
-    qDebug() << "class_login_entry #Login return:" << result << " err:" << answer;
+    qCDebug(TD_LOG) << "class_login_entry #Login return:" << result << " err:" << answer;
     if (result != NORVIK_OK) {
         done(0);
         return;
@@ -82,7 +82,7 @@ void class_login_entry::on_btnOK_clicked()
 
     QMultiMap<QString, QString> info;
     const int info_result = bl_interface->setting_status_get_device_version(info);
-    qDebug() << "class_login_entry::isSkipPasswordEntry" << info;
+    qCDebug(TD_LOG) << "class_login_entry::isSkipPasswordEntry" << info;
     const QString imei = info_result == NORVIK_OK ? info.value(QStringLiteral("Device_IMEI")) : QString();
     // Only a device with a usable IMEI has a key of its own; without one the
     // choice is not stored, so no skip is ever shared between devices.
@@ -113,7 +113,7 @@ void class_login_entry::on_label_linkActivated(const QString&)
         return;
     int answer = -1;
     const int result = bl_interface->device_connection_resend_password(answer);
-    qDebug() << "User manager#resend pw return:" << result;
+    qCDebug(TD_LOG) << "User manager#resend pw return:" << result;
     if (result != NORVIK_OK)
         return;
     if (answer == 0) {

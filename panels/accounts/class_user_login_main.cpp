@@ -11,9 +11,9 @@
 #include "class_message_box_fade.h"
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
+#include "td_log.h"
 #include "ui_class_user_login_main.h"
 
-#include <QDebug>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
@@ -101,7 +101,7 @@ bool class_user_login_main::may_start(request what)
     if (flow_closed && what != request::none)
         deferred = what;
     else
-        qDebug() << "class_user_login_main: a flow is running, request ignored";
+        qCDebug(TD_LOG) << "class_user_login_main: a flow is running, request ignored";
     return false;
 }
 
@@ -138,10 +138,10 @@ void class_user_login_main::slot_try_to_login_device()
     flow_guard guard(this);
     bool saved = false;
     const int result = bl_interface->device_connection_is_password_saved(saved);
-    qDebug() << "slot_try_to_login_device=" << result;
+    qCDebug(TD_LOG) << "slot_try_to_login_device=" << result;
     if (result != NORVIK_OK)
         return;
-    qDebug() << "class_user_login_main::slot_try_to_login_device" << (saved ? "true" : "false");
+    qCDebug(TD_LOG) << "class_user_login_main::slot_try_to_login_device" << (saved ? "true" : "false");
     if (saved)
         savedPasswordLogin();
     else
@@ -168,7 +168,7 @@ void class_user_login_main::firstUseLogin()
     const bool members_empty = isMemberListEmpty();
     int answer = 0;
     const int result = bl_interface->device_connection_send_login_to_device(answer);
-    qDebug() << "User manager#Login return:" << result << " err:" << answer;
+    qCDebug(TD_LOG) << "User manager#Login return:" << result << " err:" << answer;
     if (result != NORVIK_OK)
         return;
     if (answer != 0) {
@@ -191,7 +191,7 @@ void class_user_login_main::savedPasswordLogin()
     } else {
         int answer = 0;
         const int result = bl_interface->device_connection_send_login_to_device(answer);
-        qDebug() << "User manager pw no save#Login return:" << result << " err:" << answer;
+        qCDebug(TD_LOG) << "User manager pw no save#Login return:" << result << " err:" << answer;
         if (result != NORVIK_OK)
             return;
         if (answer != 0) {
@@ -218,7 +218,7 @@ bool class_user_login_main::isMemberListEmpty()
 {
     bool empty = false;
     const int result = bl_interface->device_connection_is_member_list_empty(empty);
-    qDebug() << "User manager#member empty return:" << result << ". Empty:" << (empty ? "true" : "false");
+    qCDebug(TD_LOG) << "User manager#member empty return:" << result << ". Empty:" << (empty ? "true" : "false");
     return result == NORVIK_OK ? empty : true;
 }
 
@@ -226,7 +226,7 @@ QString class_user_login_main::skip_key()
 {
     QMultiMap<QString, QString> info;
     const int result = bl_interface->setting_status_get_device_version(info);
-    qDebug() << "class_user_login_main::isSkipPasswordEntry" << info;
+    qCDebug(TD_LOG) << "class_user_login_main::isSkipPasswordEntry" << info;
     return class_config_xml::skip_password_key(result == NORVIK_OK ? info.value(QStringLiteral("Device_IMEI"))
                                                                    : QString());
 }
@@ -239,7 +239,7 @@ bool class_user_login_main::isSkipPasswordEntry()
         return false;
     class_config_xml config(QStringLiteral("app_config.xml"));
     const int value = config.get_value(key).toInt();
-    qDebug() << "class_user_login_main::isSkipPasswordEntry value" << value;
+    qCDebug(TD_LOG) << "class_user_login_main::isSkipPasswordEntry value" << value;
     return value == 1;
 }
 
@@ -277,10 +277,10 @@ void class_user_login_main::connected_step()
         return;
     bool saved = false;
     const int result = bl_interface->device_connection_is_password_saved(saved);
-    qDebug() << "class_user_login_main::slot_device_status_changed pw saved return:" << result;
+    qCDebug(TD_LOG) << "class_user_login_main::slot_device_status_changed pw saved return:" << result;
     if (result != NORVIK_OK)
         return;
-    qDebug() << "class_user_login_main::slot_device_status_changed saved:" << saved;
+    qCDebug(TD_LOG) << "class_user_login_main::slot_device_status_changed saved:" << saved;
     if (!saved)
         firstUseLogin();
 }
@@ -335,13 +335,13 @@ void class_user_login_main::slot_logout_device_for_poweroff()
 
 void class_user_login_main::slot_initiative_logout_ui(quint8 code)
 {
-    qDebug() << "slot_initiative_logout_ui-interruptCode:" << int(code);
+    qCDebug(TD_LOG) << "slot_initiative_logout_ui-interruptCode:" << int(code);
     emit signal_login_state_changed(false);
 }
 
 void class_user_login_main::slot_simulate_crash()
 {
-    qDebug() << "class_user_login_main::slot_simulate_crash"
+    qCDebug(TD_LOG) << "class_user_login_main::slot_simulate_crash"
              << bl_interface->device_connection_simulate_crash();
 }
 
@@ -386,7 +386,7 @@ bool class_user_login_main::initLoginPassword(const QString& password)
 {
     QString text = password;
     const int result = bl_interface->device_connection_set_password(text);
-    qDebug() << "Init login password return:" << result;
+    qCDebug(TD_LOG) << "Init login password return:" << result;
     return result == NORVIK_OK;
 }
 

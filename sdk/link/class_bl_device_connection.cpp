@@ -2,8 +2,7 @@
 
 #include "class_protocol_diag.h"
 #include "class_send_cmd.h"
-
-#include <QDebug>
+#include "devlink_log.h"
 
 namespace {
 
@@ -165,7 +164,7 @@ void class_bl_device_connection::slot_initiative_logout(class_response_cmd respo
     if (!indication_is(response, "4BD94600"))
         return;
     const quint8 reason = response.payload.size() > 4 ? static_cast<quint8>(response.payload[4]) : 0;
-    qDebug() << "slot_initiative_logout" << static_cast<int>(reason);
+    qCDebug(devlink_log) << "slot_initiative_logout" << static_cast<int>(reason);
     m_login_status = false;
     emit signal_initiative_logout(reason);
 }

@@ -1,6 +1,7 @@
 #include "class_channel_serial_linux.h"
 
-#include <QDebug>
+#include "devlink_log.h"
+
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QTimer>
@@ -74,8 +75,8 @@ int class_channel_serial_linux::start_com(QString port_name)
         m_dropped = false;
         m_port->setPortName(port_name);
         if (!m_port->open(QIODevice::ReadWrite)) {
-            qDebug() << "class_channel_serial_linux::start_com open fail::" << port_name
-                     << m_port->errorString();
+            qCDebug(devlink_log) << "class_channel_serial_linux::start_com open fail::" << port_name
+                                 << m_port->errorString();
             return;
         }
         // A pseudo-terminal takes the line settings; it refuses modem-line requests,

@@ -1,9 +1,9 @@
 #include "class_data_router.h"
 
 #include "class_channel_serial_linux.h"
+#include "devlink_log.h"
 
 #include <QDeadlineTimer>
-#include <QDebug>
 #include <QList>
 #include <QMutexLocker>
 #include <QThread>
@@ -91,7 +91,7 @@ int class_data_router::start_com(QString port_name)
             Qt::DirectConnection);
     // A port that does not open leaves the router started; requests then time out.
     if (!channel->start_com(port_name))
-        qDebug() << "class_data_router::start_com port not opened::" << port_name;
+        qCDebug(devlink_log) << "class_data_router::start_com port not opened::" << port_name;
     {
         QMutexLocker lock(&m_mutex);
         m_channel = channel;
@@ -150,7 +150,7 @@ int class_data_router::send_and_receive_cmd_in_queue(class_response_cmd& respons
         if (m_wake == WAKE_STOPPED)
             return ROUTER_NOT_STARTED;
         lock.unlock();
-        qDebug() << "_wait_condition time out";
+        qCDebug(devlink_log) << "_wait_condition time out";
         return ROUTER_TIME_OUT;
     }
     m_current_request = cmd;
@@ -186,7 +186,7 @@ int class_data_router::send_and_receive_cmd_in_queue(class_response_cmd& respons
         return ROUTER_NOT_STARTED;
     remember_timed_out_locked(header, time_out);
     lock.unlock();
-    qDebug() << "_wait_condition time out";
+    qCDebug(devlink_log) << "_wait_condition time out";
     return ROUTER_TIME_OUT;
 }
 
@@ -370,8 +370,8 @@ int class_data_router::parse_diag_received_data(QByteArray data)
             }
         }
         if (m_buffer.size() > receive_buffer_limit) {
-            qDebug() << "class_data_router::parse_diag_received_data no flag in" << m_buffer.size()
-                     << "bytes, dropped";
+            qCDebug(devlink_log) << "class_data_router::parse_diag_received_data no flag in"
+                                 << m_buffer.size() << "bytes, dropped";
             m_buffer.clear();
         }
     }

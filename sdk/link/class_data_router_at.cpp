@@ -2,7 +2,8 @@
 // with the end-flag table and hands a finished reply to the waiting caller.
 #include "class_data_router.h"
 
-#include <QDebug>
+#include "devlink_log.h"
+
 #include <QList>
 #include <QMutexLocker>
 
@@ -46,8 +47,8 @@ int class_data_router::parse_at_received_data(QByteArray data)
             }
         }
         if (m_buffer.size() > receive_buffer_limit) {
-            qDebug() << "class_data_router::parse_at_received_data no end flag in" << m_buffer.size()
-                     << "bytes, dropped";
+            qCDebug(devlink_log) << "class_data_router::parse_at_received_data no end flag in"
+                                 << m_buffer.size() << "bytes, dropped";
             m_buffer.clear();
         }
     }

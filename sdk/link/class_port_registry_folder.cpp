@@ -1,6 +1,7 @@
 #include "class_port_registry_folder.h"
 
-#include <QDebug>
+#include "devlink_log.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ QStringList class_port_registry_folder::get_service_instances(const QString& ser
     if (!QFileInfo::exists(folder))
         return ids;
     if (!is_private_folder(m_dir) || !is_private_folder(folder)) {
-        qDebug() << "class_port_registry_folder: not read, another user can write it::" << folder;
+        qCDebug(devlink_log) << "class_port_registry_folder: not read, another user can write it::" << folder;
         return ids;
     }
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);

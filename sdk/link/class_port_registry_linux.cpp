@@ -2,8 +2,7 @@
 
 #include "class_port_registry_folder.h"
 #include "class_port_registry_sysfs.h"
-
-#include <QDebug>
+#include "devlink_log.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ QStringList class_port_registry_linux::get_service_instances(const QString& serv
             id.prepend(folder_prefix);
         break;
     case SOURCE_NONE:
-        qDebug() << "class_port_registry_linux: services_path names no source::" << services_path;
+        qCDebug(devlink_log) << "class_port_registry_linux: services_path names no source::" << services_path;
         break;
     }
     return ids;

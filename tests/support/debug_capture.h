@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QString>
@@ -9,19 +10,32 @@
 namespace td_test {
 
 // Debug output collected while an object of this type lives (one at a time),
-// from every thread.
+// from every thread. The program's own categories ("td.*", off by default for
+// debug) are turned on meanwhile, unless the test looks at them as they ship.
 class debug_capture
 {
 public:
-    debug_capture()
+    enum categories
+    {
+        td_debug_on,
+        as_shipped,
+    };
+    explicit debug_capture(categories which = td_debug_on)
     {
         {
             QMutexLocker lock(&mutex());
             all().clear();
+            line_categories().clear();
         }
+        if (which == td_debug_on)
+            QLoggingCategory::setFilterRules(QStringLiteral("td.*.debug=true"));
         previous = qInstallMessageHandler(&debug_capture::handler);
     }
-    ~debug_capture() { qInstallMessageHandler(previous); }
+    ~debug_capture()
+    {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
     debug_capture(const debug_capture&) = delete;
     debug_capture& operator=(const debug_capture&) = delete;
 
@@ -30,6 +44,12 @@ public:
     {
         QMutexLocker lock(&mutex());
         return all();
+    }
+    // The category of each line, in the same order.
+    static QStringList categories_of_lines()
+    {
+        QMutexLocker lock(&mutex());
+        return line_categories();
     }
     bool contains(const QString& part) const { return count(part) > 0; }
     int count(const QString& part) const
@@ -46,15 +66,21 @@ private:
         static QStringList lines;
         return lines;
     }
+    static QStringList& line_categories()
+    {
+        static QStringList names;
+        return names;
+    }
     static QMutex& mutex()
     {
         static QMutex m;
         return m;
     }
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& msg)
+    static void handler(QtMsgType, const QMessageLogContext& context, const QString& msg)
     {
         QMutexLocker lock(&mutex());
         all() << msg;
+        line_categories() << QString::fromLatin1(context.category ? context.category : "");
     }
     QtMessageHandler previous = nullptr;
 };

@@ -1,7 +1,8 @@
 #include "class_panel_host.h"
 
+#include "td_log.h"
+
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFileInfo>
 #include <QLayout>
 #include <QLibrary>
@@ -80,12 +81,12 @@ QWidget* class_panel_host::load_ui(QLibrary* library, const QString& file_name, 
     const QString path = code_dir() + QStringLiteral("/ui_plugins/") + file_name;
     library->setFileName(path);
     if (!library->load()) {
-        qDebug() << where.constData() << path << "false" << library->errorString();
+        qCDebug(TD_LOG) << where.constData() << path << "false" << library->errorString();
         return nullptr;
     }
     auto entry = reinterpret_cast<load_plugin_function>(library->resolve("load_plugin"));
     if (!entry) {
-        qDebug() << where.constData() << path << " resolve load_plugin false.";
+        qCDebug(TD_LOG) << where.constData() << path << " resolve load_plugin false.";
         return nullptr;
     }
     return entry(bl, parent);

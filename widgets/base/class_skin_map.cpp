@@ -2,8 +2,8 @@
 
 #include "class_program_dir.h"
 #include "class_xml_file.h"
+#include "td_log.h"
 
-#include <QDebug>
 #include <QDomElement>
 
 namespace {
@@ -34,7 +34,7 @@ void class_skin_map::load_skins()
         const QDomElement item = node.toElement();
         const QString forbidden = item.attribute(QStringLiteral("forbidden"));
         if (forbidden.contains(QLatin1String("true"), Qt::CaseInsensitive)) {
-            qDebug() << "class_skin_map 2" << forbidden;
+            qCDebug(TD_LOG) << "class_skin_map 2" << forbidden;
             continue;
         }
         skin_entry entry;

@@ -1,8 +1,8 @@
 #include "class_style_sheet.h"
 
 #include "class_skin_map.h"
+#include "td_log.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QWidget>
 
@@ -33,7 +33,7 @@ bool class_style_sheet::apply_or_report(QWidget* widget, const QString& path)
 {
     if (apply(widget, path))
         return true;
-    qDebug() << "slot_change_skin::open qss file fail::" << path;
+    qCDebug(TD_LOG) << "slot_change_skin::open qss file fail::" << path;
     return false;
 }
 

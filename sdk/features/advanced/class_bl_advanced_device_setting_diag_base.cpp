@@ -2,8 +2,7 @@
 
 #include "class_bl_diag_exchange.h"
 #include "class_protocol_diag.h"
-
-#include <QDebug>
+#include "devlink_log.h"
 
 namespace {
 
@@ -202,7 +201,7 @@ void class_bl_advanced_device_setting_diag_base::slot_fota_new_version_initiativ
     class_fota_new_version version;
     if (m_protocol_diag->parse_fota_new_version_rsp(response, version) != 0)
         return;
-    qDebug() << "HHHHHHHHHHHHHHHHHHHHHHslot_fota_new_version_initiative_response in";
+    qCDebug(devlink_log) << "HHHHHHHHHHHHHHHHHHHHHHslot_fota_new_version_initiative_response in";
     emit signal_new_version_initiative(version);
 }
 

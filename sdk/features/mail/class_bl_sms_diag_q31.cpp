@@ -2,8 +2,7 @@
 
 #include "class_data_router.h"
 #include "class_protocol_diag.h"
-
-#include <QDebug>
+#include "devlink_log.h"
 
 namespace {
 
@@ -371,33 +370,33 @@ int class_bl_sms_diag_q31::sms_delete_box(int)
 
 void class_bl_sms_diag_q31::slot_sms_new_arrival(class_response_cmd response)
 {
-    qDebug() << "vortel slot_sms_new_arrival cmd_header" << response.header.toHex();
+    qCDebug(devlink_log) << "vortel slot_sms_new_arrival cmd_header" << response.header.toHex();
     // A frame that failed its check cannot say which message to read.
     if (response.header != new_mail_header || response.result != 0 || !m_protocol_diag)
         return;
     q31_diag_new_sms_ind indication;
     if (m_protocol_diag->parse_sms_new_arrival_ind_q31(indication, response) != 0)
         return;
-    qDebug() << "vortel slot_sms_new_arrival delete_index =" << indication.delete_index;
+    qCDebug(devlink_log) << "vortel slot_sms_new_arrival delete_index =" << indication.delete_index;
     if (indication.storage_code != class_protocol_diag_q31_sms::STORAGE_ME) {
-        qDebug() << "vortel slot_sms_new_arrival location != MEMORY_LOCATION_ME";
+        qCDebug(devlink_log) << "vortel slot_sms_new_arrival location != MEMORY_LOCATION_ME";
         return;
     }
     if (indication.type_code != 1) {
-        qDebug() << "vortel slot_sms_new_arrival 1 != res.msg_type";
+        qCDebug(devlink_log) << "vortel slot_sms_new_arrival 1 != res.msg_type";
         return;
     }
     class_msg message;
     const READ_RESULT r = read_message(message, indication.box, indication.message_id, indication.type_code,
                                        MEMORY_LOCATION_ME);
     if (r == READ_REFUSED) {
-        qDebug() << "vortel error slot_sms_new_arrival protocol_error_sms";
+        qCDebug(devlink_log) << "vortel error slot_sms_new_arrival protocol_error_sms";
         return;
     }
     if (r != READ_OK)
         return;
     if (message.msg_type == 1) {
-        qDebug() << "vortel slot_sms_new_arrival emit signal_sms_new_arrival";
+        qCDebug(devlink_log) << "vortel slot_sms_new_arrival emit signal_sms_new_arrival";
         msg_cache.prepend(message);
         emit signal_sms_new_arrival(message, indication.delete_index);
     }

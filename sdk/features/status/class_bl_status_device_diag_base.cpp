@@ -2,8 +2,7 @@
 
 #include "class_bl_diag_exchange.h"
 #include "class_protocol_diag.h"
-
-#include <QDebug>
+#include "devlink_log.h"
 
 namespace {
 
@@ -139,7 +138,7 @@ int class_bl_status_device_diag_base::setting_status_device_resend_password(int&
 
 void class_bl_status_device_diag_base::slot_new_email_arrival(class_response_cmd response)
 {
-    qDebug() << "slot_new_email_arrival:: response_cmd.cmd_header:" << response.header.toHex();
+    qCDebug(devlink_log) << "slot_new_email_arrival:: response_cmd.cmd_header:" << response.header.toHex();
     if (response.result == class_response_cmd::RESULT_OK && indication_is(response, "4BD94B00"))
         emit signal_new_email_arrival();
 }

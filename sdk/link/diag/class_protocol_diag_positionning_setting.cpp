@@ -4,8 +4,7 @@
 #include "class_diag_packet.h"
 #include "class_diag_record.h"
 #include "class_diag_text.h"
-
-#include <QDebug>
+#include "devlink_log.h"
 
 namespace {
 
@@ -190,8 +189,9 @@ int class_protocol_diag_positionning_setting::parse_get_postioning_scheduled_rsp
                                     .arg(end_year, 4, 10, QLatin1Char('0'))
                                     .arg(end_month, 2, 10, QLatin1Char('0'))
                                     .arg(end_day, 2, 10, QLatin1Char('0'));
-    qDebug() << "tressil************parse_get_postioning_scheduled_rsp:scheduled_pos.end_date_ful_str"
-             << schedule.end_date_ful_str;
+    qCDebug(devlink_log)
+        << "tressil************parse_get_postioning_scheduled_rsp:scheduled_pos.end_date_ful_str"
+        << schedule.end_date_ful_str;
     return 0;
 }
 

@@ -93,6 +93,11 @@ TEST_F(login_dialogs, the_password_form_takes_six_to_ten_letters_or_digits_twice
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(field(form, "lePassword"), "abc123");
     EXPECT_TRUE(log.contains("Init login password return: 4"));
+    // In the panel's own logging category.
+    const QStringList lines = log.lines();
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith("Init login password return:"))
+            EXPECT_EQ(log.categories_of_lines().at(i), "td.panel_accounts");
 
     // Escape does nothing; Cancel turns everything back.
     QTest::keyClick(form, Qt::Key_Escape);

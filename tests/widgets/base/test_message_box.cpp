@@ -1,4 +1,5 @@
 #include "class_message_box.h"
+#include "debug_capture.h"
 #include "program_fixture.h"
 #include "td_modal.h"
 
@@ -8,12 +9,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList debug_lines;
-void collect(QtMsgType, const QMessageLogContext&, const QString& msg)
-{
-    debug_lines << msg;
-}
 
 class message_box_test : public td_test::empty_program_fixture
 {
@@ -165,14 +160,20 @@ TEST_F(message_box_test, skin_style_sheet_is_loaded_up_to_the_first_zero_byte)
 
 TEST_F(message_box_test, missing_style_sheet_leaves_the_box_unstyled_and_names_the_path)
 {
-    debug_lines.clear();
-    QtMessageHandler old = qInstallMessageHandler(collect);
-    class_message_box box("Hint", "text", QMessageBox::Ok);
-    qInstallMessageHandler(old);
-    EXPECT_EQ(box.styleSheet(), "");
     const QString expected = QString("slot_change_skin::open qss file fail:: \"%1\"")
                                  .arg(path("resource/skin/english/common/class_message_box.qss"));
-    EXPECT_TRUE(debug_lines.contains(expected)) << debug_lines.join("\n").toStdString();
+    {
+        td_test::debug_capture debug;
+        class_message_box box("Hint", "text", QMessageBox::Ok);
+        EXPECT_EQ(box.styleSheet(), "");
+        const QStringList lines = debug.lines();
+        ASSERT_TRUE(lines.contains(expected)) << lines.join("\n").toStdString();
+        EXPECT_EQ(debug.categories_of_lines().at(lines.indexOf(expected)), "td.widgets");
+    }
+    // The widget library's debug lines are off unless asked for.
+    td_test::debug_capture shipped(td_test::debug_capture::as_shipped);
+    class_message_box box("Hint", "text", QMessageBox::Ok);
+    EXPECT_FALSE(shipped.contains("slot_change_skin::open qss file fail::"));
 }
 
 } // namespace

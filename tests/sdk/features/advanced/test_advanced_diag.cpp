@@ -2,6 +2,7 @@
 // update time, the firmware queries, the passwords, the device's refusals,
 // rejected, corrupt, short and missing replies.
 #include "class_bl_advanced_device_setting_diag_base.h"
+#include "debug_capture.h"
 #include "diag_feature_fixture.h"
 #include "norvik_error.h"
 
@@ -19,29 +20,6 @@ protected:
     {
         on_device([](class_emulator_state& s) { s.session.logged_in = true; });
     }
-};
-
-// Every debug line written while one is alive.
-class debug_capture
-{
-public:
-    debug_capture() { s_previous = qInstallMessageHandler(&debug_capture::handle); }
-    ~debug_capture() { qInstallMessageHandler(s_previous); }
-    static QStringList lines()
-    {
-        QMutexLocker l(&s_mutex);
-        return s_lines;
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& text)
-    {
-        QMutexLocker l(&s_mutex);
-        s_lines << text;
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QMutex s_mutex;
-    static inline QStringList s_lines;
 };
 
 } // namespace
@@ -246,7 +224,7 @@ TEST_F(advanced, the_mail_password)
 
 TEST_F(advanced, passwords_never_reach_the_debug_output)
 {
-    debug_capture capture;
+    td_test::debug_capture capture; // the SDK's category on, so that what it would write is seen
     log_in();
     on_device([](class_emulator_state& s) {
         s.session.password = "s3cr3tpw";
@@ -260,7 +238,7 @@ TEST_F(advanced, passwords_never_reach_the_debug_output)
     EXPECT_EQ(feature.advance_setting_compare_password(typed, check), NORVIK_PASSWORD_MATCHES);
     ASSERT_EQ(feature.advance_setting_set_password(next), NORVIK_OK);
     ASSERT_EQ(feature.advance_setting_set_password_for_mail(next_mail), NORVIK_OK);
-    for (const QString& line : debug_capture::lines()) {
+    for (const QString& line : td_test::debug_capture::lines()) {
         for (const char* secret : {"s3cr3tpw", "7g9q", "n3xtpw", "k2k2"}) {
             EXPECT_FALSE(line.contains(QLatin1String(secret))) << line.toStdString();
             EXPECT_FALSE(line.contains(QString::fromLatin1(QByteArray(secret).toHex())))

@@ -1,0 +1,3 @@
+#include "devlink_log.h"
+
+Q_LOGGING_CATEGORY(devlink_log, "td.devlink", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(shell_log, "td.shell", QtInfoMsg)
