@@ -1,8 +1,9 @@
 #include "class_xml_file.h"
 
+#include "td_log.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -70,8 +71,8 @@ bool class_xml_file::load(const QString& path, QDomDocument& doc)
     file.close();
     if (nests_deeper_than(content, max_depth)) {
         if (first_refusal(path))
-            qWarning().noquote() << "class_xml_file: not read, elements nest deeper than" << max_depth << "in"
-                                 << path;
+            qCWarning(TD_LOG).noquote()
+                << "class_xml_file: not read, elements nest deeper than" << max_depth << "in" << path;
         return false;
     }
     const bool ok = doc.setContent(content, false);
