@@ -15,12 +15,14 @@ namespace td_test {
 void program_fixture::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
-    if (what == content::shipped) {
+    if (what == content::empty) {
+        QDir(dir.path()).mkpath(QStringLiteral("config"));
+    } else {
         copy_tree(source_dir() + "/config", path("config"));
         copy_tree(dist_dir() + "/resource", path("resource"));
-    } else {
-        QDir(dir.path()).mkpath(QStringLiteral("config"));
     }
+    if (what == content::own_panels)
+        copy_tree(code_path("resource"), path("resource"));
     class_program_dir::set_path(dir.path());
     // What an earlier test of this program linked in is not this test's.
     remove_installed_panels();

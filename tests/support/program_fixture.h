@@ -22,8 +22,9 @@ class program_fixture : public ::testing::Test
 protected:
     enum class content
     {
-        shipped, // the source's config/ and the built resource/
-        empty,   // an empty config/ only
+        shipped,    // the source's config/ and the built resource/
+        empty,      // an empty config/ only
+        own_panels, // shipped, and the resource/ of panels a test builds beside its program
     };
     explicit program_fixture(content what = content::shipped) : what(what) {}
 
@@ -63,6 +64,14 @@ class empty_program_fixture : public program_fixture
 {
 protected:
     empty_program_fixture() : program_fixture(content::empty) {}
+};
+
+// The same for a test whose panels td_add_panel built beside its program
+// (TD_PANEL_DIST_DIR): their skins are in the data too.
+class own_panels_program_fixture : public program_fixture
+{
+protected:
+    own_panels_program_fixture() : program_fixture(content::own_panels) {}
 };
 
 } // namespace td_test

@@ -15,13 +15,12 @@
 namespace {
 
 // The data folder also holds the skins the build put beside the test program.
-class panel_host_test : public td_test::program_fixture
+class panel_host_test : public td_test::own_panels_program_fixture
 {
 protected:
     void SetUp() override
     {
-        td_test::program_fixture::SetUp();
-        copy_tree(code_path("resource"), path("resource"));
+        td_test::own_panels_program_fixture::SetUp();
         take_calls();
     }
 };
