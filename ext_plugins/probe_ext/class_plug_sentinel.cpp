@@ -2,23 +2,13 @@
 
 #include <libudev.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
 using steady = std::chrono::steady_clock;
-
-bool is_entry_name(const char* name)
-{
-    return name[0] != '\0' && name[0] != '.';
-}
-
 } // namespace
 
 constexpr std::chrono::milliseconds class_plug_sentinel::folder_interval;
@@ -37,45 +27,6 @@ class_plug_sentinel::~class_plug_sentinel()
     stop();
 }
 
-std::string class_plug_sentinel::registry_dir()
-{
-    const char* own = std::getenv("TRAIL_DESK_PORT_REGISTRY");
-    if (own && *own)
-        return own;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && *runtime)
-        return std::string(runtime) + "/trail_desk/ports";
-    return "/tmp/trail_desk-" + std::to_string(getuid()) + "/ports";
-}
-
-std::map<std::string, unsigned long> class_plug_sentinel::scan_registry(const std::string& dir)
-{
-    std::map<std::string, unsigned long> entries;
-    DIR* root = opendir(dir.c_str());
-    if (!root)
-        return entries;
-    while (dirent* service = readdir(root)) {
-        if (!is_entry_name(service->d_name))
-            continue;
-        const std::string folder = dir + "/" + service->d_name;
-        DIR* d = opendir(folder.c_str());
-        if (!d)
-            continue;
-        while (dirent* e = readdir(d)) {
-            if (!is_entry_name(e->d_name))
-                continue;
-            struct stat st;
-            const std::string path = folder + "/" + e->d_name;
-            if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                entries[std::string(service->d_name) + "/" + e->d_name] =
-                    static_cast<unsigned long>(st.st_ino);
-        }
-        closedir(d);
-    }
-    closedir(root);
-    return entries;
-}
-
 bool class_plug_sentinel::start()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -85,9 +36,9 @@ bool class_plug_sentinel::start()
     if (m_stop_fd < 0)
         return false;
     open_udev();
-    m_registry_dir = registry_dir();
+    m_registry_dir = class_port_folder::registry_dir();
     // What is registered already is no change.
-    m_entries = scan_registry(m_registry_dir);
+    m_entries = class_port_folder::scan(m_registry_dir);
     m_pending = false;
     m_thread = std::thread([this] { run(); });
     return true;
@@ -170,24 +121,15 @@ void class_plug_sentinel::read_udev(steady::time_point now)
 
 void class_plug_sentinel::look_at_folder(steady::time_point now)
 {
-    std::map<std::string, unsigned long> entries = scan_registry(m_registry_dir);
-    bool removed = false;
-    bool added = false;
-    for (const auto& old : m_entries) {
-        const auto it = entries.find(old.first);
-        if (it == entries.end() || it->second != old.second)
-            removed = true;
-    }
-    for (const auto& e : entries) {
-        const auto it = m_entries.find(e.first);
-        if (it == m_entries.end() || it->second != e.second)
-            added = true;
-    }
+    class_port_folder::entries entries = class_port_folder::scan(m_registry_dir);
+    class_port_folder::entries removed;
+    class_port_folder::entries added;
+    class_port_folder::diff(m_entries, entries, removed, added);
     m_entries.swap(entries);
     // A replug within one look shows both: it was out, and is back.
-    if (removed)
+    if (!removed.empty())
         note(false, now);
-    if (added)
+    if (!added.empty())
         note(true, now);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "class_port_folder.h"
 #include "probe_ext.h"
 
 #include <atomic>
 #include <chrono>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -30,11 +30,6 @@ public:
     void stop();
     bool running() const { return m_thread.joinable(); }
 
-    // Where the simulated device registers its ports.
-    static std::string registry_dir();
-    // Entry files of the registration folder: "<service>/<instance>" to inode.
-    static std::map<std::string, unsigned long> scan_registry(const std::string& dir);
-
     static constexpr std::chrono::milliseconds folder_interval{100};
     static constexpr std::chrono::milliseconds quiet_window{250};
 
@@ -57,7 +52,7 @@ private:
     struct udev* m_udev = nullptr;
     struct udev_monitor* m_monitor = nullptr;
     std::string m_registry_dir;
-    std::map<std::string, unsigned long> m_entries;
+    class_port_folder::entries m_entries;
     // The thread's own state.
     bool m_pending = false;
     bool m_pending_plugged_in = false;
