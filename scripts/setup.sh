@@ -19,6 +19,9 @@ packages=(
     fonts-dejavu-core fonts-wqy-zenhei
     libimage-exiftool-perl gpsbabel libexif-dev libexiv2-dev exiv2
     sox hyperfine
+    # the device watcher programs: systemctl (service units, also in a test
+    # root), a D-Bus daemon (the logind tests), eject (DiscReset)
+    systemd dbus-daemon eject
 )
 # The map page's script libraries come from the npm registry. A machine may
 # already carry its own Node.js with npm bundled; Debian's npm conflicts with it.

@@ -169,9 +169,10 @@ QByteArray class_ini_text::update(const QByteArray& text, const QByteArray& sect
     }
     if (at.section_line >= 0) {
         const line_span& l = lines[at.last_line];
-        out.append(text.constData(), l.end);
+        out.append(text.constData(), l.next);
         // The section's last line may have had no line end at all.
-        out.append(l.next > l.end ? text.mid(l.end, l.next - l.end) : eol);
+        if (!out.endsWith('\n'))
+            out.append(eol);
         out.append(key + '=' + value + eol);
         out.append(text.constData() + l.next, text.size() - l.next);
         return out;

@@ -118,6 +118,7 @@ TEST_F(profile_test, a_write_changes_its_value_and_nothing_else)
          "[S]\nA=1\nK=v\n\n[T]\nB=2\n"},
         {"a key added to a last line without line end", "[S]\nA=1", "S", "K", "v", "[S]\nA=1\nK=v\n"},
         {"a section added at the end", "[S]\nA=1", "T", "K", "v", "[S]\nA=1\n[T]\nK=v\n"},
+        {"a last line ending in a lone carriage return", "[S]\nA=1\r", "S", "K", "v", "[S]\nA=1\r\nK=v\n"},
         {"CR LF kept for new lines", "[S]\r\nA=1\r\n", "S", "K", "v", "[S]\r\nA=1\r\nK=v\r\n"},
         {"the first of two sections", "[S]\nA=1\n[S]\nK=2\n", "S", "K", "v", "[S]\nA=1\nK=v\n[S]\nK=2\n"},
         {"a byte order mark kept", "\xEF\xBB\xBF[S]\nK=1\n", "S", "K", "0", "\xEF\xBB\xBF[S]\nK=0\n"},

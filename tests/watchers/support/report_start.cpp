@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
         const int own = dirfd(d);
         bool first = true;
         while (dirent* e = readdir(d)) {
-            if (e->d_name[0] == '.' || std::atoi(e->d_name) == own)
+            if (e->d_name[0] == '.' || std::atoi(e->d_name) == own || std::atoi(e->d_name) == fileno(f))
                 continue;
             std::fprintf(f, "%s%s", first ? "" : " ", e->d_name);
             first = false;

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QVariantMap>
 
@@ -20,6 +21,7 @@ public:
     QString address() const { return m_address; }
 
 private:
+    QTemporaryDir m_dir;
     QProcess m_daemon;
     QString m_address;
 };

@@ -1,0 +1,56 @@
+// Plug_Sentinel as it runs: in a program folder of its own, watching the
+// registration folder of the simulated device, it records the device's
+// removal when the device is pulled out and its arrival, with the start
+// request, when it is plugged in again.
+#include "emulator_fixture.h"
+#include "watchers_program_folder.h"
+
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using watchers_test::program_folder;
+using watchers_test::wait_until;
+
+TEST(plug_sentinel_program, sees_the_simulated_device_go_and_come_back)
+{
+    td_test::emulator_fixture emu;
+    ASSERT_TRUE(emu.ok()) << qPrintable(emu.error());
+    program_folder folder("[CONFIG]\nDEFAULT_PARA=ROAMLET_SERIAL\n[SWITCH]\nLOG_WRITE_ON=1\n");
+    const QString program = folder.copy_program("Plug_Sentinel");
+
+    QProcess sentinel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TRAIL_DESK_PORT_REGISTRY", emu.registry_dir());
+    sentinel.setProcessEnvironment(env);
+    sentinel.setProcessChannelMode(QProcess::ForwardedChannels);
+    sentinel.start(program, QStringList());
+    ASSERT_TRUE(sentinel.waitForStarted());
+    // What is registered when it starts is no arrival.
+    QThread::msleep(500);
+    EXPECT_TRUE(folder.log_texts().isEmpty());
+
+    emu.device().unplug();
+    EXPECT_TRUE(wait_until([&] { return folder.log_texts().contains("Remove Device"); }));
+    EXPECT_EQ(folder.state("CONFIG", "DEVICE_ACTION"), "1");
+    EXPECT_EQ(folder.state("SWITCH", "UI_MAIN_RUN"), "");
+
+    folder.set_state("SWITCH", "UI_MAIN_RUN", "0");
+    QString error;
+    ASSERT_TRUE(emu.device().replug(&error)) << qPrintable(error);
+    // The start request is the arrival's last step.
+    EXPECT_TRUE(
+        wait_until([&] { return folder.log_texts().contains("SetConfigItemInt_SWITCH_UI_MAIN_RUN_1"); }));
+    EXPECT_EQ(folder.state("SWITCH", "UI_MAIN_RUN"), "1");
+    EXPECT_EQ(folder.state("CONFIG", "DEVICE_ACTION"), "0");
+    EXPECT_TRUE(folder.state("CONFIG", "CUR_DEV_PARA").startsWith("ROAMLET_SERIAL\\EMU-"))
+        << qPrintable(folder.state("CONFIG", "CUR_DEV_PARA"));
+    const QStringList log = folder.log_texts();
+    EXPECT_TRUE(log.contains("Insert Device"));
+    EXPECT_TRUE(log.contains("isNetcardReady? YES!\n"));
+
+    sentinel.terminate();
+    ASSERT_TRUE(sentinel.waitForFinished(3000));
+    EXPECT_EQ(sentinel.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(sentinel.exitCode(), 0);
+}
