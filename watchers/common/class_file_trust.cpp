@@ -41,3 +41,15 @@ bool class_file_trust::is_plain_file_name(const QString& name)
     }
     return true;
 }
+
+QString class_file_trust::system_program(const QString& name)
+{
+    if (!is_plain_file_name(name))
+        return QString();
+    for (const char* dir : {"/usr/bin/", "/bin/"}) {
+        const QString path = QLatin1String(dir) + name;
+        if (QFileInfo(path).isExecutable())
+            return path;
+    }
+    return QString();
+}

@@ -15,4 +15,7 @@ public:
     // A name that stays inside the folder it is joined to: not empty, no '/',
     // no NUL or control characters, not "." or "..".
     static bool is_plain_file_name(const QString& name);
+    // A program of the system by name, from /usr/bin or /bin only (never the
+    // search path a caller's environment sets); empty when there is none.
+    static QString system_program(const QString& name);
 };

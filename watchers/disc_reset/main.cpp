@@ -3,26 +3,13 @@
 // CONFIG/CDROM_FINDWORD is ejected with the system's eject. Exit code 0 when
 // one was ejected, 1 when none was.
 #include "class_cdrom_drives_udev.h"
+#include "class_file_trust.h"
 #include "class_service_ini.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QProcess>
 
 #include <cstdio>
-
-namespace {
-
-QString eject_program()
-{
-    for (const char* p : {"/usr/bin/eject", "/bin/eject"}) {
-        if (QFileInfo(QLatin1String(p)).isExecutable())
-            return QLatin1String(p);
-    }
-    return QString();
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -31,7 +18,7 @@ int main(int argc, char* argv[])
     ini.SetIniPath();
     const QString word =
         ini.GetConfigItemString(QStringLiteral("CONFIG"), QStringLiteral("CDROM_FINDWORD"), QString());
-    const QString eject = eject_program();
+    const QString eject = class_file_trust::system_program(QStringLiteral("eject"));
     if (eject.isEmpty()) {
         std::fprintf(stderr, "DiscReset: no eject program\n");
         return 1;

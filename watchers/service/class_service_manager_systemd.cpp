@@ -1,5 +1,7 @@
 #include "class_service_manager_systemd.h"
 
+#include "class_file_trust.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,15 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString systemctl_program()
-{
-    for (const char* p : {"/usr/bin/systemctl", "/bin/systemctl"}) {
-        if (QFileInfo(QLatin1String(p)).isExecutable())
-            return QLatin1String(p);
-    }
-    return QString();
-}
 
 bool write_file_atomic(const QString& path, const QByteArray& text)
 {
@@ -114,7 +107,7 @@ QByteArray class_service_manager_systemd::unit_text(const QString& name, const Q
 
 bool class_service_manager_systemd::systemctl(const QStringList& args, QByteArray* out)
 {
-    const QString program = systemctl_program();
+    const QString program = class_file_trust::system_program(QStringLiteral("systemctl"));
     if (program.isEmpty())
         return false;
     QStringList all;
@@ -136,7 +129,8 @@ bool class_service_manager_systemd::systemctl(const QStringList& args, QByteArra
 
 bool class_service_manager_systemd::open_manager()
 {
-    return !systemctl_program().isEmpty() && QFileInfo(unit_dir()).isDir();
+    return !class_file_trust::system_program(QStringLiteral("systemctl")).isEmpty() &&
+           QFileInfo(unit_dir()).isDir();
 }
 
 bool class_service_manager_systemd::exists(const QString& name)

@@ -44,15 +44,6 @@ struct rig
             });
         }
     }
-    // The log texts written since the last call.
-    QStringList new_log()
-    {
-        const QStringList all = folder.log_texts();
-        const QStringList fresh = all.mid(seen);
-        seen = all.size();
-        return fresh;
-    }
-
     program_folder folder;
     fake_usb_devices usb;
     fake_install_state install;
@@ -63,7 +54,6 @@ struct rig
     class_stop_request stop;
     class_service_monitor monitor{{folder.ini(), usb, install, cdrom, startup, console, process, stop}};
     std::vector<int> waits;
-    int seen = 0;
 };
 
 } // namespace
@@ -135,7 +125,7 @@ TEST(service_monitor, each_newly_seen_device_or_driver_asks_for_the_desktop_prog
         const bool asked = p.log.contains(norvik) || p.log.contains(shanghai);
         EXPECT_EQ(r.folder.state("SWITCH", "UI_MAIN_RUN"), asked ? "1" : "0") << "pass " << n;
         EXPECT_EQ(r.folder.state("SWITCH", "DETECT_CDROM"), asked ? "1" : "0") << "pass " << n;
-        EXPECT_EQ(r.new_log(), p.log) << "pass " << n;
+        EXPECT_EQ(r.folder.new_log_texts(), p.log) << "pass " << n;
         EXPECT_EQ(r.install.driver_queries > sampled, p.driver_sampled) << "pass " << n;
         if (p.usb) {
             EXPECT_EQ(r.folder.state("CONFIG", "CUR_DEV_PARA"), device_id) << "written on every pass";
@@ -179,7 +169,7 @@ TEST(service_monitor, a_failed_listing_of_the_usb_devices_counts_as_no_device)
     r.usb.set({device_id}, true);
     r.install.set_driver(false);
     r.monitor.pass();
-    EXPECT_EQ(r.new_log(), QStringList({"SetupDiGetClassDevs---Get USB DEVICE fail!\n"}));
+    EXPECT_EQ(r.folder.new_log_texts(), QStringList({"SetupDiGetClassDevs---Get USB DEVICE fail!\n"}));
     EXPECT_EQ(r.folder.state("SWITCH", "UI_MAIN_RUN"), "");
 }
 
@@ -279,9 +269,9 @@ TEST(service_monitor, the_device_cdrom_is_reset_once_it_is_ready)
         t.process.succeeds = r.process_starts;
         t.folder.set_state("SWITCH", "DETECT_CDROM", "1");
         t.usb.set({}, true);
-        t.new_log();
+        t.folder.new_log_texts();
         t.monitor.pass();
-        QStringList log = t.new_log();
+        QStringList log = t.folder.new_log_texts();
         log.removeAll("SetupDiGetClassDevs---Get USB DEVICE fail!\n");
         EXPECT_EQ(log, r.log) << r.what;
         EXPECT_EQ(t.waits, r.waits) << r.what;

@@ -30,14 +30,6 @@ struct rig
         };
         parts.delete_startup_shortcut = [this] { shortcut_deletes++; };
     }
-    QStringList new_log()
-    {
-        const QStringList all = folder.log_texts();
-        const QStringList fresh = all.mid(seen);
-        seen = all.size();
-        return fresh;
-    }
-
     program_folder folder;
     QTemporaryDir run_dir;
     fake_service_manager manager;
@@ -45,7 +37,6 @@ struct rig
     class_stop_request stop;
     std::atomic<int> monitor_runs{0};
     int shortcut_deletes = 0;
-    int seen = 0;
     class_aid_service::parts parts{
         folder.ini(), manager, events, stop, run_dir.path() + "/run.lock", "/opt/td/AidServiceHost", {}, {}};
 };
@@ -134,16 +125,17 @@ TEST(service_shell, install_logs_each_step)
     rig t;
     class_aid_service service(t.parts);
     EXPECT_TRUE(service.Install());
-    EXPECT_EQ(t.new_log(),
+    EXPECT_EQ(t.folder.new_log_texts(),
               QStringList({"Enter Install\n", "Enter IsInstalled\n", "... ... Service is not Installed\n",
                            "Left IsInstalled\n", "... ... CreateService successfully\n", "Left Install\n"}));
     t.manager.installed = false;
     t.manager.creates = false;
     EXPECT_FALSE(service.Install());
-    EXPECT_EQ(t.new_log().last(), "... ... CreateService unsuccessfully\n");
+    EXPECT_EQ(t.folder.new_log_texts().last(), "... ... CreateService unsuccessfully\n");
     t.manager.reachable = false;
     EXPECT_FALSE(service.Install());
-    EXPECT_EQ(t.new_log().last(), "Left IsInstalled\n") << "no line for a manager that cannot be reached";
+    EXPECT_EQ(t.folder.new_log_texts().last(), "Left IsInstalled\n")
+        << "no line for a manager that cannot be reached";
 }
 
 TEST(service_shell, uninstall_stops_removes_and_takes_the_autostart_entry_with_it)

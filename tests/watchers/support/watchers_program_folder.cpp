@@ -59,6 +59,14 @@ QStringList program_folder::log_texts() const
     return watchers_test::log_texts(log());
 }
 
+QStringList program_folder::new_log_texts()
+{
+    const QStringList all = log_texts();
+    const QStringList fresh = all.mid(m_seen);
+    m_seen = all.size();
+    return fresh;
+}
+
 QString program_folder::copy_program(const QString& name) const
 {
     const QString target = path() + "/" + name;

@@ -25,6 +25,8 @@ public:
     void set_state(const QString& section, const QString& key, const QString& value);
     // The texts of the debug log's lines, their own line ends kept.
     QStringList log_texts() const;
+    // The texts logged since the last call.
+    QStringList new_log_texts();
     QByteArray log() const;
     // Copies a program of the build's program folder into this folder.
     QString copy_program(const QString& name) const;
@@ -36,6 +38,7 @@ public:
 private:
     QTemporaryDir m_dir;
     class_service_ini m_ini;
+    int m_seen = 0;
 };
 
 // The texts of a debug log (its lines without prefix and time stamp).
