@@ -9,15 +9,15 @@
 
 class_named_mutex::~class_named_mutex()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (held_fd >= 0)
+        ::close(held_fd);
 }
 
 class_named_mutex::result class_named_mutex::take()
 {
-    if (m_fd >= 0)
+    if (held_fd >= 0)
         return taken;
-    const QByteArray path = QFile::encodeName(m_path);
+    const QByteArray path = QFile::encodeName(lock_path);
     int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0 && errno == EACCES)
         fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -32,7 +32,7 @@ class_named_mutex::result class_named_mutex::take()
         ::close(fd);
         return busy ? held_elsewhere : failed;
     }
-    m_fd = fd;
+    held_fd = fd;
     return taken;
 }
 

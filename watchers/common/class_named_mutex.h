@@ -14,18 +14,18 @@ public:
         failed          // the lock file cannot be made
     };
 
-    explicit class_named_mutex(const QString& lock_path) : m_path(lock_path) {}
+    explicit class_named_mutex(const QString& lock_path) : lock_path(lock_path) {}
     ~class_named_mutex();
     class_named_mutex(const class_named_mutex&) = delete;
     class_named_mutex& operator=(const class_named_mutex&) = delete;
 
     result take();
-    QString path() const { return m_path; }
+    QString path() const { return lock_path; }
 
     // A file name for a mutex name: characters that a file name cannot hold become '_'.
     static QString file_name(const QString& name);
 
 private:
-    QString m_path;
-    int m_fd = -1;
+    QString lock_path;
+    int held_fd = -1;
 };

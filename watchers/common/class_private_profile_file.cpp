@@ -61,14 +61,14 @@ class held_lock
 public:
     explicit held_lock(const QByteArray& path)
     {
-        m_fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (m_fd < 0)
+        fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0)
             return;
         const auto until = std::chrono::steady_clock::now() +
                            std::chrono::milliseconds(class_private_profile_file::lock_wait_ms);
         for (;;) {
-            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
-                m_held = true;
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                taken = true;
                 return;
             }
             if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until)
@@ -78,14 +78,14 @@ public:
     }
     ~held_lock()
     {
-        if (m_fd >= 0)
-            ::close(m_fd); // also drops the lock
+        if (fd >= 0)
+            ::close(fd); // also drops the lock
     }
-    bool held() const { return m_held; }
+    bool held() const { return taken; }
 
 private:
-    int m_fd = -1;
-    bool m_held = false;
+    int fd = -1;
+    bool taken = false;
 };
 
 } // namespace

@@ -17,6 +17,6 @@ public:
 private:
     void read_signal();
 
-    int m_fd = -1;
-    QSocketNotifier* m_notifier = nullptr;
+    int fd = -1;
+    QSocketNotifier* notifier = nullptr;
 };

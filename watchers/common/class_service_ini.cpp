@@ -30,28 +30,28 @@ bool IsWin2000()
 }
 
 class_service_ini::class_service_ini(std::shared_ptr<class_private_profile> profile)
-    : m_profile(profile ? std::move(profile) : std::make_shared<class_private_profile_file>()),
-      m_clock([] { return QDateTime::currentDateTime(); })
+    : profile(profile ? std::move(profile) : std::make_shared<class_private_profile_file>()),
+      clock([] { return QDateTime::currentDateTime(); })
 {
 }
 
 void class_service_ini::set_program_dir(const QString& dir)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_program_dir = dir;
-    m_ini_path.clear();
+    std::lock_guard<std::mutex> lock(mutex);
+    program_folder = dir;
+    installation_file.clear();
 }
 
 void class_service_ini::set_log_prefix(const QString& prefix)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_prefix = prefix;
+    std::lock_guard<std::mutex> lock(mutex);
+    log_prefix = prefix;
 }
 
-void class_service_ini::set_clock(std::function<QDateTime()> clock)
+void class_service_ini::set_clock(std::function<QDateTime()> now)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_clock = std::move(clock);
+    std::lock_guard<std::mutex> lock(mutex);
+    clock = std::move(now);
 }
 
 QString class_service_ini::own_program_dir()
@@ -75,39 +75,39 @@ QString class_service_ini::program_path(const QString& folder, const QString& ap
 
 void class_service_ini::SetIniPath()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_ini_path.isEmpty())
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!installation_file.isEmpty())
         return;
-    if (m_program_dir.isEmpty())
-        m_program_dir = own_program_dir();
-    const QString state = m_program_dir + QLatin1Char('/') + QLatin1String(state_folder);
-    m_ini_path = m_program_dir + QLatin1Char('/') + QLatin1String(ini_name);
-    m_state_ini_path = state + QLatin1Char('/') + QLatin1String(ini_name);
-    m_log_path = state + QLatin1Char('/') + QLatin1String(log_name);
+    if (program_folder.isEmpty())
+        program_folder = own_program_dir();
+    const QString state = program_folder + QLatin1Char('/') + QLatin1String(state_folder);
+    installation_file = program_folder + QLatin1Char('/') + QLatin1String(ini_name);
+    state_file = state + QLatin1Char('/') + QLatin1String(ini_name);
+    log_file = state + QLatin1Char('/') + QLatin1String(log_name);
 }
 
 QString class_service_ini::program_dir() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_program_dir;
+    std::lock_guard<std::mutex> lock(mutex);
+    return program_folder;
 }
 
 QString class_service_ini::ini_path() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_ini_path;
+    std::lock_guard<std::mutex> lock(mutex);
+    return installation_file;
 }
 
 QString class_service_ini::state_ini_path() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_state_ini_path;
+    std::lock_guard<std::mutex> lock(mutex);
+    return state_file;
 }
 
 QString class_service_ini::log_path() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_log_path;
+    std::lock_guard<std::mutex> lock(mutex);
+    return log_file;
 }
 
 bool class_service_ini::is_runtime_key(const QString& section, const QString& key)
@@ -129,9 +129,9 @@ bool class_service_ini::installation_trusted() const
         return false;
     if (class_file_trust::is_protected_file(path))
         return true;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_warned) {
-        m_warned = true;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!warned) {
+        warned = true;
         std::fprintf(stderr, "%s can be changed by another user: not read\n",
                      QFile::encodeName(path).constData());
     }
@@ -150,14 +150,14 @@ int class_service_ini::GetConfigItemInt(const QString& section, const QString& k
     const QString file = file_for(section, key);
     if (file.isEmpty())
         return default_value;
-    return m_profile->get_int(file, section, key, default_value);
+    return profile->get_int(file, section, key, default_value);
 }
 
 QString class_service_ini::GetConfigItemString(const QString& section, const QString& key,
                                                const QString& default_value) const
 {
     const QString file = file_for(section, key);
-    QString value = file.isEmpty() ? default_value : m_profile->get_string(file, section, key, default_value);
+    QString value = file.isEmpty() ? default_value : profile->get_string(file, section, key, default_value);
     if (value.size() > text_limit) {
         value.truncate(text_limit);
         if (value.at(text_limit - 1).isHighSurrogate())
@@ -175,7 +175,7 @@ bool class_service_ini::SetConfigItemString(const QString& section, const QStrin
 {
     if (!is_runtime_key(section, key))
         return false;
-    return m_profile->set_string(state_ini_path(), section, key, value);
+    return profile->set_string(state_ini_path(), section, key, value);
 }
 
 QByteArray class_service_ini::log_line(const QString& prefix, const QDateTime& time, const QString& text)
@@ -193,13 +193,13 @@ QByteArray class_service_ini::log_line(const QString& prefix, const QDateTime& t
 void class_service_ini::WriteLog(const QString& text) const
 {
     QString prefix;
-    std::function<QDateTime()> clock;
+    std::function<QDateTime()> now;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        prefix = m_prefix;
-        clock = m_clock;
+        std::lock_guard<std::mutex> lock(mutex);
+        prefix = log_prefix;
+        now = clock;
     }
-    const QByteArray line = log_line(prefix, clock(), text) + '\n';
+    const QByteArray line = log_line(prefix, now(), text) + '\n';
     const QString path = log_path();
     if (path.isEmpty() || GetConfigItemInt(QStringLiteral("SWITCH"), QStringLiteral("LOG_WRITE_ON"), 0) == 0)
         return;

@@ -37,7 +37,7 @@ public:
     // "UiStarter:" for the launcher; the other programs write no prefix.
     void set_log_prefix(const QString& prefix);
     // The local time of log lines (tests give a fixed one).
-    void set_clock(std::function<QDateTime()> clock);
+    void set_clock(std::function<QDateTime()> now);
 
     // Builds the paths of both files and of the log from the program's folder.
     // A second call changes nothing.
@@ -74,15 +74,15 @@ public:
 private:
     QString file_for(const QString& section, const QString& key) const;
 
-    std::shared_ptr<class_private_profile> m_profile;
-    mutable std::mutex m_mutex;
-    QString m_program_dir;
-    QString m_ini_path;
-    QString m_state_ini_path;
-    QString m_log_path;
-    QString m_prefix;
-    std::function<QDateTime()> m_clock;
-    mutable bool m_warned = false;
+    std::shared_ptr<class_private_profile> profile;
+    mutable std::mutex mutex;
+    QString program_folder;
+    QString installation_file;
+    QString state_file;
+    QString log_file;
+    QString log_prefix;
+    std::function<QDateTime()> clock;
+    mutable bool warned = false;
 };
 
 // This system is never Windows 2000.

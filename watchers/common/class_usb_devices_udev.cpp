@@ -49,7 +49,7 @@ QString sysattr(udev_device* d, const char* name)
 
 } // namespace
 
-class_usb_devices_udev::class_usb_devices_udev(const QString& registry_dir) : m_registry_dir(registry_dir) {}
+class_usb_devices_udev::class_usb_devices_udev(const QString& registry_dir) : registry_dir(registry_dir) {}
 
 QString class_usb_devices_udev::usb_instance_id(const QString& vid, const QString& pid, const QString& serial,
                                                 const QString& sysname)
@@ -128,9 +128,8 @@ bool class_usb_devices_udev::list(QStringList& instance_ids) const
     udev_unref(u);
     if (!ok)
         return false;
-    const QString dir = m_registry_dir.isEmpty()
-                            ? QFile::decodeName(class_port_folder::registry_dir().c_str())
-                            : m_registry_dir;
+    const QString dir =
+        registry_dir.isEmpty() ? QFile::decodeName(class_port_folder::registry_dir().c_str()) : registry_dir;
     instance_ids += registered_devices(dir);
     return true;
 }

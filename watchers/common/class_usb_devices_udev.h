@@ -35,5 +35,5 @@ public:
     static QStringList registered_devices(const QString& registry_dir);
 
 private:
-    QString m_registry_dir;
+    QString registry_dir;
 };

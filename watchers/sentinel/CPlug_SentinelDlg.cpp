@@ -14,14 +14,14 @@ const QString sw = QStringLiteral("SWITCH");
 
 CPlug_SentinelDlg::CPlug_SentinelDlg(class_service_ini& ini, const class_usb_devices& usb,
                                      class_device_notification& notification)
-    : m_ini(ini), m_usb(usb), m_notification(notification)
+    : ini(ini), usb(usb), notification(notification)
 {
 }
 
 bool CPlug_SentinelDlg::OnInitDialog()
 {
     // A failed registration is not reported: the program then never hears of a device.
-    m_notification.start([this](const class_device_broadcast& b) { OnDeviceChange(b.event, &b); });
+    notification.start([this](const class_device_broadcast& b) { OnDeviceChange(b.event, &b); });
     return true;
 }
 
@@ -54,7 +54,7 @@ bool CPlug_SentinelDlg::has_prefix(const QString& id, const QString& prefix)
 
 bool CPlug_SentinelDlg::OnDeviceChange(unsigned event, const class_device_broadcast* broadcast)
 {
-    m_ini.SetIniPath();
+    ini.SetIniPath();
     if (event == class_device_broadcast::device_arrival) {
         if (!broadcast || broadcast->device_type != class_device_broadcast::type_device_interface)
             return true;
@@ -62,44 +62,44 @@ bool CPlug_SentinelDlg::OnDeviceChange(unsigned event, const class_device_broadc
         if (!clean_device_name(broadcast->name, cleaned))
             return true;
         const QString key = device_key(cleaned);
-        m_ini.SetConfigItemString(config, QStringLiteral("CUR_DEV_PARA"), key);
-        m_ini.SetConfigItemInt(config, QStringLiteral("DEVICE_ACTION"), 0);
-        m_ini.WriteLog(QStringLiteral("Insert Device"));
-        m_ini.WriteLog(QStringLiteral("Current Device: "));
-        m_ini.WriteLog(key);
-        const QString served = m_ini.GetConfigItemString(config, QStringLiteral("DEFAULT_PARA"), QString());
+        ini.SetConfigItemString(config, QStringLiteral("CUR_DEV_PARA"), key);
+        ini.SetConfigItemInt(config, QStringLiteral("DEVICE_ACTION"), 0);
+        ini.WriteLog(QStringLiteral("Insert Device"));
+        ini.WriteLog(QStringLiteral("Current Device: "));
+        ini.WriteLog(key);
+        const QString served = ini.GetConfigItemString(config, QStringLiteral("DEFAULT_PARA"), QString());
         if (!has_prefix(key, served))
             return true;
         if (isNetcardReady()) {
-            m_ini.SetConfigItemInt(sw, QStringLiteral("UI_MAIN_RUN"), 1);
-            m_ini.WriteLog(QStringLiteral("SetConfigItemInt_SWITCH_UI_MAIN_RUN_1"));
+            ini.SetConfigItemInt(sw, QStringLiteral("UI_MAIN_RUN"), 1);
+            ini.WriteLog(QStringLiteral("SetConfigItemInt_SWITCH_UI_MAIN_RUN_1"));
         } else {
-            m_ini.SetConfigItemInt(sw, QStringLiteral("UI_MAIN_RUN"), 0);
-            m_ini.WriteLog(QStringLiteral("SetConfigItemInt_SWITCH_UI_MAIN_RUN_0"));
+            ini.SetConfigItemInt(sw, QStringLiteral("UI_MAIN_RUN"), 0);
+            ini.WriteLog(QStringLiteral("SetConfigItemInt_SWITCH_UI_MAIN_RUN_0"));
         }
     } else if (event == class_device_broadcast::device_remove_complete) {
-        m_ini.SetConfigItemInt(config, QStringLiteral("DEVICE_ACTION"), 1);
-        m_ini.WriteLog(QStringLiteral("Remove Device"));
+        ini.SetConfigItemInt(config, QStringLiteral("DEVICE_ACTION"), 1);
+        ini.WriteLog(QStringLiteral("Remove Device"));
     }
     return true;
 }
 
 bool CPlug_SentinelDlg::isNetcardReady()
 {
-    m_ini.WriteLog(QStringLiteral("isNetcardReady?"));
+    ini.WriteLog(QStringLiteral("isNetcardReady?"));
     QStringList ids;
-    if (!m_usb.list(ids)) {
-        m_ini.WriteLog(QStringLiteral("SetupDiGetClassDevs---Get USB DEVICE fail!\n"));
+    if (!usb.list(ids)) {
+        ini.WriteLog(QStringLiteral("SetupDiGetClassDevs---Get USB DEVICE fail!\n"));
         return false;
     }
     for (const QString& id : ids) {
-        const QString served = m_ini.GetConfigItemString(config, QStringLiteral("DEFAULT_PARA"), QString());
+        const QString served = ini.GetConfigItemString(config, QStringLiteral("DEFAULT_PARA"), QString());
         if (has_prefix(id, served)) {
-            m_ini.WriteLog(QStringLiteral("isNetcardReady? YES!\n"));
+            ini.WriteLog(QStringLiteral("isNetcardReady? YES!\n"));
             return true;
         }
     }
-    m_ini.WriteLog(QStringLiteral("SetupDiEnumDeviceInfo(hAllDevicesInfoSet, index, &info) fail!\n"));
-    m_ini.WriteLog(QStringLiteral("isNetcardReady? NO!\n"));
+    ini.WriteLog(QStringLiteral("SetupDiEnumDeviceInfo(hAllDevicesInfoSet, index, &info) fail!\n"));
+    ini.WriteLog(QStringLiteral("isNetcardReady? NO!\n"));
     return false;
 }

@@ -37,7 +37,7 @@ public:
     static constexpr int key_length = 21;
 
 private:
-    class_service_ini& m_ini;
-    const class_usb_devices& m_usb;
-    class_device_notification& m_notification;
+    class_service_ini& ini;
+    const class_usb_devices& usb;
+    class_device_notification& notification;
 };

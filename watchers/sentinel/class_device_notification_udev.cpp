@@ -11,10 +11,10 @@
 constexpr int class_device_notification_udev::folder_interval_ms;
 
 class_device_notification_udev::class_device_notification_udev(const QString& registry_dir, QObject* parent)
-    : QObject(parent), m_registry_dir(QFile::encodeName(registry_dir).toStdString())
+    : QObject(parent), registry_dir(QFile::encodeName(registry_dir).toStdString())
 {
-    m_folder_timer.setInterval(folder_interval_ms);
-    connect(&m_folder_timer, &QTimer::timeout, this, [this] { look_at_folder(); });
+    folder_timer.setInterval(folder_interval_ms);
+    connect(&folder_timer, &QTimer::timeout, this, [this] { look_at_folder(); });
 }
 
 class_device_notification_udev::~class_device_notification_udev()
@@ -26,10 +26,10 @@ class_port_folder::entries class_device_notification_udev::folder_entries() cons
 {
     // Only a folder that nobody else can fill, as the SDK reads it.
     class_port_folder::entries entries;
-    if (!class_port_folder::is_private_folder(m_registry_dir))
+    if (!class_port_folder::is_private_folder(registry_dir))
         return entries;
-    for (const auto& e : class_port_folder::scan(m_registry_dir)) {
-        if (class_port_folder::is_private_folder(m_registry_dir + "/" + e.first.substr(0, e.first.find('/'))))
+    for (const auto& e : class_port_folder::scan(registry_dir)) {
+        if (class_port_folder::is_private_folder(registry_dir + "/" + e.first.substr(0, e.first.find('/'))))
             entries.insert(e);
     }
     return entries;
@@ -38,45 +38,45 @@ class_port_folder::entries class_device_notification_udev::folder_entries() cons
 bool class_device_notification_udev::start(handler on_change)
 {
     stop();
-    m_handler = std::move(on_change);
-    if (m_registry_dir.empty())
-        m_registry_dir = class_port_folder::registry_dir();
-    m_entries = folder_entries();
-    m_folder_timer.start();
+    change_handler = std::move(on_change);
+    if (registry_dir.empty())
+        registry_dir = class_port_folder::registry_dir();
+    present_entries = folder_entries();
+    folder_timer.start();
 
     // Without udev events (no netlink, as in a container) only the folder is heard.
-    m_udev = udev_new();
-    if (m_udev)
-        m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
-    if (m_monitor && udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "usb", "usb_device") >= 0 &&
-        udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "block", nullptr) >= 0 &&
-        udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "tty", nullptr) >= 0 &&
-        udev_monitor_enable_receiving(m_monitor) >= 0) {
-        m_notifier = new QSocketNotifier(udev_monitor_get_fd(m_monitor), QSocketNotifier::Read, this);
-        connect(m_notifier, &QSocketNotifier::activated, this, [this] { read_udev(); });
-    } else if (m_monitor) {
-        udev_monitor_unref(m_monitor);
-        m_monitor = nullptr;
+    udev = udev_new();
+    if (udev)
+        monitor = udev_monitor_new_from_netlink(udev, "udev");
+    if (monitor && udev_monitor_filter_add_match_subsystem_devtype(monitor, "usb", "usb_device") >= 0 &&
+        udev_monitor_filter_add_match_subsystem_devtype(monitor, "block", nullptr) >= 0 &&
+        udev_monitor_filter_add_match_subsystem_devtype(monitor, "tty", nullptr) >= 0 &&
+        udev_monitor_enable_receiving(monitor) >= 0) {
+        notifier = new QSocketNotifier(udev_monitor_get_fd(monitor), QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this] { read_udev(); });
+    } else if (monitor) {
+        udev_monitor_unref(monitor);
+        monitor = nullptr;
     }
     return true;
 }
 
 void class_device_notification_udev::stop()
 {
-    m_folder_timer.stop();
-    delete m_notifier;
-    m_notifier = nullptr;
-    if (m_monitor)
-        udev_monitor_unref(m_monitor);
-    m_monitor = nullptr;
-    if (m_udev)
-        udev_unref(m_udev);
-    m_udev = nullptr;
+    folder_timer.stop();
+    delete notifier;
+    notifier = nullptr;
+    if (monitor)
+        udev_monitor_unref(monitor);
+    monitor = nullptr;
+    if (udev)
+        udev_unref(udev);
+    udev = nullptr;
 }
 
 void class_device_notification_udev::read_udev()
 {
-    while (udev_device* dev = udev_monitor_receive_device(m_monitor)) {
+    while (udev_device* dev = udev_monitor_receive_device(monitor)) {
         const char* action = udev_device_get_action(dev);
         const char* subsystem = udev_device_get_subsystem(dev);
         class_device_broadcast b;
@@ -102,8 +102,8 @@ void class_device_notification_udev::read_udev()
             }
         }
         udev_device_unref(dev);
-        if (known && m_handler)
-            m_handler(b);
+        if (known && change_handler)
+            change_handler(b);
     }
 }
 
@@ -112,20 +112,20 @@ void class_device_notification_udev::look_at_folder()
     class_port_folder::entries entries = folder_entries();
     class_port_folder::entries removed;
     class_port_folder::entries added;
-    class_port_folder::diff(m_entries, entries, removed, added);
-    m_entries.swap(entries);
+    class_port_folder::diff(present_entries, entries, removed, added);
+    present_entries.swap(entries);
     for (size_t i = 0; i < removed.size(); ++i) {
         class_device_broadcast b;
         b.event = class_device_broadcast::device_remove_complete;
-        if (m_handler)
-            m_handler(b);
+        if (change_handler)
+            change_handler(b);
     }
     for (const auto& e : added) {
         class_device_broadcast b;
         b.event = class_device_broadcast::device_arrival;
         b.name = class_usb_devices_udev::interface_name(
             class_usb_devices_udev::registry_instance_id(QFile::decodeName(e.first.c_str())));
-        if (m_handler)
-            m_handler(b);
+        if (change_handler)
+            change_handler(b);
     }
 }

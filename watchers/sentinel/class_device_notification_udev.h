@@ -37,11 +37,11 @@ private:
     void look_at_folder();
     class_port_folder::entries folder_entries() const;
 
-    handler m_handler;
-    std::string m_registry_dir;
-    class_port_folder::entries m_entries;
-    QTimer m_folder_timer;
-    struct udev* m_udev = nullptr;
-    struct udev_monitor* m_monitor = nullptr;
-    QSocketNotifier* m_notifier = nullptr;
+    handler change_handler;
+    std::string registry_dir;
+    class_port_folder::entries present_entries;
+    QTimer folder_timer;
+    struct udev* udev = nullptr;
+    struct udev_monitor* monitor = nullptr;
+    QSocketNotifier* notifier = nullptr;
 };

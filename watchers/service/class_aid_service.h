@@ -64,7 +64,7 @@ private:
     QString service_name() const;
     void set_state(unsigned state, bool report);
 
-    parts m_parts;
-    mutable std::mutex m_status_mutex;
-    class_service_status m_status;
+    parts facilities;
+    mutable std::mutex status_mutex;
+    class_service_status service_status;
 };

@@ -64,15 +64,15 @@ class_console_session_logind::class_console_session_logind(const QString& bus_ad
 {
     static std::atomic<int> serial{0};
     if (!bus_address.isEmpty()) {
-        m_connection_name = QStringLiteral("td_console_session_%1").arg(serial++);
-        QDBusConnection::connectToBus(bus_address, m_connection_name);
+        connection_name = QStringLiteral("td_console_session_%1").arg(serial++);
+        QDBusConnection::connectToBus(bus_address, connection_name);
     }
 }
 
 class_console_session_logind::~class_console_session_logind()
 {
-    if (!m_connection_name.isEmpty())
-        QDBusConnection::disconnectFromBus(m_connection_name);
+    if (!connection_name.isEmpty())
+        QDBusConnection::disconnectFromBus(connection_name);
 }
 
 bool class_console_session_logind::account(uid_t uid, class_console_user& user)
@@ -93,7 +93,7 @@ bool class_console_session_logind::account(uid_t uid, class_console_user& user)
 bool class_console_session_logind::console_user(class_console_user& user)
 {
     const QDBusConnection bus =
-        m_connection_name.isEmpty() ? QDBusConnection::systemBus() : QDBusConnection(m_connection_name);
+        connection_name.isEmpty() ? QDBusConnection::systemBus() : QDBusConnection(connection_name);
     if (!bus.isConnected())
         return false;
     const QString session_interface = QStringLiteral("org.freedesktop.login1.Session");

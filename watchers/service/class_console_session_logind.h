@@ -22,5 +22,5 @@ public:
     static bool account(uid_t uid, class_console_user& user);
 
 private:
-    QString m_connection_name;
+    QString connection_name;
 };

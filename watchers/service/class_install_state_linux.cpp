@@ -11,26 +11,26 @@
 
 class_install_state_linux::class_install_state_linux(const class_service_ini& ini,
                                                      const QString& registry_dir)
-    : m_ini(ini), m_registry_dir(registry_dir)
+    : ini(ini), registry_dir(registry_dir)
 {
 }
 
 bool class_install_state_linux::is_app_installed() const
 {
-    if (!m_ini.installation_trusted())
+    if (!ini.installation_trusted())
         return false;
     const QString program = class_service_ini::program_path(
-        m_ini.program_dir(),
-        m_ini.GetConfigItemString(QStringLiteral("CONFIG"), QStringLiteral("APP_NAME"), QString()));
+        ini.program_dir(),
+        ini.GetConfigItemString(QStringLiteral("CONFIG"), QStringLiteral("APP_NAME"), QString()));
     const QFileInfo info(program);
     return !program.isEmpty() && info.isFile() && info.isExecutable();
 }
 
 bool class_install_state_linux::install_location(QString& folder) const
 {
-    if (!m_ini.installation_trusted())
+    if (!ini.installation_trusted())
         return false;
-    folder = m_ini.program_dir();
+    folder = ini.program_dir();
     return !folder.isEmpty();
 }
 
@@ -73,9 +73,9 @@ bool class_install_state_linux::driver_devices_present(const QString& location) 
     if (source == QLatin1String("sysfs"))
         return bound_interfaces(what) > 0;
     if (source == QLatin1String("registry")) {
-        const QString dir = m_registry_dir.isEmpty()
+        const QString dir = registry_dir.isEmpty()
                                 ? QFile::decodeName(class_port_folder::registry_dir().c_str())
-                                : m_registry_dir;
+                                : registry_dir;
         // "<SERVICE>\" begins the identifier of every device of the service.
         const QString prefix =
             class_usb_devices_udev::registry_instance_id(what + QStringLiteral("/x")).chopped(1);

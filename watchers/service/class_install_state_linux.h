@@ -26,6 +26,6 @@ public:
     static int bound_interfaces(const QString& driver);
 
 private:
-    const class_service_ini& m_ini;
-    QString m_registry_dir;
+    const class_service_ini& ini;
+    QString registry_dir;
 };

@@ -40,18 +40,18 @@ bool write_file_atomic(const QString& path, const QByteArray& text)
 } // namespace
 
 class_service_manager_systemd::class_service_manager_systemd(const QString& root)
-    : m_root(root.isEmpty() ? QStringLiteral("/") : root)
+    : root(root.isEmpty() ? QStringLiteral("/") : root)
 {
 }
 
 bool class_service_manager_systemd::is_test_root() const
 {
-    return QDir(m_root).canonicalPath() != QLatin1String("/");
+    return QDir(root).canonicalPath() != QLatin1String("/");
 }
 
 QString class_service_manager_systemd::unit_dir() const
 {
-    return QDir::cleanPath(m_root + QStringLiteral("/etc/systemd/system"));
+    return QDir::cleanPath(root + QStringLiteral("/etc/systemd/system"));
 }
 
 bool class_service_manager_systemd::is_unit_name(const QString& name)
@@ -112,7 +112,7 @@ bool class_service_manager_systemd::systemctl(const QStringList& args, QByteArra
         return false;
     QStringList all;
     if (is_test_root())
-        all << QStringLiteral("--root=") + m_root;
+        all << QStringLiteral("--root=") + root;
     all << args;
     QProcess p;
     p.setProcessChannelMode(out ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
@@ -235,8 +235,8 @@ bool class_service_manager_systemd::run_dispatcher(const QString& name, service_
             continue;
         handler h;
         {
-            std::lock_guard<std::mutex> lock(m_handler_mutex);
-            h = m_handler;
+            std::lock_guard<std::mutex> lock(handler_mutex);
+            h = control_handler;
         }
         if (h)
             h(sig == SIGTERM || sig == SIGINT ? control_stop : 0x80u + unsigned(sig));
@@ -249,8 +249,8 @@ bool class_service_manager_systemd::register_handler(const QString& name, handle
 {
     if (!is_unit_name(name))
         return false;
-    std::lock_guard<std::mutex> lock(m_handler_mutex);
-    m_handler = std::move(on_control);
+    std::lock_guard<std::mutex> lock(handler_mutex);
+    control_handler = std::move(on_control);
     return true;
 }
 

@@ -47,7 +47,7 @@ private:
     bool is_test_root() const;
     bool systemctl(const QStringList& args, QByteArray* out = nullptr);
 
-    QString m_root;
-    std::mutex m_handler_mutex;
-    handler m_handler;
+    QString root;
+    std::mutex handler_mutex;
+    handler control_handler;
 };

@@ -21,43 +21,44 @@ const char reset_program[] = "DiscReset";
 
 } // namespace
 
-class_service_monitor::class_service_monitor(const parts& p) : m_parts(p)
+class_service_monitor::class_service_monitor(const parts& p) : facilities(p)
 {
-    m_wait = [this](int ms) { return WaitAndPump(ms); };
+    wait = [this](int ms) { return WaitAndPump(ms); };
 }
 
 bool class_service_monitor::WaitAndPump(int ms)
 {
     // No window messages to pump here; the steps keep a stop within 100 ms.
     for (int i = 0; i < ms / 100; ++i) {
-        if (m_parts.stop.wait(100))
+        if (facilities.stop.wait(100))
             return false;
     }
-    if (ms % 100 != 0 && m_parts.stop.wait(ms % 100))
+    if (ms % 100 != 0 && facilities.stop.wait(ms % 100))
         return false;
-    return !m_parts.stop.is_set();
+    return !facilities.stop.is_set();
 }
 
 bool class_service_monitor::IsAppInstalled()
 {
-    return m_parts.install.is_app_installed();
+    return facilities.install.is_app_installed();
 }
 
 bool class_service_monitor::IsDriverInstalled()
 {
-    return m_parts.install.driver_devices_present(
-        m_parts.ini.GetConfigItemString(config, QStringLiteral("DRIVER_LOCATION1"), QString()));
+    return facilities.install.driver_devices_present(
+        facilities.ini.GetConfigItemString(config, QStringLiteral("DRIVER_LOCATION1"), QString()));
 }
 
 bool class_service_monitor::GetInstallLocation(QString& folder)
 {
-    return m_parts.install.install_location(folder);
+    return facilities.install.install_location(folder);
 }
 
 bool class_service_monitor::IsCdromRegistered()
 {
-    const QString word = m_parts.ini.GetConfigItemString(config, QStringLiteral("CDROM_FINDWORD"), QString());
-    for (const class_cdrom_drives::drive& d : m_parts.cdrom.drives()) {
+    const QString word =
+        facilities.ini.GetConfigItemString(config, QStringLiteral("CDROM_FINDWORD"), QString());
+    for (const class_cdrom_drives::drive& d : facilities.cdrom.drives()) {
         if (d.is_cdrom && class_cdrom_drives::holds_find_word(d.identity, word))
             return true;
     }
@@ -67,45 +68,47 @@ bool class_service_monitor::IsCdromRegistered()
 bool class_service_monitor::IsDeviceCdrom(const QString& identity)
 {
     return class_cdrom_drives::holds_find_word(
-        identity, m_parts.ini.GetConfigItemString(config, QStringLiteral("CDROM_FINDWORD"), QString()));
+        identity, facilities.ini.GetConfigItemString(config, QStringLiteral("CDROM_FINDWORD"), QString()));
 }
 
 bool class_service_monitor::FindMatchingUsbDevice()
 {
     QStringList ids;
-    if (!m_parts.usb.list(ids)) {
-        m_parts.ini.WriteLog(QStringLiteral("SetupDiGetClassDevs---Get USB DEVICE fail!\n"));
+    if (!facilities.usb.list(ids)) {
+        facilities.ini.WriteLog(QStringLiteral("SetupDiGetClassDevs---Get USB DEVICE fail!\n"));
         return false;
     }
     for (const QString& id : ids) {
         const QString served =
-            m_parts.ini.GetConfigItemString(config, QStringLiteral("DEFAULT_PARA"), QString());
+            facilities.ini.GetConfigItemString(config, QStringLiteral("DEFAULT_PARA"), QString());
         if (id.left(served.size()).toUpper() == served.toUpper()) {
-            m_parts.ini.SetConfigItemString(config, QStringLiteral("CUR_DEV_PARA"), id);
+            facilities.ini.SetConfigItemString(config, QStringLiteral("CUR_DEV_PARA"), id);
             return true;
         }
     }
-    m_parts.ini.WriteLog(QStringLiteral("SetupDiEnumDeviceInfo(hAllDevicesInfoSet, index, &info) fail!\n"));
+    facilities.ini.WriteLog(
+        QStringLiteral("SetupDiEnumDeviceInfo(hAllDevicesInfoSet, index, &info) fail!\n"));
     return false;
 }
 
 void class_service_monitor::CreateStartupShortcut()
 {
-    const QString title = m_parts.ini.GetConfigItemString(config, QStringLiteral("APP_TITLE"), QString());
-    const QString app_name = m_parts.ini.GetConfigItemString(config, QStringLiteral("APP_NAME"), QString());
+    const QString title = facilities.ini.GetConfigItemString(config, QStringLiteral("APP_TITLE"), QString());
+    const QString app_name =
+        facilities.ini.GetConfigItemString(config, QStringLiteral("APP_NAME"), QString());
     QString folder;
     if (!GetInstallLocation(folder))
         return;
     const QString target = class_service_ini::program_path(folder, app_name);
     if (target.isEmpty())
         return;
-    m_parts.startup.create_shortcut(title, target, folder, app_name);
+    facilities.startup.create_shortcut(title, target, folder, app_name);
 }
 
 void class_service_monitor::DeleteStartupShortcut()
 {
-    m_parts.startup.delete_shortcut(
-        m_parts.ini.GetConfigItemString(config, QStringLiteral("APP_TITLE"), QString()));
+    facilities.startup.delete_shortcut(
+        facilities.ini.GetConfigItemString(config, QStringLiteral("APP_TITLE"), QString()));
 }
 
 int class_service_monitor::RunProgram(const QString& path)
@@ -117,10 +120,10 @@ int class_service_monitor::RunProgram(const QString& path)
 int class_service_monitor::RunAsConsoleUser(const QString& path)
 {
     class_console_user user;
-    if (!m_parts.console.console_user(user))
+    if (!facilities.console.console_user(user))
         return reset_program_start_failed;
-    if (!m_parts.process.start_as(user, path)) {
-        m_parts.ini.WriteLog(QStringLiteral("CreateProcessAsUserW Failed\n"));
+    if (!facilities.process.start_as(user, path)) {
+        facilities.ini.WriteLog(QStringLiteral("CreateProcessAsUserW Failed\n"));
         return reset_program_start_failed;
     }
     return reset_program_start_ok;
@@ -128,43 +131,43 @@ int class_service_monitor::RunAsConsoleUser(const QString& path)
 
 void class_service_monitor::request_start(const char* why)
 {
-    m_parts.ini.SetConfigItemInt(sw, QStringLiteral("UI_MAIN_RUN"), 1);
-    m_parts.ini.WriteLog(QLatin1String(why));
-    if (m_parts.ini.GetConfigItemInt(sw, QStringLiteral("DETECT_CDROM"), 0) == 0)
-        m_parts.ini.SetConfigItemInt(sw, QStringLiteral("DETECT_CDROM"), 1);
+    facilities.ini.SetConfigItemInt(sw, QStringLiteral("UI_MAIN_RUN"), 1);
+    facilities.ini.WriteLog(QLatin1String(why));
+    if (facilities.ini.GetConfigItemInt(sw, QStringLiteral("DETECT_CDROM"), 0) == 0)
+        facilities.ini.SetConfigItemInt(sw, QStringLiteral("DETECT_CDROM"), 1);
 }
 
 void class_service_monitor::handle_cdrom()
 {
-    m_parts.ini.WriteLog(QStringLiteral("... ... Service finds CDROM and will pop up it\n"));
-    for (const class_cdrom_drives::drive& d : m_parts.cdrom.drives()) {
+    facilities.ini.WriteLog(QStringLiteral("... ... Service finds CDROM and will pop up it\n"));
+    for (const class_cdrom_drives::drive& d : facilities.cdrom.drives()) {
         if (!d.is_cdrom || !IsDeviceCdrom(d.identity))
             continue;
         int failures = 0;
-        qint64 size = m_parts.cdrom.total_size(d.name);
+        qint64 size = facilities.cdrom.total_size(d.name);
         while (size <= 0) {
             if (++failures > readiness_failures)
                 break;
-            if (!m_wait(200)) {
-                m_stopped = true;
+            if (!wait(200)) {
+                stopped = true;
                 return;
             }
-            size = m_parts.cdrom.total_size(d.name);
+            size = facilities.cdrom.total_size(d.name);
         }
         if (size <= 0)
             continue;
-        if (!m_wait(2000)) {
-            m_stopped = true;
+        if (!wait(2000)) {
+            stopped = true;
             return;
         }
         QString folder;
         if (GetInstallLocation(folder)) {
             if (RunProgram(folder + QLatin1Char('/') + QLatin1String(reset_program)) ==
                 reset_program_start_ok) {
-                m_parts.ini.SetConfigItemInt(sw, QStringLiteral("DETECT_CDROM"), 0);
-                m_parts.ini.WriteLog(QStringLiteral("... ... Service execute DiscReset.exe OK\n"));
+                facilities.ini.SetConfigItemInt(sw, QStringLiteral("DETECT_CDROM"), 0);
+                facilities.ini.WriteLog(QStringLiteral("... ... Service execute DiscReset.exe OK\n"));
             } else {
-                m_parts.ini.WriteLog(QStringLiteral("... ... Service execute DiscReset.exe Failed\n"));
+                facilities.ini.WriteLog(QStringLiteral("... ... Service execute DiscReset.exe Failed\n"));
             }
         }
         return;
@@ -173,40 +176,40 @@ void class_service_monitor::handle_cdrom()
 
 class_service_monitor::pass_result class_service_monitor::pass()
 {
-    m_stopped = false;
+    stopped = false;
     if (!IsAppInstalled())
         return pass_not_installed;
-    if (m_parts.ini.GetConfigItemInt(sw, QStringLiteral("DETECT_AUTOSTART"), 0) != 0)
+    if (facilities.ini.GetConfigItemInt(sw, QStringLiteral("DETECT_AUTOSTART"), 0) != 0)
         CreateStartupShortcut();
     else
         DeleteStartupShortcut();
-    if (m_parts.ini.GetConfigItemInt(sw, QStringLiteral("DETECT_NETCARD"), 0) != 0) {
+    if (facilities.ini.GetConfigItemInt(sw, QStringLiteral("DETECT_NETCARD"), 0) != 0) {
         const bool usb = FindMatchingUsbDevice();
-        if (usb && !m_previous_usb) {
+        if (usb && !previous_usb) {
             request_start("find Norvik general drivers, set UI_MAIN_RUN equal 1.\n");
         } else {
             const bool driver = IsDriverInstalled();
-            if (driver && !m_previous_driver)
+            if (driver && !previous_driver)
                 request_start("find shanghai gaotong drivers, set UI_MAIN_RUN equal 1.\n");
-            m_previous_driver = driver;
+            previous_driver = driver;
         }
-        m_previous_usb = usb;
+        previous_usb = usb;
     }
-    if (m_parts.ini.GetConfigItemInt(sw, QStringLiteral("DETECT_CDROM"), 0) != 0 && IsCdromRegistered())
+    if (facilities.ini.GetConfigItemInt(sw, QStringLiteral("DETECT_CDROM"), 0) != 0 && IsCdromRegistered())
         handle_cdrom();
-    return m_stopped ? pass_stopped : pass_done;
+    return stopped ? pass_stopped : pass_done;
 }
 
 void class_service_monitor::StartMonitorNetCardThread()
 {
-    m_parts.ini.WriteLog(QStringLiteral("Enter StartMonitorNetCardThread.\n"));
-    m_parts.ini.SetIniPath();
-    m_previous_usb = false;
-    m_previous_driver = false;
+    facilities.ini.WriteLog(QStringLiteral("Enter StartMonitorNetCardThread.\n"));
+    facilities.ini.SetIniPath();
+    previous_usb = false;
+    previous_driver = false;
     for (;;) {
         const pass_result r = pass();
-        if (r == pass_stopped || !m_wait(r == pass_not_installed ? 500 : 1000))
+        if (r == pass_stopped || !wait(r == pass_not_installed ? 500 : 1000))
             break;
     }
-    m_parts.ini.WriteLog(QStringLiteral("Left StartMonitorNetCardThread.\n"));
+    facilities.ini.WriteLog(QStringLiteral("Left StartMonitorNetCardThread.\n"));
 }

@@ -63,7 +63,7 @@ public:
     bool WaitAndPump(int ms);
 
     // Tests count the monitor's waits instead of waiting.
-    void set_wait(std::function<bool(int ms)> wait) { m_wait = std::move(wait); }
+    void set_wait(std::function<bool(int ms)> counted) { wait = std::move(counted); }
 
     static constexpr int reset_program_start_ok = 0;
     static constexpr int reset_program_start_failed = 13;
@@ -73,9 +73,9 @@ private:
     void request_start(const char* why);
     void handle_cdrom();
 
-    parts m_parts;
-    std::function<bool(int)> m_wait;
-    bool m_previous_usb = false;
-    bool m_previous_driver = false;
-    bool m_stopped = false;
+    parts facilities;
+    std::function<bool(int)> wait;
+    bool previous_usb = false;
+    bool previous_driver = false;
+    bool stopped = false;
 };

@@ -50,13 +50,13 @@ QString exec_value(const QString& path)
 } // namespace
 
 class_startup_folder_xdg::class_startup_folder_xdg(const QString& root)
-    : m_root(root.isEmpty() ? QStringLiteral("/") : root)
+    : root(root.isEmpty() ? QStringLiteral("/") : root)
 {
 }
 
 QString class_startup_folder_xdg::folder() const
 {
-    return QDir::cleanPath(m_root + QStringLiteral("/etc/xdg/autostart"));
+    return QDir::cleanPath(root + QStringLiteral("/etc/xdg/autostart"));
 }
 
 QString class_startup_folder_xdg::entry_path(const QString& title) const

@@ -23,5 +23,5 @@ public:
                                  const QString& description);
 
 private:
-    QString m_root;
+    QString root;
 };

@@ -12,25 +12,25 @@ public:
     void set()
     {
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_set = true;
+            std::lock_guard<std::mutex> lock(mutex);
+            requested = true;
         }
-        m_changed.notify_all();
+        changed.notify_all();
     }
     bool is_set() const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_set;
+        std::lock_guard<std::mutex> lock(mutex);
+        return requested;
     }
     // Waits ms milliseconds or until the request is set; true when it is set.
     bool wait(int ms)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_set; });
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::milliseconds(ms), [this] { return requested; });
     }
 
 private:
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_set = false;
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    bool requested = false;
 };

@@ -42,17 +42,17 @@ bool class_process_starter_posix::start(const QString& path, const QString& fold
     posix_spawnattr_destroy(&attr);
     if (r != 0)
         return false;
-    m_children.push_back(pid);
+    children.push_back(pid);
     return true;
 }
 
 void class_process_starter_posix::reap()
 {
-    m_children.erase(std::remove_if(m_children.begin(), m_children.end(),
-                                    [](pid_t pid) {
-                                        int status;
-                                        const pid_t r = ::waitpid(pid, &status, WNOHANG);
-                                        return r == pid || r < 0;
-                                    }),
-                     m_children.end());
+    children.erase(std::remove_if(children.begin(), children.end(),
+                                  [](pid_t pid) {
+                                      int status;
+                                      const pid_t r = ::waitpid(pid, &status, WNOHANG);
+                                      return r == pid || r < 0;
+                                  }),
+                   children.end());
 }

@@ -17,5 +17,5 @@ public:
     void reap();
 
 private:
-    std::vector<pid_t> m_children;
+    std::vector<pid_t> children;
 };

@@ -20,24 +20,24 @@ const QString properties_interface = QStringLiteral("org.freedesktop.DBus.Proper
 
 class_session_notification_logind::class_session_notification_logind(const QDBusConnection& bus,
                                                                      QObject* parent)
-    : QObject(parent), m_bus(bus)
+    : QObject(parent), bus(bus)
 {
 }
 
 bool class_session_notification_logind::load()
 {
-    return m_bus.isConnected();
+    return bus.isConnected();
 }
 
 bool class_session_notification_logind::find_entry()
 {
-    QDBusConnectionInterface* names = m_bus.interface();
+    QDBusConnectionInterface* names = bus.interface();
     return names && names->isServiceRegistered(service).value();
 }
 
 bool class_session_notification_logind::register_session(handler on_change, int& error)
 {
-    QDBusInterface manager(service, manager_path, manager_interface, m_bus);
+    QDBusInterface manager(service, manager_path, manager_interface, bus);
     QDBusReply<QDBusObjectPath> reply = manager.call(QStringLiteral("GetSessionByPID"), uint(::getpid()));
     if (!reply.isValid()) {
         const QByteArray id = qgetenv("XDG_SESSION_ID");
@@ -48,21 +48,20 @@ bool class_session_notification_logind::register_session(handler on_change, int&
         error = error_no_session;
         return false;
     }
-    m_session = reply.value().path();
-    m_handler = std::move(on_change);
+    session = reply.value().path();
+    change_handler = std::move(on_change);
     const bool ok =
-        m_bus.connect(service, m_session, session_interface, QStringLiteral("Lock"), this, SLOT(on_lock())) &&
-        m_bus.connect(service, m_session, session_interface, QStringLiteral("Unlock"), this,
-                      SLOT(on_unlock())) &&
-        m_bus.connect(service, m_session, properties_interface, QStringLiteral("PropertiesChanged"), this,
-                      SLOT(on_properties_changed(QString, QVariantMap, QStringList))) &&
-        m_bus.connect(service, manager_path, manager_interface, QStringLiteral("SessionNew"), this,
-                      SLOT(on_session_new(QString, QDBusObjectPath))) &&
-        m_bus.connect(service, manager_path, manager_interface, QStringLiteral("SessionRemoved"), this,
-                      SLOT(on_session_removed(QString, QDBusObjectPath)));
+        bus.connect(service, session, session_interface, QStringLiteral("Lock"), this, SLOT(on_lock())) &&
+        bus.connect(service, session, session_interface, QStringLiteral("Unlock"), this, SLOT(on_unlock())) &&
+        bus.connect(service, session, properties_interface, QStringLiteral("PropertiesChanged"), this,
+                    SLOT(on_properties_changed(QString, QVariantMap, QStringList))) &&
+        bus.connect(service, manager_path, manager_interface, QStringLiteral("SessionNew"), this,
+                    SLOT(on_session_new(QString, QDBusObjectPath))) &&
+        bus.connect(service, manager_path, manager_interface, QStringLiteral("SessionRemoved"), this,
+                    SLOT(on_session_removed(QString, QDBusObjectPath)));
     if (!ok) {
         error = error_subscribe;
-        m_handler = nullptr;
+        change_handler = nullptr;
         return false;
     }
     return true;
@@ -70,8 +69,8 @@ bool class_session_notification_logind::register_session(handler on_change, int&
 
 void class_session_notification_logind::tell(int code)
 {
-    if (m_handler)
-        m_handler(code);
+    if (change_handler)
+        change_handler(code);
 }
 
 void class_session_notification_logind::on_lock()
@@ -101,7 +100,7 @@ void class_session_notification_logind::on_properties_changed(const QString& int
         tell(changed.value(QStringLiteral("LockedHint")).toBool() ? session_lock : session_unlock);
     // A property sent without its value is asked for.
     if (invalidated.contains(QStringLiteral("Active"))) {
-        QDBusInterface props(service, m_session, properties_interface, m_bus);
+        QDBusInterface props(service, session, properties_interface, bus);
         QDBusReply<QDBusVariant> v =
             props.call(QStringLiteral("Get"), session_interface, QStringLiteral("Active"));
         if (v.isValid())
@@ -111,12 +110,12 @@ void class_session_notification_logind::on_properties_changed(const QString& int
 
 void class_session_notification_logind::on_session_new(const QString&, const QDBusObjectPath& path)
 {
-    if (path.path() == m_session)
+    if (path.path() == session)
         tell(session_logon);
 }
 
 void class_session_notification_logind::on_session_removed(const QString&, const QDBusObjectPath& path)
 {
-    if (path.path() == m_session)
+    if (path.path() == session)
         tell(session_logoff);
 }

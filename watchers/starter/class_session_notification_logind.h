@@ -32,7 +32,7 @@ public:
         error_subscribe = 2   // its signals cannot be received
     };
 
-    QString session_path() const { return m_session; }
+    QString session_path() const { return session; }
 
 private slots:
     void on_lock();
@@ -46,7 +46,7 @@ private:
     void tell(int code);
     void on_active(bool active);
 
-    QDBusConnection m_bus;
-    QString m_session;
-    handler m_handler;
+    QDBusConnection bus;
+    QString session;
+    handler change_handler;
 };

@@ -29,19 +29,19 @@ public:
     bool StartUiProcess(const QString& path);
     void on_session_change(int code);
 
-    bool paused() const { return m_paused; }
-    bool registered() const { return m_registered; }
-    int tries() const { return m_tries; }
+    bool is_paused() const { return paused; }
+    bool is_registered() const { return registered; }
+    int attempts() const { return tries; }
 
     static constexpr int tick_ms = 1000;
     static constexpr int max_tries = 20;
 
 private:
-    class_service_ini& m_ini;
-    class_session_notification& m_sessions;
-    class_process_starter& m_starter;
-    QTimer m_timer;
-    bool m_paused = false;
-    bool m_registered = false;
-    int m_tries = 0;
+    class_service_ini& ini;
+    class_session_notification& sessions;
+    class_process_starter& starter;
+    QTimer timer;
+    bool paused = false;
+    bool registered = false;
+    int tries = 0;
 };

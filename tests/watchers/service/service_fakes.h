@@ -27,14 +27,14 @@ public:
     }
     bool driver_devices_present(const QString& location) const override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         ++driver_queries;
         last_location = location;
         return driver;
     }
     void set_driver(bool present)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         driver = present;
     }
 
@@ -45,7 +45,7 @@ public:
     mutable QString last_location;
 
 private:
-    mutable std::mutex m_mutex;
+    mutable std::mutex mutex;
 };
 
 class fake_startup_folder : public class_startup_folder
@@ -94,19 +94,19 @@ class fake_event_log : public class_event_log
 public:
     bool report(const QString& source, const QString& text) override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_entries << source + ": " + text;
+        std::lock_guard<std::mutex> lock(mutex);
+        reported << source + ": " + text;
         return !source.isEmpty();
     }
     QStringList entries() const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_entries;
+        std::lock_guard<std::mutex> lock(mutex);
+        return reported;
     }
 
 private:
-    mutable std::mutex m_mutex;
-    QStringList m_entries;
+    mutable std::mutex mutex;
+    QStringList reported;
 };
 
 // A service manager in memory. As a dispatcher it runs the service's main on a
@@ -151,15 +151,15 @@ public:
     bool register_handler(const QString& name, handler h) override
     {
         record("handler " + name);
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         if (registers)
-            m_handler = std::move(h);
+            control_handler = std::move(h);
         return registers;
     }
     bool report_status(const class_service_status& s) override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_states.push_back(s.state);
+        std::lock_guard<std::mutex> lock(mutex);
+        reported_states.push_back(s.state);
         return true;
     }
     // Sends a control as the manager would, from another thread than the service's.
@@ -167,34 +167,34 @@ public:
     {
         handler h;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            h = m_handler;
+            std::lock_guard<std::mutex> lock(mutex);
+            h = control_handler;
         }
         if (h)
             h(code);
     }
     std::vector<unsigned> states() const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_states;
+        std::lock_guard<std::mutex> lock(mutex);
+        return reported_states;
     }
     QStringList calls() const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_calls;
+        std::lock_guard<std::mutex> lock(mutex);
+        return call_log;
     }
 
 private:
     bool record(const QString& call)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_calls << call;
+        std::lock_guard<std::mutex> lock(mutex);
+        call_log << call;
         return true;
     }
-    mutable std::mutex m_mutex;
-    QStringList m_calls;
-    std::vector<unsigned> m_states;
-    handler m_handler;
+    mutable std::mutex mutex;
+    QStringList call_log;
+    std::vector<unsigned> reported_states;
+    handler control_handler;
 };
 
 } // namespace watchers_test

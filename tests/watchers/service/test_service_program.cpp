@@ -36,33 +36,33 @@ class notify_socket
 public:
     notify_socket()
     {
-        m_path = m_dir.path() + "/notify";
-        m_fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        socket_path = dir.path() + "/notify";
+        fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         sockaddr_un addr = {};
         addr.sun_family = AF_UNIX;
-        const QByteArray p = QFile::encodeName(m_path);
+        const QByteArray p = QFile::encodeName(socket_path);
         std::memcpy(addr.sun_path, p.constData(), size_t(p.size()));
-        m_bound = ::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        is_bound = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
     }
-    ~notify_socket() { ::close(m_fd); }
-    bool bound() const { return m_bound; }
-    QString path() const { return m_path; }
+    ~notify_socket() { ::close(fd); }
+    bool bound() const { return is_bound; }
+    QString path() const { return socket_path; }
     // Every message so far.
     QStringList messages()
     {
         char buffer[4096];
         ssize_t n;
-        while ((n = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT)) > 0)
-            m_messages << QString::fromUtf8(buffer, int(n));
-        return m_messages;
+        while ((n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT)) > 0)
+            received << QString::fromUtf8(buffer, int(n));
+        return received;
     }
 
 private:
-    QTemporaryDir m_dir;
-    QString m_path;
-    int m_fd = -1;
-    bool m_bound = false;
-    QStringList m_messages;
+    QTemporaryDir dir;
+    QString socket_path;
+    int fd = -1;
+    bool is_bound = false;
+    QStringList received;
 };
 
 class service_program : public ::testing::Test

@@ -170,7 +170,7 @@ TEST(ui_starter, session_changes_pause_and_resume_the_launcher)
             sessions.on_change(7);
         const int lines = folder.log_texts().size();
         sessions.on_change(r.code);
-        EXPECT_EQ(launcher.paused(), r.paused_after) << r.code;
+        EXPECT_EQ(launcher.is_paused(), r.paused_after) << r.code;
         EXPECT_EQ(folder.log_texts().mid(lines), r.log.isEmpty() ? QStringList() : QStringList(r.log))
             << r.code;
     }
@@ -205,11 +205,11 @@ TEST(ui_starter, registration_is_tried_20_times_then_given_up)
     fake_starter starter;
     class_ui_starter launcher(folder.ini(), sessions, starter);
     launcher.InitInstance();
-    EXPECT_FALSE(launcher.registered());
+    EXPECT_FALSE(launcher.is_registered());
     for (int i = 0; i < 30; ++i)
         launcher.tick();
     EXPECT_EQ(sessions.attempts, 20);
-    EXPECT_TRUE(launcher.registered()) << "given up counts as registered";
+    EXPECT_TRUE(launcher.is_registered()) << "given up counts as registered";
     QStringList failures;
     for (const QString& t : folder.log_texts()) {
         if (t.startsWith("GetLastError"))
@@ -260,7 +260,7 @@ TEST(ui_starter, each_step_of_a_registration_is_logged)
         class_ui_starter launcher(folder.ini(), sessions, starter);
         launcher.InitInstance();
         EXPECT_EQ(folder.log_texts(), r.log) << r.what;
-        EXPECT_EQ(launcher.registered(), r.loads && r.has_entry) << r.what;
+        EXPECT_EQ(launcher.is_registered(), r.loads && r.has_entry) << r.what;
     }
 }
 

@@ -16,7 +16,7 @@ namespace watchers_test {
 private_bus::private_bus()
 {
     // A configuration of its own: no system or session configuration needed.
-    const QString config = m_dir.path() + QStringLiteral("/bus.conf");
+    const QString config = dir.path() + QStringLiteral("/bus.conf");
     QFile f(config);
     if (!f.open(QIODevice::WriteOnly))
         return;
@@ -25,7 +25,7 @@ private_bus::private_bus()
             "<busconfig>\n"
             "  <type>session</type>\n"
             "  <listen>unix:dir=" +
-            QFile::encodeName(m_dir.path()) +
+            QFile::encodeName(dir.path()) +
             "</listen>\n"
             "  <auth>EXTERNAL</auth>\n"
             "  <policy context=\"default\">\n"
@@ -35,35 +35,35 @@ private_bus::private_bus()
             "  </policy>\n"
             "</busconfig>\n");
     f.close();
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                    QStringLiteral("--print-address=1")});
-    if (!m_daemon.waitForStarted(5000))
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address=1")});
+    if (!daemon.waitForStarted(5000))
         return;
-    for (int i = 0; i < 100 && !m_daemon.canReadLine(); ++i)
-        m_daemon.waitForReadyRead(50);
-    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    for (int i = 0; i < 100 && !daemon.canReadLine(); ++i)
+        daemon.waitForReadyRead(50);
+    bus_address = QString::fromUtf8(daemon.readLine()).trimmed();
 }
 
 private_bus::~private_bus()
 {
-    m_daemon.terminate();
-    if (!m_daemon.waitForFinished(3000)) {
-        m_daemon.kill();
-        m_daemon.waitForFinished();
+    daemon.terminate();
+    if (!daemon.waitForFinished(3000)) {
+        daemon.kill();
+        daemon.waitForFinished();
     }
 }
 
 class fake_logind_object : public QDBusVirtualObject
 {
 public:
-    explicit fake_logind_object(fake_logind& owner) : m_owner(owner) {}
+    explicit fake_logind_object(fake_logind& owner) : owner(owner) {}
 
     QString introspect(const QString&) const override { return QString(); }
 
     bool handleMessage(const QDBusMessage& m, const QDBusConnection& bus) override
     {
-        const fake_logind::session_data d = m_owner.data();
+        const fake_logind::session_data d = owner.data();
         const QString session_path = "/org/freedesktop/login1/session/" + d.id;
         const QString member = m.member();
         if (m.path() == "/org/freedesktop/login1" && member == "GetSessionByPID") {
@@ -112,23 +112,23 @@ public:
     }
 
 private:
-    fake_logind& m_owner;
+    fake_logind& owner;
 };
 
-fake_logind::fake_logind(const QString& bus_address) : m_address(bus_address)
+fake_logind::fake_logind(const QString& address) : bus_address(address)
 {
     static std::atomic<int> serial{0};
-    m_connection = QStringLiteral("fake_logind_%1").arg(serial++);
-    m_thread.start();
-    m_object = new fake_logind_object(*this);
-    m_object->moveToThread(&m_thread);
+    connection = QStringLiteral("fake_logind_%1").arg(serial++);
+    thread.start();
+    object = new fake_logind_object(*this);
+    object->moveToThread(&thread);
     QMetaObject::invokeMethod(
-        m_object,
+        object,
         [this] {
-            QDBusConnection bus = QDBusConnection::connectToBus(m_address, m_connection);
-            m_registered =
+            QDBusConnection bus = QDBusConnection::connectToBus(bus_address, connection);
+            service_registered =
                 bus.isConnected() && bus.registerService("org.freedesktop.login1") &&
-                bus.registerVirtualObject("/org/freedesktop/login1", m_object, QDBusConnection::SubPath);
+                bus.registerVirtualObject("/org/freedesktop/login1", object, QDBusConnection::SubPath);
         },
         Qt::BlockingQueuedConnection);
 }
@@ -136,26 +136,26 @@ fake_logind::fake_logind(const QString& bus_address) : m_address(bus_address)
 fake_logind::~fake_logind()
 {
     QMetaObject::invokeMethod(
-        m_object,
+        object,
         [this] {
-            QDBusConnection::disconnectFromBus(m_connection);
-            delete m_object;
+            QDBusConnection::disconnectFromBus(connection);
+            delete object;
         },
         Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+    thread.quit();
+    thread.wait();
 }
 
 void fake_logind::set(const session_data& d)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_data = d;
+    std::lock_guard<std::mutex> lock(mutex);
+    current = d;
 }
 
 fake_logind::session_data fake_logind::data() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_data;
+    std::lock_guard<std::mutex> lock(mutex);
+    return current;
 }
 
 void fake_logind::send(const QString& path, const QString& interface, const QString& name,
@@ -163,7 +163,7 @@ void fake_logind::send(const QString& path, const QString& interface, const QStr
 {
     QDBusMessage signal = QDBusMessage::createSignal(path, interface, name);
     signal.setArguments(args);
-    QDBusConnection(m_connection).send(signal);
+    QDBusConnection(connection).send(signal);
 }
 
 void fake_logind::lock()

@@ -18,12 +18,12 @@ public:
     private_bus();
     ~private_bus();
     // Empty when the daemon did not start.
-    QString address() const { return m_address; }
+    QString address() const { return bus_address; }
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_daemon;
-    QString m_address;
+    QTemporaryDir dir;
+    QProcess daemon;
+    QString bus_address;
 };
 
 class fake_logind_object;
@@ -46,10 +46,10 @@ public:
         bool seat_has_session = true;
     };
 
-    explicit fake_logind(const QString& bus_address);
+    explicit fake_logind(const QString& address);
     ~fake_logind();
 
-    bool registered() const { return m_registered; }
+    bool registered() const { return service_registered; }
     QString session_path() const { return "/org/freedesktop/login1/session/" + data().id; }
     void set(const session_data& d);
     session_data data() const;
@@ -63,13 +63,13 @@ public:
 private:
     void send(const QString& path, const QString& interface, const QString& name, const QVariantList& args);
 
-    QString m_address;
-    QString m_connection;
-    QThread m_thread;
-    fake_logind_object* m_object = nullptr;
-    bool m_registered = false;
-    mutable std::mutex m_mutex;
-    session_data m_data;
+    QString bus_address;
+    QString connection;
+    QThread thread;
+    fake_logind_object* object = nullptr;
+    bool service_registered = false;
+    mutable std::mutex mutex;
+    session_data current;
     friend class fake_logind_object;
 };
 

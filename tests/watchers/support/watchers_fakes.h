@@ -22,28 +22,28 @@ class fake_usb_devices : public class_usb_devices
 public:
     bool list(QStringList& ids) const override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_calls;
-        ids = m_ids;
-        return !m_fail;
+        std::lock_guard<std::mutex> lock(mutex);
+        ++call_count;
+        ids = present;
+        return !fails;
     }
     void set(const QStringList& ids, bool fail = false)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_ids = ids;
-        m_fail = fail;
+        std::lock_guard<std::mutex> lock(mutex);
+        present = ids;
+        fails = fail;
     }
     int calls() const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_calls;
+        std::lock_guard<std::mutex> lock(mutex);
+        return call_count;
     }
 
 private:
-    mutable std::mutex m_mutex;
-    QStringList m_ids;
-    bool m_fail = false;
-    mutable int m_calls = 0;
+    mutable std::mutex mutex;
+    QStringList present;
+    bool fails = false;
+    mutable int call_count = 0;
 };
 
 class fake_cdrom_drives : public class_cdrom_drives
@@ -59,18 +59,18 @@ public:
 
     QList<drive> drives() const override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         QList<drive> out;
-        for (const fake_drive& f : m_drives)
+        for (const fake_drive& f : fake_drives)
             out << f.d;
         return out;
     }
     qint64 total_size(const QString& name) const override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        int& n = m_queries[name];
+        std::lock_guard<std::mutex> lock(mutex);
+        int& n = query_counts[name];
         ++n;
-        for (const fake_drive& f : m_drives) {
+        for (const fake_drive& f : fake_drives) {
             if (f.d.name == name && !f.sizes.empty())
                 return f.sizes[std::min<size_t>(size_t(n - 1), f.sizes.size() - 1)];
         }
@@ -78,25 +78,25 @@ public:
     }
     void add(const QString& name, bool is_cdrom, const QString& identity, std::vector<qint64> sizes)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         fake_drive f;
         f.d.name = name;
         f.d.devnode = "/dev/" + name;
         f.d.is_cdrom = is_cdrom;
         f.d.identity = identity;
         f.sizes = std::move(sizes);
-        m_drives.push_back(f);
+        fake_drives.push_back(f);
     }
     int queries(const QString& name) const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_queries[name];
+        std::lock_guard<std::mutex> lock(mutex);
+        return query_counts[name];
     }
 
 private:
-    mutable std::mutex m_mutex;
-    std::vector<fake_drive> m_drives;
-    mutable std::map<QString, int> m_queries;
+    mutable std::mutex mutex;
+    std::vector<fake_drive> fake_drives;
+    mutable std::map<QString, int> query_counts;
 };
 
 } // namespace watchers_test

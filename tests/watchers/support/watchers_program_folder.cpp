@@ -21,9 +21,9 @@ program_folder::program_folder(const QByteArray& installation_ini)
     QDir().mkpath(state_dir());
     if (!installation_ini.isNull())
         write_ini(installation_ini);
-    m_ini.set_program_dir(path());
-    m_ini.set_clock([] { return fixed_time; });
-    m_ini.SetIniPath();
+    operations.set_program_dir(path());
+    operations.set_clock([] { return fixed_time; });
+    operations.SetIniPath();
 }
 
 void program_folder::write_ini(const QByteArray& text)
@@ -62,8 +62,8 @@ QStringList program_folder::log_texts() const
 QStringList program_folder::new_log_texts()
 {
     const QStringList all = log_texts();
-    const QStringList fresh = all.mid(m_seen);
-    m_seen = all.size();
+    const QStringList fresh = all.mid(seen);
+    seen = all.size();
     return fresh;
 }
 

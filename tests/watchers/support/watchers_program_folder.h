@@ -16,8 +16,8 @@ class program_folder
 public:
     explicit program_folder(const QByteArray& installation_ini = QByteArray());
 
-    QString path() const { return m_dir.path(); }
-    QString state_dir() const { return m_dir.path() + "/state"; }
+    QString path() const { return dir.path(); }
+    QString state_dir() const { return dir.path() + "/state"; }
     // The installation's Service.ini (written anew, atomically).
     void write_ini(const QByteArray& text);
     // A runtime key of state/Service.ini; empty when missing.
@@ -31,14 +31,14 @@ public:
     // Copies a program of the build's program folder into this folder.
     QString copy_program(const QString& name) const;
     // Service.ini operations working on this folder, with a fixed clock.
-    class_service_ini& ini() { return m_ini; }
+    class_service_ini& ini() { return operations; }
 
     static const QDateTime fixed_time;
 
 private:
-    QTemporaryDir m_dir;
-    class_service_ini m_ini;
-    int m_seen = 0;
+    QTemporaryDir dir;
+    class_service_ini operations;
+    int seen = 0;
 };
 
 // The texts of a debug log (its lines without prefix and time stamp).
