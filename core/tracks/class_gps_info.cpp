@@ -28,6 +28,7 @@ void class_gps_info::clear()
 {
     _status = -1;
     _error.clear();
+    _no_points.clear();
     _gps_info_loc.clear();
     _document_name.clear();
     _document_description.clear();
@@ -65,13 +66,10 @@ void class_gps_info::parse(const QByteArray& data, int kind)
 
 void class_gps_info::read_file(const QString& path, int kind)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        _error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+    QByteArray data;
+    // Nothing read (not opened, too large): the status stays as it was.
+    if (!track_file::read(path, data, &_error))
         return;
-    }
-    const QByteArray data = file.readAll();
-    file.close();
     parse(data, kind);
 }
 
@@ -163,46 +161,74 @@ int class_gps_info::convert_buffer(const QByteArray& data, const QString& out_pa
 {
     clear();
     parse(data, from_kind);
-    if (_status != 1)
-        return _status;
-    write_file(out_path, to_kind);
-    return _status == 2 ? 0 : _status;
+    return convert_read(out_path, to_kind);
 }
 
 int class_gps_info::convert_file(const QString& in_path, const QString& out_path, int from_kind, int to_kind)
 {
     clear();
     read_file(in_path, from_kind);
+    return convert_read(out_path, to_kind);
+}
+
+// A conversion writes only what it read: a source with no points replaces no file
+// with an empty track.
+int class_gps_info::convert_read(const QString& out_path, int to_kind)
+{
     if (_status != 1)
         return _status;
+    if (_gps_info_loc.isEmpty()) {
+        fail_read(_no_points.isEmpty() ? QStringLiteral("no track points in the input")
+                                       : QStringLiteral("no track points in the input: ") + _no_points);
+        return _status;
+    }
     write_file(out_path, to_kind);
     return _status == 2 ? 0 : _status;
 }
 
 QDateTime class_gps_info::gps_seconds_to_utc(const QString& seconds)
 {
-    return gps_epoch().addSecs(track_time::gps_seconds_of(seconds));
+    qint64 ms = 0;
+    if (!track_time::point_time_of(seconds, ms))
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
 }
 
 QDateTime class_gps_info::gps_seconds_to_date_time(const QString& seconds)
 {
     // Labelled UTC so that the printed wall clock is the +09:00 one on any PC.
-    static const QDateTime japan_epoch(QDate(1980, 1, 6), QTime(9, 0, 0), Qt::UTC);
-    return japan_epoch.addSecs(track_time::gps_seconds_of(seconds));
+    qint64 ms = 0;
+    if (!track_time::point_time_of(seconds, ms))
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(ms + track_time::japan_offset * 1000, Qt::UTC);
 }
+
+namespace {
+
+// The point's time as "yyyy-MM-ddThh:mm:ss[.fff]" at offset seconds east of UTC,
+// followed by zone; empty for a point without a time.
+QString zoned_time(const QString& seconds, qint64 offset, const char* zone)
+{
+    qint64 ms = 0;
+    if (!track_time::point_time_of(seconds, ms))
+        return QString();
+    ms += offset * 1000;
+    char buf[48];
+    int n = track_time::write_date_time(track_time::floor_seconds(ms), 'T', buf);
+    n += track_time::write_millis(track_time::millis_of(ms), buf + n);
+    return QString::fromLatin1(buf, n) + QLatin1String(zone);
+}
+
+} // namespace
 
 QString class_gps_info::gps_seconds_to_kml_time(const QString& seconds)
 {
-    const qint64 wall =
-        track_time::gps_epoch_unix + track_time::gps_seconds_of(seconds) + track_time::japan_offset;
-    return track_time::format_date_time(wall, 'T') + QLatin1String("+09:00");
+    return zoned_time(seconds, track_time::japan_offset, "+09:00");
 }
 
 QString class_gps_info::gps_seconds_to_gpx_time(const QString& seconds)
 {
-    return track_time::format_date_time(track_time::gps_epoch_unix + track_time::gps_seconds_of(seconds),
-                                        'T') +
-           QLatin1Char('Z');
+    return zoned_time(seconds, 0, "Z");
 }
 
 QString class_gps_info::iso_time_to_gps_seconds(const QString& text)
@@ -210,11 +236,12 @@ QString class_gps_info::iso_time_to_gps_seconds(const QString& text)
     qint64 unix_seconds = 0;
     if (track_time::parse_iso_with_zone(text, unix_seconds))
         return track_number::integer(unix_seconds - track_time::gps_epoch_unix);
-    // Other ISO forms, among them a time without zone, which is the PC's local time.
-    const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
+    // Other ISO forms, among them fractions of a second and a time without zone, which
+    // is the PC's local time.
+    const QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!t.isValid())
         return QString();
-    return QString::number(gps_epoch().secsTo(t.toUTC()));
+    return track_time::point_time_text(t.toMSecsSinceEpoch());
 }
 
 QString class_gps_info::utc_text_to_gps_seconds(const QString& text)
@@ -226,6 +253,15 @@ QString class_gps_info::utc_text_to_gps_seconds(const QString& text)
     if (!t.isValid())
         return QString();
     return QString::number(gps_epoch().secsTo(QDateTime(t.date(), t.time(), Qt::UTC)));
+}
+
+bool class_gps_info::is_position(const QString& longitude, const QString& latitude)
+{
+    bool ok_lon = false;
+    bool ok_lat = false;
+    const double lon = track_number::to_double(longitude, &ok_lon);
+    const double lat = track_number::to_double(latitude, &ok_lat);
+    return ok_lon && ok_lat && is_position(lon, lat);
 }
 
 void class_gps_info::nmea_to_degrees(double& value)

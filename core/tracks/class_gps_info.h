@@ -75,6 +75,13 @@ public:
     static QString iso_time_to_gps_seconds(const QString& text);
     static QString utc_text_to_gps_seconds(const QString& text);
     static void nmea_to_degrees(double& value);
+    // Whether a point may stand there: finite numbers within +-180 east and +-90 north.
+    // Anything else (a number out of range, NaN, infinity, no number) is no point.
+    static bool is_position(double longitude, double latitude)
+    {
+        return longitude >= -180 && longitude <= 180 && latitude >= -90 && latitude <= 90;
+    }
+    static bool is_position(const QString& longitude, const QString& latitude);
     static QString degrees_to_nmea(double degrees);
     static QString make_gprmc(const gps_loc& point);
     static QString make_gpgga(const gps_loc& point);
@@ -106,10 +113,13 @@ private:
     QByteArray make_nmea(const chunk_sink* sink) const;
     void save(const QString& path, QByteArray (class_gps_info::*make)(const chunk_sink*) const);
     void save(const QString& path, const QByteArray& content);
+    int convert_read(const QString& out_path, int to_kind);
     void fail_read(const QString& why);
 
     QList<gps_loc> _gps_info_loc;
     bool _path_log = false;
     int _status = -1;
     QString _error;
+    // After a read that found no points: what the input held instead, if it says.
+    QString _no_points;
 };

@@ -9,6 +9,8 @@
 #include "track_time.h"
 #include "tracks_log.h"
 
+#include <QStringList>
+
 namespace {
 
 // The point's time: any xsd:dateTime, or the form this reader always took, where the
@@ -18,8 +20,9 @@ QString gpx_time_to_gps_seconds(const QString& text)
     if (text.isEmpty())
         return QString();
     qint64 unix_seconds = 0;
-    if (track_time::parse_xsd_date_time(text.trimmed(), unix_seconds))
-        return track_number::integer(unix_seconds - track_time::gps_epoch_unix);
+    int ms = 0;
+    if (track_time::parse_xsd_date_time(text.trimmed(), unix_seconds, &ms))
+        return track_time::point_time_text(unix_seconds * 1000 + ms);
     QString t = text;
     t.remove(19, 1);
     if (t.size() > 10)
@@ -44,8 +47,12 @@ QString gpx_time_to_gps_seconds(const QByteArray& raw)
         while (n > 0 && space(p[n - 1]))
             --n;
         qint64 unix_seconds = 0;
-        if (n > 0 && track_time::parse_xsd_date_time(p, n, unix_seconds))
-            return track_number::integer(unix_seconds - track_time::gps_epoch_unix);
+        int ms = 0;
+        if (n > 0 && track_time::parse_xsd_date_time(p, n, unix_seconds, &ms)) {
+            if (ms == 0)
+                return track_number::integer(unix_seconds - track_time::gps_epoch_unix);
+            return track_time::point_time_text(unix_seconds * 1000 + ms);
+        }
     }
     return gpx_time_to_gps_seconds(class_xml_scanner::utf8(raw));
 }
@@ -61,11 +68,18 @@ public:
     QList<gps_loc> points;
     bool root_is_gpx = false;
     bool root_seen = false;
+    // What the file holds besides tracks, to say why it gave no points.
+    int tracks = 0;
+    int routes = 0;
+    int route_points = 0;
+    int waypoints = 0;
+    int outside = 0; // track points with no position that may stand on the map
 
     void reset() override
     {
         points.clear();
         root_is_gpx = root_seen = false;
+        tracks = routes = route_points = waypoints = outside = 0;
         _depth = _track_depth = 0;
         _first_child.stop();
     }
@@ -92,10 +106,20 @@ public:
             _track_depth = 1;
             return;
         }
+        if (_depth == 2 && e.name_is(QLatin1String("wpt")))
+            ++waypoints;
+        else if (_depth == 2 && e.name_is(QLatin1String("rte")))
+            ++routes;
+        else if (_depth == 3 && _in_route && e.name_is(QLatin1String("rtept")))
+            ++route_points;
+        if (_depth == 2)
+            _in_route = e.name_is(QLatin1String("rte"));
         if (_track_depth != _depth - 1)
             return;
         if ((_depth == 2 && e.name_is(QLatin1String("trk"))) ||
             (_depth == 3 && e.name_is(QLatin1String("trkseg")))) {
+            if (_depth == 2)
+                ++tracks;
             _track_depth = _depth;
         } else if (_depth == 4 && e.name_is(QLatin1String("trkpt"))) {
             _track_depth = _depth;
@@ -117,6 +141,11 @@ public:
 private:
     void finish_point()
     {
+        if (!class_gps_info::is_position(_point.longitude, _point.latitude)) {
+            ++outside;
+            _point = gps_loc();
+            return;
+        }
         _point.altitude = _ele;
         _point.time = gpx_time_to_gps_seconds(_time);
         qCDebug(lc_tracks).noquote() << "pos ="
@@ -127,6 +156,7 @@ private:
     }
 
     int _depth = 0;
+    bool _in_route = false;
     // How deep the open elements follow gpx/trk/trkseg/trkpt.
     int _track_depth = 0;
     bool _ele_seen = false;
@@ -156,6 +186,20 @@ void class_gps_info::read_gpx(const QByteArray& data)
     _gps_info_loc.append(h.points);
     _status = 1;
     _error.clear();
+    if (h.points.isEmpty()) {
+        QStringList held;
+        if (h.outside)
+            held << QStringLiteral("%1 track points without a valid position").arg(h.outside);
+        else if (h.tracks)
+            held << QStringLiteral("%1 tracks without points").arg(h.tracks);
+        if (h.routes)
+            held << QStringLiteral("%1 routes of %2 points").arg(h.routes).arg(h.route_points);
+        if (h.waypoints)
+            held << QStringLiteral("%1 waypoints").arg(h.waypoints);
+        _no_points = held.isEmpty() ? QStringLiteral("the GPX file holds no track")
+                                    : QStringLiteral("the GPX file holds no track points, only ") +
+                                          held.join(QLatin1String(" and "));
+    }
 }
 
 QByteArray class_gps_info::make_gpx(const chunk_sink* sink) const
@@ -175,8 +219,10 @@ QByteArray class_gps_info::make_gpx(const chunk_sink* sink) const
     // The schema has no link without href, and puts the time under metadata itself.
     w.start_element("metadata");
     w.text_element("name", QStringLiteral("name1"));
-    if (!_gps_info_loc.isEmpty())
-        w.text_element("time", gps_seconds_to_gpx_time(_gps_info_loc.first().time));
+    const QString first_time =
+        _gps_info_loc.isEmpty() ? QString() : gps_seconds_to_gpx_time(_gps_info_loc.first().time);
+    if (!first_time.isEmpty())
+        w.text_element("time", first_time);
     w.end_element();
 
     w.start_element("trk");
@@ -191,7 +237,8 @@ QByteArray class_gps_info::make_gpx(const chunk_sink* sink) const
         const QByteArray point_start = outer + "<trkpt lat=\"";
         const QByteArray ele_start = "\">\n" + inner + "<ele>";
         const QByteArray time_start = "</ele>\n" + inner + "<time>";
-        const QByteArray point_end = "Z</time>\n" + outer + "</trkpt>\n";
+        const QByteArray time_end = "Z</time>\n" + outer + "</trkpt>\n";
+        const QByteArray point_end = "</ele>\n" + outer + "</trkpt>\n";
         const auto put = [&w](const QByteArray& piece) { w.ascii(piece.constData(), piece.size()); };
         track_time::date_time_writer clock;
         track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
@@ -201,12 +248,18 @@ QByteArray class_gps_info::make_gpx(const chunk_sink* sink) const
             w.attribute_value(p.longitude);
             put(ele_start);
             w.text(p.altitude);
+            qint64 ms = 0;
+            if (!track_time::point_time_of(p.time, ms)) {
+                // No time is invented for a point that has none.
+                put(point_end);
+                return;
+            }
             put(time_start);
             char buf[48];
-            const int n =
-                clock.write(track_time::gps_epoch_unix + track_time::gps_seconds_of(p.time), 'T', buf);
+            int n = clock.write(track_time::floor_seconds(ms), 'T', buf);
+            n += track_time::write_millis(track_time::millis_of(ms), buf + n);
             w.ascii(buf, n);
-            put(point_end);
+            put(time_end);
         });
     }
     w.end_element();

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -378,6 +379,8 @@ private:
     {
         QString longitude = lon.text();
         QString latitude = lat.text();
+        if (!class_gps_info::is_position(longitude, latitude))
+            return;
         // Moved into place: a copy into the list would count every string up and down.
         _out.append(gps_loc());
         gps_loc& p = _out.last();
@@ -416,6 +419,50 @@ void add_points(QList<gps_loc>& out, const QByteArray& coordinates, const QByteA
     kml_points<QChar>(out).add(span<QChar>{c.constData(), c.size()}, span<QChar>{t.constData(), t.size()});
 }
 
+// Whether a coordinates text holds one tuple only (no blank inside it).
+bool single_tuple(const QByteArray& text)
+{
+    const QByteArray t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    for (const char c : t)
+        if (c == ' ' || (c >= '\t' && c <= '\r'))
+            return false;
+    return true;
+}
+
+// One gx:Track's points: its i-th "when" pairs with its i-th "gx:coord"
+// ("lon lat [alt]", separated by blanks).
+void add_track_points(QList<gps_loc>& out, const QVector<QByteArray>& whens,
+                      const QVector<QByteArray>& coords)
+{
+    out.reserve(out.size() + coords.size());
+    for (int i = 0; i < coords.size(); ++i) {
+        const QList<QByteArray> v = coords.at(i).simplified().split(' ');
+        if (v.size() != 2 && v.size() != 3)
+            continue;
+        gps_loc p;
+        p.longitude = class_xml_scanner::utf8(v.at(0));
+        p.latitude = class_xml_scanner::utf8(v.at(1));
+        if (!class_gps_info::is_position(p.longitude, p.latitude))
+            continue;
+        p.altitude = v.size() == 3 ? class_xml_scanner::utf8(v.at(2)) : QStringLiteral("0");
+        if (i < whens.size())
+            p.time = class_gps_info::iso_time_to_gps_seconds(class_xml_scanner::utf8(whens.at(i).trimmed()));
+        out.append(p);
+    }
+}
+
+// Something that holds points, in document order: a "coordinates" element or a gx:Track.
+struct geometry
+{
+    bool track = false;
+    int record = -1;    // coordinates: index into the coordinates record
+    int placemark = -1; // the Placemark it belongs to, or -1
+    QVector<QByteArray> whens;
+    QVector<QByteArray> coords;
+};
+
 // Gathers, in one pass, what the texts and the points are taken from.
 class kml_handler : public class_xml_handler
 {
@@ -424,6 +471,10 @@ public:
     int style_count = 0;
     bool style_has_id = false;
     QString style_id;
+    QVector<geometry> geometries;
+    QVector<QByteArray> placemark_when; // each Placemark's TimeStamp/when
+    int coordinates_elements = 0;
+    int tracks = 0;
 
     void reset() override
     {
@@ -432,23 +483,43 @@ public:
         style_count = 0;
         style_has_id = false;
         style_id.clear();
+        geometries.clear();
+        placemark_when.clear();
+        coordinates_elements = tracks = 0;
         _names.clear();
         _ids.clear();
+        _placemarks.clear();
+        _track = -1;
         _next_id = 0;
         _first_child.stop();
+        _collect = nullptr;
     }
 
     void token(kind k, const class_xml_event& e) override
     {
         if (_first_child.active())
             _first_child.feed(k, e);
+        if (_collect && k == characters && _names.size() == _collect_depth) {
+            collect(e);
+            return;
+        }
         if (k == end_element) {
+            if (_collect && _names.size() == _collect_depth)
+                _collect = nullptr;
+            if (_names.size() == _track_depth)
+                _track = -1;
             _names.removeLast();
             _ids.removeLast();
+            _placemarks.removeLast();
             return;
         }
         if (k != start_element)
             return;
+        // Points' texts hold no elements; one inside ends the text (and nothing kept
+        // points into a list that the new element may grow).
+        _collect = nullptr;
+        const int placemark = _placemarks.isEmpty() ? -1 : _placemarks.last();
+        int own_placemark = placemark;
         const tag t = tag_of(e);
         if (t != tag_none) {
             tag_record& rec = records[t];
@@ -460,25 +531,80 @@ public:
                     v.parent_id = _ids.last();
                 }
                 rec.items.append(v);
+                // The points' texts are all of the element's text, a comment inside
+                // them notwithstanding; the other texts are its first child's.
                 if (t == tag_coordinates || t == tag_time)
-                    _first_child.begin(&rec.items.last().raw);
+                    begin_collect(&rec.items.last().raw);
                 else
                     _first_child.begin(&rec.items.last().value);
+                if (t == tag_coordinates) {
+                    ++coordinates_elements;
+                    geometry g;
+                    g.record = rec.items.size() - 1;
+                    g.placemark = placemark;
+                    geometries.append(g);
+                }
             }
         } else if (e.name_is(QLatin1String("Style"))) {
             if (++style_count == 1) {
                 style_has_id = e.has_attribute(QLatin1String("id"));
                 style_id = e.attribute(QLatin1String("id"));
             }
+        } else if (e.name_is(QLatin1String("Placemark"))) {
+            own_placemark = placemark_when.size();
+            placemark_when.append(QByteArray());
+        } else if (e.name_is(QLatin1String("gx:Track")) || e.name_is(QLatin1String("Track"))) {
+            ++tracks;
+            geometry g;
+            g.track = true;
+            g.placemark = placemark;
+            geometries.append(g);
+            _track = geometries.size() - 1;
+            _track_depth = _names.size() + 1;
+        } else if (_track >= 0 && _names.size() == _track_depth) {
+            if (e.name_is(QLatin1String("when"))) {
+                geometries[_track].whens.append(QByteArray());
+                begin_collect(&geometries[_track].whens.last());
+            } else if (e.name_is(QLatin1String("gx:coord")) || e.name_is(QLatin1String("coord"))) {
+                geometries[_track].coords.append(QByteArray());
+                begin_collect(&geometries[_track].coords.last());
+            }
+        } else if (placemark >= 0 && e.name_is(QLatin1String("when")) && !_names.isEmpty() &&
+                   _names.last() == QLatin1String("TimeStamp")) {
+            begin_collect(&placemark_when[placemark]);
         }
         _names.append(e.name());
         _ids.append(_next_id++);
+        _placemarks.append(own_placemark);
     }
 
 private:
+    void begin_collect(QByteArray* target)
+    {
+        _collect = target;
+        _collect->clear();
+        _collect_depth = _names.size() + 1;
+    }
+    // Text and CDATA alike; while the document lives its own bytes where they need
+    // no decoding.
+    void collect(const class_xml_event& e)
+    {
+        const char* p = nullptr;
+        int n = 0;
+        if (_collect->isEmpty() && e.raw_text(p, n))
+            *_collect = QByteArray::fromRawData(p, n);
+        else
+            _collect->append(e.text().toUtf8());
+    }
+
     QVector<QString> _names;
     QVector<int> _ids;
+    QVector<int> _placemarks; // the Placemark each open element belongs to
     int _next_id = 0;
+    int _track = -1;
+    int _track_depth = 0;
+    QByteArray* _collect = nullptr;
+    int _collect_depth = 0;
     class_first_child_text _first_child;
 };
 
@@ -511,9 +637,21 @@ void class_gps_info::read_kml(const QByteArray& data)
 
     const tag_record& coordinates = records[tag_coordinates];
     const tag_record& times = records[tag_time];
-    if (coordinates.count == 1) {
+    // A Placemark's TimeStamp is the time of its one point.
+    const auto stamp_of = [&h](const geometry& g, const QByteArray& text) {
+        if (g.placemark < 0 || h.placemark_when.at(g.placemark).isEmpty() || !single_tuple(text))
+            return QByteArray();
+        return h.placemark_when.at(g.placemark);
+    };
+    if (h.coordinates_elements == 1 && h.tracks == 0) {
         const element_value* time = element_of(times, QString());
-        add_points(_gps_info_loc, coordinates.items.at(0).raw, time ? time->raw : QByteArray());
+        const QByteArray& text = coordinates.items.at(0).raw;
+        if (time) {
+            add_points(_gps_info_loc, text, time->raw);
+        } else {
+            const QByteArray stamp = stamp_of(h.geometries.at(0), text);
+            add_points(_gps_info_loc, text, stamp.isEmpty() ? QByteArray() : stamp.trimmed() + ',');
+        }
     } else {
         // Several tracks or places: each pairs with the one time element beside it, if any.
         QHash<int, int> time_of_parent; // parent id -> index into times, -1 when several
@@ -527,9 +665,26 @@ void class_gps_info::read_kml(const QByteArray& data)
             else
                 it.value() = -1;
         }
-        for (const element_value& c : coordinates.items) {
-            const int t = c.parent_id >= 0 ? time_of_parent.value(c.parent_id, -1) : -1;
-            add_points(_gps_info_loc, c.raw, t >= 0 ? times.items.at(t).raw : QByteArray());
+        // The system's own layout carries its times beside its coordinates; the
+        // placemarks that repeat each point with a TimeStamp for other programs are
+        // not read a second time.
+        const bool own = times.count > 0;
+        for (const geometry& g : h.geometries) {
+            if (g.track) {
+                add_track_points(_gps_info_loc, g.whens, g.coords);
+                continue;
+            }
+            const element_value& c = coordinates.items.at(g.record);
+            const bool beside = c.parent_id >= 0 && time_of_parent.contains(c.parent_id);
+            if (own && !beside)
+                continue;
+            const int t = beside ? time_of_parent.value(c.parent_id) : -1;
+            if (t >= 0) {
+                add_points(_gps_info_loc, c.raw, times.items.at(t).raw);
+            } else {
+                const QByteArray stamp = stamp_of(g, c.raw);
+                add_points(_gps_info_loc, c.raw, stamp.isEmpty() ? QByteArray() : stamp.trimmed() + ',');
+            }
         }
     }
     _status = 1;
@@ -541,20 +696,27 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
 {
     class_xml_text_writer w;
     w.set_sink(sink);
-    w.reserve(sink ? (1 << 18) + 4096 : 1024 + _gps_info_loc.size() * 64);
+    w.reserve(sink ? (1 << 18) + 4096 : 1024 + _gps_info_loc.size() * 200);
     w.processing_instruction("xml", "version=\"1.0\" encoding=\"UTF-8\"");
     w.start_element("kml");
     w.attribute("xmlns", kml_namespace);
 
     if (!_path_log && _gps_info_loc.size() == 1) {
         const gps_loc& p = _gps_info_loc.first();
+        const QString time = gps_seconds_to_kml_time(p.time);
         w.start_element("Placemark");
         w.text_element("name", QStringLiteral("Simple placemark"));
         w.text_element("description", QString());
+        // The standard place of the time, for other programs; ours is beside the point.
+        if (!time.isEmpty()) {
+            w.start_element("TimeStamp");
+            w.text_element("when", time);
+            w.end_element();
+        }
         w.start_element("Point");
         w.text_element("coordinates",
                        p.longitude + QLatin1Char(',') + p.latitude + QLatin1Char(',') + p.altitude);
-        w.text_element("KTQPositioningTime", gps_seconds_to_kml_time(p.time) + QLatin1Char(','));
+        w.text_element("KTQPositioningTime", time + QLatin1Char(','));
         w.end_element();
         w.end_element();
         w.end_element();
@@ -575,6 +737,13 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
     w.text_element("color", QStringLiteral("7f00ffff"));
     w.end_element();
     w.end_element();
+    // No points, no path: an empty coordinates element reads elsewhere as a point at 0,0.
+    if (_gps_info_loc.isEmpty()) {
+        w.end_element();
+        w.end_element();
+        w.finish();
+        return w.bytes();
+    }
     w.start_element("Placemark");
     w.text_element("name", QStringLiteral("Absolute Extruded"));
     w.text_element("description", QString());
@@ -583,9 +752,11 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
     w.text_element("extrude", QStringLiteral("1"));
     w.text_element("tessellate", QStringLiteral("1"));
 
-    // One pass over the points: their times wait in a compact list for the second element.
-    std::vector<quint32> seconds;
-    seconds.reserve(size_t(_gps_info_loc.size()));
+    // One pass over the points: their times wait in a compact list for the second
+    // element and the placemarks after the path.
+    const qint64 no_time = std::numeric_limits<qint64>::min();
+    std::vector<qint64> times;
+    times.reserve(size_t(_gps_info_loc.size()));
     w.begin_text_element("coordinates");
     track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
         w.text(p.longitude);
@@ -594,23 +765,62 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
         w.ascii(",", 1);
         w.text(p.altitude);
         w.ascii("\n", 1);
-        seconds.push_back(quint32(track_time::gps_seconds_of(p.time)));
+        qint64 ms = 0;
+        times.push_back(track_time::point_time_of(p.time, ms) ? ms : no_time);
     });
     w.end_text_element("coordinates");
 
-    // The wall clock at +09:00, each time followed by ",".
-    w.begin_text_element("KTQPositioningTime");
+    // The wall clock at +09:00, each time followed by ","; a point without a time has
+    // the "," alone, so that the lines still pair.
     track_time::date_time_writer clock;
-    for (const quint32 s : seconds) {
-        char buf[48];
-        const qint64 wall = track_time::gps_epoch_unix + s + track_time::japan_offset;
-        const int n = clock.write(wall, 'T', buf);
-        std::memcpy(buf + n, "+09:00,\n", 8);
-        w.ascii(buf, n + 8);
+    const auto wall_clock = [&clock](qint64 ms, char* buf) {
+        ms += track_time::japan_offset * 1000;
+        int n = clock.write(track_time::floor_seconds(ms), 'T', buf);
+        n += track_time::write_millis(track_time::millis_of(ms), buf + n);
+        std::memcpy(buf + n, "+09:00", 6);
+        return n + 6;
+    };
+    w.begin_text_element("KTQPositioningTime");
+    for (const qint64 ms : times) {
+        char buf[64];
+        const int n = ms == no_time ? 0 : wall_clock(ms, buf);
+        std::memcpy(buf + n, ",\n", 2);
+        w.ascii(buf, n + 2);
     }
     w.end_text_element("KTQPositioningTime");
     w.end_element();
     w.end_element();
+
+    // Each point again as a placemark with the standard TimeStamp, so that other
+    // programs read the times too; our reader takes the path above only.
+    const int indent = w.child_indent();
+    const QByteArray outer(indent, ' ');
+    const QByteArray inner(indent + 3, ' ');
+    const QByteArray innermost(indent + 6, ' ');
+    const QByteArray place_start = outer + "<Placemark>\n";
+    const QByteArray stamp_start = inner + "<TimeStamp>\n" + innermost + "<when>";
+    const QByteArray stamp_end = "</when>\n" + inner + "</TimeStamp>\n";
+    const QByteArray point_start = inner + "<Point>\n" + innermost + "<coordinates>";
+    const QByteArray point_end = "</coordinates>\n" + inner + "</Point>\n" + outer + "</Placemark>\n";
+    const auto put = [&w](const QByteArray& piece) { w.ascii(piece.constData(), piece.size()); };
+    int i = 0;
+    track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
+        const qint64 ms = times[size_t(i++)];
+        put(place_start);
+        if (ms != no_time) {
+            put(stamp_start);
+            char buf[64];
+            w.ascii(buf, wall_clock(ms, buf));
+            put(stamp_end);
+        }
+        put(point_start);
+        w.text(p.longitude);
+        w.ascii(",", 1);
+        w.text(p.latitude);
+        w.ascii(",", 1);
+        w.text(p.altitude);
+        put(point_end);
+    });
     w.end_element();
     w.end_element();
     w.finish();

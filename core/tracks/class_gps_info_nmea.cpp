@@ -107,34 +107,38 @@ int century(int yy)
     return yy >= 80 ? 1900 : 2000;
 }
 
-// The point time of an RMC sentence: "hh:mm:ss" from the first six characters of the
-// time field (fractions dropped) on the date "ddmmyy", as UTC.
-QString rmc_time(const field& t, const field& d)
+// "hhmmss" with an optional fraction as milliseconds of the day; -1 for anything else.
+qint64 time_of_day(const field& t)
 {
     const int hh = t.digits(0, 2), mi = t.digits(2, 2), ss = t.digits(4, 2);
+    if (hh < 0 || mi < 0 || ss < 0 || hh > 23 || mi > 59 || ss > 59)
+        return -1;
+    int ms = 0;
+    if (t.n > 6) {
+        if (t.p[6] != '.')
+            return -1;
+        int digits = 0;
+        for (int i = 7; i < t.n; ++i, ++digits) {
+            if (t.p[i] < '0' || t.p[i] > '9')
+                return -1;
+            if (digits < 3)
+                ms = ms * 10 + (t.p[i] - '0');
+        }
+        for (; digits < 3; ++digits)
+            ms *= 10;
+    }
+    return (hh * 3600 + mi * 60 + ss) * qint64(1000) + ms;
+}
+
+const qint64 no_day = std::numeric_limits<qint64>::min();
+
+// "ddmmyy" as days since 1970; no_day for anything else.
+qint64 rmc_date(const field& d)
+{
     const int dd = d.digits(0, 2), mo = d.digits(2, 2), yy = d.digits(4, 2);
-    if (hh >= 0 && mi >= 0 && ss >= 0 && dd >= 0 && mo >= 0 && yy >= 0 && hh < 24 && mi < 60 && ss < 60 &&
-        track_time::valid_date(century(yy) + yy, mo, dd)) {
-        const qint64 unix_seconds =
-            track_time::days_from_civil(century(yy) + yy, mo, dd) * 86400 + hh * 3600 + mi * 60 + ss;
-        return track_number::integer(unix_seconds - track_time::gps_epoch_unix);
-    }
-    // Anything else is built as text and read as such, with what that gives.
-    QString time;
-    QString prefix;
-    if (!t.empty()) {
-        const QString s = t.text();
-        time = s.mid(0, 2) + QLatin1Char(':') + s.mid(2, 2) + QLatin1Char(':') + s.mid(4, 2);
-    }
-    if (!d.empty()) {
-        const QString s = d.text();
-        const QString yy_text = s.mid(4, 2);
-        const bool old =
-            yy_text.size() == 2 && (yy_text.at(0) == QLatin1Char('8') || yy_text.at(0) == QLatin1Char('9'));
-        prefix = QLatin1String(old ? "19" : "20") + yy_text + QLatin1Char('-') + s.mid(2, 2) +
-                 QLatin1Char('-') + s.mid(0, 2) + QLatin1Char(' ');
-    }
-    return class_gps_info::utc_text_to_gps_seconds(prefix + time);
+    if (d.n != 6 || dd < 0 || mo < 0 || yy < 0 || !track_time::valid_date(century(yy) + yy, mo, dd))
+        return no_day;
+    return track_time::days_from_civil(century(yy) + yy, mo, dd);
 }
 
 // A coordinate field in NMEA form as degrees with 15 decimals; empty when the field
@@ -153,25 +157,170 @@ QString coordinate(const field& value, const field& hemisphere, const char* nega
     return track_number::fixed(v, 15);
 }
 
-struct rmc_record
+// The talkers of satellite receivers: GPS, any mix, GLONASS, Galileo, BeiDou (both
+// names), QZSS, NavIC. Proprietary sentences ($P...) never match.
+bool known_talker(const char* t)
 {
-    QString time;
-    QString latitude;
+    static const char talkers[][3] = {"GP", "GN", "GL", "GA", "GB", "BD", "GQ", "GI"};
+    for (const char* k : talkers)
+        if (t[0] == k[0] && t[1] == k[1])
+            return true;
+    return false;
+}
+
+// One fix: what the sentences of one time of day say. A point once it has a position.
+struct nmea_fix
+{
+    int kinds = 0;       // the sentences taken: 1 RMC, 2 GGA
+    bool timed = false;  // whether the sentences had a time of day
+    qint64 day_ms = -1;  // their time of day, -1 when unreadable
+    qint64 day = no_day; // their date, from RMC or ZDA
+    bool anchor = false; // a date without a position (ZDA)
     QString longitude;
+    QString latitude;
+    QString altitude;
 };
 
-void parse_gprmc(const fields& f, rmc_record& rmc)
+// The fixes of a log in order, with the dates of the fixes that have none (GGA only)
+// taken from the nearest fix before or after them that has one, a day later or
+// earlier where the time of day wraps past midnight between them.
+class nmea_fixes
 {
-    rmc.time = rmc_time(at(f, 1), at(f, 9));
-    rmc.longitude = coordinate(at(f, 5), at(f, 6), "W");
-    rmc.latitude = coordinate(at(f, 3), at(f, 4), "S");
-}
+public:
+    explicit nmea_fixes(int expected) { _fixes.reserve(expected); }
+
+    void add(const fields& f, int kind, const char* type)
+    {
+        const field t = at(f, 1);
+        const qint64 day_ms = t.empty() ? -1 : time_of_day(t);
+        if (_open && !same_fix(kind, !t.empty(), day_ms))
+            close();
+        if (!_open) {
+            _fix = nmea_fix();
+            _fix.timed = !t.empty();
+            _fix.day_ms = day_ms;
+            _open = true;
+        }
+        _fix.kinds |= kind;
+        if (std::strcmp(type, "RMC") == 0) {
+            const qint64 day = rmc_date(at(f, 9));
+            if (day != no_day)
+                _fix.day = day;
+            // RMC's position counts over GGA's; both are the same fix.
+            const QString lon = coordinate(at(f, 5), at(f, 6), "W");
+            const QString lat = coordinate(at(f, 3), at(f, 4), "S");
+            if (!lon.isEmpty() && !lat.isEmpty()) {
+                _fix.longitude = lon;
+                _fix.latitude = lat;
+            }
+        } else if (std::strcmp(type, "GGA") == 0) {
+            if (_fix.longitude.isEmpty() || _fix.latitude.isEmpty()) {
+                _fix.longitude = coordinate(at(f, 4), at(f, 5), "W");
+                _fix.latitude = coordinate(at(f, 2), at(f, 3), "S");
+            }
+            const field alt = at(f, 9);
+            if (!alt.empty())
+                _fix.altitude = alt.text();
+        } else {
+            // ZDA: hhmmss.ss,dd,mm,yyyy; a date for the fixes around it.
+            const int dd = at(f, 2).digits(0, 2), mo = at(f, 3).digits(0, 2), yyyy = at(f, 4).digits(0, 4);
+            if (at(f, 2).n == 2 && at(f, 3).n == 2 && at(f, 4).n == 4 && track_time::valid_date(yyyy, mo, dd))
+                _fix.day = track_time::days_from_civil(yyyy, mo, dd);
+            _fix.anchor = true;
+        }
+    }
+
+    // The points, in order.
+    void points(QList<gps_loc>& out)
+    {
+        if (_open)
+            close();
+        date_the_undated();
+        out.reserve(out.size() + _fixes.size());
+        for (nmea_fix& x : _fixes) {
+            if (x.longitude.isEmpty() || x.latitude.isEmpty() ||
+                !class_gps_info::is_position(x.longitude, x.latitude))
+                continue;
+            out.append(gps_loc());
+            gps_loc& p = out.last();
+            // A time of day without a date anywhere in the log is no time.
+            if (x.day_ms >= 0 && x.day != no_day)
+                p.time = track_time::point_time_text(x.day * 86400000 + x.day_ms);
+            p.longitude = std::move(x.longitude);
+            p.latitude = std::move(x.latitude);
+            p.altitude = x.altitude.isEmpty() ? QStringLiteral("0") : std::move(x.altitude);
+        }
+    }
+
+private:
+    // A sentence belongs to the open fix when it has the same time of day (or both
+    // none) and the fix has no sentence of its kind yet.
+    bool same_fix(int kind, bool timed, qint64 day_ms) const
+    {
+        if (_fix.kinds & kind)
+            return false;
+        if (timed != _fix.timed)
+            return false;
+        return !timed || day_ms == _fix.day_ms;
+    }
+
+    void close()
+    {
+        _open = false;
+        if (_fix.anchor && _fix.kinds != 4)
+            _fix.anchor = false;
+        if (_fix.longitude.isEmpty() && !_fix.anchor)
+            return;
+        _fixes.push_back(std::move(_fix));
+    }
+
+    void date_the_undated()
+    {
+        const qint64 half_day = 12 * 3600 * qint64(1000);
+        // Forwards from each dated fix, then backwards for those before the first one.
+        qint64 day = no_day;
+        qint64 last_ms = -1;
+        for (nmea_fix& x : _fixes) {
+            if (x.day_ms < 0)
+                continue;
+            if (x.day != no_day) {
+                day = x.day;
+            } else if (day != no_day) {
+                if (x.day_ms + half_day < last_ms)
+                    ++day;
+                x.day = day;
+            }
+            last_ms = x.day_ms;
+        }
+        day = no_day;
+        last_ms = -1;
+        for (auto it = _fixes.rbegin(); it != _fixes.rend(); ++it) {
+            nmea_fix& x = *it;
+            if (x.day_ms < 0)
+                continue;
+            if (x.day != no_day) {
+                day = x.day;
+            } else if (day != no_day) {
+                if (x.day_ms > last_ms + half_day)
+                    --day;
+                x.day = day;
+            }
+            last_ms = x.day_ms;
+        }
+    }
+
+    std::vector<nmea_fix> _fixes;
+    nmea_fix _fix;
+    bool _open = false;
+};
 
 // What both sentences of a point share, as the text they carry.
 struct nmea_point
 {
-    char time[10]; // hhmmss.000
-    char date[6];  // ddmmyy
+    char time[10];  // hhmmss.fff
+    int time_n = 0; // 0 for a point without a time
+    char date[6];   // ddmmyy
+    int date_n = 0;
     char lat[64];
     int lat_n = 0;
     char ns = 'N';
@@ -232,14 +381,28 @@ private:
 nmea_point nmea_point_of(const gps_loc& point, nmea_calendar& calendar)
 {
     nmea_point n;
-    // Point times are never before 1970, so the day is the plain quotient.
-    const qint64 unix_seconds = track_time::gps_epoch_unix + track_time::gps_seconds_of(point.time);
-    const int rest = int(unix_seconds % 86400);
-    put2(n.time, rest / 3600);
-    put2(n.time + 2, rest / 60 % 60);
-    put2(n.time + 4, rest % 60);
-    std::memcpy(n.time + 6, ".000", 4);
-    std::memcpy(n.date, calendar.date_of(unix_seconds / 86400), 6);
+    // Two-digit years hold 1980 to 2079 only; a point without a time, or with one
+    // outside them, has empty time and date fields rather than an invented one.
+    qint64 ms = 0;
+    if (track_time::point_time_of(point.time, ms)) {
+        const qint64 seconds = track_time::floor_seconds(ms);
+        const qint64 day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+        const int year = int(track_time::civil_from_unix(day * 86400).year);
+        if (year >= 1980 && year <= 2079) {
+            const int rest = int(seconds - day * 86400);
+            put2(n.time, rest / 3600);
+            put2(n.time + 2, rest / 60 % 60);
+            put2(n.time + 4, rest % 60);
+            const int millis = track_time::millis_of(ms);
+            n.time[6] = '.';
+            n.time[7] = char('0' + millis / 100);
+            n.time[8] = char('0' + millis / 10 % 10);
+            n.time[9] = char('0' + millis % 10);
+            n.time_n = 10;
+            std::memcpy(n.date, calendar.date_of(day), 6);
+            n.date_n = 6;
+        }
+    }
     // A coordinate that is not a number counts as 0.
     bool ok = false;
     double lat = track_number::to_double(point.latitude, &ok);
@@ -306,12 +469,12 @@ void write_gprmc(byte_writer& w, const nmea_point& n)
 {
     const char* body = w.d;
     w.put("GPRMC,", 6);
-    w.put(n.time, 10);
+    w.put(n.time, n.time_n);
     // "A": a valid fix; readers drop sentences marked otherwise.
     w.put(",A,", 3);
     w.position(n);
     w.put(",,,", 3);
-    w.put(n.date, 6);
+    w.put(n.date, n.date_n);
     w.put(",,", 2);
     w.checksum(body);
 }
@@ -337,7 +500,7 @@ void write_gpgga(byte_writer& w, const nmea_point& n, const altitude_bytes& alti
 {
     const char* body = w.d;
     w.put("GPGGA,", 6);
-    w.put(n.time, 10);
+    w.put(n.time, n.time_n);
     w.put(',');
     w.position(n);
     w.put(",1,,,", 5);
@@ -377,50 +540,49 @@ void append_gpgga(QByteArray& out, const nmea_point& n, const QString& altitude)
 
 void class_gps_info::read_nmea(const QByteArray& data)
 {
-    rmc_record rmc;
-    QString altitude;
-    int counter = 0;
     fields f;
-
     const char* p = data.constData();
     const int size = data.size();
-    // A point's two sentences take some 100 bytes or more.
-    _gps_info_loc.reserve(_gps_info_loc.size() + size / 100);
+    // A fix takes some 70 bytes or more.
+    nmea_fixes fixes(size / 70);
     int start = 0;
     while (start < size) {
+        // Lines end at CR LF, CR CR LF, LF or CR alike.
         const char* nl = static_cast<const char*>(std::memchr(p + start, '\n', size - start));
-        const int end = nl ? int(nl - p) : size;
+        int end = nl ? int(nl - p) : size;
+        const char* cr = static_cast<const char*>(std::memchr(p + start, '\r', end - start));
+        if (cr)
+            end = int(cr - p);
         const char* line = p + start;
         int n = end - start;
         start = end + 1;
-        if (n > 0 && line[n - 1] == '\r')
-            --n;
-        if (n < 6 || line[0] != '$' || line[1] != 'G' || line[2] != 'P')
+        if (n < 7 || line[0] != '$' || line[6] != ',' || !known_talker(line + 1))
             continue;
-        if (!strip_checksum(line, n))
-            continue;
-        split_fields(line, n, f);
-        if (f[0].is("$GPRMC")) {
-            parse_gprmc(f, rmc);
-        } else if (f[0].is("$GPGGA")) {
-            const field alt = at(f, 9);
-            altitude = alt.empty() ? QString() : alt.text();
+        const char* type = nullptr;
+        int kind = 0;
+        if (std::memcmp(line + 3, "RMC", 3) == 0) {
+            type = "RMC";
+            kind = 1;
+        } else if (std::memcmp(line + 3, "GGA", 3) == 0) {
+            type = "GGA";
+            kind = 2;
+        } else if (std::memcmp(line + 3, "ZDA", 3) == 0) {
+            type = "ZDA";
+            kind = 4;
         } else {
             continue;
         }
-        if (++counter == 2) {
-            counter = 0;
-            // A fix without a position is no point (it would sit at 0,0 on the map).
-            if (rmc.latitude.isEmpty() || rmc.longitude.isEmpty())
-                continue;
-            gps_loc point;
-            point.time = rmc.time;
-            point.longitude = rmc.longitude;
-            point.latitude = rmc.latitude;
-            point.altitude = altitude.isEmpty() ? QStringLiteral("0") : altitude;
-            _gps_info_loc.append(point);
-        }
+        if (!strip_checksum(line, n))
+            continue;
+        split_fields(line, n, f);
+        // A void fix is no point: RMC status V, GGA quality 0.
+        if (kind == 1 && at(f, 2).is("V"))
+            continue;
+        if (kind == 2 && at(f, 6).is("0"))
+            continue;
+        fixes.add(f, kind, type);
     }
+    fixes.points(_gps_info_loc);
     _status = 1;
     _error.clear();
 }

@@ -52,7 +52,11 @@ public:
 // documents go through a byte scanner of our own, several times faster than
 // QXmlStreamReader; anything it does not handle itself (other encodings, a DOCTYPE, and
 // every document it finds fault with) is read again by QXmlStreamReader, which then
-// decides and names the fault. So a document is accepted exactly when Qt accepts it.
+// decides and names the fault. So a document is accepted exactly when Qt accepts it,
+// with one exception where Qt departs from XML 1.0: Qt refuses text in which a
+// character reference to "]" is followed by a literal "]>" ("&#93;]>"), taking the
+// reference as a bracket of "]]>". A reference is not markup; only a literal "]]>" is
+// refused, and the byte scanner accepts that text.
 class class_xml_scanner
 {
 public:

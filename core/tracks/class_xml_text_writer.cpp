@@ -23,7 +23,9 @@ bool xml_char(ushort c, const QChar* p, int i, int n)
 }
 
 // The escaping of Qt's DOM writer: "<" and "&" always, ">" after "]]", carriage
-// returns; in attribute values also quotes, line feeds and tabs.
+// returns; in attribute values also quotes, line feeds and tabs. "]]" is looked for in
+// what is written, not in the input: a character left out between "]]" and ">" would
+// otherwise join them into the "]]>" that text must not hold.
 QString escape(const QString& s, bool attribute)
 {
     QString out;
@@ -38,7 +40,7 @@ QString escape(const QString& s, bool attribute)
             out += QLatin1String("&lt;");
         else if (c == '&')
             out += QLatin1String("&amp;");
-        else if (c == '>' && i >= 2 && p[i - 1] == QLatin1Char(']') && p[i - 2] == QLatin1Char(']'))
+        else if (c == '>' && out.endsWith(QLatin1String("]]")))
             out += QLatin1String("&gt;");
         else if (attribute && c == '"')
             out += QLatin1String("&quot;");

@@ -175,12 +175,7 @@ QString get_end_icon(const QString& icon)
 
 bool read_file_data(const QString& path, QByteArray& out)
 {
-    out.clear();
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return false;
-    out.append(file.readAll());
-    return file.error() == QFileDevice::NoError;
+    return track_file::read(path, out);
 }
 
 bool write_file_data(const QString& path, const QByteArray& data)

@@ -190,7 +190,7 @@ bool parse_iso_with_zone(const char* p, int n, qint64& unix_seconds)
 namespace {
 
 template <typename C>
-bool xsd_date_time(const C* p, int n, qint64& unix_seconds)
+bool xsd_date_time(const C* p, int n, qint64& unix_seconds, int* ms)
 {
     if (n < 19 || (code(p[10]) != 'T' && code(p[10]) != 't'))
         return false;
@@ -198,13 +198,21 @@ bool xsd_date_time(const C* p, int n, qint64& unix_seconds)
     if (!parse_head(p, local, true))
         return false;
     int i = 19;
+    int millis = 0;
     if (i < n && (code(p[i]) == '.' || code(p[i]) == ',')) {
         const int start = ++i;
-        while (i < n && code(p[i]) >= '0' && code(p[i]) <= '9')
+        while (i < n && code(p[i]) >= '0' && code(p[i]) <= '9') {
+            if (i - start < 3)
+                millis = millis * 10 + int(code(p[i]) - '0');
             ++i;
+        }
         if (i == start)
             return false;
+        for (int k = i - start; k < 3; ++k)
+            millis *= 10;
     }
+    if (ms)
+        *ms = millis;
     if (i == n) {
         unix_seconds = local;
         return true;
@@ -239,14 +247,98 @@ bool xsd_date_time(const C* p, int n, qint64& unix_seconds)
 
 } // namespace
 
-bool parse_xsd_date_time(const QString& text, qint64& unix_seconds)
+bool parse_xsd_date_time(const QString& text, qint64& unix_seconds, int* ms)
 {
-    return xsd_date_time(text.constData(), text.size(), unix_seconds);
+    return xsd_date_time(text.constData(), text.size(), unix_seconds, ms);
 }
 
-bool parse_xsd_date_time(const char* text, int size, qint64& unix_seconds)
+bool parse_xsd_date_time(const char* text, int size, qint64& unix_seconds, int* ms)
 {
-    return xsd_date_time(text, size, unix_seconds);
+    return xsd_date_time(text, size, unix_seconds, ms);
+}
+
+namespace {
+
+// 0001-01-01T00:00:00Z and 9999-12-31T23:59:59.999Z in milliseconds since 1970.
+constexpr qint64 first_ms = -62135596800000LL;
+constexpr qint64 last_ms = 253402300799999LL;
+
+} // namespace
+
+bool point_time_of(const QString& text, qint64& unix_ms)
+{
+    const QChar* p = text.constData();
+    int n = text.size();
+    while (n > 0 && p->isSpace()) {
+        ++p;
+        --n;
+    }
+    while (n > 0 && p[n - 1].isSpace())
+        --n;
+    int i = 0;
+    bool negative = false;
+    if (i < n && (p[i] == QLatin1Char('-') || p[i] == QLatin1Char('+')))
+        negative = p[i++] == QLatin1Char('-');
+    const int start = i;
+    qint64 seconds = 0;
+    while (i < n && code(p[i]) >= '0' && code(p[i]) <= '9') {
+        if (i - start >= 15)
+            return false;
+        seconds = seconds * 10 + int(code(p[i]) - '0');
+        ++i;
+    }
+    if (i == start)
+        return false;
+    int millis = 0;
+    if (i < n && p[i] == QLatin1Char('.')) {
+        const int fraction = ++i;
+        while (i < n && code(p[i]) >= '0' && code(p[i]) <= '9') {
+            if (i - fraction < 3)
+                millis = millis * 10 + int(code(p[i]) - '0');
+            ++i;
+        }
+        for (int k = i - fraction; k < 3; ++k)
+            millis *= 10;
+    }
+    if (i != n)
+        return false;
+    qint64 ms = seconds * 1000 + millis;
+    if (negative)
+        ms = -ms;
+    ms += gps_epoch_unix_ms;
+    if (ms < first_ms || ms > last_ms)
+        return false;
+    unix_ms = ms;
+    return true;
+}
+
+QString point_time_text(qint64 unix_ms)
+{
+    const qint64 gps = unix_ms - gps_epoch_unix_ms;
+    const qint64 magnitude = gps < 0 ? -gps : gps;
+    const int millis = int(magnitude % 1000);
+    QString text = track_number::integer(magnitude / 1000);
+    if (gps < 0)
+        text.prepend(QLatin1Char('-'));
+    if (millis) {
+        char buf[4];
+        int n = write_millis(millis, buf);
+        while (buf[n - 1] == '0')
+            --n;
+        text += QLatin1String(buf, n);
+    }
+    return text;
+}
+
+int write_millis(int ms, char* out)
+{
+    if (ms <= 0)
+        return 0;
+    out[0] = '.';
+    out[1] = char('0' + ms / 100);
+    out[2] = char('0' + ms / 10 % 10);
+    out[3] = char('0' + ms % 10);
+    return 4;
 }
 
 int write_date_time(qint64 unix_seconds, char separator, char* out)

@@ -16,13 +16,27 @@ constexpr qint64 gps_epoch_unix = 315964800;
 // The wall clock of the exported times runs at +09:00.
 constexpr qint64 japan_offset = 9 * 3600;
 
-// A point's time as the writers and the viewer read it: an unsigned decimal, else 0.
-inline qint64 gps_seconds_of(const QString& seconds)
+constexpr qint64 gps_epoch_unix_ms = gps_epoch_unix * 1000;
+
+// A point's time: its text is seconds since the GPS epoch, negative before it, with
+// a fraction when the source had one (kept to the millisecond). False, when the text
+// holds no time (empty, not a number) or one outside the years 1 to 9999, which no
+// format writes: such a point is written without a time.
+bool point_time_of(const QString& text, qint64& unix_ms);
+// The text of a time given in milliseconds since 1970: "S" or "S.fff" (no trailing
+// zeros) in seconds since the GPS epoch.
+QString point_time_text(qint64 unix_ms);
+// Floor division of milliseconds into whole seconds and the milliseconds after them.
+inline qint64 floor_seconds(qint64 ms)
 {
-    bool ok = false;
-    const uint v = track_number::to_uint(seconds, &ok);
-    return ok ? qint64(v) : 0;
+    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
+inline int millis_of(qint64 ms)
+{
+    return int(ms - floor_seconds(ms) * 1000);
+}
+// ".fff" into out for milliseconds that are not 0; its length (0 or 4).
+int write_millis(int ms, char* out);
 
 struct civil
 {
@@ -53,9 +67,10 @@ inline bool parse_iso_with_zone(const QString& text, qint64& unix_seconds)
     return parse_iso_with_zone(text.constData(), text.size(), unix_seconds);
 }
 // An xsd:dateTime as GPX files carry it: "yyyy-MM-ddThh:mm:ss", optional fractional
-// seconds (dropped), then "Z", "+hh:mm", "+hhmm", "+hh" or nothing (UTC, as GPX says).
-bool parse_xsd_date_time(const QString& text, qint64& unix_seconds);
-bool parse_xsd_date_time(const char* text, int size, qint64& unix_seconds); // ASCII
+// seconds (to the millisecond into ms when given), then "Z", "+hh:mm", "+hhmm", "+hh" or
+// nothing (UTC, as GPX says).
+bool parse_xsd_date_time(const QString& text, qint64& unix_seconds, int* ms = nullptr);
+bool parse_xsd_date_time(const char* text, int size, qint64& unix_seconds, int* ms = nullptr); // ASCII
 
 // parse_iso_with_zone for the many times of one track: consecutive points mostly share
 // their date, which is then checked and counted once.

@@ -1,5 +1,8 @@
 // The byte scanner accepts nothing that QXmlStreamReader refuses, and reports the
-// same tokens for what it accepts.
+// same tokens for what it accepts; the one exception is Qt's refusal of a character
+// reference to "]" followed by a literal "]>", which XML 1.0 allows (see
+// class_xml_scanner.h): there, the document with those references made another
+// character must be accepted by both alike.
 #include "class_xml_scanner.h"
 
 #include <QStringList>
@@ -57,6 +60,27 @@ public:
     int depth = 0;
 };
 
+// Every character reference directly followed by "]>" made "&#65;": what Qt refuses of
+// such a reference to "]" it then reads as XML 1.0 does.
+QByteArray without_bracket_references(const QByteArray& doc)
+{
+    QByteArray out;
+    out.reserve(doc.size());
+    int i = 0;
+    while (i < doc.size()) {
+        if (doc.at(i) == '&' && i + 1 < doc.size() && doc.at(i + 1) == '#') {
+            const int end = doc.indexOf(';', i);
+            if (end > 0 && doc.mid(end + 1, 2) == "]>") {
+                out += "&#65;";
+                i = end + 1;
+                continue;
+            }
+        }
+        out += doc.at(i++);
+    }
+    return out;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -67,7 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     recorder qt;
     QString error;
-    if (!class_xml_scanner::scan_with_qt(doc, qt, error) || fast.log != qt.log)
+    if (class_xml_scanner::scan_with_qt(doc, qt, error)) {
+        if (fast.log != qt.log)
+            __builtin_trap();
+        return 0;
+    }
+    const QByteArray plain = without_bracket_references(doc);
+    recorder fast_plain;
+    recorder qt_plain;
+    if (plain == doc || !class_xml_scanner::scan_fast(plain, fast_plain) ||
+        !class_xml_scanner::scan_with_qt(plain, qt_plain, error) || fast_plain.log != qt_plain.log)
         __builtin_trap();
     return 0;
 }

@@ -1,8 +1,11 @@
-// track_convert IN OUT      converts a track, the formats taken from the file names
-// track_convert --stats FILE prints "points N first T last T distance_km D"
+// track_convert [--from FORMAT] IN OUT       converts a track, the formats taken from
+//                                            the file names (the input's from FORMAT)
+// track_convert [--from FORMAT] --stats FILE prints "points N first T last T distance_km D"
 //
-// Exit status: 0 done, 1 input not opened, 2 input not readable in its format,
-// 3 output not written, 64 wrong arguments or a name of no known format.
+// FORMAT is kml, nmea, gpx or csv: real logs are often named .log or .txt.
+// Exit status: 0 done, 1 input not opened (or too large), 2 input not readable in its
+// format or holding no track points, 3 output not written, 64 wrong arguments or a
+// name of no known format.
 #include "class_gps_info.h"
 #include "log_list_style.h"
 #include "track_statistics.h"
@@ -18,9 +21,9 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: track_convert IN OUT\n"
-                         "       track_convert --stats FILE\n"
-                         "formats by name: .kml, .nmea, .gpx, .csv\n");
+    std::fprintf(stderr, "usage: track_convert [--from FORMAT] IN OUT\n"
+                         "       track_convert [--from FORMAT] --stats FILE\n"
+                         "formats by name: .kml, .nmea, .gpx, .csv; FORMAT: kml, nmea, gpx, csv\n");
     return 64;
 }
 
@@ -47,8 +50,18 @@ int kind_of(const QString& path)
 {
     const int kind = get_log_kind(QFileInfo(path).fileName());
     if (kind < 0)
-        complain(QStringLiteral("%1: not a .kml, .nmea, .gpx or .csv file").arg(path));
+        complain(QStringLiteral("%1: not a .kml, .nmea, .gpx or .csv file (give --from FORMAT)").arg(path));
     return kind;
+}
+
+// The kind named by --from, or -1.
+int kind_named(const QString& name)
+{
+    const char* const names[] = {"kml", "nmea", "gpx", "csv"};
+    for (int kind = 0; kind < 4; ++kind)
+        if (name == QLatin1String(names[kind]))
+            return kind;
+    return -1;
 }
 
 // Command logs are always written as paths, as the viewer's conversion does.
@@ -58,9 +71,9 @@ bool is_command_log(const QString& path)
     return name.contains(QLatin1String("DurIdo")) || name.contains(QLatin1String("CopCmd"));
 }
 
-int stats(const QString& path)
+int stats(const QString& path, int from)
 {
-    const int kind = kind_of(path);
+    const int kind = from >= 0 ? from : kind_of(path);
     if (kind < 0)
         return 64;
     class_gps_info info;
@@ -92,9 +105,9 @@ int stats(const QString& path)
     return 0;
 }
 
-int convert(const QString& in, const QString& out)
+int convert(const QString& in, const QString& out, int from_kind)
 {
-    const int from = kind_of(in);
+    const int from = from_kind >= 0 ? from_kind : kind_of(in);
     const int to = kind_of(out);
     if (from < 0 || to < 0)
         return 64;
@@ -111,10 +124,19 @@ int convert(const QString& in, const QString& out)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    int from = -1;
+    if (args.size() >= 2 && args.at(0) == QLatin1String("--from")) {
+        from = kind_named(args.at(1));
+        if (from < 0) {
+            complain(QStringLiteral("--from %1: not one of kml, nmea, gpx, csv").arg(args.at(1)));
+            return usage();
+        }
+        args = args.mid(2);
+    }
     if (args.size() == 2 && args.at(0) == QLatin1String("--stats"))
-        return stats(args.at(1));
+        return stats(args.at(1), from);
     if (args.size() == 2 && !args.at(0).startsWith(QLatin1String("--")))
-        return convert(args.at(0), args.at(1));
+        return convert(args.at(0), args.at(1), from);
     return usage();
 }

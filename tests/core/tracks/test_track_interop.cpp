@@ -56,12 +56,14 @@ QByteArray source_gpx()
         const QString time =
             track_time::format_date_time(start_seconds + track_time::gps_epoch_unix + i * 10, 'T') +
             (i == 7 ? QStringLiteral(".500Z") : QStringLiteral("Z"));
-        gpx += QStringLiteral("<trkpt lat=\"%1\" lon=\"%2\"><ele>%3</ele><time>%4</time></trkpt>\n")
-                   .arg(lat_of(i), 0, 'f', 6)
-                   .arg(lon_of(i), 0, 'f', 6)
-                   .arg(10 + i)
-                   .arg(time)
-                   .toUtf8();
+        // With its fix: GPSBabel writes a point without one as a void NMEA fix.
+        gpx +=
+            QStringLiteral("<trkpt lat=\"%1\" lon=\"%2\"><ele>%3</ele><time>%4</time><fix>3d</fix></trkpt>\n")
+                .arg(lat_of(i), 0, 'f', 6)
+                .arg(lon_of(i), 0, 'f', 6)
+                .arg(10 + i)
+                .arg(time)
+                .toUtf8();
     }
     gpx += "</trkseg></trk></gpx>\n";
     return gpx;
@@ -71,7 +73,7 @@ struct fix
 {
     double lat = 0;
     double lon = 0;
-    qint64 time = -1; // GPS seconds; -1 when the file has none
+    qint64 time = -1; // milliseconds since 1970; -1 when the file has none
 };
 
 double distance_km(const QList<fix>& fixes)
@@ -89,9 +91,8 @@ QList<fix> fixes_of(const class_gps_info& info)
         fix f;
         f.lat = p.latitude.toDouble();
         f.lon = p.longitude.toDouble();
-        bool ok = false;
-        const qint64 t = p.time.toLongLong(&ok);
-        f.time = ok ? t : -1;
+        qint64 ms = 0;
+        f.time = track_time::point_time_of(p.time, ms) ? ms : -1;
         out.append(f);
     }
     return out;
@@ -113,11 +114,12 @@ QList<fix> read_unicsv(const QByteArray& data)
         f.lat = v.value(lat).toDouble();
         f.lon = v.value(lon).toDouble();
         if (date >= 0 && time >= 0) {
-            const QString text = QString::fromLatin1(v.value(date)).replace('/', '-') + ' ' +
-                                 QString::fromLatin1(v.value(time)).left(8);
+            const QString text = QString::fromLatin1(v.value(date)).replace('/', '-') + 'T' +
+                                 QString::fromLatin1(v.value(time)) + 'Z';
             qint64 unix_seconds = 0;
-            if (track_time::parse_utc_text(text, unix_seconds))
-                f.time = unix_seconds - track_time::gps_epoch_unix;
+            int ms = 0;
+            if (track_time::parse_xsd_date_time(text, unix_seconds, &ms))
+                f.time = unix_seconds * 1000 + ms;
         }
         out.append(f);
     }
@@ -172,11 +174,31 @@ TEST_F(track_interop, files_written_by_gpsbabel_read_with_their_points)
             EXPECT_NEAR(got[i].lon, lon_of(i), c.tolerance) << c.file << " point " << i;
         }
         if (c.times) {
-            EXPECT_EQ(got.first().time, start_seconds) << c.file;
-            EXPECT_EQ(got[7].time, start_seconds + 70) << c.file << ": a fraction of a second is dropped";
-            EXPECT_EQ(got.last().time, start_seconds + (point_count - 1) * 10) << c.file;
+            const qint64 start_ms = (track_time::gps_epoch_unix + start_seconds) * 1000;
+            EXPECT_EQ(got.first().time, start_ms) << c.file;
+            EXPECT_EQ(got[7].time, start_ms + 70500) << c.file << ": the fraction of a second is kept";
+            EXPECT_EQ(got.last().time, start_ms + (point_count - 1) * 10000) << c.file;
         }
     }
+}
+
+TEST_F(track_interop, void_fixes_that_gpsbabel_writes_are_no_points_as_for_gpsbabel)
+{
+    QByteArray gpx = source_gpx();
+    gpx.replace("<fix>3d</fix>", "");
+    ASSERT_TRUE(track_test::write_all(source, gpx));
+    const QString out = dir.filePath("void.nmea");
+    QString error;
+    ASSERT_TRUE(run_gpsbabel({"-i", "gpx", "-f", source, "-o", "nmea", "-F", out}, error))
+        << qPrintable(error);
+    ASSERT_TRUE(track_test::read_all(out).contains(",V,")) << "GPSBabel marks these fixes void";
+    class_gps_info info;
+    info.read_file(out, class_gps_info::KIND_NMEA);
+    EXPECT_EQ(info.get_status(), 1);
+    EXPECT_EQ(info.point_count(), 0);
+    const QString back = dir.filePath("back.gpx");
+    ASSERT_TRUE(run_gpsbabel({"-i", "nmea", "-f", out, "-o", "gpx", "-F", back}, error)) << qPrintable(error);
+    EXPECT_FALSE(track_test::read_all(back).contains("<trkpt"));
 }
 
 TEST_F(track_interop, our_files_read_by_gpsbabel_with_their_points_times_and_distance)
@@ -189,31 +211,36 @@ TEST_F(track_interop, our_files_read_by_gpsbabel_with_their_points_times_and_dis
     const double ours_km = distance_km(ours);
     ASSERT_GT(ours_km, 30);
 
+    // GPSBabel reads the path of our KML as a track without times, and the times from
+    // the placemark of each point (its waypoints).
     struct
     {
         const char* format;
         const char* file;
         int kind;
-        bool times; // GPSBabel does not read the times of our KML
+        const char* what; // -t tracks, -w waypoints
+        bool times;
     } cases[] = {
-        {"gpx", "o.gpx", class_gps_info::KIND_GPX, true},
-        {"kml", "o.kml", class_gps_info::KIND_KML, false},
-        {"nmea", "o.nmea", class_gps_info::KIND_NMEA, true},
+        {"gpx", "o.gpx", class_gps_info::KIND_GPX, "-t", true},
+        {"kml", "o.kml", class_gps_info::KIND_KML, "-t", false},
+        {"kml", "o.kml", class_gps_info::KIND_KML, "-w", true},
+        {"nmea", "o.nmea", class_gps_info::KIND_NMEA, "-t", true},
     };
     for (const auto& c : cases) {
         const QString file = dir.filePath(c.file);
         info.write_file(file, c.kind);
         ASSERT_EQ(info.get_status(), 2) << c.file;
-        const QString csv = dir.filePath(QStringLiteral("%1.csv").arg(c.file));
+        const QString csv = dir.filePath(QStringLiteral("%1%2.csv").arg(c.file, c.what));
         QString error;
-        ASSERT_TRUE(run_gpsbabel({"-t", "-i", c.format, "-f", file, "-o", "unicsv,utc=0", "-F", csv}, error))
+        ASSERT_TRUE(
+            run_gpsbabel({c.what, "-i", c.format, "-f", file, "-o", "unicsv,utc=0", "-F", csv}, error))
             << c.file << ": " << qPrintable(error);
         const QList<fix> back = read_unicsv(track_test::read_all(csv));
-        ASSERT_EQ(back.size(), point_count) << c.file;
+        ASSERT_EQ(back.size(), point_count) << c.file << " " << c.what;
         EXPECT_NEAR(distance_km(back), ours_km, ours_km * 0.001) << c.file;
         if (c.times) {
             for (int i = 0; i < point_count; ++i)
-                ASSERT_EQ(back[i].time, ours[i].time) << c.file << " point " << i;
+                ASSERT_EQ(back[i].time, ours[i].time) << c.file << " " << c.what << " point " << i;
         }
     }
 }

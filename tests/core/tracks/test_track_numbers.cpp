@@ -12,12 +12,22 @@
 
 namespace {
 
+// Seconds since the GPS epoch, with the fraction of a second Qt reads, if any.
 QString qt_iso_seconds(const QString& text)
 {
-    const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
+    const QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!t.isValid())
         return QString();
-    return QString::number(QDateTime(QDate(1980, 1, 6), QTime(0, 0), Qt::UTC).secsTo(t.toUTC()));
+    const qint64 ms = QDateTime(QDate(1980, 1, 6), QTime(0, 0), Qt::UTC).msecsTo(t.toUTC());
+    QString s = QString::number(std::abs(ms) / 1000);
+    if (ms < 0)
+        s.prepend('-');
+    if (ms % 1000) {
+        s += QStringLiteral(".%1").arg(std::abs(ms) % 1000, 3, 10, QLatin1Char('0'));
+        while (s.endsWith('0'))
+            s.chop(1);
+    }
+    return s;
 }
 
 QString qt_utc_seconds(const QString& text)

@@ -120,12 +120,26 @@ TEST(kml_reader, reads_kml_22_coordinates_in_every_element)
         {"blanks around the commas are the system's own tuple",
          "<kml><coordinates>139.1 , 35.1 , 5</coordinates></kml>",
          {{"", "139.1", "35.1", "5"}}},
-        {"several places, each with the time beside it",
-         "<kml><Placemark><Point><coordinates>1,2,3</coordinates>"
-         "<KTQPositioningTime>2020-01-01T12:00:00+09:00,</KTQPositioningTime></Point></Placemark>"
+        {"several places, each with its TimeStamp",
+         "<kml><Placemark><TimeStamp><when>2020-01-01T12:00:00+09:00</when></TimeStamp>"
+         "<Point><coordinates>1,2,3</coordinates></Point></Placemark>"
          "<Placemark><Point><coordinates>4,5,6</coordinates></Point></Placemark>"
-         "<Placemark><LineString><coordinates>7,8 9,10</coordinates></LineString></Placemark></kml>",
+         "<Placemark><TimeStamp><when>2020-01-01T03:00:00.5Z</when></TimeStamp>"
+         "<LineString><coordinates>7,8 9,10</coordinates></LineString></Placemark></kml>",
          {{t_0300, "1", "2", "3"}, {"", "4", "5", "6"}, {"", "7", "8", "0"}, {"", "9", "10", "0"}}},
+        {"a comment inside coordinates does not end them",
+         "<kml><coordinates>1,2,3\n<!-- paused -->\n4,5,6 <![CDATA[7,8,9]]></coordinates></kml>",
+         {{"", "1", "2", "3"}, {"", "4", "5", "6"}, {"", "7", "8", "9"}}},
+        {"positions outside the globe, NaN and infinity are no points",
+         "<kml><coordinates>1,95,0 181,1,0 -180,-90,1 nan,1,0 1,inf,0 180.5,0 x,y,z</coordinates></kml>",
+         {{"", "-180", "-90", "1"}}},
+        {"gx:Track pairs each when with its gx:coord",
+         "<kml xmlns:gx='http://www.google.com/kml/ext/2.2'><Placemark><gx:MultiTrack><gx:Track>"
+         "<when>2020-01-01T03:00:00Z</when><when>2020-01-01T12:00:01.250+09:00</when><when>junk</when>"
+         "<gx:coord>139.1 35.1 10</gx:coord><gx:coord> 139.2  35.2 </gx:coord><gx:coord>139.3 95 3</gx:coord>"
+         "<gx:angles>0 0 0</gx:angles></gx:Track><gx:Track><gx:coord>1 2 3</gx:coord></gx:Track>"
+         "</gx:MultiTrack></Placemark></kml>",
+         {{t_0300, "139.1", "35.1", "10"}, {"1261882801.25", "139.2", "35.2", "0"}, {"", "1", "2", "3"}}},
         {"Windows line ends",
          "<kml><coordinates>1,2,3\r\n4,5,6\r\n</coordinates></kml>",
          {{"", "1", "2", "3"}, {"", "4", "5", "6"}}},
@@ -195,45 +209,76 @@ TEST(kml_reader, refuses_malformed_xml_and_keeps_what_it_had)
 
 // ---- NMEA ---------------------------------------------------------------------------
 
-TEST(nmea_reader, pairs_rmc_and_gga_sentences)
+TEST(nmea_reader, makes_one_point_per_fix_by_its_time_of_day)
 {
+    // 2020-01-01 03:00:00 UTC and the seconds after it.
+    const char* const t1 = "1261882801";
+    const char* const t2 = "1261882802";
+    const char* const lat = "35.000000000000000";
+    const char* const lon = "139.000000000000000";
     struct
     {
         const char* what;
         QByteArray nmea;
         std::initializer_list<point> points;
     } cases[] = {
-        {"RMC then GGA per point, our own lines",
-         "$GPRMC,000000.000,A,3540.8600,N,13946.0260,E,,,060180,,*0D\n"
+        {"RMC then GGA per point, our own old lines (RMC status empty)",
+         "$GPRMC,000000.000,,3540.8600,N,13946.0260,E,,,060180,,*4C\n"
          "$GPGGA,000000.000,3540.8600,N,13946.0260,E,1,,,40,,,,*6B\n",
          {{"0", "139.767099999999999", "35.681000000000004", "40"}}},
-        {"GGA then RMC, as we write them now",
-         "$GPGGA,000000.000,3540.8600,N,13946.0260,E,1,,,40,,,,*6B\n"
-         "$GPRMC,000000.000,A,3540.8600,N,13946.0260,E,,,060180,,*0D\n"
-         "$GPGGA,000010.000,3540.8600,N,13946.0260,E,1,,,41,,,,*6B\n"
-         "$GPRMC,000010.000,A,3540.8600,N,13946.0260,E,,,060180,,*0C\n",
-         {{"0", "139.767099999999999", "35.681000000000004", "40"},
-          {"10", "139.767099999999999", "35.681000000000004", "41"}}},
-        {"southern and western halves are negative; fractions of a second are dropped",
+        {"a log that starts with an RMC: each fix its own altitude",
+         "$GPRMC,030000,A,3500.0,N,13900.0,E,,,010120,,\n"
+         "$GPGGA,030001,3500.0,N,13900.0,E,1,,,11,,,,\n$GPRMC,030001,A,3500.0,N,13900.0,E,,,010120,,\n"
+         "$GPGGA,030002,3500.0,N,13900.0,E,1,,,12,,,,\n$GPRMC,030002,A,3500.0,N,13900.0,E,,,010120,,\n",
+         {{t_0300, lon, lat, "0"}, {t1, lon, lat, "11"}, {t2, lon, lat, "12"}}},
+        {"a sentence with a bad checksum leaves its fix to the other sentence",
+         "$GPRMC,030000,A,3500.0,N,13900.0,E,,,010120,,\n$GPGGA,030000,3500.0,N,13900.0,E,1,,,10,,,,\n"
+         "$GPRMC,030001,A,3500.0,N,13900.0,E,,,010120,,*00\n$GPGGA,030001,3500.0,N,13900.0,E,1,,,11,,,,\n"
+         "$GPRMC,030002,A,3500.0,N,13900.0,E,,,010120,,\n$GPGGA,030002,3500.0,N,13900.0,E,1,,,12,,,,*00\n",
+         {{t_0300, lon, lat, "10"}, {t1, lon, lat, "11"}, {t2, lon, lat, "0"}}},
+        {"RMC only: one point per sentence",
+         "$GPRMC,030000,A,3500.0,N,13900.0,E,,,010120,,\n$GPRMC,030001,A,3500.0,N,13900.6,E,,,010120,,\n",
+         {{t_0300, lon, lat, "0"}, {t1, "139.010000000000019", lat, "0"}}},
+        {"GGA only, no date anywhere: positions without an invented time",
+         "$GPGGA,030000,3500.0,N,13900.0,E,1,,,10,,,,\n$GPGGA,030001,3500.0,N,13900.0,E,1,,,11,,,,\n",
+         {{"", lon, lat, "10"}, {"", lon, lat, "11"}}},
+        {"GGA between dated fixes and past midnight takes the date around it",
+         "$GPGGA,235959,3500.0,N,13900.0,E,1,,,9,,,,\n$GPRMC,000000,A,3500.0,N,13900.0,E,,,020120,,\n"
+         "$GPGGA,000001,3500.0,N,13900.0,E,1,,,10,,,,\n",
+         {{"1261958399", lon, lat, "9"}, {"1261958400", lon, lat, "0"}, {"1261958401", lon, lat, "10"}}},
+        {"ZDA gives the date of GGA-only fixes",
+         "$GPZDA,030000.00,01,01,2020,00,00\n$GPGGA,030000.00,3500.0,N,13900.0,E,1,,,10,,,,\n",
+         {{t_0300, lon, lat, "10"}}},
+        {"the talkers of today's receivers, not proprietary sentences",
+         "$GNRMC,030000,A,3500.0,N,13900.0,E,,,010120,,,A\n$GNGGA,030000,3500.0,N,13900.0,E,1,,,10,,,,\n"
+         "$GLRMC,030001,A,3500.0,N,13900.0,E,,,010120,,\n$GARMC,030002,A,3500.0,N,13900.0,E,,,010120,,\n"
+         "$GBGGA,030002,3500.0,N,13900.0,E,1,,,12,,,,\n$BDRMC,030003,A,3500.0,N,13900.0,E,,,010120,,\n"
+         "$PGRMC,030004,A,3500.0,N,13900.0,E,,,010120,,\n$GPGSV,3,1,11\n$GNGSA,A,3\n\n",
+         {{t_0300, lon, lat, "10"},
+          {t1, lon, lat, "0"},
+          {t2, lon, lat, "12"},
+          {"1261882803", lon, lat, "0"}}},
+        {"void fixes are no points: RMC status V, GGA quality 0",
+         "$GPRMC,030000,V,3500.0,N,13900.0,E,,,010120,,\n$GPGGA,030000,3500.0,N,13900.0,E,0,,,10,,,,\n"
+         "$GPRMC,030001,V,,,,,,,010120,,\n$GPGGA,030001,,,,,0,,,,,,,,\n"
+         "$GPRMC,030002,V,3500.0,N,13900.0,E,,,010120,,\n$GPGGA,030002,3500.0,N,13900.0,E,1,,,12,,,,\n",
+         {{"", lon, lat, "12"}}},
+        {"CR CR LF, LF and CR line ends",
+         "$GPRMC,030000,A,3500.0,N,13900.0,E,,,010120,,*11\r\r\n$GPGGA,030000,3500.0,N,13900.0,E,1,,,10,,,,*"
+         "7F\r\r\n"
+         "$GPRMC,030001,A,3500.0,N,13900.0,E,,,010120,,*10\n$GPRMC,030002,A,3500.0,N,13900.0,E,,,010120,,*"
+         "13\r",
+         {{t_0300, lon, lat, "10"}, {t1, lon, lat, "0"}, {t2, lon, lat, "0"}}},
+        {"southern and western halves are negative; fractions of a second are kept",
          "$GPRMC,123519.75,A,3530.0000,S,00015.0000,W,022.4,084.4,230394,003.1,W\r\n"
-         "$GPGGA,123519,3530.0000,S,00015.0000,W,1,08,0.9,545.4,M,46.9,M,,\r\n",
-         {{"448461319", "-0.250000000000000", "-35.500000000000000", "545.4"}}},
-        {"only RMC lines: one point for two, altitude 0",
-         "$GPRMC,000000,A,3500.0,N,13900.0,E,,,010120,,\n$GPRMC,000010,A,3500.0,N,13900.6,E,,,010120,,\n",
-         {{"1261872010", "139.010000000000019", "35.000000000000000", "0"}}},
-        {"other talkers and sentences are ignored",
-         "$GNRMC,000000,A,3500.0,N,13900.0,E,,,010120,,\n$GPGSV,3,1,11\n$GPVTG,1,T\n\n",
-         {}},
-        {"a fix without a position adds no point",
-         "$GPRMC,000000,V,,,,,,,010120,,\n$GPGGA,000000,,,,,0,,,,,,,,\n",
-         {}},
-        {"a checksum that does not match drops its sentence",
-         "$GPRMC,000000.000,A,3540.8600,N,13946.0260,E,,,060180,,*0E\n"
-         "$GPGGA,000000.000,3540.8600,N,13946.0260,E,1,,,40,,,,*6B\n",
+         "$GPGGA,123519.75,3530.0000,S,00015.0000,W,1,08,0.9,545.4,M,46.9,M,,\r\n",
+         {{"448461319.75", "-0.250000000000000", "-35.500000000000000", "545.4"}}},
+        {"a position outside the globe is no point",
+         "$GPRMC,030000,A,9500.0,N,13900.0,E,,,010120,,\n$GPRMC,030001,A,3500.0,N,18100.0,E,,,010120,,\n",
          {}},
         {"lower-case checksum digits are a checksum too",
          "$GPRMC,000000,A,3500.0,N,13900.0,E,,,060180,,*1f\n$GPGGA,000000,3500.0,N,13900.0,E,1,,,7,,,,*4a\n",
-         {{"0", "139.000000000000000", "35.000000000000000", "7"}}},
+         {{"0", lon, lat, "7"}}},
     };
     for (const auto& c : cases) {
         class_gps_info info;
@@ -249,7 +294,7 @@ TEST(nmea_reader, reads_3540_8600_north_as_35_681)
     class_gps_info::nmea_to_degrees(v);
     EXPECT_NEAR(v, 35.681, 1e-12);
     class_gps_info info;
-    info.parse("$GPRMC,0,A,3540.8600,N,0,E,,,010120,,\n$GPGGA\n", class_gps_info::KIND_NMEA);
+    info.parse("$GPRMC,000000,A,3540.8600,N,0,E,,,010120,,\n$GPGGA\n", class_gps_info::KIND_NMEA);
     ASSERT_EQ(info.point_count(), 1);
     const QString lat = info.get_points().first().latitude;
     EXPECT_NEAR(lat.toDouble(), 35.681, 1e-12);
@@ -299,7 +344,7 @@ TEST(gpx_reader, reads_every_track_and_segment_and_only_track_points)
     ASSERT_EQ(info.get_status(), 1);
     expect_points(info,
                   {{t_0300, "139.1", "35.1", "1"},
-                   {"1261882801", "139.2", "35.2", "2"},
+                   {"1261882801.25", "139.2", "35.2", "2"},
                    {"1261882802", "139.3", " 35.3", "3"},
                    {"", "139.4", "35.4", ""}},
                   "tracks");
@@ -312,12 +357,18 @@ TEST(gpx_reader, reads_times_as_iso_8601_gives_them)
         const char* time;
         const char* seconds;
     } cases[] = {
-        {"2020-01-01T03:00:00Z", t_0300},      {"2020-01-01T03:00:00.999Z", t_0300},
-        {"2020-01-01T12:00:00+09:00", t_0300}, {"2019-12-31T22:00:00-05:00", t_0300},
-        {"2020-01-01T12:00:00+0900", t_0300},  {"2020-01-01T03:00:00", t_0300},
-        {" 2020-01-01T03:00:00Z ", t_0300},    {"1980-01-06T00:00:00Z", "0"},
+        {"2020-01-01T03:00:00Z", t_0300},
+        {"2020-01-01T03:00:00.9999Z", "1261882800.999"},
+        {"2020-01-01T12:00:00+09:00", t_0300},
+        {"2019-12-31T22:00:00-05:00", t_0300},
+        {"2020-01-01T12:00:00+0900", t_0300},
+        {"2020-01-01T03:00:00", t_0300},
+        {" 2020-01-01T03:00:00Z ", t_0300},
+        {"1980-01-06T00:00:00Z", "0"},
         {"2020-01-01X03:00:00Q", t_0300}, // what this reader always took
-        {"2020-13-01T03:00:00Z", ""},          {"yesterday", ""},
+        {"1970-01-01T00:00:00.5Z", "-315964799.5"},
+        {"2020-13-01T03:00:00Z", ""},
+        {"yesterday", ""},
     };
     for (const auto& c : cases) {
         class_gps_info info;
@@ -441,10 +492,17 @@ TEST(track_record, points_are_appended_and_clear_keeps_the_path_flag)
 TEST(track_times, conversions_of_the_gps_epoch)
 {
     EXPECT_EQ(class_gps_info::gps_seconds_to_utc("0"), QDateTime(QDate(1980, 1, 6), QTime(0, 0), Qt::UTC));
-    EXPECT_EQ(class_gps_info::gps_seconds_to_utc("junk"), class_gps_info::gps_seconds_to_utc("0"));
+    // No time is made up for a point without one.
+    for (const char* none : {"", "junk", "1e3", "99999999999999"})
+        EXPECT_FALSE(class_gps_info::gps_seconds_to_utc(none).isValid()) << none;
+    EXPECT_EQ(class_gps_info::gps_seconds_to_kml_time(""), "");
+    EXPECT_EQ(class_gps_info::gps_seconds_to_utc("-315964800.25"),
+              QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 750), Qt::UTC));
     EXPECT_EQ(class_gps_info::gps_seconds_to_date_time("3600").toString("yyyy-MM-dd hh:mm:ss"),
               "1980-01-06 10:00:00");
     EXPECT_EQ(class_gps_info::gps_seconds_to_kml_time("0"), "1980-01-06T09:00:00+09:00");
     EXPECT_EQ(class_gps_info::gps_seconds_to_gpx_time("0"), "1980-01-06T00:00:00Z");
     EXPECT_EQ(class_gps_info::gps_seconds_to_gpx_time("1261882800"), "2020-01-01T03:00:00Z");
+    EXPECT_EQ(class_gps_info::gps_seconds_to_gpx_time(" 1261882800.5 "), "2020-01-01T03:00:00.500Z");
+    EXPECT_EQ(class_gps_info::gps_seconds_to_gpx_time("-3600"), "1980-01-05T23:00:00Z");
 }

@@ -28,6 +28,9 @@ const char kml_point_form[] = R"(<?xml version="1.0" encoding="UTF-8"?>
    <Placemark>
       <name>Simple placemark</name>
       <description></description>
+      <TimeStamp>
+         <when>1980-01-06T09:00:00+09:00</when>
+      </TimeStamp>
       <Point>
          <coordinates>139.7671,35.6812,40</coordinates>
          <KTQPositioningTime>1980-01-06T09:00:00+09:00,</KTQPositioningTime>
@@ -70,9 +73,29 @@ TEST(track_writers, write_each_format_field_by_field)
     class_gps_info info;
     two_points(info);
     ASSERT_EQ(info.point_count(), 2);
-    EXPECT_EQ(info.build_kml(), track_test::kml_path_document("139.7671,35.6812,40\n135.4959,34.7025,\n",
-                                                              "1980-01-06T09:00:00+09:00,\n"
-                                                              "1980-01-06T10:00:00+09:00,\n"));
+    // The system's own path, then each point with its TimeStamp for other programs.
+    QByteArray kml = track_test::kml_path_document("139.7671,35.6812,40\n135.4959,34.7025,\n",
+                                                   "1980-01-06T09:00:00+09:00,\n"
+                                                   "1980-01-06T10:00:00+09:00,\n");
+    kml.replace("   </Document>\n", R"(      <Placemark>
+         <TimeStamp>
+            <when>1980-01-06T09:00:00+09:00</when>
+         </TimeStamp>
+         <Point>
+            <coordinates>139.7671,35.6812,40</coordinates>
+         </Point>
+      </Placemark>
+      <Placemark>
+         <TimeStamp>
+            <when>1980-01-06T10:00:00+09:00</when>
+         </TimeStamp>
+         <Point>
+            <coordinates>135.4959,34.7025,</coordinates>
+         </Point>
+      </Placemark>
+   </Document>
+)");
+    EXPECT_EQ(info.build_kml(), kml);
     EXPECT_EQ(info.build_gpx(), QByteArray(gpx_file));
     EXPECT_EQ(info.build_nmea(), QByteArray(nmea_file));
     info._document_name = QStringLiteral("walk");
@@ -140,16 +163,38 @@ TEST(track_writers, output_is_the_same_bytes_every_time)
 TEST(track_writers, text_is_escaped_as_xml_requires)
 {
     class_gps_info info;
-    fill(info, {{"0", "1&2", "<3\">", "]]>\x01"}});
+    // The altitude is kept as it was read, whatever it holds.
+    fill(info, {{"0", "139.5", "35.5", "<1&2\">]]>\x01"}});
     info.set_path_log(true);
     const QByteArray gpx = info.build_gpx();
-    EXPECT_TRUE(gpx.contains("<trkpt lat=\"&lt;3&quot;>\" lon=\"1&amp;2\">")) << gpx.constData();
-    EXPECT_TRUE(gpx.contains("<ele>]]&gt;</ele>")) << gpx.constData();
-    class_gps_info back;
-    back.parse(gpx, class_gps_info::KIND_GPX);
-    ASSERT_EQ(back.point_count(), 1);
-    EXPECT_EQ(back.get_points().first().latitude, "<3\">");
-    EXPECT_EQ(back.get_points().first().altitude, "]]>");
+    EXPECT_TRUE(gpx.contains("<ele>&lt;1&amp;2\">]]&gt;</ele>")) << gpx.constData();
+    const QByteArray kml = info.build_kml();
+    EXPECT_TRUE(kml.contains("139.5,35.5,&lt;1&amp;2\">]]&gt;\n")) << kml.constData();
+    for (const auto& [data, kind] : {std::pair<QByteArray, int>{gpx, 2}, {kml, 0}}) {
+        class_gps_info back;
+        back.parse(data, kind);
+        ASSERT_EQ(back.point_count(), 1) << data.constData();
+        EXPECT_EQ(back.get_points().first().altitude, "<1&2\">]]>");
+    }
+}
+
+TEST(track_writers, a_character_left_out_never_joins_text_into_a_cdata_end)
+{
+    // "]]", a character XML cannot carry, ">": written as "]]>" the file could not be
+    // read back (the fuzz seed of the CSV reader that found it, its altitude a point's).
+    class_gps_info info;
+    info.parse(QByteArray(",KTQPositioningTime,coordinates\n,1,139;35;]]\x1d>"), class_gps_info::KIND_CSV);
+    ASSERT_EQ(info.point_count(), 1);
+    info.set_path_log(true);
+    for (const auto& [data, kind] :
+         {std::pair<QByteArray, int>{info.build_gpx(), 2}, {info.build_kml(), 0}}) {
+        EXPECT_FALSE(data.contains("]]>")) << data.constData();
+        class_gps_info back;
+        back.parse(data, kind);
+        EXPECT_EQ(back.get_status(), 1) << qPrintable(back.get_error());
+        ASSERT_EQ(back.point_count(), 1);
+        EXPECT_EQ(back.get_points().first().altitude, "]]>");
+    }
 }
 
 TEST(track_writers, long_values_are_escaped_like_short_ones)
@@ -162,8 +207,9 @@ TEST(track_writers, long_values_are_escaped_like_short_ones)
             QString value = QStringLiteral("139.76710000");
             value.insert(at, QString::fromUtf8(mark));
             class_gps_info info;
-            // Through the CSV reader, which takes any text but its separators (and trims).
-            fill(info, {{"1261882800", value, value, value}});
+            // Through the CSV reader, which takes any text but its separators (and trims);
+            // only the altitude is kept whatever it holds.
+            fill(info, {{"1261882800", "139.7671", "35.6812", value}});
             ASSERT_EQ(info.point_count(), 1);
             const QByteArray gpx = info.build_gpx();
             QXmlStreamReader r(gpx);
@@ -175,9 +221,9 @@ TEST(track_writers, long_values_are_escaped_like_short_ones)
                     ele = r.readElementText();
             }
             ASSERT_FALSE(r.hasError()) << mark << " at " << at << ": " << gpx.constData();
-            QString expected = info.get_points().first().latitude;
+            QString expected = info.get_points().first().altitude;
             expected.remove(QChar(1));
-            EXPECT_EQ(lat, expected) << mark << " at " << at;
+            EXPECT_EQ(lat, "35.6812") << mark << " at " << at;
             EXPECT_EQ(ele, expected) << mark << " at " << at;
         }
     }
@@ -239,11 +285,12 @@ TEST(track_writers, a_long_track_on_disk_is_what_is_built_in_memory)
     QStringList coordinates;
     for (int i = 0; i < 12000; ++i) {
         times << QString::number(1261882800 + i * 7);
-        const QString lon =
-            i % 13 == 0 ? QStringLiteral("１３９.７%1").arg(i) : QStringLiteral("139.7%1").arg(i);
-        const QString lat =
-            i % 11 == 0 ? QStringLiteral("35.6&<%1\"").arg(i) : QStringLiteral("35.6%1").arg(i);
-        const QString alt = i % 7 == 0 ? QStringLiteral("1]]>2") : QString::number(i % 300);
+        const QString lon = QStringLiteral("139.7%1").arg(i);
+        const QString lat = QStringLiteral("35.6%1").arg(i);
+        const QString alt = i % 13 == 0   ? QStringLiteral("１３９.７%1").arg(i)
+                            : i % 11 == 0 ? QStringLiteral("35.6&<%1\"").arg(i)
+                            : i % 7 == 0  ? QStringLiteral("1]]>2")
+                                          : QString::number(i % 300);
         coordinates << lon + ';' + lat + ';' + alt;
     }
     class_gps_info info;
@@ -285,7 +332,7 @@ TEST(track_writers, csv_never_writes_what_its_reader_would_refuse)
 
     // Points too: separators and zero bytes that a reader let through.
     class_gps_info nmea;
-    const char line[] = "$GPRMC,000000,A,3500,N,13900,E,,,010120,,\n$GPGGA,0,,,,,1,,,1#2;3\0\0,,,,\n";
+    const char line[] = "$GPRMC,000000,A,3500,N,13900,E,,,010120,,\n$GPGGA,000000,,,,,1,,,1#2;3\0\0,,,,\n";
     nmea.parse(QByteArray(line, int(sizeof line) - 1), class_gps_info::KIND_NMEA);
     ASSERT_EQ(nmea.point_count(), 1);
     back.clear();
@@ -304,6 +351,8 @@ TEST(track_writers, a_track_without_points_is_still_a_valid_document)
     EXPECT_TRUE(empty.build_nmea().isEmpty());
     EXPECT_TRUE(gpx.contains("<trkseg/>")) << gpx.constData();
     EXPECT_FALSE(gpx.contains("<time>"));
+    // Others read an empty coordinates element as a point at 0,0.
+    EXPECT_FALSE(kml.contains("<coordinates")) << kml.constData();
     for (const auto& [data, kind] : {std::pair<QByteArray, int>{kml, 0}, {gpx, 2}}) {
         class_gps_info back;
         back.parse(data, kind);
