@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -253,6 +254,24 @@ QString class_gps_info::utc_text_to_gps_seconds(const QString& text)
     if (!t.isValid())
         return QString();
     return QString::number(gps_epoch().secsTo(QDateTime(t.date(), t.time(), Qt::UTC)));
+}
+
+QString class_gps_info::altitude_field(const QString& altitude, const char* separators)
+{
+    const auto breaks = [separators](QChar c) {
+        const ushort u = c.unicode();
+        return c.isSpace() || (u < 128 && u != 0 && std::strchr(separators, char(u)));
+    };
+    bool clean = true;
+    for (const QChar c : altitude)
+        clean &= !breaks(c);
+    if (clean)
+        return altitude;
+    const QString trimmed = altitude.trimmed();
+    for (const QChar c : trimmed)
+        if (breaks(c))
+            return QString();
+    return trimmed;
 }
 
 bool class_gps_info::is_position(const QString& longitude, const QString& latitude)

@@ -82,6 +82,10 @@ public:
         return longitude >= -180 && longitude <= 180 && latitude >= -90 && latitude <= 90;
     }
     static bool is_position(const QString& longitude, const QString& latitude);
+    // The altitude as a field of a format that separates its fields with the given
+    // characters (and line ends): as it stands, trimmed, or empty when it would still
+    // break the field apart (a text no reader takes for an altitude anyway).
+    static QString altitude_field(const QString& altitude, const char* separators);
     static QString degrees_to_nmea(double degrees);
     static QString make_gprmc(const gps_loc& point);
     static QString make_gpgga(const gps_loc& point);

@@ -84,7 +84,9 @@ void class_gps_info::read_csv(const QByteArray& data)
 void class_gps_info::add_csv_points(const QString& coordinates, const QString& times,
                                     QList<gps_loc>& out) const
 {
-    if (coordinates.isEmpty() || times.isEmpty())
+    // One point without a time has an empty time column, which still pairs with its
+    // coordinates.
+    if (coordinates.isEmpty())
         return;
     const QVector<QStringRef> c = coordinates.splitRef(QLatin1Char('#'));
     const QVector<QStringRef> t = times.splitRef(QLatin1Char('#'));
@@ -96,9 +98,11 @@ void class_gps_info::add_csv_points(const QString& coordinates, const QString& t
         if (v.size() != 3)
             continue;
         gps_loc p;
-        p.time = t.at(i).trimmed().toString();
         p.longitude = v.at(0).trimmed().toString();
         p.latitude = v.at(1).trimmed().toString();
+        if (!is_position(p.longitude, p.latitude))
+            continue;
+        p.time = t.at(i).trimmed().toString();
         p.altitude = v.at(2).trimmed().toString();
         out.append(p);
     }

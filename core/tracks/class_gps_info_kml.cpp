@@ -714,8 +714,8 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
             w.end_element();
         }
         w.start_element("Point");
-        w.text_element("coordinates",
-                       p.longitude + QLatin1Char(',') + p.latitude + QLatin1Char(',') + p.altitude);
+        w.text_element("coordinates", p.longitude + QLatin1Char(',') + p.latitude + QLatin1Char(',') +
+                                          altitude_field(p.altitude, ","));
         w.text_element("KTQPositioningTime", time + QLatin1Char(','));
         w.end_element();
         w.end_element();
@@ -763,7 +763,7 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
         w.ascii(",", 1);
         w.text(p.latitude);
         w.ascii(",", 1);
-        w.text(p.altitude);
+        w.text(altitude_field(p.altitude, ","));
         w.ascii("\n", 1);
         qint64 ms = 0;
         times.push_back(track_time::point_time_of(p.time, ms) ? ms : no_time);
@@ -818,7 +818,7 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
         w.ascii(",", 1);
         w.text(p.latitude);
         w.ascii(",", 1);
-        w.text(p.altitude);
+        w.text(altitude_field(p.altitude, ","));
         put(point_end);
     });
     w.end_element();

@@ -107,9 +107,23 @@ int century(int yy)
     return yy >= 80 ? 1900 : 2000;
 }
 
-// "hhmmss" with an optional fraction as milliseconds of the day; -1 for anything else.
-qint64 time_of_day(const field& t)
+// The field without the blanks some receivers put around it.
+field trimmed(field f)
 {
+    while (f.n > 0 && (*f.p == ' ' || *f.p == '\t')) {
+        ++f.p;
+        --f.n;
+    }
+    while (f.n > 0 && (f.p[f.n - 1] == ' ' || f.p[f.n - 1] == '\t'))
+        --f.n;
+    return f;
+}
+
+// "hhmmss" with an optional fraction (rounded to the millisecond) as milliseconds of
+// the day; -1 for anything else.
+qint64 time_of_day(field t)
+{
+    t = trimmed(t);
     const int hh = t.digits(0, 2), mi = t.digits(2, 2), ss = t.digits(4, 2);
     if (hh < 0 || mi < 0 || ss < 0 || hh > 23 || mi > 59 || ss > 59)
         return -1;
@@ -118,14 +132,18 @@ qint64 time_of_day(const field& t)
         if (t.p[6] != '.')
             return -1;
         int digits = 0;
+        int next = 0; // the digit after the milliseconds, for the rounding
         for (int i = 7; i < t.n; ++i, ++digits) {
             if (t.p[i] < '0' || t.p[i] > '9')
                 return -1;
             if (digits < 3)
                 ms = ms * 10 + (t.p[i] - '0');
+            else if (digits == 3)
+                next = t.p[i] - '0';
         }
         for (; digits < 3; ++digits)
             ms *= 10;
+        ms += next >= 5;
     }
     return (hh * 3600 + mi * 60 + ss) * qint64(1000) + ms;
 }
@@ -133,8 +151,9 @@ qint64 time_of_day(const field& t)
 const qint64 no_day = std::numeric_limits<qint64>::min();
 
 // "ddmmyy" as days since 1970; no_day for anything else.
-qint64 rmc_date(const field& d)
+qint64 rmc_date(field d)
 {
+    d = trimmed(d);
     const int dd = d.digits(0, 2), mo = d.digits(2, 2), yy = d.digits(4, 2);
     if (d.n != 6 || dd < 0 || mo < 0 || yy < 0 || !track_time::valid_date(century(yy) + yy, mo, dd))
         return no_day;
@@ -479,19 +498,20 @@ void write_gprmc(byte_writer& w, const nmea_point& n)
     w.checksum(body);
 }
 
-// The altitude text as the PC's codec writes it: as it stands when it is ASCII.
+// The altitude text as the PC's codec writes it: as it stands when it is ASCII. What
+// would end the field, the sentence or the line is not written into it.
 struct altitude_bytes
 {
-    explicit altitude_bytes(const QString& altitude) : text(altitude)
+    explicit altitude_bytes(const QString& altitude) : text(class_gps_info::altitude_field(altitude, ",*$"))
     {
-        for (const QChar c : altitude)
+        for (const QChar c : text)
             ascii &= c.unicode() < 0x80;
         if (!ascii)
-            encoded = altitude.toLocal8Bit();
+            encoded = text.toLocal8Bit();
     }
     int size() const { return ascii ? text.size() : encoded.size(); }
 
-    const QString& text;
+    const QString text;
     bool ascii = true;
     QByteArray encoded;
 };

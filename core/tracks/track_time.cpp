@@ -201,15 +201,19 @@ bool xsd_date_time(const C* p, int n, qint64& unix_seconds, int* ms)
     int millis = 0;
     if (i < n && (code(p[i]) == '.' || code(p[i]) == ',')) {
         const int start = ++i;
+        int next = 0; // the digit after the milliseconds, for the rounding
         while (i < n && code(p[i]) >= '0' && code(p[i]) <= '9') {
             if (i - start < 3)
                 millis = millis * 10 + int(code(p[i]) - '0');
+            else if (i - start == 3)
+                next = int(code(p[i]) - '0');
             ++i;
         }
         if (i == start)
             return false;
         for (int k = i - start; k < 3; ++k)
             millis *= 10;
+        millis += next >= 5; // 1000 carries into the seconds where the callers add them
     }
     if (ms)
         *ms = millis;

@@ -67,8 +67,8 @@ inline bool parse_iso_with_zone(const QString& text, qint64& unix_seconds)
     return parse_iso_with_zone(text.constData(), text.size(), unix_seconds);
 }
 // An xsd:dateTime as GPX files carry it: "yyyy-MM-ddThh:mm:ss", optional fractional
-// seconds (to the millisecond into ms when given), then "Z", "+hh:mm", "+hhmm", "+hh" or
-// nothing (UTC, as GPX says).
+// seconds (rounded to the millisecond into ms when given, 1000 at most), then "Z", "+hh:mm", "+hhmm", "+hh"
+// or nothing (UTC, as GPX says).
 bool parse_xsd_date_time(const QString& text, qint64& unix_seconds, int* ms = nullptr);
 bool parse_xsd_date_time(const char* text, int size, qint64& unix_seconds, int* ms = nullptr); // ASCII
 

@@ -1,5 +1,5 @@
 // class_gps_info::parse of one kind (TRACK_KIND): no crash, and whatever a reader
-// accepts, the writers write as files our readers take back.
+// accepts, the writers write as files our readers take back with as many points.
 #include "class_gps_info.h"
 
 #include <cstddef>
@@ -19,15 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     back.clear();
     back.parse(info.build_kml(), class_gps_info::KIND_KML);
-    if (back.get_status() != 1)
+    if (back.get_status() != 1 || back.point_count() != info.point_count())
         __builtin_trap();
     back.clear();
     back.parse(info.build_csv(), class_gps_info::KIND_CSV);
-    if (back.get_status() != 1)
+    if (back.get_status() != 1 || back.point_count() != info.point_count())
         __builtin_trap();
     back.clear();
     back.parse(info.build_nmea(), class_gps_info::KIND_NMEA);
-    if (back.get_status() != 1)
+    if (back.get_status() != 1 || back.point_count() != info.point_count())
         __builtin_trap();
     return 0;
 }

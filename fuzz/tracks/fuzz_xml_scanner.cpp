@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 
@@ -69,8 +70,14 @@ QByteArray without_bracket_references(const QByteArray& doc)
     int i = 0;
     while (i < doc.size()) {
         if (doc.at(i) == '&' && i + 1 < doc.size() && doc.at(i + 1) == '#') {
-            const int end = doc.indexOf(';', i);
-            if (end > 0 && doc.mid(end + 1, 2) == "]>") {
+            // "&#" digits ";" or "&#x" hex digits ";", then "]>".
+            const bool hex = i + 2 < doc.size() && doc.at(i + 2) == 'x';
+            int end = i + (hex ? 3 : 2);
+            const int digits = end;
+            while (end < doc.size() && (hex ? isxdigit(static_cast<unsigned char>(doc.at(end)))
+                                            : isdigit(static_cast<unsigned char>(doc.at(end)))))
+                ++end;
+            if (end > digits && end < doc.size() && doc.at(end) == ';' && doc.mid(end + 1, 2) == "]>") {
                 out += "&#65;";
                 i = end + 1;
                 continue;

@@ -269,6 +269,11 @@ TEST(nmea_reader, makes_one_point_per_fix_by_its_time_of_day)
          "$GPRMC,030001,A,3500.0,N,13900.0,E,,,010120,,*10\n$GPRMC,030002,A,3500.0,N,13900.0,E,,,010120,,*"
          "13\r",
          {{t_0300, lon, lat, "10"}, {t1, lon, lat, "0"}, {t2, lon, lat, "0"}}},
+        {"blanks around the time, and fractions rounded to the millisecond",
+         "$GPRMC, 030000.0004 "
+         ",A,3500.0,N,13900.0,E,,,010120,,\n$GPRMC,030000.9996,A,3500.0,N,13900.0,E,,,010120,,\n"
+         "$GPRMC,03000x,A,3500.0,N,13900.0,E,,,010120,,\n",
+         {{t_0300, lon, lat, "0"}, {t1, lon, lat, "0"}, {"", lon, lat, "0"}}},
         {"southern and western halves are negative; fractions of a second are kept",
          "$GPRMC,123519.75,A,3530.0000,S,00015.0000,W,022.4,084.4,230394,003.1,W\r\n"
          "$GPGGA,123519.75,3530.0000,S,00015.0000,W,1,08,0.9,545.4,M,46.9,M,,\r\n",
@@ -358,7 +363,7 @@ TEST(gpx_reader, reads_times_as_iso_8601_gives_them)
         const char* seconds;
     } cases[] = {
         {"2020-01-01T03:00:00Z", t_0300},
-        {"2020-01-01T03:00:00.9999Z", "1261882800.999"},
+        {"2020-01-01T03:00:00.9996Z", "1261882801"},
         {"2020-01-01T12:00:00+09:00", t_0300},
         {"2019-12-31T22:00:00-05:00", t_0300},
         {"2020-01-01T12:00:00+0900", t_0300},
@@ -444,8 +449,13 @@ TEST(csv_reader, follows_the_two_line_rules)
          1,
          {{"2", "3", "4", "5"}},
          ""},
-        {"a carriage return stays part of the last key",
+        {"a carriage return stays part of the last key: points without their times",
          "coordinates,KTQPositioningTime\r\n1;2;3,7",
+         1,
+         {{"", "1", "2", "3"}},
+         ""},
+        {"positions outside the globe are no points",
+         "KTQPositioningTime,coordinates\n1#2#3,1;95;3#181;1;3#nan;1;1",
          1,
          {},
          ""},

@@ -455,3 +455,81 @@ TEST(track_writers, a_failed_write_leaves_the_old_file_whole)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4)
         << qPrintable(QDir(dir.path()).entryList().join(' '));
 }
+
+TEST(track_writers, times_are_written_as_far_as_each_format_holds_them)
+{
+    // No time, before 1980, a fraction, and one past what NMEA's two-digit years hold.
+    class_gps_info info;
+    fill(info, {{"", "139.1", "35.1", "1"},
+                {"-315964800.25", "139.2", "35.2", "2"},
+                {"1261882800.5", "139.3", "35.3", "3"},
+                {"3155760000", "139.4", "35.4", "4"}});
+    ASSERT_EQ(info.point_count(), 4);
+    info.set_path_log(true);
+    const QByteArray gpx = info.build_gpx();
+    const QByteArray kml = info.build_kml();
+    const QByteArray nmea = info.build_nmea();
+    for (const QByteArray& text : {gpx, kml, nmea})
+        EXPECT_FALSE(text.contains("1980-01-06") || text.contains("060180")) << text.constData();
+    EXPECT_TRUE(gpx.contains("<time>1969-12-31T23:59:59.750Z</time>")) << gpx.constData();
+    EXPECT_TRUE(gpx.contains("<time>2020-01-01T03:00:00.500Z</time>"));
+    EXPECT_TRUE(kml.contains("<KTQPositioningTime>,\n1970-01-01T08:59:59.750+09:00,\n")) << kml.constData();
+    EXPECT_EQ(kml.count("<when>"), 3);
+    EXPECT_TRUE(nmea.startsWith("$GPGGA,,3506.0000,N,13906.0000,E,1,,,1,,,,*")) << nmea.constData();
+    EXPECT_TRUE(nmea.contains("$GPRMC,030000.500,A,"));
+
+    const struct
+    {
+        QByteArray data;
+        int kind;
+        const char* times[4];
+    } cases[] = {
+        {gpx, class_gps_info::KIND_GPX, {"", "-315964800.25", "1261882800.5", "3155760000"}},
+        {kml, class_gps_info::KIND_KML, {"", "-315964800.25", "1261882800.5", "3155760000"}},
+        // Two-digit years: 1980 to 2079 only.
+        {nmea, class_gps_info::KIND_NMEA, {"", "", "1261882800.5", ""}},
+        // The system's own CSV keeps the texts, an empty one too.
+        {info.build_csv(), class_gps_info::KIND_CSV, {"", "-315964800.25", "1261882800.5", "3155760000"}},
+    };
+    for (const auto& c : cases) {
+        class_gps_info back;
+        back.parse(c.data, c.kind);
+        const QList<gps_loc> points = back.get_points();
+        ASSERT_EQ(points.size(), 4) << c.kind;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(points.at(i).time, QString::fromLatin1(c.times[i])) << c.kind << " point " << i;
+    }
+}
+
+TEST(track_conversion, finds_no_points_and_says_so_without_touching_the_target)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("keep.gpx");
+    ASSERT_TRUE(track_test::write_all(target, "old content"));
+    struct
+    {
+        const char* what;
+        QByteArray data;
+        int kind;
+        const char* says;
+    } cases[] = {
+        {"GPX with a route and waypoints only",
+         "<gpx><wpt lat='1' lon='2'/><wpt lat='1' lon='3'/><rte><rtept lat='1' lon='2'/></rte></gpx>",
+         class_gps_info::KIND_GPX, "1 routes of 1 points and 2 waypoints"},
+        {"GPX track points off the globe", "<gpx><trk><trkseg><trkpt lat='95' lon='2'/></trkseg></trk></gpx>",
+         class_gps_info::KIND_GPX, "1 track points without a valid position"},
+        {"CSV with eight times and one point", "KTQPositioningTime,coordinates\n1#2#3#4#5#6#7#8,1;2;3",
+         class_gps_info::KIND_CSV, "no track points"},
+        {"random bytes as NMEA", QByteArray(100000, '\x7f') + "$GPRMC,1,2,3\n", class_gps_info::KIND_NMEA,
+         "no track points"},
+        {"KML without coordinates", "<kml><Document><name>x</name></Document></kml>",
+         class_gps_info::KIND_KML, "no track points"},
+    };
+    for (const auto& c : cases) {
+        class_gps_info info;
+        EXPECT_EQ(info.convert_buffer(c.data, target, c.kind, class_gps_info::KIND_GPX), -2) << c.what;
+        EXPECT_TRUE(info.get_error().contains(QLatin1String(c.says)))
+            << c.what << ": " << qPrintable(info.get_error());
+        EXPECT_EQ(read_all(target), QByteArray("old content")) << c.what;
+    }
+}

@@ -247,3 +247,24 @@ TEST(xml_scanner, agrees_with_qt_on_damaged_documents)
     // Damage that leaves the document well-formed is common enough to test the tokens.
     EXPECT_GT(fast_accepted, 100);
 }
+
+TEST(xml_scanner, takes_a_character_reference_as_no_bracket_of_a_cdata_end)
+{
+    // XML 1.0: only a literal "]]>" is refused in text; a reference is not markup.
+    // Qt refuses a reference to "]" followed by "]>", the byte scanner does not.
+    const QByteArray bracket = "<a>&#93;]></a>";
+    recorder r;
+    QString error;
+    ASSERT_TRUE(class_xml_scanner::scan(bracket, r, error)) << qPrintable(error);
+    EXPECT_EQ(r.log, QStringList({"<a", "T:]]>", "</a"}));
+    EXPECT_FALSE(with_qt(bracket).ok) << "Qt's reader changed: the exception in class_xml_scanner.h is gone";
+    // Every other spelling of it both read alike.
+    for (const QByteArray d :
+         {"<a>]&#93;></a>", "<a>&#93;&#93;></a>", "<a>]]&gt;</a>", "<a>&#x5d;]&#62;</a>"}) {
+        const outcome f = fast(d);
+        ASSERT_TRUE(f.ok) << d.constData();
+        const outcome q = with_qt(d);
+        ASSERT_TRUE(q.ok) << d.constData();
+        EXPECT_EQ(f.log, q.log) << d.constData();
+    }
+}

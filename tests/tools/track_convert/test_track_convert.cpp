@@ -3,6 +3,7 @@
 #include "test_paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -136,4 +137,61 @@ TEST(track_convert, a_failed_conversion_leaves_the_target_alone)
     write_all(dir.filePath("bad.kml"), "<kml>");
     EXPECT_EQ(run({dir.filePath("bad.kml"), target}).code, 2);
     EXPECT_EQ(read_all(target), QByteArray("old content"));
+}
+
+TEST(track_convert, reads_a_log_whose_name_says_no_format_with_from)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath("receiver.log");
+    write_all(log, "$GNRMC,030000,A,3500.0,N,13900.0,E,,,010120,,,A\r\n"
+                   "$GNGGA,030000,3500.0,N,13900.0,E,1,12,0.8,10.0,M,,M,,\r\n");
+    EXPECT_EQ(run({log, dir.filePath("x.gpx")}).code, 64);
+    const result r = run({"--from", "nmea", log, dir.filePath("x.gpx")});
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_TRUE(read_all(dir.filePath("x.gpx")).contains("<time>2020-01-01T03:00:00Z</time>"));
+    EXPECT_EQ(run({"--from", "nmea", "--stats", log}).out,
+              "points 1 first 1261882800 last 1261882800 distance_km 0.00\n");
+    const result bad = run({"--from", "txt", log, dir.filePath("y.gpx")});
+    EXPECT_EQ(bad.code, 64);
+    EXPECT_TRUE(bad.err.contains("--from txt")) << bad.err.constData();
+}
+
+TEST(track_convert, a_conversion_that_finds_no_points_says_so_and_fails)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("keep.kml");
+    write_all(target, "old content");
+    write_all(dir.filePath("route.gpx"),
+              "<gpx><rte><rtept lat='1' lon='2'/><rtept lat='1' lon='3'/></rte></gpx>");
+    write_all(dir.filePath("times.csv"), "KTQPositioningTime,coordinates\n1#2#3#4#5#6#7#8,1;2;3");
+    QByteArray noise(1 << 20, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) % 251);
+    write_all(dir.filePath("noise.nmea"), noise);
+    struct
+    {
+        const char* input;
+        const char* says;
+    } cases[] = {{"route.gpx", "1 routes of 2 points"},
+                 {"times.csv", "no track points"},
+                 {"noise.nmea", "no track points"}};
+    for (const auto& c : cases) {
+        const result r = run({dir.filePath(c.input), target});
+        EXPECT_EQ(r.code, 2) << c.input;
+        EXPECT_TRUE(r.err.contains(c.says)) << c.input << ": " << r.err.constData();
+        EXPECT_EQ(read_all(target), QByteArray("old content")) << c.input;
+    }
+}
+
+TEST(track_convert, refuses_an_output_that_is_not_a_regular_file)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("walk.csv");
+    write_all(csv, track_csv);
+    const QString fifo = dir.filePath("out.gpx");
+    ASSERT_EQ(QProcess::execute("mkfifo", {fifo}), 0);
+    const result r = run({csv, fifo});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_TRUE(r.err.contains("not a regular file")) << r.err.constData();
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
 }
