@@ -274,8 +274,51 @@ QString class_gps_info::altitude_field(const QString& altitude, const char* sepa
     return trimmed;
 }
 
+namespace {
+
+// Whether a plain decimal text ([-+]digits[.digits]) lies within +-limit: 1 yes, 0 no,
+// -1 for any other form, which the general conversion decides. Exact, as no rounding
+// is involved.
+int decimal_within(const QString& text, int limit)
+{
+    const QChar* p = text.constData();
+    const int n = text.size();
+    int i = 0;
+    if (i < n && (p[i] == QLatin1Char('-') || p[i] == QLatin1Char('+')))
+        ++i;
+    int whole = 0;
+    const int start = i;
+    while (i < n && p[i].unicode() >= '0' && p[i].unicode() <= '9') {
+        if (i - start >= 4)
+            return -1;
+        whole = whole * 10 + (p[i].unicode() - '0');
+        ++i;
+    }
+    if (i == start)
+        return -1;
+    bool fraction = false;
+    if (i < n && p[i] == QLatin1Char('.')) {
+        const int digits = ++i;
+        while (i < n && p[i].unicode() >= '0' && p[i].unicode() <= '9') {
+            fraction |= p[i] != QLatin1Char('0');
+            ++i;
+        }
+        if (i == digits)
+            return -1;
+    }
+    if (i != n)
+        return -1;
+    return whole < limit || (whole == limit && !fraction) ? 1 : 0;
+}
+
+} // namespace
+
 bool class_gps_info::is_position(const QString& longitude, const QString& latitude)
 {
+    const int lon_quick = decimal_within(longitude, 180);
+    const int lat_quick = decimal_within(latitude, 90);
+    if (lon_quick >= 0 && lat_quick >= 0)
+        return lon_quick && lat_quick;
     bool ok_lon = false;
     bool ok_lat = false;
     const double lon = track_number::to_double(longitude, &ok_lon);

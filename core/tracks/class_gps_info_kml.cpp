@@ -55,9 +55,36 @@ tag tag_of(const class_xml_event& e)
     return tag_none;
 }
 
+// The parents that texts are asked for by, and the elements the points are found by:
+// kept as codes on the stack of open elements rather than as their names.
+enum parent_kind
+{
+    parent_none = 0, // any other element, or none
+    parent_document,
+    parent_placemark,
+    parent_line_style,
+    parent_poly_style,
+    parent_time_stamp
+};
+
+parent_kind parent_kind_of(const class_xml_event& e)
+{
+    if (e.name_is(QLatin1String("Placemark")))
+        return parent_placemark;
+    if (e.name_is(QLatin1String("TimeStamp")))
+        return parent_time_stamp;
+    if (e.name_is(QLatin1String("Document")))
+        return parent_document;
+    if (e.name_is(QLatin1String("LineStyle")))
+        return parent_line_style;
+    if (e.name_is(QLatin1String("PolyStyle")))
+        return parent_poly_style;
+    return parent_none;
+}
+
 struct element_value
 {
-    QString parent; // tag name of the parent element, empty for the root
+    int parent = parent_none; // the parent element, parent_none for the root
     int parent_id = -1;
     QString value;  // value of the first child node
     QByteArray raw; // the same as UTF-8, for the point elements
@@ -71,11 +98,11 @@ struct tag_record
 
 // Text by tag and parent: one element gives its text whatever its parent; two give the
 // text of the first whose parent has the name asked for; anything else gives nothing.
-const element_value* element_of(const tag_record& r, const QString& parent)
+const element_value* element_of(const tag_record& r, parent_kind parent)
 {
     if (r.count == 1)
         return &r.items.at(0);
-    if (r.count == 2 && !parent.isEmpty()) {
+    if (r.count == 2 && parent != parent_none) {
         for (const element_value& e : r.items)
             if (e.parent == parent)
                 return &e;
@@ -83,7 +110,7 @@ const element_value* element_of(const tag_record& r, const QString& parent)
     return nullptr;
 }
 
-QString element_text(const tag_record& r, const QString& parent)
+QString element_text(const tag_record& r, parent_kind parent)
 {
     const element_value* e = element_of(r, parent);
     return e ? e->value.trimmed() : QString();
@@ -521,6 +548,7 @@ public:
         const int placemark = _placemarks.isEmpty() ? -1 : _placemarks.last();
         int own_placemark = placemark;
         const tag t = tag_of(e);
+        const parent_kind kind = t == tag_none ? parent_kind_of(e) : parent_none;
         if (t != tag_none) {
             tag_record& rec = records[t];
             ++rec.count;
@@ -545,12 +573,12 @@ public:
                     geometries.append(g);
                 }
             }
-        } else if (e.name_is(QLatin1String("Style"))) {
+        } else if (t == tag_none && e.name_is(QLatin1String("Style"))) {
             if (++style_count == 1) {
                 style_has_id = e.has_attribute(QLatin1String("id"));
                 style_id = e.attribute(QLatin1String("id"));
             }
-        } else if (e.name_is(QLatin1String("Placemark"))) {
+        } else if (kind == parent_placemark) {
             own_placemark = placemark_when.size();
             placemark_when.append(QByteArray());
         } else if (e.name_is(QLatin1String("gx:Track")) || e.name_is(QLatin1String("Track"))) {
@@ -569,11 +597,12 @@ public:
                 geometries[_track].coords.append(QByteArray());
                 begin_collect(&geometries[_track].coords.last());
             }
-        } else if (placemark >= 0 && e.name_is(QLatin1String("when")) && !_names.isEmpty() &&
-                   _names.last() == QLatin1String("TimeStamp")) {
+        } else if (placemark >= 0 && !_names.isEmpty() && _names.last() == parent_time_stamp &&
+                   records[tag_time].count == 0 && e.name_is(QLatin1String("when"))) {
+            // Not once the system's own times were seen: its TimeStamps repeat them.
             begin_collect(&placemark_when[placemark]);
         }
-        _names.append(e.name());
+        _names.append(kind);
         _ids.append(_next_id++);
         _placemarks.append(own_placemark);
     }
@@ -597,7 +626,7 @@ private:
             _collect->append(e.text().toUtf8());
     }
 
-    QVector<QString> _names;
+    QVector<int> _names; // the parent_kind of each open element
     QVector<int> _ids;
     QVector<int> _placemarks; // the Placemark each open element belongs to
     int _next_id = 0;
@@ -623,17 +652,17 @@ void class_gps_info::read_kml(const QByteArray& data)
     const bool style_has_id = h.style_has_id;
     const QString& style_id = h.style_id;
 
-    _document_name = element_text(records[tag_name], QStringLiteral("Document"));
-    _document_description = element_text(records[tag_description], QStringLiteral("Document"));
+    _document_name = element_text(records[tag_name], parent_document);
+    _document_description = element_text(records[tag_description], parent_document);
     _style_id = style_count == 1 && style_has_id ? style_id.trimmed() : QString();
-    _style_line_color = element_text(records[tag_color], QStringLiteral("LineStyle"));
-    _style_line_width = element_text(records[tag_width], QStringLiteral("LineStyle"));
-    _style_poly_color = element_text(records[tag_color], QStringLiteral("PolyStyle"));
-    _mark_name = element_text(records[tag_name], QStringLiteral("Placemark"));
-    _mark_description = element_text(records[tag_description], QStringLiteral("Placemark"));
-    _mark_styleUrl = element_text(records[tag_style_url], QString());
-    _mark_ls_extrude = element_text(records[tag_extrude], QString());
-    _mark_tessellate = element_text(records[tag_tessellate], QString());
+    _style_line_color = element_text(records[tag_color], parent_line_style);
+    _style_line_width = element_text(records[tag_width], parent_line_style);
+    _style_poly_color = element_text(records[tag_color], parent_poly_style);
+    _mark_name = element_text(records[tag_name], parent_placemark);
+    _mark_description = element_text(records[tag_description], parent_placemark);
+    _mark_styleUrl = element_text(records[tag_style_url], parent_none);
+    _mark_ls_extrude = element_text(records[tag_extrude], parent_none);
+    _mark_tessellate = element_text(records[tag_tessellate], parent_none);
 
     const tag_record& coordinates = records[tag_coordinates];
     const tag_record& times = records[tag_time];
@@ -644,7 +673,7 @@ void class_gps_info::read_kml(const QByteArray& data)
         return h.placemark_when.at(g.placemark);
     };
     if (h.coordinates_elements == 1 && h.tracks == 0) {
-        const element_value* time = element_of(times, QString());
+        const element_value* time = element_of(times, parent_none);
         const QByteArray& text = coordinates.items.at(0).raw;
         if (time) {
             add_points(_gps_info_loc, text, time->raw);
@@ -752,40 +781,60 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
     w.text_element("extrude", QStringLiteral("1"));
     w.text_element("tessellate", QStringLiteral("1"));
 
-    // One pass over the points: their times wait in a compact list for the second
-    // element and the placemarks after the path.
+    // One pass over the points: their escaped coordinates and their times wait in
+    // compact lists for the time element and the placemarks after the path.
     const qint64 no_time = std::numeric_limits<qint64>::min();
+    const int n = _gps_info_loc.size();
+    class_xml_text_writer tuples(0);
+    tuples.reserve(n * 40 + 64);
+    std::vector<int> tuple_end;
+    tuple_end.reserve(size_t(n));
     std::vector<qint64> times;
-    times.reserve(size_t(_gps_info_loc.size()));
-    w.begin_text_element("coordinates");
+    times.reserve(size_t(n));
     track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
-        w.text(p.longitude);
-        w.ascii(",", 1);
-        w.text(p.latitude);
-        w.ascii(",", 1);
-        w.text(altitude_field(p.altitude, ","));
-        w.ascii("\n", 1);
+        tuples.text(p.longitude);
+        tuples.ascii(",", 1);
+        tuples.text(p.latitude);
+        tuples.ascii(",", 1);
+        tuples.text(altitude_field(p.altitude, ","));
+        tuple_end.push_back(tuples.size());
         qint64 ms = 0;
         times.push_back(track_time::point_time_of(p.time, ms) ? ms : no_time);
     });
+    const auto tuple = [&](int i, int& length) {
+        const int from = i ? tuple_end[size_t(i - 1)] : 0;
+        length = tuple_end[size_t(i)] - from;
+        return tuples.data() + from;
+    };
+    w.begin_text_element("coordinates");
+    for (int i = 0; i < n; ++i) {
+        int length = 0;
+        const char* t = tuple(i, length);
+        w.ascii(t, length);
+        w.ascii("\n", 1);
+    }
     w.end_text_element("coordinates");
 
     // The wall clock at +09:00, each time followed by ","; a point without a time has
-    // the "," alone, so that the lines still pair.
+    // the "," alone, so that the lines still pair. Kept for the placemarks too.
+    const int stride = 32;
+    std::vector<char> stamps(size_t(n) * stride);
+    std::vector<unsigned char> stamp_length(static_cast<size_t>(n));
     track_time::date_time_writer clock;
-    const auto wall_clock = [&clock](qint64 ms, char* buf) {
-        ms += track_time::japan_offset * 1000;
-        int n = clock.write(track_time::floor_seconds(ms), 'T', buf);
-        n += track_time::write_millis(track_time::millis_of(ms), buf + n);
-        std::memcpy(buf + n, "+09:00", 6);
-        return n + 6;
-    };
     w.begin_text_element("KTQPositioningTime");
-    for (const qint64 ms : times) {
-        char buf[64];
-        const int n = ms == no_time ? 0 : wall_clock(ms, buf);
-        std::memcpy(buf + n, ",\n", 2);
-        w.ascii(buf, n + 2);
+    for (int i = 0; i < n; ++i) {
+        char* buf = stamps.data() + size_t(i) * stride;
+        int length = 0;
+        if (times[size_t(i)] != no_time) {
+            const qint64 ms = times[size_t(i)] + track_time::japan_offset * 1000;
+            length = clock.write(track_time::floor_seconds(ms), 'T', buf);
+            length += track_time::write_millis(track_time::millis_of(ms), buf + length);
+            std::memcpy(buf + length, "+09:00", 6);
+            length += 6;
+        }
+        stamp_length[size_t(i)] = static_cast<unsigned char>(length);
+        w.ascii(buf, length);
+        w.ascii(",\n", 2);
     }
     w.end_text_element("KTQPositioningTime");
     w.end_element();
@@ -803,24 +852,19 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
     const QByteArray point_start = inner + "<Point>\n" + innermost + "<coordinates>";
     const QByteArray point_end = "</coordinates>\n" + inner + "</Point>\n" + outer + "</Placemark>\n";
     const auto put = [&w](const QByteArray& piece) { w.ascii(piece.constData(), piece.size()); };
-    int i = 0;
-    track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
-        const qint64 ms = times[size_t(i++)];
+    for (int i = 0; i < n; ++i) {
         put(place_start);
-        if (ms != no_time) {
+        if (stamp_length[size_t(i)]) {
             put(stamp_start);
-            char buf[64];
-            w.ascii(buf, wall_clock(ms, buf));
+            w.ascii(stamps.data() + size_t(i) * stride, stamp_length[size_t(i)]);
             put(stamp_end);
         }
         put(point_start);
-        w.text(p.longitude);
-        w.ascii(",", 1);
-        w.text(p.latitude);
-        w.ascii(",", 1);
-        w.text(altitude_field(p.altitude, ","));
+        int length = 0;
+        const char* t = tuple(i, length);
+        w.ascii(t, length);
         put(point_end);
-    });
+    }
     w.end_element();
     w.end_element();
     w.finish();

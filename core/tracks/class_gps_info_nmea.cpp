@@ -161,8 +161,8 @@ qint64 rmc_date(field d)
 }
 
 // A coordinate field in NMEA form as degrees with 15 decimals; empty when the field
-// holds no number.
-QString coordinate(const field& value, const field& hemisphere, const char* negative)
+// holds no number or one beyond limit degrees.
+QString coordinate(const field& value, const field& hemisphere, const char* negative, double limit)
 {
     if (value.empty() || hemisphere.empty())
         return QString();
@@ -173,6 +173,8 @@ QString coordinate(const field& value, const field& hemisphere, const char* nega
     if (hemisphere.is(negative))
         v = -v;
     class_gps_info::nmea_to_degrees(v);
+    if (!(v >= -limit && v <= limit))
+        return QString();
     return track_number::fixed(v, 15);
 }
 
@@ -226,16 +228,16 @@ public:
             if (day != no_day)
                 _fix.day = day;
             // RMC's position counts over GGA's; both are the same fix.
-            const QString lon = coordinate(at(f, 5), at(f, 6), "W");
-            const QString lat = coordinate(at(f, 3), at(f, 4), "S");
+            const QString lon = coordinate(at(f, 5), at(f, 6), "W", 180);
+            const QString lat = coordinate(at(f, 3), at(f, 4), "S", 90);
             if (!lon.isEmpty() && !lat.isEmpty()) {
                 _fix.longitude = lon;
                 _fix.latitude = lat;
             }
         } else if (std::strcmp(type, "GGA") == 0) {
             if (_fix.longitude.isEmpty() || _fix.latitude.isEmpty()) {
-                _fix.longitude = coordinate(at(f, 4), at(f, 5), "W");
-                _fix.latitude = coordinate(at(f, 2), at(f, 3), "S");
+                _fix.longitude = coordinate(at(f, 4), at(f, 5), "W", 180);
+                _fix.latitude = coordinate(at(f, 2), at(f, 3), "S", 90);
             }
             const field alt = at(f, 9);
             if (!alt.empty())
@@ -257,8 +259,8 @@ public:
         date_the_undated();
         out.reserve(out.size() + _fixes.size());
         for (nmea_fix& x : _fixes) {
-            if (x.longitude.isEmpty() || x.latitude.isEmpty() ||
-                !class_gps_info::is_position(x.longitude, x.latitude))
+            // The coordinates were checked when they were read.
+            if (x.longitude.isEmpty() || x.latitude.isEmpty())
                 continue;
             out.append(gps_loc());
             gps_loc& p = out.last();

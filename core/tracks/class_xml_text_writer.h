@@ -47,6 +47,9 @@ public:
     void end_element();
 
     const QByteArray& bytes() const { return _out; }
+    // The text made so far (without a sink: all of it); valid until the next call.
+    const char* data() const { return _out.constData(); }
+    int size() const { return _used; }
 
 private:
     // Room for n more bytes at the end of the text; the pointer is valid until the next call.
