@@ -29,31 +29,8 @@ cp -r "$dist/config" "$work/"
 ln -s "$dist/resource" "$work/resource"
 export TD_PROGRAM_DIR=$work
 
-window_geometry() { # sets wx wy ww wh of the window titled Roamlet
-    local info
-    info=$(xwininfo -name Roamlet 2>/dev/null) || return 1
-    wx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-    wy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-    ww=$(awk '/Width:/ {print $2}' <<<"$info")
-    wh=$(awk '/Height:/ {print $2}' <<<"$info")
-    grep -q "IsViewable" <<<"$info"
-}
-wait_for() { # wait_for <tries of 0.1 s> <command...>
-    local n=$1
-    shift
-    for _ in $(seq "$n"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-pixel() { # pixel <image> <x> <y> -> "r g b"
-    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
-}
-shot() { # shot <name>: the window's area of the screen
-    import -window root "$work/screen.png"
-    convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$art/$1.png"
-}
+# shellcheck source=../support/screen_steps.sh
+. "$(dirname "$0")/../support/screen_steps.sh"
 count_windows() { xwininfo -root -tree | grep -c '"Roamlet"' || true; }
 
 "$dist/trail_desk" >"$work/log" 2>&1 &

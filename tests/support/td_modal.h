@@ -3,13 +3,14 @@
 // Answering the modal dialogs that code under test runs with exec(): one
 // dialog (when_modal) or a sequence of them checked by class (dialog_script);
 // and looking into a dialog.
+#include "test_events.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,26 +21,6 @@
 #include <vector>
 
 namespace td_test {
-
-// Runs the event loop until done() holds or ms have passed; false on time-out.
-inline bool pump_until(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-// Runs the event loop for ms, for what may still arrive.
-inline void pump(int ms)
-{
-    pump_until([] { return false; }, ms);
-}
 
 // The button of a dialog whose text is text (a message box's buttons have no
 // object names of their own).

@@ -62,6 +62,14 @@ protected:
             Q_ARG(class_device_property, connected ? device : class_device_property()), Q_ARG(bool, false));
     }
     void login() { controller->slot_try_to_login_device(); }
+    // The login states the controller reported, in order.
+    QList<bool> states() const
+    {
+        QList<bool> out;
+        for (const QList<QVariant>& args : *login_states)
+            out << args.at(0).toBool();
+        return out;
+    }
 
     // The device's own view of the session: logged_in, password_saved, clock, members.
     QString session(const QString& key)

@@ -16,13 +16,6 @@ const char* const used_imei = "356938035643809";
 class first_use : public accounts_fixture
 {
 protected:
-    QList<bool> states() const
-    {
-        QList<bool> out;
-        for (const QList<QVariant>& args : *login_states)
-            out << args.at(0).toBool();
-        return out;
-    }
     static td_test::dialog_script::action set_clock(const QDateTime& at)
     {
         return [at](QWidget* d) {

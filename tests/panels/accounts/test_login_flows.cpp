@@ -9,13 +9,6 @@ namespace {
 class login_flows : public accounts_fixture
 {
 protected:
-    QList<bool> states() const
-    {
-        QList<bool> out;
-        for (const QList<QVariant>& args : *login_states)
-            out << args.at(0).toBool();
-        return out;
-    }
     // Logs in to the used device through the password entry.
     void log_in()
     {

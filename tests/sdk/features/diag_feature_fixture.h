@@ -8,6 +8,7 @@
 #include "class_protocol_diag.h"
 #include "emulator_fixture.h"
 #include "norvik_error.h"
+#include "test_reply.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -17,39 +18,6 @@
 #include <vector>
 
 namespace td_test {
-
-inline QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
-
-inline QByteArray le16(int v)
-{
-    return QByteArray().append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
-}
-
-inline QByteArray le32(qint64 v)
-{
-    QByteArray b;
-    for (int i = 0; i < 4; ++i)
-        b.append(char((v >> (8 * i)) & 0xFF));
-    return b;
-}
-
-inline QByteArray f64(double v)
-{
-    char b[8];
-    std::memcpy(b, &v, 8);
-    return QByteArray(b, 8);
-}
-
-inline class_response_cmd reply(const QByteArray& payload)
-{
-    class_response_cmd r;
-    r.payload = payload;
-    r.header = payload.left(4);
-    return r;
-}
 
 // A UTF-16LE field of units * 2 bytes.
 inline QByteArray utf16_field(const QString& text, int units)

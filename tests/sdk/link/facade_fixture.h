@@ -4,10 +4,11 @@
 // serial configuration finds it, and a facade that knows the shipped configuration.
 #include "class_bl_interface.h"
 #include "emulator_fixture.h"
+#include "test_bytes.h"
+#include "test_events.h"
 #include "test_paths.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -17,29 +18,9 @@
 
 namespace facade_test {
 
-inline QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
-
-// Runs the event loop until done() or ms have passed.
-inline bool pump_until(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-inline void pump(int ms)
-{
-    pump_until([] { return false; }, ms);
-}
+using td_test::hex;
+using td_test::pump;
+using td_test::pump_until;
 
 class fixture : public ::testing::Test
 {

@@ -5,6 +5,7 @@
 #include "class_protocol_diag.h"
 #include "emulator_fixture.h"
 #include "norvik_error.h"
+#include "test_bytes.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -20,10 +21,7 @@ namespace {
 
 using steady = std::chrono::steady_clock;
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
+using td_test::hex;
 
 // Runs f on another thread after ms milliseconds.
 class later

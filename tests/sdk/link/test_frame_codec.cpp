@@ -1,6 +1,7 @@
 #include "class_crc.h"
 #include "class_data_router.h"
 #include "class_emulator_codec.h"
+#include "test_bytes.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -10,10 +11,7 @@
 
 namespace {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
+using td_test::hex;
 
 QByteArray framed(QByteArray packet)
 {

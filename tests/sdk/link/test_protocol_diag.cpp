@@ -1,4 +1,5 @@
 #include "class_protocol_diag.h"
+#include "test_reply.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +8,8 @@
 
 namespace {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
-
-class_response_cmd reply(const QByteArray& payload)
-{
-    class_response_cmd r;
-    r.payload = payload;
-    return r;
-}
+using td_test::hex;
+using td_test::reply;
 
 // Header, then the given bytes, then zeros up to size.
 QByteArray packet(const char* header_hex, const QByteArray& body, int size = 0)

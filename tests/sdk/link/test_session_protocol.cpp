@@ -1,5 +1,6 @@
 // The login-session requests and the member-list reply, byte for byte.
 #include "class_protocol_diag.h"
+#include "test_reply.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +8,8 @@
 
 namespace {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
-
-class_response_cmd reply(const QByteArray& payload)
-{
-    class_response_cmd r;
-    r.payload = payload;
-    return r;
-}
+using td_test::hex;
+using td_test::reply;
 
 } // namespace
 

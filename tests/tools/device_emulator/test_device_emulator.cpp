@@ -4,6 +4,7 @@
 #include "class_emulator_codec.h"
 #include "class_emulator_control.h"
 #include "emulator_fixture.h"
+#include "test_bytes.h"
 #include "test_paths.h"
 
 #include <QDir>
@@ -21,10 +22,7 @@
 
 namespace {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
+using td_test::hex;
 
 // The SDK's end of one port, opened raw.
 class port_end

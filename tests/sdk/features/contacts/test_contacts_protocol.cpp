@@ -1,6 +1,7 @@
 // The contacts requests byte for byte and their decoders on short, exact, long and
 // hostile replies.
 #include "class_protocol_diag.h"
+#include "test_reply.h"
 
 #include <gtest/gtest.h>
 
@@ -8,32 +9,10 @@
 
 namespace {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
-
-class_response_cmd reply(const QByteArray& payload)
-{
-    class_response_cmd r;
-    r.payload = payload;
-    r.header = payload.left(4);
-    return r;
-}
-
-void put(QByteArray& p, int offset, quint32 v, int width = 4)
-{
-    for (int i = 0; i < width; ++i)
-        p[offset + i] = char((v >> (8 * i)) & 0xFF);
-}
-
-quint32 get(const QByteArray& p, int offset, int width = 4)
-{
-    quint32 v = 0;
-    for (int i = 0; i < width; ++i)
-        v |= quint32(quint8(p[offset + i])) << (8 * i);
-    return v;
-}
+using td_test::get;
+using td_test::hex;
+using td_test::put;
+using td_test::reply;
 
 // A read reply (0x08) of 542 bytes.
 QByteArray read_reply(quint32 storage, quint32 index, quint32 total, quint32 offset, const QByteArray& text)

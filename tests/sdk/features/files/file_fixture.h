@@ -9,6 +9,7 @@
 #include "class_protocol_diag.h"
 #include "emulator_fixture.h"
 #include "norvik_error.h"
+#include "test_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,7 @@
 
 namespace file_test {
 
-inline QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
+using td_test::hex;
 
 // Bytes that show every position: a file of n of them differs from any other cut.
 inline QByteArray pattern(int n, int seed = 0)

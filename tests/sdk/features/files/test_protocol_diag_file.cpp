@@ -4,6 +4,7 @@
 #include "class_bl_file_diag_q31_3.h"
 #include "class_dir.h"
 #include "class_protocol_diag.h"
+#include "test_reply.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,12 @@
 
 namespace {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
+using td_test::hex;
+using td_test::reply;
 
 QByteArray zeros(int n)
 {
     return QByteArray(n, '\0');
-}
-
-class_response_cmd reply(const QByteArray& payload, int result = class_response_cmd::RESULT_OK)
-{
-    class_response_cmd r;
-    r.payload = payload;
-    r.header = payload.left(4);
-    r.result = result;
-    return r;
 }
 
 QByteArray le32(quint32 v)

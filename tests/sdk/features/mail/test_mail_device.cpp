@@ -9,6 +9,7 @@
 #include "class_protocol_diag.h"
 #include "emulator_fixture.h"
 #include "norvik_error.h"
+#include "test_bytes.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -19,18 +20,8 @@
 
 namespace {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
-
-quint32 get(const QByteArray& p, int offset, int width = 4)
-{
-    quint32 v = 0;
-    for (int i = 0; i < width; ++i)
-        v |= quint32(quint8(p[offset + i])) << (8 * i);
-    return v;
-}
+using td_test::get;
+using td_test::hex;
 
 using progress = QList<QPair<int, int>>;
 
