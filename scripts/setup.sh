@@ -12,7 +12,7 @@ packages=(
     libqt5serialport5-dev libqt5webkit5-dev libqt5svg5-dev
     libphonon4qt5-dev phonon4qt5-backend-gstreamer
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    libcurl4-openssl-dev libudev-dev
+    libcurl4-openssl-dev libudev-dev libsodium-dev
     # tests, screenshots and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth x11-utils imagemagick xdotool libx11-dev
