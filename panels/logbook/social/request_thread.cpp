@@ -14,6 +14,7 @@
 request_thread::request_thread(const QString& url, const QString& method, const QString& body, QObject* owner)
     : QThread(owner), url(url), method(method), body(body), manager(nullptr), owner(owner)
 {
+    qRegisterMetaType<QNetworkReply*>();
 }
 
 request_thread::~request_thread()

@@ -15,8 +15,10 @@
 #include <QUrl>
 
 namespace {
-// The application id is installation data, read once per process.
+// The application id is installation data, read once per process and kept
+// for every later opening.
 bool first_call = true;
+QString process_app_id;
 
 const QString key_appid = QStringLiteral("facebook_appid");
 const QString key_token = QStringLiteral("facebook_token");
@@ -75,9 +77,10 @@ void facebook_model::clear_account()
 void facebook_model::on_pushButton_clicked()
 {
     if (first_call) {
-        app_id = class_config_xml(QStringLiteral("app_config.xml")).get_value(key_appid);
+        process_app_id = class_config_xml(QStringLiteral("app_config.xml")).get_value(key_appid);
         first_call = false;
     }
+    app_id = process_app_id;
     read_account();
     editor->set_content(message, name);
     editor->exec();

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QMetaObject>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -151,8 +152,13 @@ void fake_https_server::impl::answer(QSslSocket* socket, const QByteArray& buffe
     for (const auto& header : response.headers)
         out += header.first + ": " + header.second + "\r\n";
     out += "\r\n" + response.body;
-    socket->write(out);
-    socket->disconnectFromHost();
+    QPointer<QSslSocket> target = socket;
+    QTimer::singleShot(response.delay_ms, socket, [target, out] {
+        if (!target)
+            return;
+        target->write(out);
+        target->disconnectFromHost();
+    });
 }
 
 fake_https_server::fake_https_server(const QByteArray& certificate_pem, const QByteArray& key_pem)

@@ -36,6 +36,7 @@ struct fake_response
     QByteArray content_type = "application/json; charset=UTF-8";
     QList<QPair<QByteArray, QByteArray>> headers;
     bool hang = false; // never answer (the connection stays open)
+    int delay_ms = 0;  // answer this much later
 };
 
 class fake_https_server

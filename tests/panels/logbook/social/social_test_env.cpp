@@ -85,8 +85,11 @@ social_env::social_env(int timeout_ms) : old_xdg(qgetenv("XDG_CONFIG_HOME"))
 {
     QDir().mkpath(dir.path() + "/config");
     QDir().mkpath(dir.path() + "/xdg");
-    QFile::copy(source_dir() + "/config/app_config.xml", dir.path() + "/config/app_config.xml");
-    QFile(dir.path() + "/config/app_config.xml").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    // The shipped settings files, writable as an installed copy is for its user.
+    for (const QString& name : QDir(source_dir() + "/config").entryList({"*.xml"}, QDir::Files)) {
+        QFile::copy(source_dir() + "/config/" + name, dir.path() + "/config/" + name);
+        QFile(dir.path() + "/config/" + name).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
     // The skin's style files, so that the dialogs load as installed.
     const QString skin = dist_dir() + "/resource";
     if (QDir(skin).exists()) {
