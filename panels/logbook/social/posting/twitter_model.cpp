@@ -14,8 +14,11 @@
 #include <QUrl>
 
 namespace {
-// The consumer key and secret are installation data, read once per process.
+// The consumer key and secret are installation data, read once per process
+// and kept for every later click.
 bool first_call = true;
+QByteArray process_consumer_key;
+QByteArray process_consumer_secret;
 
 const QString config_file = QStringLiteral("app_config.xml");
 } // namespace
@@ -69,11 +72,13 @@ void twitter_model::on_pushButton_clicked()
 {
     if (first_call) {
         class_config_xml config(config_file);
-        client.set_consumer_key(config.get_value(QStringLiteral("twitter_appid")).toUtf8());
-        client.set_consumer_secret(
-            class_data_protection::read_secret(QStringLiteral("twitter_appsecret"), false).toUtf8());
+        process_consumer_key = config.get_value(QStringLiteral("twitter_appid")).toUtf8();
+        process_consumer_secret =
+            class_data_protection::read_secret(QStringLiteral("twitter_appsecret"), false).toUtf8();
         first_call = false;
     }
+    client.set_consumer_key(process_consumer_key);
+    client.set_consumer_secret(process_consumer_secret);
     token = class_data_protection::read_secret(QStringLiteral("twitter_token"));
     token_secret = class_data_protection::read_secret(QStringLiteral("twitter_secret"));
     name = class_config_xml(config_file).get_value(QStringLiteral("twitter_name"));

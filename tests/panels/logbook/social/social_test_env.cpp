@@ -96,6 +96,9 @@ social_env::social_env(int timeout_ms) : old_xdg(qgetenv("XDG_CONFIG_HOME"))
         QProcess::execute(QStringLiteral("cp"), {"-r", skin, dir.path() + "/resource"});
     }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/xdg"));
+    // The fake servers are reached directly, whatever proxy the machine has.
+    qunsetenv("https_proxy");
+    qunsetenv("HTTPS_PROXY");
     class_program_dir::set_path(dir.path());
     set(QStringLiteral("social_ca_file"), pki().ca_file);
     set(QStringLiteral("social_timeout_ms"), QString::number(timeout_ms));
