@@ -1,3 +1,3 @@
 #include "social_log.h"
 
-Q_LOGGING_CATEGORY(lc_social, "trail_desk.social", QtInfoMsg)
+Q_LOGGING_CATEGORY(lc_social, "td.social", QtInfoMsg)
