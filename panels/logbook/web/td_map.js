@@ -1,0 +1,573 @@
+// The map page of trail_desk. The program calls it through the bridge object
+// main_windows_obj (its signal_fire, connected to dispatch below) and asks it through
+// all_markers() and markers_by_tag(tag); the page answers with main_windows_obj's
+// slot_fire_back. Texts that come from logs and devices go into the page as text only.
+// ES2015 with XHR: the page runs in QtWebKit.
+(function () {
+    'use strict';
+
+    var bridge = window.main_windows_obj || null;
+    var map = null;
+    var marker_renderer = null;
+    var line_renderer = null;
+    var base_map_ready = false;
+    var attribution = null;
+    // tag -> {records: [marker records as received], points: point_set, line: polyline}
+    var logs = Object.create(null);
+    var tag_order = [];
+    var icons = Object.create(null);
+
+    function send(name, args) {
+        if (bridge)
+            bridge.slot_fire_back(name, args || {});
+    }
+
+    // ---- marker icons ------------------------------------------------------------
+
+    // "marker_icon" is a local file path (either separator); the page shows only
+    // local pictures.
+    function icon_url(path) {
+        var p = String(path || '').replace(/\\/g, '/');
+        if (!p)
+            return '';
+        if (/^file:/i.test(p))
+            return p;
+        if (/^[a-z][a-z0-9+.-]*:/i.test(p) && !/^[a-z]:\//i.test(p))
+            return '';
+        if (/^[a-z]:\//i.test(p))
+            p = '/' + p;
+        return 'file://' + encodeURI(p).replace(/#/g, '%23').replace(/\?/g, '%3F');
+    }
+
+    function icon_of(path) {
+        var url = icon_url(path);
+        var icon = icons[url];
+        if (icon)
+            return icon;
+        icon = icons[url] = { image: null, half_w: 6, half_h: 6 };
+        if (!url)
+            return icon;
+        var image = new Image();
+        image.onload = function () {
+            icon.half_w = Math.ceil(image.naturalWidth / 2);
+            icon.half_h = Math.ceil(image.naturalHeight / 2);
+            icon.image = image;
+            redraw_points();
+        };
+        image.onerror = function () {
+            console.warn('marker picture not found: ' + url);
+        };
+        image.src = url;
+        return icon;
+    }
+
+    // ---- one log's markers, painted on the markers' canvas -----------------------
+
+    var MAX_LATITUDE = 85.0511287798;
+    // Without Leaflet the page only says so (LOADED with load false).
+    var have_leaflet = typeof L !== 'undefined' && !!L.map;
+    if (!have_leaflet) {
+        window.all_markers = window.markers_by_tag = function () {
+            return [];
+        };
+        if (bridge)
+            bridge.slot_fire_back('LOADED', { load: false });
+        return;
+    }
+
+    // The markers of one log as one canvas layer: thousands of points stay fast
+    // where one DOM element per point would not.
+    var point_set = L.Path.extend({
+        options: { interactive: true, stroke: false, fill: false, bubblingMouseEvents: false },
+
+        initialize: function (options) {
+            L.setOptions(this, options);
+            this._lat = [];
+            this._lng = [];
+            this._u = []; // web mercator, 0..1 across the world
+            this._v = [];
+            this._icon = [];
+            this._x = [];
+            this._y = [];
+            this._hit = -1;
+            this._reach = 12;
+        },
+
+        add: function (lat, lng, icon) {
+            var phi = Math.max(Math.min(lat, MAX_LATITUDE), -MAX_LATITUDE) * Math.PI / 180;
+            var u = 0.5 + lng / 360;
+            var v = 0.5 - Math.log(Math.tan(Math.PI / 4 + phi / 2)) / (2 * Math.PI);
+            this._lat.push(lat);
+            this._lng.push(lng);
+            this._u.push(u);
+            this._v.push(v);
+            this._icon.push(icon);
+            if (this._map) {
+                var s = this._map.options.crs.scale(this._map.getZoom());
+                var o = this._map.getPixelOrigin();
+                var x = u * s - o.x;
+                var y = v * s - o.y;
+                this._x.push(x);
+                this._y.push(y);
+                var r = this._reach;
+                var b = this._pxBounds;
+                if (!b)
+                    this._pxBounds = L.bounds([x - r, y - r], [x + r, y + r]);
+                else {
+                    b.extend(L.point(x - r, y - r));
+                    b.extend(L.point(x + r, y + r));
+                }
+                this._renderer._requestRedraw(this);
+            }
+        },
+
+        count: function () {
+            return this._lat.length;
+        },
+
+        latlng: function (i) {
+            return L.latLng(this._lat[i], this._lng[i]);
+        },
+
+        getBounds: function () {
+            var n = this._lat.length;
+            if (!n)
+                return null;
+            var south = Infinity, north = -Infinity, west = Infinity, east = -Infinity;
+            for (var i = 0; i < n; ++i) {
+                var a = this._lat[i], g = this._lng[i];
+                if (a < south) south = a;
+                if (a > north) north = a;
+                if (g < west) west = g;
+                if (g > east) east = g;
+            }
+            return L.latLngBounds([south, west], [north, east]);
+        },
+
+        _project: function () {
+            var n = this._u.length;
+            var s = this._map.options.crs.scale(this._map.getZoom());
+            var o = this._map.getPixelOrigin();
+            var xs = this._x = new Array(n);
+            var ys = this._y = new Array(n);
+            var minx = Infinity, miny = Infinity, maxx = -Infinity, maxy = -Infinity;
+            for (var i = 0; i < n; ++i) {
+                var x = this._u[i] * s - o.x;
+                var y = this._v[i] * s - o.y;
+                xs[i] = x;
+                ys[i] = y;
+                if (x < minx) minx = x;
+                if (x > maxx) maxx = x;
+                if (y < miny) miny = y;
+                if (y > maxy) maxy = y;
+            }
+            var r = this._reach;
+            this._pxBounds = n ? L.bounds([minx - r, miny - r], [maxx + r, maxy + r]) : null;
+        },
+
+        _update: function () {},
+
+        _empty: function () {
+            return !this._lat.length;
+        },
+
+        _updatePath: function () {
+            var renderer = this._renderer;
+            if (!renderer._drawing)
+                return;
+            var ctx = renderer._ctx;
+            var view = renderer._redrawBounds || renderer._bounds;
+            var r = this._reach;
+            var x0 = view.min.x - r, y0 = view.min.y - r, x1 = view.max.x + r, y1 = view.max.y + r;
+            var xs = this._x, ys = this._y, ic = this._icon;
+            var last_x = NaN, last_y = NaN, last_icon = null;
+            ctx.globalAlpha = 1;
+            for (var i = 0, n = xs.length; i < n; ++i) {
+                var x = Math.round(xs[i]), y = Math.round(ys[i]);
+                if (x < x0 || x > x1 || y < y0 || y > y1)
+                    continue;
+                var icon = ic[i];
+                // The same picture at the same pixel changes nothing.
+                if (x === last_x && y === last_y && icon === last_icon)
+                    continue;
+                if (icon.image)
+                    ctx.drawImage(icon.image, x - icon.half_w, y - icon.half_h);
+                last_x = x;
+                last_y = y;
+                last_icon = icon;
+            }
+        },
+
+        _containsPoint: function (p) {
+            var xs = this._x, ys = this._y, ic = this._icon;
+            for (var i = xs.length - 1; i >= 0; --i) {
+                var icon = ic[i];
+                if (Math.abs(p.x - xs[i]) <= icon.half_w && Math.abs(p.y - ys[i]) <= icon.half_h) {
+                    this._hit = i;
+                    return true;
+                }
+            }
+            this._hit = -1;
+            return false;
+        }
+    });
+
+    function redraw_points() {
+        for (var i = 0; i < tag_order.length; ++i) {
+            var log = logs[tag_order[i]];
+            if (log && log.points && log.points._map)
+                log.points.redraw();
+        }
+    }
+
+    // ---- logs by tag -------------------------------------------------------------
+
+    function log_of(tag, make) {
+        var key = String(tag);
+        var log = logs[key];
+        if (!log && make) {
+            log = logs[key] = { records: [], points: null, line: null };
+            tag_order.push(key);
+        }
+        return log;
+    }
+
+    function drop_if_empty(tag) {
+        var log = logs[tag];
+        if (log && !log.points && !log.line) {
+            delete logs[tag];
+            var i = tag_order.indexOf(tag);
+            if (i >= 0)
+                tag_order.splice(i, 1);
+        }
+    }
+
+    function show_info(log, index) {
+        var record = log.records[index];
+        if (!record)
+            return;
+        var info = {};
+        for (var key in record)
+            if (Object.prototype.hasOwnProperty.call(record, key))
+                info[key] = record[key];
+        info.alias_pic = [];
+        send('OPEN_INFO_WINDOW', info);
+    }
+
+    function add_marker(record) {
+        if (!map || !record)
+            return;
+        var lat = Number(record.lat), lng = Number(record.lng);
+        if (!isFinite(lat) || !isFinite(lng))
+            return;
+        var tag = String(record.tag);
+        var log = log_of(tag, true);
+        if (!log.points) {
+            var points = log.points = new point_set({ renderer: marker_renderer });
+            points.on('click', function () {
+                var current = logs[tag];
+                if (current && current.points === points && points._hit >= 0)
+                    show_info(current, points._hit);
+            });
+            points.addTo(map);
+        }
+        log.records.push(record);
+        log.points.add(lat, lng, icon_of(record.marker_icon));
+        if (has_key(record, 'auto_fit')) {
+            var bounds = log.points.getBounds();
+            if (bounds)
+                map.fitBounds(bounds, { padding: [24, 24], maxZoom: 16, animate: false });
+        }
+        if (has_key(record, 'pan_to'))
+            map.panTo([lat, lng], { animate: false });
+    }
+
+    // The program marks "auto_fit" and "pan_to" by their presence; their value is empty.
+    function has_key(record, key) {
+        return Object.prototype.hasOwnProperty.call(record, key) || key in record;
+    }
+
+    function add_polyline(args) {
+        if (!map)
+            return;
+        var tag = String(args.tag);
+        var list = args.latlng || [];
+        var latlngs = new Array(list.length);
+        var n = 0;
+        for (var i = 0; i < list.length; ++i) {
+            var lat = Number(list[i].lat), lng = Number(list[i].lng);
+            if (isFinite(lat) && isFinite(lng))
+                latlngs[n++] = [lat, lng];
+        }
+        latlngs.length = n;
+        var color = /^#[0-9a-fA-F]{6}$/.test(String(args.color)) ? String(args.color) : '#3388ff';
+        var log = log_of(tag, true);
+        if (log.line)
+            map.removeLayer(log.line);
+        log.line = L.polyline(latlngs, {
+            renderer: line_renderer,
+            color: color,
+            weight: 2,
+            opacity: 0.9,
+            interactive: false,
+            smoothFactor: 1
+        }).addTo(map);
+    }
+
+    function remove_markers(args) {
+        var tag = String(args.tag);
+        var log = logs[tag];
+        if (!log)
+            return;
+        if (log.points)
+            map.removeLayer(log.points);
+        log.points = null;
+        log.records = [];
+        drop_if_empty(tag);
+    }
+
+    function remove_polyline(args) {
+        var tag = String(args.tag);
+        var log = logs[tag];
+        if (!log)
+            return;
+        if (log.line)
+            map.removeLayer(log.line);
+        log.line = null;
+        drop_if_empty(tag);
+    }
+
+    function all_clear() {
+        for (var i = 0; i < tag_order.length; ++i) {
+            var log = logs[tag_order[i]];
+            if (log.points)
+                map.removeLayer(log.points);
+            if (log.line)
+                map.removeLayer(log.line);
+        }
+        logs = Object.create(null);
+        tag_order = [];
+    }
+
+    // ---- the map -----------------------------------------------------------------
+
+    // A small attribution line built from text nodes: names and links of the layers.
+    var attribution_control = L.Control.extend({
+        options: { position: 'bottomright' },
+        onAdd: function () {
+            this._div = L.DomUtil.create('div', 'leaflet-control-attribution');
+            this._items = [];
+            L.DomEvent.disableClickPropagation(this._div);
+            return this._div;
+        },
+        set_items: function (items) {
+            var div = this._div;
+            while (div.firstChild)
+                div.removeChild(div.firstChild);
+            for (var i = 0; i < items.length; ++i) {
+                if (i)
+                    div.appendChild(document.createTextNode(' | '));
+                var item = items[i];
+                var node;
+                if (/^https?:\/\//i.test(item.url || '')) {
+                    node = document.createElement('a');
+                    node.href = item.url;
+                } else {
+                    node = document.createElement('span');
+                }
+                node.textContent = item.text;
+                div.appendChild(node);
+            }
+        }
+    });
+
+    var buttons_control = L.Control.extend({
+        options: { position: 'topright' },
+        onAdd: function () {
+            var div = L.DomUtil.create('div', 'td-buttons leaflet-bar');
+            var list = this.options.buttons;
+            for (var i = 0; i < list.length; ++i)
+                (function (b) {
+                    var button = L.DomUtil.create('button', 'td-button', div);
+                    button.type = 'button';
+                    button.textContent = b.text;
+                    L.DomEvent.on(button, 'click', function (e) {
+                        L.DomEvent.stop(e);
+                        send(b.message, {});
+                    });
+                })(list[i]);
+            L.DomEvent.disableClickPropagation(div);
+            return div;
+        }
+    });
+
+    function load_base_map(items) {
+        var request = new XMLHttpRequest();
+        request.open('GET', 'base_map/base_map.json', true);
+        request.onload = function () {
+            var data;
+            try {
+                data = JSON.parse(request.responseText);
+            } catch (e) {
+                console.warn('offline map unreadable: ' + e);
+                return;
+            }
+            var renderer = L.canvas({ pane: 'td_base_map', padding: 0.5 });
+            L.geoJSON(data.land, {
+                renderer: renderer,
+                interactive: false,
+                style: { stroke: false, fill: true, fillColor: '#f2efe6', fillOpacity: 1 }
+            }).addTo(map);
+            L.geoJSON(data.borders, {
+                renderer: renderer,
+                interactive: false,
+                style: { color: '#9e8fa8', weight: 1, opacity: 0.8, fill: false }
+            }).addTo(map);
+            items.splice(1, 0, { text: String(data.attribution || ''), url: String(data.attribution_url || '') });
+            attribution.set_items(items);
+            base_map_ready = true;
+        };
+        request.onerror = function () {
+            console.warn('offline map not found');
+        };
+        request.send();
+    }
+
+    function init_gps_view(args) {
+        if (map) {
+            send('GPS_READY', {});
+            return;
+        }
+        var max_zoom = Number(args.tile_max_zoom) || 19;
+        map = L.map('map', {
+            preferCanvas: true,
+            attributionControl: false,
+            zoomControl: true,
+            minZoom: 1,
+            maxZoom: max_zoom,
+            worldCopyJump: false
+        });
+        map.createPane('td_base_map').style.zIndex = 150;
+        line_renderer = L.canvas({ pane: 'overlayPane' });
+        marker_renderer = L.canvas({ pane: 'markerPane', tolerance: 0 });
+        map.setView([36.2, 138.25], 5);
+
+        attribution = new attribution_control();
+        attribution.addTo(map);
+        var items = [{ text: 'Leaflet', url: 'https://leafletjs.com/' }];
+        var tile_url = String(args.tile_url || '');
+        if (/^https:\/\//i.test(tile_url)) {
+            var tiles = L.tileLayer(tile_url, { maxZoom: max_zoom });
+            tiles.on('tileerror', function (e) {
+                // No network: the offline map under it shows through.
+                if (e.tile)
+                    e.tile.style.visibility = 'hidden';
+            });
+            tiles.addTo(map);
+            items.push({ text: String(args.tile_attribution || ''), url: String(args.tile_attribution_url || '') });
+        }
+        attribution.set_items(items);
+        var texts = args.texts || {};
+        new buttons_control({
+            buttons: [
+                { text: String(texts.photos || 'Photos'), message: 'OPEN_FOLDER' },
+                { text: String(texts.facebook || 'Facebook'), message: 'OPEN_FACE_BOOK' },
+                { text: String(texts.twitter || 'Twitter'), message: 'OPEN_TWITTER' }
+            ]
+        }).addTo(map);
+        load_base_map(items);
+        send('GPS_READY', {});
+    }
+
+    var handlers = {
+        init_gps_view: function (args) {
+            try {
+                init_gps_view(args);
+            } catch (e) {
+                console.error('map set-up failed: ' + e);
+                map = null;
+                send('ERROR_OCCURRED', {});
+            }
+        },
+        all_clear: function () {
+            if (map)
+                all_clear();
+        },
+        add_marker: add_marker,
+        add_polyline: add_polyline,
+        remove_markers: function (args) {
+            if (map)
+                remove_markers(args);
+        },
+        remove_polyline: function (args) {
+            if (map)
+                remove_polyline(args);
+        },
+        view_resized: function () {
+            if (map)
+                map.invalidateSize({ animate: false });
+        }
+    };
+
+    function dispatch(name, args) {
+        var handler = Object.prototype.hasOwnProperty.call(handlers, name) ? handlers[name] : null;
+        if (handler)
+            handler(args || {});
+    }
+
+    // ---- what the program asks ---------------------------------------------------
+
+    window.all_markers = function () {
+        var all = [];
+        for (var i = 0; i < tag_order.length; ++i)
+            all = all.concat(logs[tag_order[i]].records);
+        return all;
+    };
+
+    window.markers_by_tag = function (tag) {
+        var log = logs[String(tag)];
+        return log ? log.records : [];
+    };
+
+    // The page's state, for tests and benchmarks.
+    window.td_map_state = function () {
+        var markers = 0, lines = 0;
+        for (var i = 0; i < tag_order.length; ++i) {
+            var log = logs[tag_order[i]];
+            markers += log.records.length;
+            lines += log.line ? 1 : 0;
+        }
+        return {
+            ready: !!map,
+            base_map: base_map_ready,
+            logs: tag_order.length,
+            markers: markers,
+            lines: lines,
+            zoom: map ? map.getZoom() : -1,
+            width: map ? map.getSize().x : 0,
+            height: map ? map.getSize().y : 0
+        };
+    };
+
+    // Where a position is shown in the view, in pixels from its top left corner.
+    window.td_map_point = function (lat, lng) {
+        if (!map)
+            return null;
+        var p = map.latLngToContainerPoint([Number(lat), Number(lng)]);
+        return { x: p.x, y: p.y };
+    };
+
+    function start() {
+        if (!bridge) {
+            console.warn('no main_windows_obj: the page runs without the program');
+            return;
+        }
+        bridge.signal_fire.connect(dispatch);
+        send('LOADED', { load: true });
+    }
+
+    if (document.readyState === 'loading')
+        document.addEventListener('DOMContentLoaded', start);
+    else
+        start();
+})();

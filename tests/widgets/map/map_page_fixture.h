@@ -1,0 +1,146 @@
+#pragma once
+
+// The real map page in a gps_view on the offscreen platform: its messages recorded,
+// its console watched (any console line fails the test), the tile server switched off
+// (a test program folder whose app_config.xml has no tile_url), so nothing reaches
+// the network.
+#include "class_program_dir.h"
+#include "debug_capture.h"
+#include "gps_view.h"
+#include "td_modal.h"
+#include "test_paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPair>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWebFrame>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class map_page_fixture : public ::testing::Test
+{
+protected:
+    using message = QPair<QString, QMap<QString, QVariant>>;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.isValid());
+        QDir(program.path()).mkpath(QStringLiteral("config"));
+        write_config(QString());
+        class_program_dir::set_path(program.path());
+        view = std::make_unique<gps_view>();
+        view->resize(800, 600);
+        QObject::connect(view.get(), &gps_view::signal_js_obj_cleared,
+                         [this]() { view->add_to_javascript_window(QStringLiteral("main_windows_obj")); });
+        QObject::connect(view.get(), &gps_view::signal_script_call_back,
+                         [this](const QString& name, const QMap<QString, QVariant>& args) {
+                             messages.append(message(name, args));
+                             if (on_message)
+                                 on_message(name, args);
+                         });
+        view->show();
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        class_program_dir::set_path(QString());
+        EXPECT_TRUE(console_lines().isEmpty()) << "the page wrote to its console:\n"
+                                               << console_lines().join(QLatin1Char('\n')).toStdString();
+    }
+
+    void write_config(const QString& tile_url)
+    {
+        QFile f(program.path() + QStringLiteral("/config/app_config.xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n    <tile_url>" + tile_url.toUtf8() +
+                "</tile_url>\n    <tile_attribution>Test tiles</tile_attribution>\n</config>\n");
+    }
+
+    static QUrl page_url()
+    {
+        return QUrl::fromLocalFile(td_test::dist_dir() + QStringLiteral("/js_gps/index.html"));
+    }
+
+    // Console lines the test caused on purpose so far are not held against the page.
+    void accept_console_lines() { accepted_lines = td_test::debug_capture::lines().size(); }
+
+    QStringList console_lines() const
+    {
+        QStringList out;
+        const QStringList all = td_test::debug_capture::lines();
+        for (const QString& l : all.mid(accepted_lines))
+            if (l.contains(QLatin1String("js console:")) || l.contains(QLatin1String("js alert:")))
+                out << l;
+        return out;
+    }
+
+    int count(const QString& name) const
+    {
+        int n = 0;
+        for (const message& m : messages)
+            n += m.first == name ? 1 : 0;
+        return n;
+    }
+
+    bool wait_for(const QString& name, int n = 1, int ms = 10000)
+    {
+        return td_test::pump_until([&]() { return count(name) >= n; }, ms);
+    }
+
+    // Loads the page and answers "LOADED" with init_gps_view as the viewer does.
+    void open_map()
+    {
+        view->load_page(page_url());
+        ASSERT_TRUE(wait_for(QStringLiteral("LOADED")));
+        ASSERT_TRUE(messages.last().second.value(QStringLiteral("load")).toBool());
+        emit view->signal_call_script_fun(QStringLiteral("init_gps_view"), gps_view::tile_settings());
+        ASSERT_TRUE(wait_for(QStringLiteral("GPS_READY")));
+    }
+
+    QVariant eval(QString script) { return view->page()->mainFrame()->evaluateJavaScript(script); }
+    QVariantMap state() { return eval(QStringLiteral("td_map_state()")).toMap(); }
+
+    static QMap<QString, QVariant> marker(const QString& tag, double lat, double lng, const QString& date,
+                                          const QString& icon = QStringLiteral("log_point_1_normal.png"))
+    {
+        QMap<QString, QVariant> m;
+        m.insert(QStringLiteral("lat"), lat);
+        m.insert(QStringLiteral("lng"), lng);
+        m.insert(QStringLiteral("date"), date);
+        m.insert(QStringLiteral("type"), QStringLiteral("CopCmd"));
+        m.insert(QStringLiteral("size"), QStringLiteral("1.0KB"));
+        m.insert(QStringLiteral("tag"), tag);
+        m.insert(QStringLiteral("name"), tag.section(QLatin1Char('/'), -1));
+        m.insert(QStringLiteral("marker_icon"),
+                 td_test::dist_dir() + QStringLiteral("/resource/pic/default/viewer/") + icon);
+        m.insert(QStringLiteral("storage"), QStringLiteral("PC"));
+        m.insert(QStringLiteral("device_id"), QStringLiteral("356938035643809"));
+        return m;
+    }
+
+    void send(const QString& name, const QMap<QString, QVariant>& args = QMap<QString, QVariant>())
+    {
+        emit view->signal_call_script_fun(name, args);
+    }
+
+    void add_polyline(const QString& tag, const QVariantList& records,
+                      const QString& colour = QStringLiteral("#10ABDE"))
+    {
+        QMap<QString, QVariant> line;
+        line.insert(QStringLiteral("latlng"), records);
+        line.insert(QStringLiteral("tag"), tag);
+        line.insert(QStringLiteral("color"), colour);
+        send(QStringLiteral("add_polyline"), line);
+    }
+
+    td_test::debug_capture capture;
+    int accepted_lines = 0;
+    QTemporaryDir program;
+    std::unique_ptr<gps_view> view;
+    QList<message> messages;
+    std::function<void(const QString&, const QMap<QString, QVariant>&)> on_message;
+};
