@@ -15,6 +15,7 @@ packages=(
     libcurl4-openssl-dev libudev-dev libsodium-dev
     # tests, screenshots and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev
+    openssl ca-certificates
     xvfb xauth x11-utils imagemagick xdotool libx11-dev
     fonts-dejavu-core fonts-wqy-zenhei
     libimage-exiftool-perl gpsbabel libexif-dev libexiv2-dev exiv2

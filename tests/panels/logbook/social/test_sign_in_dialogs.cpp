@@ -7,7 +7,9 @@
 #include "social_test_env.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebPage>
@@ -175,6 +177,42 @@ TEST(sns_links, only_https_links_are_followed)
     for (const char* url :
          {"http://example.com/", "file:///etc/passwd", "data:text/html,x", "javascript:alert(1)"})
         EXPECT_FALSE(class_sns_dialog::is_followable(QUrl(url))) << url;
+}
+
+TEST_F(sign_in_dialog_test, a_right_press_never_reaches_the_page)
+{
+    sns_webview view;
+    view.resize(300, 200);
+    view.show();
+    bool loaded = false;
+    QObject::connect(&view, &QWebView::loadFinished, [&](bool ok) { loaded = ok; });
+    view.setHtml(QStringLiteral("<html><body style='margin:0;height:200px' "
+                                "onmousedown='document.title += event.button'></body></html>"));
+    ASSERT_TRUE(pump_until([&] { return loaded; }, 5000));
+    QTest::mousePress(&view, Qt::RightButton, {}, QPoint(50, 50));
+    QTest::mouseRelease(&view, Qt::RightButton, {}, QPoint(50, 50));
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(50, 50));
+    pump_until([] { return false; }, 50);
+    EXPECT_EQ(view.title(), QStringLiteral("0")) << "only the left press (button 0) reached the page";
+}
+
+TEST_F(sign_in_dialog_test, a_double_click_on_the_title_bar_maximises_and_restores)
+{
+    dlg_facebook dialog;
+    EXPECT_FALSE(dialog.styleSheet().isEmpty()) << "the dialog's style file of the default skin";
+    dialog.show();
+    const QRect before = dialog.geometry();
+    QTest::mouseDClick(&dialog, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(dialog.geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+    QTest::mouseDClick(&dialog, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(dialog.geometry(), before);
+    // Below the title bar a double click does nothing.
+    QTest::mouseDClick(&dialog, Qt::LeftButton, {}, QPoint(5, 200));
+    EXPECT_EQ(dialog.geometry(), before);
+    // Escape neither closes nor rejects it.
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST(sns_links, the_web_view_offers_only_reload)
