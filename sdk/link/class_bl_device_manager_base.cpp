@@ -4,6 +4,8 @@
 #include "class_port_registry_linux.h"
 #include "class_protocol_at.h"
 #include "class_protocol_diag.h"
+#include "norvik_error.h"
+#include "xml_depth.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -24,6 +26,19 @@ std::atomic<int> g_plug_latch{0};
 constexpr int plug_poll_ms = 10;
 constexpr int hello_tries = 5;
 const QLatin1String empty_name_model("Roamlet");
+
+// A configuration file that cannot be opened, is not XML or nests deeper than
+// any real one is unreadable.
+bool read_config_document(const QString& path, QDomDocument& doc)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = file.readAll();
+    if (xml_nests_deeper_than(content, xml_config_max_depth))
+        return false;
+    return doc.setContent(content);
+}
 
 int attribute_int(const QDomElement& e, const QString& name)
 {
@@ -77,14 +92,8 @@ int class_bl_device_manager_base::set_serial_config_file(const QString& path)
 int class_bl_device_manager_base::get_supported_devices_list()
 {
     QDomDocument doc(QStringLiteral("supported_devices_config_doc"));
-    QFile file(m_support_device_list_config_file);
-    if (!file.open(QIODevice::ReadOnly))
-        return 3;
-    if (!doc.setContent(&file)) {
-        file.close();
-        return 3;
-    }
-    file.close();
+    if (!read_config_document(m_support_device_list_config_file, doc))
+        return NORVIK_FAILED;
 
     // The lists are replaced, not added to, so that an entry taken out of the
     // file is gone at the next read; a file that cannot be read keeps them.
@@ -125,12 +134,8 @@ int class_bl_device_manager_base::get_devices_list_serial(QList<class_device_pro
 bool class_bl_device_manager_base::read_services_paths(const QString& serial_config_file, QStringList& paths)
 {
     QDomDocument doc(QStringLiteral("serial_config_doc"));
-    QFile file(serial_config_file);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!read_config_document(serial_config_file, doc))
         return false;
-    if (!doc.setContent(&file))
-        return false;
-    file.close();
     for (QDomNode n = doc.documentElement().firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.isElement())
             paths.append(n.toElement().attribute(QStringLiteral("services_path")));

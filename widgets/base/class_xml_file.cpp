@@ -1,5 +1,7 @@
 #include "class_xml_file.h"
 
+#include "xml_depth.h"
+
 #include "td_log.h"
 
 #include <QCoreApplication>
@@ -15,28 +17,6 @@
 // Whether the elements nest deeper than limit. The stream reader keeps its
 // own stack, so it measures any depth safely; a malformed file is left to
 // the DOM parser to refuse.
-static bool nests_deeper_than(const QByteArray& content, int limit)
-{
-    QXmlStreamReader xml(content);
-    int depth = 0;
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > limit)
-                return true;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        case QXmlStreamReader::Invalid:
-            return false;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
 // The refusal is said once for each state of a file, however often the
 // program reads it. The list lives on the application object, which the
 // copies of this unit inside the panel libraries share.
@@ -69,7 +49,7 @@ bool class_xml_file::load(const QString& path, QDomDocument& doc)
         return false;
     const QByteArray content = file.readAll();
     file.close();
-    if (nests_deeper_than(content, max_depth)) {
+    if (xml_nests_deeper_than(content, max_depth)) {
         if (first_refusal(path))
             qCWarning(TD_LOG).noquote()
                 << "class_xml_file: not read, elements nest deeper than" << max_depth << "in" << path;

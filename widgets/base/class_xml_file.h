@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xml_depth.h"
+
 #include <QDomDocument>
 #include <QString>
 
@@ -12,7 +14,7 @@ class class_xml_file
 public:
     // Settings files are a few levels deep; the DOM parser recurses once per
     // level, so a deeper file could overflow the stack.
-    static constexpr int max_depth = 64;
+    static constexpr int max_depth = xml_config_max_depth;
 
     // Parses the whole file into doc (no namespace processing). False when the
     // file does not open, does not parse or nests elements deeper than

@@ -367,6 +367,15 @@ TEST_F(device_manager, supported_list_is_read_anew)
     write("dev.xml", "not xml");
     EXPECT_EQ(manager->get_supported_devices_list(), NORVIK_FAILED);
     EXPECT_EQ(listing().size(), 1);
+
+    // Nested deep enough to overflow the DOM parser's stack: refused unread, the
+    // last good list kept. The serial configuration is held to the same depth.
+    const QByteArray deep = QByteArray("<a>").repeated(30000) + QByteArray("</a>").repeated(30000);
+    write("dev.xml", deep);
+    EXPECT_EQ(manager->get_supported_devices_list(), NORVIK_FAILED);
+    EXPECT_EQ(listing().size(), 1);
+    manager->set_serial_config_file(write("serial_deep.xml", deep));
+    EXPECT_TRUE(listing().isEmpty());
 }
 
 TEST_F(device_manager, probes_wait_their_time_and_close_the_port)
