@@ -111,6 +111,7 @@ Q_LOGGING_CATEGORY(panel_${name}_log, \"td.panel_${name}\", QtInfoMsg)
             -target-language ${TD_LANGUAGE_CODE_${lang}} ${here} -ts ${ts})
     endforeach()
     if(TD_LUPDATE AND dist STREQUAL TD_DIST_DIR)
+        set_property(GLOBAL APPEND PROPERTY TD_TRANSLATED_PANELS ${here})
         add_custom_target(panel_${name}_lupdate
             COMMAND ${CMAKE_COMMAND} -E make_directory ${here}/translations ${update_commands}
             WORKING_DIRECTORY ${here} VERBATIM)
