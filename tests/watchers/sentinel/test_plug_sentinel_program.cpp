@@ -3,6 +3,7 @@
 // removal when the device is pulled out and its arrival, with the start
 // request, when it is plugged in again.
 #include "emulator_fixture.h"
+#include "test_events.h"
 #include "watchers_program_folder.h"
 
 #include <QProcess>
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 using watchers_test::program_folder;
-using watchers_test::wait_until;
 
 TEST(plug_sentinel_program, sees_the_simulated_device_go_and_come_back)
 {
@@ -31,7 +31,7 @@ TEST(plug_sentinel_program, sees_the_simulated_device_go_and_come_back)
     EXPECT_TRUE(folder.log_texts().isEmpty());
 
     emu.device().unplug();
-    EXPECT_TRUE(wait_until([&] { return folder.log_texts().contains("Remove Device"); }));
+    EXPECT_TRUE(td_test::pump_until([&] { return folder.log_texts().contains("Remove Device"); }, 5000));
     EXPECT_EQ(folder.state("CONFIG", "DEVICE_ACTION"), "1");
     EXPECT_EQ(folder.state("SWITCH", "UI_MAIN_RUN"), "");
 
@@ -39,8 +39,8 @@ TEST(plug_sentinel_program, sees_the_simulated_device_go_and_come_back)
     QString error;
     ASSERT_TRUE(emu.device().replug(&error)) << qPrintable(error);
     // The start request is the arrival's last step.
-    EXPECT_TRUE(
-        wait_until([&] { return folder.log_texts().contains("SetConfigItemInt_SWITCH_UI_MAIN_RUN_1"); }));
+    EXPECT_TRUE(td_test::pump_until(
+        [&] { return folder.log_texts().contains("SetConfigItemInt_SWITCH_UI_MAIN_RUN_1"); }, 5000));
     EXPECT_EQ(folder.state("SWITCH", "UI_MAIN_RUN"), "1");
     EXPECT_EQ(folder.state("CONFIG", "DEVICE_ACTION"), "0");
     EXPECT_TRUE(folder.state("CONFIG", "CUR_DEV_PARA").startsWith("ROAMLET_SERIAL\\EMU-"))

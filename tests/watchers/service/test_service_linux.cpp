@@ -7,6 +7,7 @@
 #include "class_service_manager_systemd.h"
 #include "class_startup_folder_xdg.h"
 #include "class_user_process_posix.h"
+#include "test_events.h"
 #include "watchers_fake_logind.h"
 #include "watchers_program_folder.h"
 
@@ -273,13 +274,15 @@ TEST(service_user_process, a_program_runs_as_the_console_user_with_every_privile
     ASSERT_TRUE(process.start_as(nobody, program));
     ::close(inheritable);
     QStringList report;
-    ASSERT_TRUE(wait_until([&] {
-        const QStringList files = QDir(dir.path() + "/out").entryList({"start-*.txt"}, QDir::Files);
-        if (files.isEmpty())
-            return false;
-        report = QString::fromUtf8(read_all(dir.path() + "/out/" + files.first())).split('\n');
-        return true;
-    }));
+    ASSERT_TRUE(td_test::pump_until(
+        [&] {
+            const QStringList files = QDir(dir.path() + "/out").entryList({"start-*.txt"}, QDir::Files);
+            if (files.isEmpty())
+                return false;
+            report = QString::fromUtf8(read_all(dir.path() + "/out/" + files.first())).split('\n');
+            return true;
+        },
+        5000));
     EXPECT_TRUE(report.contains("uid=65534 65534 65534"));
     EXPECT_TRUE(report.contains(QString("gid=%1 %1 %1").arg(nobody.gid)));
     EXPECT_FALSE(report.filter(QRegularExpression("^groups=.*\\b0\\b")).size()) << "root's groups are gone";

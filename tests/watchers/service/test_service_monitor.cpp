@@ -4,6 +4,7 @@
 #include "class_service_monitor.h"
 #include "class_stop_request.h"
 #include "service_fakes.h"
+#include "test_events.h"
 #include "watchers_fakes.h"
 #include "watchers_program_folder.h"
 
@@ -319,7 +320,7 @@ TEST(service_monitor, the_loop_makes_a_pass_a_second_until_the_stop_request)
     rig r(ini_text(), false);
     r.usb.set({device_id});
     std::thread loop([&] { r.monitor.StartMonitorNetCardThread(); });
-    EXPECT_TRUE(wait_until([&] { return r.usb.calls() >= 3; }, 4000));
+    EXPECT_TRUE(td_test::pump_until([&] { return r.usb.calls() >= 3; }, 4000));
     QElapsedTimer t;
     t.start();
     r.stop.set();

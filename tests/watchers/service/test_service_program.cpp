@@ -3,6 +3,7 @@
 // socket, where it notices the simulated device and its driver, asks for the
 // desktop program, keeps the autostart entry and stops on SIGTERM.
 #include "emulator_fixture.h"
+#include "test_events.h"
 #include "test_paths.h"
 #include "watchers_program_folder.h"
 
@@ -20,7 +21,6 @@
 #include <unistd.h>
 
 using watchers_test::program_folder;
-using watchers_test::wait_until;
 
 namespace {
 
@@ -141,12 +141,15 @@ TEST_F(service_program, runs_as_a_service_noticing_the_simulated_device_until_si
     service.setProcessChannelMode(QProcess::ForwardedChannels);
     service.start(program, QStringList());
     ASSERT_TRUE(service.waitForStarted());
-    EXPECT_TRUE(wait_until([&] { return notify.messages().contains("READY=1\nSTATUS=Running"); }));
+    EXPECT_TRUE(
+        td_test::pump_until([&] { return notify.messages().contains("READY=1\nSTATUS=Running"); }, 5000));
 
     // The device on the first pass, its driver's ports on the second.
-    EXPECT_TRUE(wait_until([&] {
-        return folder.log_texts().contains("find shanghai gaotong drivers, set UI_MAIN_RUN equal 1.\n");
-    }));
+    EXPECT_TRUE(td_test::pump_until(
+        [&] {
+            return folder.log_texts().contains("find shanghai gaotong drivers, set UI_MAIN_RUN equal 1.\n");
+        },
+        5000));
     const QStringList log = folder.log_texts();
     const int device_at = log.indexOf("find Norvik general drivers, set UI_MAIN_RUN equal 1.\n");
     EXPECT_GE(device_at, 0);

@@ -5,6 +5,7 @@
 #include "class_service_ini.h"
 #include "class_session_notification.h"
 #include "class_ui_starter.h"
+#include "test_events.h"
 #include "watchers_program_folder.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <csignal>
 
 using watchers_test::program_folder;
-using watchers_test::wait_until;
 
 namespace {
 
@@ -273,11 +273,12 @@ TEST(ui_starter, a_request_made_while_locked_is_served_about_a_second_after_unlo
     launcher.InitInstance();
     sessions.on_change(7);
     folder.set_state("SWITCH", "UI_MAIN_RUN", "1");
-    EXPECT_FALSE(wait_until([&] { return !starter.paths.isEmpty(); }, 2500)) << "nothing while locked";
+    EXPECT_FALSE(td_test::pump_until([&] { return !starter.paths.isEmpty(); }, 2500))
+        << "nothing while locked";
     QElapsedTimer t;
     t.start();
     sessions.on_change(8);
-    EXPECT_TRUE(wait_until([&] { return !starter.paths.isEmpty(); }, 3000));
+    EXPECT_TRUE(td_test::pump_until([&] { return !starter.paths.isEmpty(); }, 3000));
     EXPECT_LE(t.elapsed(), 1500);
     EXPECT_EQ(folder.state("SWITCH", "UI_MAIN_RUN"), "0");
 }
@@ -304,15 +305,17 @@ TEST(ui_starter, the_process_runs_the_program_alone_in_the_folder_with_signals_a
     ASSERT_TRUE(started);
 
     QStringList report;
-    ASSERT_TRUE(wait_until([&] {
-        const QStringList files = QDir(dir.path() + "/out").entryList({"start-*.txt"}, QDir::Files);
-        if (files.isEmpty())
-            return false;
-        QFile f(dir.path() + "/out/" + files.first());
-        f.open(QIODevice::ReadOnly);
-        report = QString::fromUtf8(f.readAll()).split('\n');
-        return true;
-    }));
+    ASSERT_TRUE(td_test::pump_until(
+        [&] {
+            const QStringList files = QDir(dir.path() + "/out").entryList({"start-*.txt"}, QDir::Files);
+            if (files.isEmpty())
+                return false;
+            QFile f(dir.path() + "/out/" + files.first());
+            f.open(QIODevice::ReadOnly);
+            report = QString::fromUtf8(f.readAll()).split('\n');
+            return true;
+        },
+        5000));
     EXPECT_TRUE(report.contains("cwd=" + work.path()));
     EXPECT_TRUE(report.contains("argc=1"));
     EXPECT_TRUE(report.contains("argv0=" + program));

@@ -2,6 +2,7 @@
 // logind of the test's own on a bus of its own: the session found for this
 // process, its lock and unlock, its coming and going at the console, its end.
 #include "class_session_notification_logind.h"
+#include "test_events.h"
 #include "watchers_fake_logind.h"
 #include "watchers_program_folder.h"
 
@@ -10,7 +11,6 @@
 
 using watchers_test::fake_logind;
 using watchers_test::private_bus;
-using watchers_test::wait_until;
 
 namespace {
 
@@ -94,8 +94,8 @@ TEST_F(logind_test, the_sessions_signals_arrive_as_session_event_codes)
     };
     for (const step& s : steps) {
         s.send();
-        EXPECT_TRUE(wait_until([&] { return codes.size() >= s.codes.size(); }, 3000)) << s.what;
-        wait_until([] { return false; }, 100);
+        EXPECT_TRUE(td_test::pump_until([&] { return codes.size() >= s.codes.size(); }, 3000)) << s.what;
+        td_test::pump(100);
         EXPECT_EQ(codes, s.codes) << s.what;
     }
 }

@@ -1,6 +1,7 @@
 // UiStarter as it runs, in a program folder of its own beside trail_desk: it
 // starts trail_desk from that folder when UI_MAIN_RUN asks for it and clears
 // the switches; a second launcher in the same session ends at once.
+#include "test_events.h"
 #include "test_paths.h"
 #include "watchers_program_folder.h"
 
@@ -14,7 +15,6 @@
 #include <csignal>
 
 using watchers_test::program_folder;
-using watchers_test::wait_until;
 
 namespace {
 
@@ -60,7 +60,8 @@ TEST(ui_starter_program, starts_trail_desk_from_its_folder_when_asked)
     launcher.setProcessChannelMode(QProcess::ForwardedChannels);
     launcher.start(launcher_path, QStringList());
     ASSERT_TRUE(launcher.waitForStarted());
-    ASSERT_TRUE(wait_until([&] { return folder.log_texts().contains("WinMain InitInstance OK"); }));
+    ASSERT_TRUE(
+        td_test::pump_until([&] { return folder.log_texts().contains("WinMain InitInstance OK"); }, 5000));
 
     // A second launcher in the same session ends at once.
     QProcess second;
@@ -78,26 +79,27 @@ TEST(ui_starter_program, starts_trail_desk_from_its_folder_when_asked)
         }
         return qint64(0);
     };
-    wait_until([] { return false; }, 1200);
+    td_test::pump(1200);
     EXPECT_EQ(in_folder(), 0) << "nothing started without a request";
     folder.set_state("SWITCH", "DETECT_CDROM", "1");
     folder.set_state("SWITCH", "UI_MAIN_RUN", "1");
     qint64 started = 0;
-    EXPECT_TRUE(wait_until([&] { return (started = in_folder()) != 0; }, 5000))
+    EXPECT_TRUE(td_test::pump_until([&] { return (started = in_folder()) != 0; }, 5000))
         << "trail_desk running in the launcher's folder";
-    EXPECT_TRUE(wait_until([&] { return folder.log_texts().contains("... ... execute UI OK\n"); }));
+    EXPECT_TRUE(
+        td_test::pump_until([&] { return folder.log_texts().contains("... ... execute UI OK\n"); }, 5000));
     EXPECT_EQ(folder.state("SWITCH", "UI_MAIN_RUN"), "0");
     EXPECT_EQ(folder.state("SWITCH", "DETECT_CDROM"), "0");
     EXPECT_TRUE(folder.log_texts().contains(folder.path() + "/trail_desk"));
 
     ASSERT_NE(started, 0);
     // Still running a second later: the program did start, it did not just end.
-    wait_until([] { return false; }, 1000);
+    td_test::pump(1000);
     EXPECT_EQ(in_folder(), started);
 
     ::kill(pid_t(started), SIGTERM);
     launcher.terminate();
     ASSERT_TRUE(launcher.waitForFinished(3000));
     EXPECT_EQ(launcher.exitCode(), 0);
-    EXPECT_TRUE(wait_until([&] { return in_folder() == 0; }, 5000)) << "trail_desk ended on SIGTERM";
+    EXPECT_TRUE(td_test::pump_until([&] { return in_folder() == 0; }, 5000)) << "trail_desk ended on SIGTERM";
 }

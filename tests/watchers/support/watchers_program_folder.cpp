@@ -3,12 +3,9 @@
 #include "class_private_profile_file.h"
 #include "test_paths.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <cstdio>
 
@@ -93,19 +90,6 @@ QStringList log_texts(const QByteArray& log)
     if (start >= 0)
         texts << text.mid(start, text.size() - start - 1);
     return texts;
-}
-
-bool wait_until(const std::function<bool()>& condition, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 } // namespace watchers_test

@@ -43,7 +43,5 @@ private:
 
 // The texts of a debug log (its lines without prefix and time stamp).
 QStringList log_texts(const QByteArray& log);
-// Waits up to ms for a condition, running the event loop.
-bool wait_until(const std::function<bool()>& condition, int ms = 5000);
 
 } // namespace watchers_test
