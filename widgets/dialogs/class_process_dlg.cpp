@@ -1,0 +1,144 @@
+#include "class_process_dlg.h"
+#include "ui_class_process_dlg.h"
+
+#include "class_skin_map.h"
+#include "class_sleep_thread.h"
+#include "class_style_sheet.h"
+#include "class_window_icon.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+class_process_dlg::class_process_dlg(const QString& title, const QString& tips_text, QWidget* parent,
+                                     bool show_cancel, bool percent, bool show_cur_tip)
+    : QDialog(parent), ui(new Ui::class_process_dlg), show_percent(false)
+{
+    ui->setupUi(this);
+    class_window_icon::apply(this);
+    ui->button_cancel->setVisible(show_cancel);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setModal(true);
+    {
+        class_skin_map skin(this);
+        slot_change_skin(skin.get_selected_id());
+    }
+    ui->label_title->setText(title);
+    tips = tips_text;
+    ui->label_tips->setText(tips);
+    show_percent = percent;
+    ui->label_cur_tip->setVisible(show_cur_tip);
+}
+
+class_process_dlg::~class_process_dlg()
+{
+    delete ui;
+}
+
+void class_process_dlg::set_tips(const QString& tips_text)
+{
+    tips = tips_text;
+}
+
+void class_process_dlg::set_bar_range(int current, int total)
+{
+    if (current == 0 && total >= 1)
+        ui->progressBar->setMaximum(100);
+}
+
+bool class_process_dlg::show_count(int current, int total)
+{
+    // In 64 bits: a count past 21474836 would overflow c * 100 in 32.
+    const qint64 scaled = static_cast<qint64>(current) * 100;
+    if (!show_percent)
+        ui->label_cur_tip->setText(QString::number(current) + QLatin1Char('/') + QString::number(total));
+    else if (total > 0)
+        ui->label_cur_tip->setText(QString::number(static_cast<qint64>(scaled / static_cast<double>(total))) +
+                                   QLatin1Char('%'));
+    else
+        ui->label_cur_tip->clear(); // no share of nothing; such an update ends the dialog anyway
+    if (current > 0 && total > 0) {
+        // A value outside the bar's range leaves the bar as it was.
+        ui->progressBar->setValue(static_cast<int>(scaled / total));
+    } else if (current > 0) {
+        return false;
+    }
+    return true;
+}
+
+void class_process_dlg::slot_date_process(int current, int total)
+{
+    ui->label_tips->setText(tips);
+    if (current == -1 || total == -1 || total == 0)
+        emit signal_process_done();
+    set_bar_range(current, total);
+    if (!show_count(current, total))
+        return;
+    if (current == total)
+        emit signal_process_done();
+}
+
+void class_process_dlg::slot_data_loading(int current, int total, QString text)
+{
+    if (current == -1 || total == -1 || total == 0)
+        emit signal_process_done();
+    set_bar_range(current, total);
+    // QString::arg warns about tips without a marker; those are shown as they are.
+    static const QRegularExpression marker(QStringLiteral("%[0-9]"));
+    ui->label_tips->setText(tips.contains(marker) ? tips.arg(text) : tips);
+    if (!show_count(current, total))
+        return;
+    if (current == total)
+        emit signal_process_done();
+}
+
+void class_process_dlg::slot_data_loading(int current, int total)
+{
+    ui->label_tips->setText(tips);
+    if ((current == -1 && total == -1) || total == 0 || total == 1)
+        done(0);
+    set_bar_range(current, total);
+    if (!show_count(current, total))
+        return;
+    if (current == total) {
+        // The full bar stays on screen for a moment before the dialog goes.
+        if (isVisible())
+            repaint();
+        class_sleep_thread pause(500);
+        pause.start(QThread::InheritPriority);
+        pause.wait();
+        done(0);
+    }
+}
+
+void class_process_dlg::slot_change_skin(int skin_id)
+{
+    class_skin_map skin(this);
+    class_style_sheet::apply_or_report(this, skin.get_path(skin_id, QStringLiteral("common"),
+                                                           QString::fromLatin1(metaObject()->className()),
+                                                           QStringLiteral("qss"), QStringLiteral("skin")));
+}
+
+void class_process_dlg::on_button_cancel_clicked()
+{
+    emit signal_cancel_clicked();
+    done(0);
+}
+
+void class_process_dlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void class_process_dlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ui->label_tips->clear();
+        ui->label_cur_tip->clear();
+    }
+}
