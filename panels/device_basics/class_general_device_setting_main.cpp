@@ -4,11 +4,11 @@
 #include "class_config_xml.h"
 #include "class_message_box_fade.h"
 #include "class_style_sheet.h"
+#include "td_log.h"
 #include "ui_class_general_device_setting_main.h"
 
 #include <QCalendarWidget>
 #include <QDateTime>
-#include <QDebug>
 #include <QEvent>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
@@ -239,7 +239,7 @@ void class_general_device_setting_main::load_settings()
         ui->line_edit_device_name->setText(name);
         set_name_known(true);
     } else {
-        qDebug() << "Get device name fail.";
+        qCDebug(TD_LOG) << "Get device name fail.";
         ui->line_edit_device_name->clear();
         set_name_known(false);
     }
@@ -252,7 +252,7 @@ void class_general_device_setting_main::load_settings()
         ui->combo_box_beeping_volume->setCurrentIndex(volume_index_of(volume));
         set_beep_known(true);
     } else {
-        qDebug() << "Get beeping setting fail.";
+        qCDebug(TD_LOG) << "Get beeping setting fail.";
         ui->combo_box_beeping_sound->setCurrentIndex(-1);
         ui->combo_box_beeping_volume->setCurrentIndex(-1);
         ui->spinbox_beeping_time->setValue(0);
@@ -270,7 +270,7 @@ void class_general_device_setting_main::load_settings()
         ui->spinbox_device_minute->setTime(QTime(0, minute));
         set_time_known(true);
     } else {
-        qDebug() << "Get device time fail." << (clock_read ? "(no date and time)" : "");
+        qCDebug(TD_LOG) << "Get device time fail." << (clock_read ? "(no date and time)" : "");
         // The PC's clock in place of the unknown one; it is not written.
         const QDateTime now = QDateTime::currentDateTime();
         ui->date_edit_device_date->setDate(now.date());
@@ -331,15 +331,15 @@ bool class_general_device_setting_main::save_app_settings(const QString& log_loc
     const bool location_saved = config.set_value(log_location_key, log_location);
     const bool weight_saved = config.set_value(host_weight_key, host_weight);
     if (location_saved && location_changed) {
-        qDebug() << "class_general_device_setting_main: log_location is now" << log_location;
+        qCDebug(TD_LOG) << "class_general_device_setting_main: log_location is now" << log_location;
         emit signal_log_location_changed();
     }
     if (weight_saved)
         emit signal_host_weight_change();
     if (location_saved && weight_saved)
         return true;
-    qDebug() << "class_general_device_setting_main: the settings could not be written to"
-             << config.file_path();
+    qCDebug(TD_LOG) << "class_general_device_setting_main: the settings could not be written to"
+                    << config.file_path();
     notice(tr("Failed to save the settings."));
     return false;
 }
@@ -380,7 +380,7 @@ void class_general_device_setting_main::on_button_save_clicked()
     }
     if (name_known) {
         if (bl_interface->general_setting_set_device_name(name) != NORVIK_OK) {
-            qDebug() << "Save device name fail.";
+            qCDebug(TD_LOG) << "Save device name fail.";
             notice(tr("Failed to save the device settings."));
             return;
         }
@@ -389,7 +389,7 @@ void class_general_device_setting_main::on_button_save_clicked()
     if (beep_known && bl_interface->general_setting_set_beep_function(
                           volume_code(), pattern_code(),
                           static_cast<unsigned char>(ui->spinbox_beeping_time->value())) != NORVIK_OK) {
-        qDebug() << "Save beep setting fail.";
+        qCDebug(TD_LOG) << "Save beep setting fail.";
         notice(tr("Failed to save the device settings."));
         return;
     }
@@ -400,7 +400,7 @@ void class_general_device_setting_main::on_button_save_clicked()
                 static_cast<unsigned char>(date.day()),
                 static_cast<unsigned char>(ui->spinbox_device_hour->time().hour()),
                 static_cast<unsigned char>(ui->spinbox_device_minute->time().minute())) != NORVIK_OK) {
-            qDebug() << "Save device time fail.";
+            qCDebug(TD_LOG) << "Save device time fail.";
             notice(tr("Failed to save the device settings."));
             return;
         }
@@ -422,14 +422,14 @@ void class_general_device_setting_main::on_button_preview_clicked()
     if (!bl_interface || bl_interface->general_setting_preview_beep_pattern(
                              volume_code(), pattern_code(),
                              static_cast<unsigned char>(ui->spinbox_beeping_time->value())) != NORVIK_OK)
-        qDebug() << "Preview fail.";
+        qCDebug(TD_LOG) << "Preview fail.";
 }
 
 // The shown clock runs on as the device's does, a minute at a time, across
 // midnight into the next day; the tick alone never marks the form changed.
 void class_general_device_setting_main::update_timeedit()
 {
-    qDebug() << "update time";
+    qCDebug(TD_LOG) << "update time";
     ready = false;
     const QDateTime shown_time(
         ui->date_edit_device_date->date(),

@@ -4,9 +4,9 @@
 #include "class_panel_host.h"
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
+#include "td_log.h"
 #include "ui_class_widget_device_setting_main.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QLayout>
 
@@ -106,10 +106,10 @@ void class_widget_device_setting_main::slot_select_panel(int id)
 
 void class_widget_device_setting_main::slot_turn_to_device_widget(int indexOfWidget)
 {
-    qDebug() << "******************slot_turn_to_device_widget**************" << indexOfWidget
-             << _current_page;
-    qDebug() << "_is_device_connected: _loginOrNot: " << (_is_device_connected ? "true" : "false")
-             << (_loginOrNot ? "true" : "false");
+    qCDebug(TD_LOG) << "******************slot_turn_to_device_widget**************" << indexOfWidget
+                    << _current_page;
+    qCDebug(TD_LOG) << "_is_device_connected: _loginOrNot: " << (_is_device_connected ? "true" : "false")
+                    << (_loginOrNot ? "true" : "false");
     if (_is_device_connected && _loginOrNot && indexOfWidget <= PANEL_DEVICE_HUB_MAIL) {
         show_page(_current_page);
         emit signal_tabpage_change(_current_page);
@@ -126,7 +126,7 @@ void class_widget_device_setting_main::slot_change_skin(int skin_id)
 
 void class_widget_device_setting_main::slot_device_status_changed(bool connected)
 {
-    qDebug() << "tressil***********slot_device_status_changed" << (connected ? "true" : "false");
+    qCDebug(TD_LOG) << "tressil***********slot_device_status_changed" << (connected ? "true" : "false");
     ui->widget_device_setting_plugin->slot_content_changed(false);
     _is_device_connected = connected;
     if (!connected)
@@ -147,7 +147,7 @@ void class_widget_device_setting_main::slot_login_success(bool ok)
         return;
     ui->widget_device_setting_plugin->slot_content_changed(false);
     _loginOrNot = ok;
-    qDebug() << "tressil******************slot_login_success" << ok;
+    qCDebug(TD_LOG) << "tressil******************slot_login_success" << ok;
     emit signal_login_success(ok);
     if (ok) {
         show_page(_current_page);
@@ -176,7 +176,7 @@ void class_widget_device_setting_main::slot_check_sim_status(USIM_STATUS sim_sta
 
 void class_widget_device_setting_main::slot_new_email_arrival()
 {
-    qDebug() << "tressil33333333333";
+    qCDebug(TD_LOG) << "tressil33333333333";
     emit signal_new_email_arrival();
 }
 
@@ -188,7 +188,7 @@ void class_widget_device_setting_main::slot_has_member(int member_count)
 
 void class_widget_device_setting_main::slot_member_count(int member_count)
 {
-    qDebug() << "tressil111*********************" << member_count;
+    qCDebug(TD_LOG) << "tressil111*********************" << member_count;
     _member_count = member_count;
     ui->widget_device_setting_plugin->set_member_count(member_count);
     if (member_count == 0)
@@ -197,7 +197,7 @@ void class_widget_device_setting_main::slot_member_count(int member_count)
 
 void class_widget_device_setting_main::slot_sim_status_change(USIM_STATUS sim_status)
 {
-    qDebug() << "***************************1111111111111111";
+    qCDebug(TD_LOG) << "***************************1111111111111111";
     // A SIM that stays usable (0 or 5) keeps the login; only a change to a
     // state the device cannot work in ends it.
     if (_loginOrNot && !is_usable(sim_status)) {
@@ -205,7 +205,7 @@ void class_widget_device_setting_main::slot_sim_status_change(USIM_STATUS sim_st
         slot_select_panel(_current_page);
         emit signal_login_success(false);
     }
-    qDebug() << "sim_status: " << int(sim_status);
+    qCDebug(TD_LOG) << "sim_status: " << int(sim_status);
 }
 
 void class_widget_device_setting_main::changeEvent(QEvent* event)

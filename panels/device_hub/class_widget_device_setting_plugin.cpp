@@ -2,9 +2,9 @@
 
 #include "class_message_box.h"
 #include "class_style_sheet.h"
+#include "td_log.h"
 #include "ui_class_widget_device_setting_plugin.h"
 
-#include <QDebug>
 #include <QEvent>
 
 class_widget_device_setting_plugin::class_widget_device_setting_plugin(QWidget* parent)
@@ -66,7 +66,8 @@ void class_widget_device_setting_plugin::slot_plugin_changed(PANEL_DEVICE_HUB_PL
 void class_widget_device_setting_plugin::slot_set_tab_checked_in_device_setting(int id)
 {
     // The argument is only reported: the current tab decides the button.
-    qDebug() << "*****************slot_set_tab_checked_in_device_setting************" << id << _current_tab;
+    qCDebug(TD_LOG) << "*****************slot_set_tab_checked_in_device_setting************" << id
+                    << _current_tab;
     check_only(_current_tab);
 }
 

@@ -2,9 +2,9 @@
 
 #include "class_message_box.h"
 #include "class_style_sheet.h"
+#include "td_log.h"
 #include "ui_class_status_device_login.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
@@ -22,26 +22,26 @@ class_clicked_label::class_clicked_label(QWidget* parent) : QLabel(parent) {}
 void class_clicked_label::mouseReleaseEvent(QMouseEvent* ev)
 {
     Q_UNUSED(ev);
-    qDebug() << "mouseReleaseEvent";
+    qCDebug(TD_LOG) << "mouseReleaseEvent";
     emit clicked();
 }
 
 void class_clicked_label::mouseMoveEvent(QMouseEvent* ev)
 {
     Q_UNUSED(ev);
-    qDebug() << "mouseMoveEvent(QMouseEvent *ev)";
+    qCDebug(TD_LOG) << "mouseMoveEvent(QMouseEvent *ev)";
 }
 
 void class_clicked_label::focusInEvent(QFocusEvent* ev)
 {
     Q_UNUSED(ev);
-    qDebug() << "focusInEvent(QFocusEvent *ev)";
+    qCDebug(TD_LOG) << "focusInEvent(QFocusEvent *ev)";
 }
 
 void class_clicked_label::focusOutEvent(QFocusEvent* ev)
 {
     Q_UNUSED(ev);
-    qDebug() << "focusOutEvent(QFocusEvent *ev)";
+    qCDebug(TD_LOG) << "focusOutEvent(QFocusEvent *ev)";
 }
 
 class_status_device_login::class_status_device_login(QWidget* parent)
@@ -221,7 +221,7 @@ void class_status_device_login::update_password_entry(bool skip, bool saved)
 void class_status_device_login::slot_ini_widget(bool connected, QString device_name, int sim_status,
                                                 bool skip, bool saved)
 {
-    qDebug() << "_sim_status in log in status: " << _sim_status;
+    qCDebug(TD_LOG) << "_sim_status in log in status: " << _sim_status;
     _connected = connected;
     _device_name = device_name;
     _sim_status = sim_status;

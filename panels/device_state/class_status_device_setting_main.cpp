@@ -8,9 +8,9 @@
 #include "class_status_device_login.h"
 #include "class_status_device_status_para.h"
 #include "class_style_sheet.h"
+#include "td_log.h"
 #include "ui_class_status_device_setting_main.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -230,8 +230,8 @@ void class_status_device_setting_main::init_widget()
 {
     const QString imei = fresh_imei();
     const bool saved = saved_flag();
-    qDebug() << "class_status_device_setting_main::init_widget():device_connection_is_password_saved"
-             << (saved ? "true" : "false");
+    qCDebug(TD_LOG) << "class_status_device_setting_main::init_widget():device_connection_is_password_saved"
+                    << (saved ? "true" : "false");
     page_login->set_login_enabled(saved);
     if (!saved)
         return;
@@ -258,7 +258,7 @@ bool class_status_device_setting_main::login_to_device(bool skip)
     const int result =
         bl_interface ? bl_interface->device_connection_send_login_to_device(answer) : NORVIK_FAILED;
     if (result != NORVIK_OK || answer != 0) {
-        qDebug() << "class_status_device_setting_main::login_to_device" << result << answer;
+        qCDebug(TD_LOG) << "class_status_device_setting_main::login_to_device" << result << answer;
         show_login_failed();
         return false;
     }
@@ -288,8 +288,8 @@ void class_status_device_setting_main::save_skip_password_flag(bool skip)
         return;
     class_config_xml config(QStringLiteral("app_config.xml"));
     if (!config.set_value(key, skip ? QStringLiteral("1") : QStringLiteral("0")))
-        qDebug() << "class_status_device_setting_main: the skip flag could not be written to"
-                 << config.file_path();
+        qCDebug(TD_LOG) << "class_status_device_setting_main: the skip flag could not be written to"
+                        << config.file_path();
 }
 
 void class_status_device_setting_main::check_member_list()
@@ -392,14 +392,14 @@ void class_status_device_setting_main::slot_check_password_and_check_login(QStri
     skip_choice = ischecked;
     if (ischecked && is_skip_password_active()) {
         login_to_device(ischecked);
-        qDebug() << "password skipped";
+        qCDebug(TD_LOG) << "password skipped";
     } else if (check_password_saved()) {
         if (check_input_password(input_password))
             login_to_device(ischecked);
         else
-            qDebug() << "password is wrong!";
+            qCDebug(TD_LOG) << "password is wrong!";
     } else {
-        qDebug() << "password does not saved";
+        qCDebug(TD_LOG) << "password does not saved";
     }
 }
 
@@ -423,7 +423,7 @@ void class_status_device_setting_main::slot_refresh_battery_storage_from_main()
     emit signal_start_timer(battery_read < low_battery ? low_battery_refresh_ms : battery_refresh_ms);
     // What the device reads, rising or falling.
     _device_status.device_battery = qBound(0, battery_read, 100);
-    qDebug() << "_device_status.device_battery: " << _device_status.device_battery;
+    qCDebug(TD_LOG) << "_device_status.device_battery: " << _device_status.device_battery;
     send_record();
 }
 
@@ -445,7 +445,7 @@ void class_status_device_setting_main::slot_resent_password()
 {
     int answer = -1;
     if (!bl_interface || bl_interface->advance_setting_resend_password(answer) != NORVIK_OK) {
-        qDebug() << "class_status_device_setting_main::slot_resent_password: no answer";
+        qCDebug(TD_LOG) << "class_status_device_setting_main::slot_resent_password: no answer";
         return;
     }
     if (answer != 0) {
@@ -465,7 +465,7 @@ void class_status_device_setting_main::slot_reset_device_status()
     if (imei.isEmpty())
         imei = fresh_imei();
     if (bl_interface->setting_status_device_reset() != NORVIK_OK) {
-        qDebug() << "class_status_device_setting_main::slot_reset_device_status: the device refused";
+        qCDebug(TD_LOG) << "class_status_device_setting_main::slot_reset_device_status: the device refused";
         return;
     }
     emit signal_login_success(false);
@@ -474,8 +474,8 @@ void class_status_device_setting_main::slot_reset_device_status()
     if (!key.isEmpty()) {
         class_config_xml config(QStringLiteral("app_config.xml"));
         if (!config.get_value(key).isEmpty() && !config.set_value(key, QStringLiteral("0")))
-            qDebug() << "class_status_device_setting_main: the skip flag could not be cleared in"
-                     << config.file_path();
+            qCDebug(TD_LOG) << "class_status_device_setting_main: the skip flag could not be cleared in"
+                            << config.file_path();
     }
     if (bl_interface->setting_status_get_device_name(device_name) != NORVIK_OK)
         device_name.clear();
@@ -489,8 +489,8 @@ void class_status_device_setting_main::slot_reset_device_status()
 
 void class_status_device_setting_main::slot_usim_status(USIM_STATUS sim_status)
 {
-    qDebug() << "tressil**********************************";
-    qDebug() << "sim_status: " << int(sim_status);
+    qCDebug(TD_LOG) << "tressil**********************************";
+    qCDebug(TD_LOG) << "sim_status: " << int(sim_status);
     // The hub ends a login when the SIM became unusable; then
     // slot_init_login_status(false) has run here before this returns.
     emit signal_sim_status_change(sim_status);

@@ -2,9 +2,9 @@
 
 #include "class_message_box.h"
 #include "class_style_sheet.h"
+#include "td_log.h"
 #include "ui_class_status_device_status_para.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -32,7 +32,7 @@ class_status_device_status_para::class_status_device_status_para(QWidget* parent
 
 class_status_device_status_para::~class_status_device_status_para()
 {
-    qDebug() << "class_status_device_status_para: _timer.stop()";
+    qCDebug(TD_LOG) << "class_status_device_status_para: _timer.stop()";
     _timer.stop();
     delete ui;
 }
@@ -83,7 +83,7 @@ void class_status_device_status_para::slot_tabpage_change(int id, QString device
 
 void class_status_device_status_para::slot_kill_timer()
 {
-    qDebug() << "class_status_device_status_para::slot_kill_timer()";
+    qCDebug(TD_LOG) << "class_status_device_status_para::slot_kill_timer()";
     _timer.stop();
 }
 
