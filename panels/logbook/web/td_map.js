@@ -287,19 +287,59 @@
         return Object.prototype.hasOwnProperty.call(record, key) || key in record;
     }
 
+    // The markers of one log at once, as "add_marker" would add them one by one:
+    // either {records: [marker records]}, or the log's shared keys with one list per
+    // key that changes (lat, lng, date), the start, middle and end pictures, and
+    // whether to fit the view to the log; the page makes the records from them.
+    function add_markers(args) {
+        var i, n;
+        if (args.records) {
+            for (i = 0, n = args.records.length; i < n; ++i)
+                add_marker(args.records[i]);
+            return;
+        }
+        var shared = args.shared || {};
+        var lat = args.lat || [], lng = args.lng || [], date = args.date || [];
+        var icons = args.marker_icon || [];
+        n = Math.min(lat.length, lng.length);
+        var keys = Object.keys(shared);
+        for (i = 0; i < n; ++i) {
+            var record = {};
+            for (var k = 0; k < keys.length; ++k)
+                record[keys[k]] = shared[keys[k]];
+            record.lat = lat[i];
+            record.lng = lng[i];
+            record.date = date[i];
+            record.marker_icon = i === n - 1 ? icons[2] : (i === 0 ? icons[0] : icons[1]);
+            if (i === n - 1 && args.auto_fit)
+                record.auto_fit = null;
+            add_marker(record);
+        }
+    }
+
     function add_polyline(args) {
         if (!map)
             return;
         var tag = String(args.tag);
-        var list = args.latlng || [];
-        var latlngs = new Array(list.length);
-        var n = 0;
-        for (var i = 0; i < list.length; ++i) {
-            var lat = Number(list[i].lat), lng = Number(list[i].lng);
-            if (isFinite(lat) && isFinite(lng))
-                latlngs[n++] = [lat, lng];
+        var latlngs = [];
+        var lat, lng, i;
+        if (args.lat && args.lng) {
+            // Positions as two lists of numbers (the program's quick form).
+            for (i = 0; i < args.lat.length && i < args.lng.length; ++i) {
+                lat = Number(args.lat[i]);
+                lng = Number(args.lng[i]);
+                if (isFinite(lat) && isFinite(lng))
+                    latlngs.push([lat, lng]);
+            }
+        } else {
+            var list = args.latlng || [];
+            for (i = 0; i < list.length; ++i) {
+                lat = Number(list[i].lat);
+                lng = Number(list[i].lng);
+                if (isFinite(lat) && isFinite(lng))
+                    latlngs.push([lat, lng]);
+            }
         }
-        latlngs.length = n;
         var color = /^#[0-9a-fA-F]{6}$/.test(String(args.color)) ? String(args.color) : '#3388ff';
         var log = log_of(tag, true);
         if (log.line)
@@ -494,6 +534,7 @@
                 all_clear();
         },
         add_marker: add_marker,
+        add_markers: add_markers,
         add_polyline: add_polyline,
         remove_markers: function (args) {
             if (map)
@@ -547,6 +588,17 @@
             width: map ? map.getSize().x : 0,
             height: map ? map.getSize().y : 0
         };
+    };
+
+    // A pan by pixels and a zoom by levels at once, without the animations: the
+    // benchmarks time the map's redraw with them.
+    window.td_map_pan = function (dx, dy) {
+        if (map)
+            map.panBy([Number(dx), Number(dy)], { animate: false });
+    };
+    window.td_map_zoom_by = function (levels) {
+        if (map)
+            map.setZoom(map.getZoom() + Number(levels), { animate: false });
     };
 
     // Where a position is shown in the view, in pixels from its top left corner.

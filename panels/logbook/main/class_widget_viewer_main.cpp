@@ -1,0 +1,612 @@
+#include "class_widget_viewer_main.h"
+
+#include "class_config_xml.h"
+#include "class_gps_info.h"
+#include "class_load_thread.h"
+#include "class_message_box_fade.h"
+#include "class_program_dir.h"
+#include "class_skin_map.h"
+#include "class_style_sheet.h"
+#include "class_user_dir.h"
+#include "gps_marker_browser.h"
+#include "gps_scroll_area.h"
+#include "gps_view.h"
+#include "js_arguments.h"
+#include "log_list_style.h"
+#include "position_log_ctrl.h"
+#include "position_log_name.h"
+#include "td_log.h"
+#include "track_time.h"
+#include "ui_class_widget_viewer_main.h"
+#include "viewer_model.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QShowEvent>
+
+bool class_widget_viewer_main::first_load = true;
+bool class_widget_viewer_main::location_changed = false;
+
+class_widget_viewer_main::class_widget_viewer_main(class_bl_interface* bl_interface, QWidget* parent)
+    : QWidget(parent), ui(new Ui::class_widget_viewer_main), bl_interface(bl_interface)
+{
+    ui->setupUi(this);
+    // The form's own connections, before the constructor's.
+    connect(ui->view_gps, &gps_view::signal_js_obj_cleared, this, &class_widget_viewer_main::slot_add_to_js);
+    connect(ui->scrollArea, &gps_scroll_area::signal_item_clicked, this,
+            &class_widget_viewer_main::slot_item_clicked);
+    connect(ui->btn_to_today, SIGNAL(clicked()), ui->widget_calendar, SLOT(slot_return_to_today()));
+
+    connect(this, &class_widget_viewer_main::signal_call_js, ui->view_gps, &gps_view::signal_call_script_fun,
+            Qt::DirectConnection);
+    connect(ui->view_gps, &gps_view::signal_script_call_back, this,
+            &class_widget_viewer_main::slot_script_call_back);
+    connect(this, &class_widget_viewer_main::signal_filter_date, ui->scrollArea,
+            &gps_scroll_area::slot_filter_date, Qt::DirectConnection);
+    connect(this, &class_widget_viewer_main::signal_list_refresh, ui->scrollArea,
+            &gps_scroll_area::signal_sort);
+    connect(ui->scrollArea, &gps_scroll_area::signal_index_checked, this,
+            &class_widget_viewer_main::slot_item_index_checked, Qt::DirectConnection);
+    connect(ui->view_gps, &QWebView::linkClicked, this, &class_widget_viewer_main::slot_open_url);
+
+    // PC copies of the devices' logs live in the user's data folder.
+    class_user_dir::data_folder(QStringLiteral("position_logs"));
+
+    ui->distance->hide();
+    ui->calories->hide();
+    ui->transport->hide();
+    ui->time->hide();
+    ui->speed->hide();
+    ui->widget_calendar->set_translucent_background();
+}
+
+class_widget_viewer_main::~class_widget_viewer_main()
+{
+    delete ui;
+}
+
+QUrl class_widget_viewer_main::page_url()
+{
+    return QUrl::fromLocalFile(class_program_dir::path() + QStringLiteral("/js_gps/index.html"));
+}
+
+void class_widget_viewer_main::init_viewer()
+{
+    viewer_model* model = viewer_model::get_instance();
+    model->set_bl_interface(bl_interface);
+    model->set_data_path(class_user_dir::data_path());
+    ui->view_gps->load_page(page_url());
+    if (first_load) {
+        first_load = false;
+        start_load(log_location_mode() & ~1);
+    }
+}
+
+int class_widget_viewer_main::log_location_mode()
+{
+    class_config_xml config(QStringLiteral("app_config.xml"));
+    const int location = config.get_value(QStringLiteral("log_location")).toInt();
+    switch (location) {
+    case 0:
+        return 2;
+    case 1:
+        return 1;
+    case 2:
+        return 3;
+    default:
+        return location;
+    }
+}
+
+void class_widget_viewer_main::start_load(int mode)
+{
+    if (load_thread && load_thread->isRunning())
+        load_thread->wait();
+    // The previous load is over: its thread object is not needed any more.
+    if (load_thread)
+        load_thread->deleteLater();
+    load_thread = new class_load_thread(mode, this);
+    auto* notice = new class_message_box_fade(tr("Loading..."), false, this);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    connect(load_thread, &QThread::finished, notice, &QDialog::accept);
+    connect(load_thread, &QThread::finished, this, &class_widget_viewer_main::slot_load_done);
+    if (isVisible())
+        notice->open();
+    load_thread->start(QThread::InheritPriority);
+}
+
+void class_widget_viewer_main::jump_to_today()
+{
+    const QDate today = QDate::currentDate();
+    QMetaObject::invokeMethod(ui->widget_calendar, "slot_set_selected_date", Qt::DirectConnection,
+                              Q_ARG(QDate, today), Q_ARG(QDate, today));
+    slot_filter_date(ui->widget_calendar->get_start_date(), ui->widget_calendar->get_end_date());
+}
+
+void class_widget_viewer_main::slot_load_done()
+{
+    viewer_model* model = viewer_model::get_instance();
+    const int mode = log_location_mode();
+    if (logged_in && !location_changed) {
+        ui->scrollArea->set_model(model);
+        update_calendar_dates();
+        slot_filter_date(ui->widget_calendar->get_start_date(), ui->widget_calendar->get_end_date());
+        class_config_xml config(QStringLiteral("app_config.xml"));
+        if (config.get_value(QStringLiteral("skip_check_popup")).toInt() == 0 && model->has_device_item()) {
+            // The copy-or-move prompt for the device's new logs takes over from here;
+            // until it answers, the lists show the device's logs with the PC's.
+            qCDebug(TD_LOG) << "class_widget_viewer_main::slot_load_done device logs listed";
+            return;
+        }
+    }
+    if (model->has_device_item() && mode == 2)
+        model->remove_device_items();
+    else if (mode == 1)
+        model->remove_pc_items();
+    ui->scrollArea->set_model(model);
+    update_calendar_dates();
+    slot_filter_date(ui->widget_calendar->get_start_date(), ui->widget_calendar->get_end_date());
+    if (!location_changed)
+        jump_to_today();
+    location_changed = false;
+}
+
+void class_widget_viewer_main::slot_login_state_changed(bool ok)
+{
+    if (ok) {
+        if (!logged_in)
+            start_load(log_location_mode() | 1);
+        logged_in = true;
+        return;
+    }
+    // clear_device_items cancels a running file operation before it waits for it: a
+    // worker that waits for the user's answer is woken, never waited for as it waits.
+    viewer_model::get_instance()->clear_device_items();
+    update_calendar_dates();
+    logged_in = false;
+}
+
+void class_widget_viewer_main::slot_device_status_changed(bool connected)
+{
+    if (connected)
+        return;
+    emit signal_device_changed(false);
+    slot_login_state_changed(false);
+}
+
+void class_widget_viewer_main::slot_log_location_changed()
+{
+    int mode = log_location_mode();
+    if (!logged_in)
+        mode &= ~1;
+    location_changed = true;
+    start_load(mode);
+}
+
+void class_widget_viewer_main::slot_filter_date(QDate start, QDate end)
+{
+    emit signal_call_js(QStringLiteral("all_clear"));
+    emit signal_filter_date(start, end);
+    ui->scrollArea->select_all(true);
+    clear_track_statistics();
+}
+
+void class_widget_viewer_main::update_calendar_dates()
+{
+    QList<QDate> dates;
+    for (const position_item& item : viewer_model::get_instance()->get_items()) {
+        const QString start = field_text(item.start_time);
+        dates << QDate(start.mid(0, 4).toInt(), start.mid(4, 2).toInt(), start.mid(6, 2).toInt());
+    }
+    ui->widget_calendar->set_log_dates(dates);
+    ui->widget_calendar->update_cells();
+}
+
+void class_widget_viewer_main::clear_track_statistics()
+{
+    ui->distance->hide();
+    ui->calories->hide();
+    ui->transport->hide();
+    ui->time->hide();
+    ui->speed->hide();
+    statistics_mode = 0;
+    _calories_path.clear();
+}
+
+void class_widget_viewer_main::show_track_statistics()
+{
+    ui->distance->show();
+    ui->calories->show();
+    ui->transport->show();
+    ui->time->show();
+    ui->speed->show();
+}
+
+void class_widget_viewer_main::query_markers_by_tag(const QString& tag, QVariant& out)
+{
+    QString call = js_arguments::call(QStringLiteral("markers_by_tag"), {tag});
+    out = ui->view_gps->evaluate_script(call);
+}
+
+void class_widget_viewer_main::slot_change_skin(int skin_id)
+{
+    class_skin_map skins(this);
+    const QString path = skins.get_path(skin_id, QStringLiteral(TD_SKIN_MODULE),
+                                        QString::fromLatin1(metaObject()->className()), QStringLiteral("qss"),
+                                        QStringLiteral("skin"));
+    class_style_sheet::apply(this, path);
+}
+
+void class_widget_viewer_main::slot_update_device_name(QString name)
+{
+    ui->scrollArea->update_device_name(name);
+}
+
+void class_widget_viewer_main::slot_remove_markers(QString tag, bool with_line)
+{
+    QMap<QString, QVariant> args;
+    args.insert(QStringLiteral("tag"), tag);
+    emit signal_call_js(QStringLiteral("remove_markers"), args);
+    if (with_line)
+        emit signal_call_js(QStringLiteral("remove_polyline"), args);
+}
+
+void class_widget_viewer_main::slot_add_to_js()
+{
+    ui->view_gps->add_to_javascript_window(QStringLiteral("main_windows_obj"));
+}
+
+void class_widget_viewer_main::slot_gps_view_ready(bool ready)
+{
+    if (ready)
+        emit signal_call_js(QStringLiteral("init_gps_view"));
+}
+
+void class_widget_viewer_main::slot_open_url(QUrl url)
+{
+    qCDebug(TD_LOG) << "class_widget_viewer_main::slot_open_url" << url;
+    // Only web links leave the program; a page cannot have files or programs opened.
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        qCWarning(TD_LOG) << "class_widget_viewer_main::slot_open_url refused" << url;
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void class_widget_viewer_main::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!page_ready)
+        ui->view_gps->load_page(page_url());
+}
+
+void class_widget_viewer_main::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
+
+// ---- the page's messages ----------------------------------------------------------
+
+void class_widget_viewer_main::slot_script_call_back(QString name, QMap<QString, QVariant> args)
+{
+    if (name == QLatin1String("OPEN_FOLDER") || name == QLatin1String("OPEN_FACE_BOOK") ||
+        name == QLatin1String("OPEN_TWITTER")) {
+        // Photo matching and posting are not part of this viewer yet.
+    } else if (name == QLatin1String("LOADED")) {
+        if (args.value(QStringLiteral("load")).toBool()) {
+            QMap<QString, QVariant> settings = gps_view::tile_settings();
+            QMap<QString, QVariant> texts;
+            texts.insert(QStringLiteral("photos"), tr("Photos"));
+            texts.insert(QStringLiteral("facebook"), tr("Facebook"));
+            texts.insert(QStringLiteral("twitter"), tr("Twitter"));
+            settings.insert(QStringLiteral("texts"), texts);
+            emit signal_call_js(QStringLiteral("init_gps_view"), settings);
+        } else {
+            page_ready = false;
+        }
+    } else if (name == QLatin1String("GPS_READY")) {
+        load_chked_item();
+        page_ready = true;
+        ui->view_gps->reset_reload_backoff();
+    } else if (name == QLatin1String("OPEN_INFO_WINDOW")) {
+        open_marker_details(args);
+    } else if (name == QLatin1String("ERROR_OCCURRED")) {
+        page_ready = false;
+        // Again after a pause that grows, and not for ever: a page that always fails
+        // would otherwise be loaded again in a tight loop.
+        if (!ui->view_gps->reload_with_backoff(page_url()))
+            qCWarning(TD_LOG) << "class_widget_viewer_main: the map page keeps failing; not loaded again";
+    }
+    qCDebug(TD_LOG) << "class_widget_viewer_main::slot_script_call_back" << name;
+}
+
+QString class_widget_viewer_main::device_name_of(const QString& device_id)
+{
+    viewer_model* model = viewer_model::get_instance();
+    QString name;
+    if (!device_id.isEmpty() && device_id == model->get_current_imei()) {
+        if (!model->get_device_name(name))
+            name.clear();
+        return name;
+    }
+    // The PC copy of that device's control file; the folder only for an IMEI that is
+    // a plain digit string, so the page's text cannot name another file.
+    const QString folder = position_log_name::pc_folder(model->get_data_path(), device_id);
+    if (folder.isEmpty())
+        return name;
+    QFile file(folder + QLatin1Char('/') + QLatin1String(position_log_ctrl::file_name));
+    if (!file.open(QIODevice::ReadOnly))
+        return name;
+    const QByteArray title = position_log_ctrl::read_header(file.read(position_log_ctrl::header_size)).title;
+    const int end = title.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? title : title.left(end));
+}
+
+void class_widget_viewer_main::open_marker_details(QMap<QString, QVariant> info)
+{
+    // Only a marker of a listed log: the dialog's buttons act on that log's path.
+    position_item item;
+    const QString tag = info.value(QStringLiteral("tag")).toString();
+    if (!viewer_model::get_instance()->get_item_by_path(tag, item)) {
+        qCWarning(TD_LOG) << "class_widget_viewer_main: details of a marker of no listed log" << tag;
+        return;
+    }
+    auto* dialog = new gps_marker_browser(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    info.insert(QStringLiteral("device_name"),
+                device_name_of(info.value(QStringLiteral("device_id")).toString()));
+    dialog->set_marker_info(info);
+    dialog->open();
+}
+
+void class_widget_viewer_main::load_chked_item()
+{
+    qCDebug(TD_LOG) << "class_widget_viewer_main::load_chked_item";
+    emit signal_call_js(QStringLiteral("all_clear"));
+    viewer_model* model = viewer_model::get_instance();
+    for (int g = 0; g < ui->scrollArea->group_count(); ++g) {
+        QModelIndexList rows;
+        int list_id = -1;
+        // A group or a row that cannot be read is left out; the others are drawn.
+        if (!ui->scrollArea->get_checked_indexes(g, rows, list_id))
+            continue;
+        for (const QModelIndex& row : rows) {
+            position_item item;
+            if (model->get_item(row, item))
+                add_markers(item, 0, list_id, false);
+        }
+    }
+}
+
+// ---- drawing --------------------------------------------------------------------
+
+QMap<QString, QVariant> class_widget_viewer_main::marker_record(const position_item& item) const
+{
+    const QString path = field_text(item.path);
+    QMap<QString, QVariant> m;
+    m.insert(QStringLiteral("type"), field_text(item.type));
+    m.insert(QStringLiteral("size"),
+             QString::number(static_cast<quint32>(item.size) / static_cast<double>(1024.1f), 'f', 1) +
+                 QLatin1String("KB"));
+    m.insert(QStringLiteral("tag"), path);
+    m.insert(QStringLiteral("name"), path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    m.insert(QStringLiteral("storage"), item.on_device ? tr("Device") : tr("PC"));
+    m.insert(QStringLiteral("device_id"), field_text(item.imei));
+    return m;
+}
+
+namespace {
+
+// "yyyy-MM-dd hh:mm:ss" of a point's time at +09:00, as gps_seconds_to_date_time
+// writes it; whole seconds take the quick way, anything else QDateTime's.
+class marker_dates
+{
+public:
+    QString of(const QString& time)
+    {
+        qint64 ms = 0;
+        if (track_time::point_time_of(time, ms) && track_time::millis_of(ms) == 0) {
+            char text[32];
+            const int n = writer.write(track_time::floor_seconds(ms) + track_time::japan_offset, ' ', text);
+            return QString::fromLatin1(text, n);
+        }
+        return class_gps_info::gps_seconds_to_date_time(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+
+private:
+    track_time::date_time_writer writer;
+};
+
+} // namespace
+
+bool class_widget_viewer_main::add_markers(position_item pos_item, int focus, int list_id, bool auto_fit)
+{
+    qCDebug(TD_LOG) << "class_widget_viewer_main::add_markers list id" << list_id;
+    QString path = field_text(pos_item.path);
+    QByteArray bytes;
+    QString read_path = path; // the model rewrites a device path in place
+    if (!viewer_model::get_instance()->read_log_file(read_path, bytes))
+        return false;
+    class_gps_info info;
+    info.parse(bytes, get_log_kind(path));
+    bytes.clear();
+    if (info.get_status() != 1)
+        return false;
+    const QList<gps_loc> points = info.get_points();
+    log_list_style style;
+    if (!get_list_style(list_id, style))
+        return false;
+    if (points.isEmpty()) {
+        add_track_line(QList<QVariant>(), path, focus, list_id);
+        return true;
+    }
+    const QString folder = class_program_dir::path() + QStringLiteral("/resource/pic/default/viewer/");
+    const QString base = focus == 1 ? style.point_focused : style.point_normal;
+    // The log's markers as the keys they share and one list per key that changes from
+    // point to point: QtWebKit turns a map into a script object at some 30 us a
+    // record, so a log of 100 000 points sent as maps took seconds; the page makes the
+    // records from these lists (see the page's "add_markers").
+    QList<QVariant> lat, lng, date;
+    lat.reserve(points.size());
+    lng.reserve(points.size());
+    date.reserve(points.size());
+    marker_dates dates;
+    for (const gps_loc& p : points) {
+        lat.append(p.latitude.toDouble());
+        lng.append(p.longitude.toDouble());
+        date.append(dates.of(p.time));
+    }
+    QMap<QString, QVariant> batch;
+    batch.insert(QStringLiteral("tag"), path);
+    batch.insert(QStringLiteral("shared"), marker_record(pos_item));
+    batch.insert(QStringLiteral("lat"), lat);
+    batch.insert(QStringLiteral("lng"), lng);
+    batch.insert(QStringLiteral("date"), date);
+    batch.insert(QStringLiteral("marker_icon"),
+                 QList<QVariant>{folder + get_start_icon(base), folder + base, folder + get_end_icon(base)});
+    batch.insert(QStringLiteral("auto_fit"), auto_fit);
+    emit signal_call_js(QStringLiteral("add_markers"), batch);
+
+    QMap<QString, QVariant> line;
+    if (!line_args(list_id, focus, path, line))
+        return true;
+    line.insert(QStringLiteral("lat"), lat);
+    line.insert(QStringLiteral("lng"), lng);
+    emit signal_call_js(QStringLiteral("add_polyline"), line);
+    return true;
+}
+
+bool class_widget_viewer_main::line_args(int list_id, int focus, const QString& tag,
+                                         QMap<QString, QVariant>& line)
+{
+    log_list_style style;
+    if (!get_list_style(list_id, style))
+        return false;
+    line.insert(QStringLiteral("tag"), tag);
+    line.insert(QStringLiteral("color"), focus == 1 ? style.colour_dark : style.colour_light);
+    return true;
+}
+
+void class_widget_viewer_main::send_markers(const QString& tag, const QList<QVariant>& records)
+{
+    if (records.isEmpty())
+        return;
+    // The records of one log in one call: the page adds them as one "add_marker" each,
+    // without a crossing of the bridge for every point.
+    QMap<QString, QVariant> batch;
+    batch.insert(QStringLiteral("tag"), tag);
+    batch.insert(QStringLiteral("records"), records);
+    emit signal_call_js(QStringLiteral("add_markers"), batch);
+}
+
+void class_widget_viewer_main::add_track_line(const QList<QVariant>& markers, const QString& tag, int focus,
+                                              int list_id)
+{
+    QMap<QString, QVariant> line;
+    if (!line_args(list_id, focus, tag, line))
+        return;
+    line.insert(QStringLiteral("latlng"), markers);
+    emit signal_call_js(QStringLiteral("add_polyline"), line);
+}
+
+void class_widget_viewer_main::add_markers(const QVariant& markers_list, int icon_state, bool pan)
+{
+    qCDebug(TD_LOG) << "class_widget_viewer_main::add_markers again, icon state" << icon_state;
+    const QList<QVariant> records = markers_list.toList();
+    const int last = records.size() - 1;
+    bool first = true;
+    // A record without a usable picture ends the redraw: those before it are sent.
+    QList<QVariant> again;
+    QString tag;
+    for (int i = 0; i < records.size(); ++i) {
+        QMap<QString, QVariant> record = records.at(i).toMap();
+        if (tag.isEmpty())
+            tag = record.value(QStringLiteral("tag")).toString();
+        const QString icon = record.value(QStringLiteral("marker_icon")).toString();
+        if (icon.isEmpty())
+            break;
+        // The picture's file name after the folder, whichever separator it uses.
+        const int cut = qMax(icon.lastIndexOf(QLatin1Char('/')), icon.lastIndexOf(QLatin1Char('\\')));
+        const QString name = icon.mid(cut + 1);
+        if (name.isEmpty() || !name.contains(QLatin1String(".png")))
+            break;
+        const QString new_name = i == last
+                                     ? get_end_icon(name)
+                                     : (i > 0 ? get_marker_icon(name, icon_state) : get_start_icon(name));
+        record.insert(QStringLiteral("marker_icon"), icon.left(cut + 1) + new_name);
+        if (first && pan) {
+            record.insert(QStringLiteral("pan_to"), QVariant());
+            first = false;
+        }
+        again.append(record);
+    }
+    send_markers(tag, again);
+}
+
+void class_widget_viewer_main::redraw_as(const position_item& item, int icon_state, bool pan)
+{
+    const QString path = field_text(item.path);
+    QVariant markers;
+    query_markers_by_tag(path, markers);
+    if (markers.toList().isEmpty())
+        return;
+    slot_remove_markers(path, false);
+    add_markers(markers, icon_state, pan);
+}
+
+void class_widget_viewer_main::slot_item_clicked(QModelIndex current, QModelIndex previous)
+{
+    qCDebug(TD_LOG) << "class_widget_viewer_main::slot_item_clicked" << current.row() << previous.row();
+    clear_track_statistics();
+    viewer_model* model = viewer_model::get_instance();
+    position_item item;
+    if (model->get_item(current, item))
+        redraw_as(item, MARKER_FOCUSED, true);
+    if (previous.row() == current.row())
+        return;
+    position_item before;
+    if (model->get_item(previous, before))
+        redraw_as(before, MARKER_NORMAL, false);
+}
+
+void class_widget_viewer_main::slot_item_index_checked(QModelIndex index, bool checked, int list_id,
+                                                       QModelIndex previous, bool by_user)
+{
+    qCDebug(TD_LOG) << "class_widget_viewer_main::slot_item_index_checked" << index.row() << checked
+                    << list_id;
+    qCDebug(TD_LOG) << "class_widget_viewer_main::slot_item_index_checked previous" << previous.row()
+                    << by_user;
+    viewer_model* model = viewer_model::get_instance();
+    position_item item;
+    if (model->get_item(index, item)) {
+        const QString path = field_text(item.path);
+        if (checked && !by_user) {
+            add_markers(item, 0, list_id, false);
+            return;
+        }
+        if (checked) {
+            add_markers(item, 1, list_id, true);
+        } else {
+            slot_remove_markers(path, true);
+            QString key = path;
+            if (is_device_path(path))
+                key += field_text(item.imei);
+            if (by_user || key == _calories_path)
+                clear_track_statistics();
+            if (!by_user)
+                return;
+        }
+    } else if (!by_user) {
+        return;
+    }
+    if (previous.row() == index.row())
+        return;
+    position_item before;
+    if (model->get_item(previous, before))
+        redraw_as(before, MARKER_NORMAL, false);
+}

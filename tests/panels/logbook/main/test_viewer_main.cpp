@@ -1,0 +1,355 @@
+// The viewer window with the real map page: readiness, drawing the checked logs, a
+// click on a marker reaching the details dialog, links, reloads, and a logout while a
+// file operation waits for the user.
+#include "gps_marker_browser.h"
+#include "viewer_fixture.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMutex>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QWaitCondition>
+
+using viewer_test::fixture;
+
+namespace {
+
+const QDate day(2024, 5, 1);
+
+QDateTime at(int hour, int minute = 0)
+{
+    return QDateTime(day, QTime(hour, minute));
+}
+
+QStringList icon_names(const QList<QVariantMap>& records)
+{
+    QStringList out;
+    for (const QVariantMap& r : records)
+        out << r.value(QStringLiteral("marker_icon")).toString().section(QLatin1Char('/'), -1);
+    return out;
+}
+
+} // namespace
+
+TEST_F(fixture, the_page_gets_ready_and_draws_the_logs_of_the_chosen_day)
+{
+    add_log(QStringLiteral("CopCmd"), at(9), 120, QStringLiteral("kml"));
+    add_log(QStringLiteral("DurIdo"), at(13), 80, QStringLiteral("gpx"), nullptr, 35.70, 139.70);
+    add_log(QStringLiteral("CopCmd"), day.addDays(1).startOfDay().addSecs(3600), 10, QStringLiteral("kml"));
+    open_viewer();
+    EXPECT_EQ(viewer_model::get_instance()->rowCount(), 3);
+    // The first load jumps to today: none of these logs.
+    EXPECT_EQ(state().value(QStringLiteral("logs")).toInt(), 0);
+
+    show_day(day);
+    QVariantMap s = state();
+    EXPECT_EQ(s.value(QStringLiteral("logs")).toInt(), 2);
+    EXPECT_EQ(s.value(QStringLiteral("markers")).toInt(), 200);
+    EXPECT_EQ(s.value(QStringLiteral("lines")).toInt(), 2);
+    ASSERT_EQ(sent(QStringLiteral("all_clear")).size(), 1);
+    ASSERT_EQ(sent(QStringLiteral("add_polyline")).size(), 2);
+
+    // "GPS_READY" again (a page loaded anew): cleared, and the checked logs drawn again.
+    calls->clear();
+    viewer->slot_script_call_back(QStringLiteral("GPS_READY"), {});
+    EXPECT_EQ(sent(QStringLiteral("all_clear")).size(), 1);
+    EXPECT_EQ(sent_markers().size(), 200);
+    EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 200);
+}
+
+TEST_F(fixture, a_log_is_sent_as_one_record_per_point_and_a_line_in_its_group_colours)
+{
+    const QString path = add_log(QStringLiteral("CopCmd"), at(10), 3, QStringLiteral("kml"));
+    open_viewer();
+    show_day(day);
+    const QList<QVariantMap> markers = sent_markers();
+    ASSERT_EQ(markers.size(), 3);
+    // The PC's group is the first: style 1, drawn by the lists (not focused).
+    EXPECT_EQ(icon_names(markers),
+              QStringList({"log_point_1_start.png", "log_point_1_normal.png", "log_point_1_end.png"}));
+    const QVariantMap& first = markers.first();
+    EXPECT_EQ(first.value(QStringLiteral("date")).toString(), QStringLiteral("2024-05-01 10:00:00"));
+    EXPECT_EQ(first.value(QStringLiteral("type")).toString(), QStringLiteral("CopCmd"));
+    EXPECT_EQ(first.value(QStringLiteral("tag")).toString(), path);
+    EXPECT_EQ(first.value(QStringLiteral("name")).toString(), path.section(QLatin1Char('/'), -1));
+    EXPECT_EQ(first.value(QStringLiteral("storage")).toString(), QStringLiteral("PC"));
+    EXPECT_EQ(first.value(QStringLiteral("device_id")).toString(), QLatin1String(viewer_test::imei));
+    EXPECT_NEAR(first.value(QStringLiteral("lat")).toDouble(), 35.68, 1e-6);
+    EXPECT_TRUE(QFile::exists(first.value(QStringLiteral("marker_icon")).toString()));
+    const QFileInfo file(path);
+    EXPECT_EQ(first.value(QStringLiteral("size")).toString(),
+              QString::number(file.size() / double(1024.1f), 'f', 1) + QStringLiteral("KB"));
+    EXPECT_FALSE(markers.last().contains(QStringLiteral("auto_fit")));
+    const QList<QVariantMap> lines = sent(QStringLiteral("add_polyline"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first().value(QStringLiteral("color")).toString(), QStringLiteral("#8FE6FF"));
+    EXPECT_EQ(lines.first().value(QStringLiteral("lat")).toList().size(), 3);
+    EXPECT_EQ(lines.first().value(QStringLiteral("lng")).toList().size(), 3);
+
+    // Drawn by the user: focused icons, the darker line, fitted to the track.
+    position_item item;
+    ASSERT_TRUE(viewer_model::get_instance()->get_item_by_path(path, item));
+    calls->clear();
+    EXPECT_TRUE(viewer->add_markers(item, 1, 2, true));
+    EXPECT_EQ(icon_names(sent_markers()),
+              QStringList({"log_point_3_start.png", "log_point_3_focused.png", "log_point_3_end.png"}));
+    EXPECT_TRUE(sent_markers().last().contains(QStringLiteral("auto_fit")));
+    EXPECT_EQ(sent(QStringLiteral("add_polyline")).last().value(QStringLiteral("color")).toString(),
+              QStringLiteral("#3DB413"));
+    // No style for a negative list id: nothing sent.
+    calls->clear();
+    EXPECT_FALSE(viewer->add_markers(item, 0, -1, false));
+    EXPECT_TRUE(calls->isEmpty());
+}
+
+TEST_F(fixture, an_unreadable_log_does_not_keep_the_others_off_the_map)
+{
+    const QByteArray broken = "<kml><Document><coordinates>not a track";
+    add_log(QStringLiteral("CopCmd"), at(8), 5, QStringLiteral("kml"), &broken);
+    const QString gone = add_log(QStringLiteral("CopCmd"), at(8, 30), 5, QStringLiteral("kml"));
+    add_log(QStringLiteral("DurIdo"), at(11), 7, QStringLiteral("kml"));
+    add_log(QStringLiteral("SipCmd"), at(12), 4, QStringLiteral("nmea"));
+    open_viewer();
+    // One log vanishes from the disk after it was listed.
+    ASSERT_TRUE(QFile::remove(gone));
+    show_day(day);
+    const QVariantMap s = state();
+    EXPECT_EQ(s.value(QStringLiteral("logs")).toInt(), 2);
+    EXPECT_EQ(s.value(QStringLiteral("markers")).toInt(), 11);
+    calls->clear();
+    viewer->load_chked_item();
+    EXPECT_EQ(sent(QStringLiteral("add_polyline")).size(), 2);
+}
+
+TEST_F(fixture, a_click_on_a_marker_opens_its_details)
+{
+    const QString path = add_log(QStringLiteral("CopCmd"), at(9), 30, QStringLiteral("kml"));
+    open_viewer();
+    position_item item;
+    ASSERT_TRUE(viewer_model::get_instance()->get_item_by_path(path, item));
+    viewer->add_markers(item, 1, 0, true);
+    QTest::qWait(300); // the marker pictures load
+    const QString last_date = QStringLiteral("2024-05-01 09:04:50");
+    QVariant answer;
+    viewer->query_markers_by_tag(path, answer);
+    const QVariantMap end = answer.toList().last().toMap();
+    ASSERT_EQ(end.value(QStringLiteral("date")).toString(), last_date);
+    const QVariantMap p = eval(QStringLiteral("td_map_point(%1,%2)")
+                                   .arg(end.value(QStringLiteral("lat")).toDouble(), 0, 'f', 7)
+                                   .arg(end.value(QStringLiteral("lng")).toDouble(), 0, 'f', 7))
+                              .toMap();
+    const QPoint on_view(qRound(p.value(QStringLiteral("x")).toDouble()),
+                         qRound(p.value(QStringLiteral("y")).toDouble()));
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, on_view);
+    gps_marker_browser* dialog = nullptr;
+    ASSERT_TRUE(td_test::pump_until(
+        [&]() {
+            return (dialog = viewer->findChild<gps_marker_browser*>()) != nullptr && dialog->isVisible();
+        },
+        3000));
+    auto text = [&](const char* name) { return dialog->findChild<QLabel*>(QLatin1String(name))->text(); };
+    EXPECT_EQ(text("label_date"), last_date);
+    EXPECT_EQ(text("label_type"), QStringLiteral("CopCmd"));
+    EXPECT_EQ(text("label_name"), path.section(QLatin1Char('/'), -1));
+    EXPECT_EQ(text("label_storage"), QStringLiteral("PC"));
+    // The device's name from the PC copy of its control file.
+    EXPECT_EQ(text("label_device_name"), QStringLiteral("Taro's Roamlet"));
+    EXPECT_FALSE(dialog->findChild<QPushButton*>(QStringLiteral("btn_copy"))->isEnabled());
+    EXPECT_FALSE(dialog->findChild<QPushButton*>(QStringLiteral("btn_move"))->isEnabled());
+    EXPECT_TRUE(dialog->findChild<QPushButton*>(QStringLiteral("btn_convert"))->isEnabled());
+    EXPECT_TRUE(dialog->isModal());
+    QPointer<gps_marker_browser> alive(dialog);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btn_ok")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()) << "the dialog deletes itself";
+}
+
+TEST_F(fixture, details_are_refused_for_a_marker_of_no_listed_log_and_an_imei_is_no_path)
+{
+    const QString path = add_log(QStringLiteral("CopCmd"), at(9), 3, QStringLiteral("kml"));
+    open_viewer();
+    QMap<QString, QVariant> info;
+    info.insert(QStringLiteral("tag"), QStringLiteral("/etc/passwd"));
+    info.insert(QStringLiteral("type"), QStringLiteral("CopCmd"));
+    viewer->slot_script_call_back(QStringLiteral("OPEN_INFO_WINDOW"), info);
+    EXPECT_EQ(viewer->findChild<gps_marker_browser*>(), nullptr);
+
+    // A listed log whose device id tries to leave the logs' folder: no name is read.
+    QDir(data.path()).mkpath(QStringLiteral("trail_desk/x"));
+    QFile planted(data.path() + QStringLiteral("/trail_desk/x/__position_log_ctrl.ctrl"));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write(QByteArray(54, '\0') + "planted" + QByteArray(118, '\0'));
+    planted.close();
+    info.insert(QStringLiteral("tag"), path);
+    info.insert(QStringLiteral("device_id"), QStringLiteral("../x"));
+    viewer->slot_script_call_back(QStringLiteral("OPEN_INFO_WINDOW"), info);
+    auto* dialog = viewer->findChild<gps_marker_browser*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("label_device_name"))->text(), QString());
+    dialog->accept();
+}
+
+TEST_F(fixture, unchecking_and_clicking_redraw_the_right_log)
+{
+    const QString a = add_log(QStringLiteral("CopCmd"), at(9), 4, QStringLiteral("kml"));
+    const QString b = add_log(QStringLiteral("DurIdo"), at(12), 3, QStringLiteral("kml"));
+    open_viewer();
+    show_day(day);
+    viewer_model* model = viewer_model::get_instance();
+    auto index_of = [&](const QString& path) {
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (field_text(model->get_item_at(r).path) == path)
+                return model->index(r, 0);
+        return QModelIndex();
+    };
+    // A click on b: its markers again, focused, the view moved to its first one; a's stay.
+    calls->clear();
+    viewer->slot_item_clicked(index_of(b), QModelIndex());
+    QList<QVariantMap> again = sent_markers();
+    ASSERT_EQ(again.size(), 3);
+    EXPECT_EQ(icon_names(again),
+              QStringList({"log_point_1_start.png", "log_point_1_focused.png", "log_point_1_end.png"}));
+    EXPECT_TRUE(again.first().contains(QStringLiteral("pan_to")));
+    EXPECT_EQ(sent(QStringLiteral("remove_markers")).size(), 1);
+    EXPECT_TRUE(sent(QStringLiteral("remove_polyline")).isEmpty());
+    EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 7);
+
+    // Then a click on a: a focused, b back to normal.
+    calls->clear();
+    viewer->slot_item_clicked(index_of(a), index_of(b));
+    again = sent_markers();
+    ASSERT_EQ(again.size(), 7);
+    EXPECT_EQ(icon_names(again.mid(4)),
+              QStringList({"log_point_1_start.png", "log_point_1_normal.png", "log_point_1_end.png"}));
+
+    // The user unchecks a: its markers and its line go.
+    calls->clear();
+    viewer->slot_item_index_checked(index_of(a), false, 0, index_of(a), true);
+    EXPECT_EQ(sent(QStringLiteral("remove_markers")).size(), 1);
+    EXPECT_EQ(sent(QStringLiteral("remove_polyline")).size(), 1);
+    const QVariantMap s = state();
+    EXPECT_EQ(s.value(QStringLiteral("logs")).toInt(), 1);
+    EXPECT_EQ(s.value(QStringLiteral("markers")).toInt(), 3);
+}
+
+TEST_F(fixture, a_failing_page_is_loaded_again_with_pauses_and_not_for_ever)
+{
+    logs_expected = false;
+    open_viewer();
+    view()->set_reload_policy(30, 3);
+    int loads = 0;
+    QObject::connect(view(), &QWebView::loadStarted, [&]() { ++loads; });
+    for (int i = 0; i < 6; ++i) {
+        viewer->slot_script_call_back(QStringLiteral("ERROR_OCCURRED"), {});
+        EXPECT_FALSE(viewer->is_page_ready());
+        QTest::qWait(30 << qMin(i, 3));
+        td_test::pump_until([&]() { return viewer->is_page_ready(); }, 1000);
+    }
+    EXPECT_GE(loads, 1);
+    EXPECT_LE(loads, 6);
+    // Each load that succeeds resets the back-off, so loads go on as long as the page
+    // recovers; a page that never comes back stops after three.
+    view()->set_reload_policy(30, 3);
+    view()->reset_reload_backoff();
+    loads = 0;
+    for (int i = 0; i < 8; ++i) {
+        viewer->slot_script_call_back(QStringLiteral("ERROR_OCCURRED"), {});
+        QCoreApplication::processEvents();
+    }
+    td_test::pump_until([&]() { return loads >= 1; }, 2000);
+    QTest::qWait(100);
+    EXPECT_EQ(loads, 1) << "one pending reload, however often the page fails meanwhile";
+}
+
+namespace {
+
+class url_recorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+} // namespace
+
+TEST_F(fixture, only_web_links_are_opened)
+{
+    logs_expected = false;
+    open_viewer();
+    url_recorder handler;
+    for (const char* scheme : {"http", "https", "file", "ftp", "mailto", "javascript"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &handler, "open");
+    for (const char* link :
+         {"https://www.openstreetmap.org/copyright", "http://leafletjs.com/", "file:///etc/passwd",
+          "ftp://example.org/x", "mailto:someone@example.org", "javascript:alert(1)"})
+        viewer->slot_open_url(QUrl(QLatin1String(link)));
+    for (const char* scheme : {"http", "https", "file", "ftp", "mailto", "javascript"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    EXPECT_EQ(handler.opened, QList<QUrl>({QUrl(QStringLiteral("https://www.openstreetmap.org/copyright")),
+                                           QUrl(QStringLiteral("http://leafletjs.com/"))}));
+}
+
+namespace {
+
+// A file operation that stops to ask the user about an existing file, as the copy
+// worker does, until slot_cancel answers for the user.
+class asking_worker : public QThread
+{
+    Q_OBJECT
+public:
+    QMutex mutex;
+    QWaitCondition answered;
+    bool waiting = false;
+    int answer = -2;
+public slots:
+    void slot_cancel()
+    {
+        QMutexLocker lock(&mutex);
+        answer = 0;
+        answered.wakeAll();
+    }
+
+protected:
+    void run() override
+    {
+        QMutexLocker lock(&mutex);
+        waiting = true;
+        while (answer == -2)
+            answered.wait(&mutex);
+        waiting = false;
+    }
+};
+
+} // namespace
+
+TEST_F(fixture, a_logout_while_a_worker_waits_for_the_user_ends_without_deadlock)
+{
+    logs_expected = false;
+    open_viewer();
+    viewer->slot_login_state_changed(true);
+    viewer_model* model = viewer_model::get_instance();
+    asking_worker worker;
+    model->set_operation_thread(&worker);
+    QObject::connect(model, &viewer_model::signal_cancel_clicked, &worker, &asking_worker::slot_cancel,
+                     Qt::DirectConnection);
+    worker.start();
+    ASSERT_TRUE(td_test::pump_until(
+        [&]() {
+            QMutexLocker l(&worker.mutex);
+            return worker.waiting;
+        },
+        3000));
+    // The device goes away while the question is open.
+    viewer->slot_device_status_changed(false);
+    EXPECT_TRUE(worker.isFinished());
+    EXPECT_EQ(worker.answer, 0);
+    EXPECT_FALSE(viewer->is_logged_in());
+    model->set_operation_thread(nullptr);
+}
+
+#include "test_viewer_main.moc"
