@@ -32,8 +32,8 @@ done
 
 babel_out() { [ "$1" = kml ] && echo "kml,points=0" || echo "$1"; }
 # Our KML repeats each point as a timed placemark for other programs; GPSBabel reads those
-# as waypoints, and its NMEA writer takes minutes over 100 000 of them: it reads the track.
-babel_what() { [ "$1" = kml ] && echo "-t" || true; }
+# as waypoints, and its NMEA writer takes minutes over 100 000 of them: it drops them.
+babel_filter() { [ "$1" = kml ] && echo "-x nuketypes,waypoints" || true; }
 points() { "$tool" --stats "$1" | awk '{ print $2 }'; }
 
 printf '\n%-12s %10s %10s %8s %12s\n' "pair" "ours ms" "gpsbabel" "ratio" "points o/g"
@@ -41,7 +41,7 @@ for from in kml gpx nmea; do
     for to in kml gpx nmea; do
         hyperfine -N --warmup 1 --runs "$runs" --export-csv "$work/r.csv" \
             -n ours "$tool $work/track.$from $work/ours.$to" \
-            -n gpsbabel "gpsbabel $(babel_what "$from") -i $from -f $work/track.$from -o $(babel_out "$to") -F $work/babel.$to" \
+            -n gpsbabel "gpsbabel -i $from -f $work/track.$from $(babel_filter "$from") -o $(babel_out "$to") -F $work/babel.$to" \
             >/dev/null 2>&1
         ours=$(awk -F, '$1 == "ours" { print $2 * 1000 }' "$work/r.csv")
         babel=$(awk -F, '$1 == "gpsbabel" { print $2 * 1000 }' "$work/r.csv")

@@ -29,6 +29,14 @@ namespace {
 
 const QString kml_namespace = QStringLiteral("http://www.opengis.net/kml/2.2");
 
+// An element name of known length: the handler compares several per element, and a
+// length that differs answers at once.
+template <int N>
+constexpr QLatin1String name(const char (&text)[N])
+{
+    return QLatin1String(text, N - 1);
+}
+
 enum tag
 {
     tag_none = -1,
@@ -46,11 +54,12 @@ enum tag
 
 tag tag_of(const class_xml_event& e)
 {
-    static const char* const names[tag_count] = {"name",       "description", "color",
-                                                 "width",      "styleUrl",    "extrude",
-                                                 "tessellate", "coordinates", "KTQPositioningTime"};
+    static const QLatin1String names[tag_count] = {
+        name("name"),       name("description"), name("color"),
+        name("width"),      name("styleUrl"),    name("extrude"),
+        name("tessellate"), name("coordinates"), name("KTQPositioningTime")};
     for (int i = 0; i < tag_count; ++i)
-        if (e.name_is(QLatin1String(names[i])))
+        if (e.name_is(names[i]))
             return tag(i);
     return tag_none;
 }
@@ -69,15 +78,15 @@ enum parent_kind
 
 parent_kind parent_kind_of(const class_xml_event& e)
 {
-    if (e.name_is(QLatin1String("Placemark")))
+    if (e.name_is(name("Placemark")))
         return parent_placemark;
-    if (e.name_is(QLatin1String("TimeStamp")))
+    if (e.name_is(name("TimeStamp")))
         return parent_time_stamp;
-    if (e.name_is(QLatin1String("Document")))
+    if (e.name_is(name("Document")))
         return parent_document;
-    if (e.name_is(QLatin1String("LineStyle")))
+    if (e.name_is(name("LineStyle")))
         return parent_line_style;
-    if (e.name_is(QLatin1String("PolyStyle")))
+    if (e.name_is(name("PolyStyle")))
         return parent_poly_style;
     return parent_none;
 }
@@ -573,7 +582,7 @@ public:
                     geometries.append(g);
                 }
             }
-        } else if (t == tag_none && e.name_is(QLatin1String("Style"))) {
+        } else if (t == tag_none && e.name_is(name("Style"))) {
             if (++style_count == 1) {
                 style_has_id = e.has_attribute(QLatin1String("id"));
                 style_id = e.attribute(QLatin1String("id"));
@@ -581,7 +590,7 @@ public:
         } else if (kind == parent_placemark) {
             own_placemark = placemark_when.size();
             placemark_when.append(QByteArray());
-        } else if (e.name_is(QLatin1String("gx:Track")) || e.name_is(QLatin1String("Track"))) {
+        } else if (e.name_is(name("gx:Track")) || e.name_is(name("Track"))) {
             ++tracks;
             geometry g;
             g.track = true;
@@ -590,15 +599,15 @@ public:
             _track = geometries.size() - 1;
             _track_depth = _names.size() + 1;
         } else if (_track >= 0 && _names.size() == _track_depth) {
-            if (e.name_is(QLatin1String("when"))) {
+            if (e.name_is(name("when"))) {
                 geometries[_track].whens.append(QByteArray());
                 begin_collect(&geometries[_track].whens.last());
-            } else if (e.name_is(QLatin1String("gx:coord")) || e.name_is(QLatin1String("coord"))) {
+            } else if (e.name_is(name("gx:coord")) || e.name_is(name("coord"))) {
                 geometries[_track].coords.append(QByteArray());
                 begin_collect(&geometries[_track].coords.last());
             }
         } else if (placemark >= 0 && !_names.isEmpty() && _names.last() == parent_time_stamp &&
-                   records[tag_time].count == 0 && e.name_is(QLatin1String("when"))) {
+                   records[tag_time].count == 0 && e.name_is(name("when"))) {
             // Not once the system's own times were seen: its TimeStamps repeat them.
             begin_collect(&placemark_when[placemark]);
         }
@@ -841,16 +850,14 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
     w.end_element();
 
     // Each point again as a placemark with the standard TimeStamp, so that other
-    // programs read the times too; our reader takes the path above only.
-    const int indent = w.child_indent();
-    const QByteArray outer(indent, ' ');
-    const QByteArray inner(indent + 3, ' ');
-    const QByteArray innermost(indent + 6, ' ');
-    const QByteArray place_start = outer + "<Placemark>\n";
-    const QByteArray stamp_start = inner + "<TimeStamp>\n" + innermost + "<when>";
-    const QByteArray stamp_end = "</when>\n" + inner + "</TimeStamp>\n";
-    const QByteArray point_start = inner + "<Point>\n" + innermost + "<coordinates>";
-    const QByteArray point_end = "</coordinates>\n" + inner + "</Point>\n" + outer + "</Placemark>\n";
+    // programs read the times too; our reader takes the path above only. One line
+    // each: they are as many as the points.
+    const QByteArray outer(w.child_indent(), ' ');
+    const QByteArray place_start = outer + "<Placemark>";
+    const QByteArray stamp_start = "<TimeStamp><when>";
+    const QByteArray stamp_end = "</when></TimeStamp>";
+    const QByteArray point_start = "<Point><coordinates>";
+    const QByteArray point_end = "</coordinates></Point></Placemark>\n";
     const auto put = [&w](const QByteArray& piece) { w.ascii(piece.constData(), piece.size()); };
     for (int i = 0; i < n; ++i) {
         put(place_start);

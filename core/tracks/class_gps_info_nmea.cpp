@@ -160,22 +160,30 @@ qint64 rmc_date(field d)
     return track_time::days_from_civil(century(yy) + yy, mo, dd);
 }
 
-// A coordinate field in NMEA form as degrees with 15 decimals; empty when the field
-// holds no number or one beyond limit degrees.
-QString coordinate(const field& value, const field& hemisphere, const char* negative, double limit)
+// A coordinate field in NMEA form as degrees; false when the field holds no number or
+// one beyond limit degrees.
+bool coordinate(const field& value, const field& hemisphere, const char* negative, double limit, double& out)
 {
     if (value.empty() || hemisphere.empty())
-        return QString();
+        return false;
     bool ok = false;
     double v = track_number::to_double(value.p, value.n, &ok);
     if (!ok || !std::isfinite(v))
-        return QString();
+        return false;
     if (hemisphere.is(negative))
         v = -v;
     class_gps_info::nmea_to_degrees(v);
     if (!(v >= -limit && v <= limit))
-        return QString();
-    return track_number::fixed(v, 15);
+        return false;
+    out = v;
+    return true;
+}
+
+// Both coordinates of a sentence, or false.
+bool position(const fields& f, int at_lat, double& lon, double& lat)
+{
+    return coordinate(at(f, at_lat + 2), at(f, at_lat + 3), "W", 180, lon) &&
+           coordinate(at(f, at_lat), at(f, at_lat + 1), "S", 90, lat);
 }
 
 // The talkers of satellite receivers: GPS, any mix, GLONASS, Galileo, BeiDou (both
@@ -197,8 +205,9 @@ struct nmea_fix
     qint64 day_ms = -1;  // their time of day, -1 when unreadable
     qint64 day = no_day; // their date, from RMC or ZDA
     bool anchor = false; // a date without a position (ZDA)
-    QString longitude;
-    QString latitude;
+    bool placed = false; // whether it has a position
+    double longitude = 0;
+    double latitude = 0;
     QString altitude;
 };
 
@@ -228,17 +237,16 @@ public:
             if (day != no_day)
                 _fix.day = day;
             // RMC's position counts over GGA's; both are the same fix.
-            const QString lon = coordinate(at(f, 5), at(f, 6), "W", 180);
-            const QString lat = coordinate(at(f, 3), at(f, 4), "S", 90);
-            if (!lon.isEmpty() && !lat.isEmpty()) {
+            double lon = 0;
+            double lat = 0;
+            if (position(f, 3, lon, lat)) {
                 _fix.longitude = lon;
                 _fix.latitude = lat;
+                _fix.placed = true;
             }
         } else if (std::strcmp(type, "GGA") == 0) {
-            if (_fix.longitude.isEmpty() || _fix.latitude.isEmpty()) {
-                _fix.longitude = coordinate(at(f, 4), at(f, 5), "W", 180);
-                _fix.latitude = coordinate(at(f, 2), at(f, 3), "S", 90);
-            }
+            if (!_fix.placed)
+                _fix.placed = position(f, 2, _fix.longitude, _fix.latitude);
             const field alt = at(f, 9);
             if (!alt.empty())
                 _fix.altitude = alt.text();
@@ -260,15 +268,15 @@ public:
         out.reserve(out.size() + _fixes.size());
         for (nmea_fix& x : _fixes) {
             // The coordinates were checked when they were read.
-            if (x.longitude.isEmpty() || x.latitude.isEmpty())
+            if (!x.placed)
                 continue;
             out.append(gps_loc());
             gps_loc& p = out.last();
             // A time of day without a date anywhere in the log is no time.
             if (x.day_ms >= 0 && x.day != no_day)
                 p.time = track_time::point_time_text(x.day * 86400000 + x.day_ms);
-            p.longitude = std::move(x.longitude);
-            p.latitude = std::move(x.latitude);
+            p.longitude = track_number::fixed(x.longitude, 15);
+            p.latitude = track_number::fixed(x.latitude, 15);
             p.altitude = x.altitude.isEmpty() ? QStringLiteral("0") : std::move(x.altitude);
         }
     }
@@ -290,7 +298,7 @@ private:
         _open = false;
         if (_fix.anchor && _fix.kinds != 4)
             _fix.anchor = false;
-        if (_fix.longitude.isEmpty() && !_fix.anchor)
+        if (!_fix.placed && !_fix.anchor)
             return;
         _fixes.push_back(std::move(_fix));
     }

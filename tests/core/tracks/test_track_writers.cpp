@@ -77,24 +77,12 @@ TEST(track_writers, write_each_format_field_by_field)
     QByteArray kml = track_test::kml_path_document("139.7671,35.6812,40\n135.4959,34.7025,\n",
                                                    "1980-01-06T09:00:00+09:00,\n"
                                                    "1980-01-06T10:00:00+09:00,\n");
-    kml.replace("   </Document>\n", R"(      <Placemark>
-         <TimeStamp>
-            <when>1980-01-06T09:00:00+09:00</when>
-         </TimeStamp>
-         <Point>
-            <coordinates>139.7671,35.6812,40</coordinates>
-         </Point>
-      </Placemark>
-      <Placemark>
-         <TimeStamp>
-            <when>1980-01-06T10:00:00+09:00</when>
-         </TimeStamp>
-         <Point>
-            <coordinates>135.4959,34.7025,</coordinates>
-         </Point>
-      </Placemark>
-   </Document>
-)");
+    kml.replace("   </Document>\n",
+                "      <Placemark><TimeStamp><when>1980-01-06T09:00:00+09:00</when></TimeStamp>"
+                "<Point><coordinates>139.7671,35.6812,40</coordinates></Point></Placemark>\n"
+                "      <Placemark><TimeStamp><when>1980-01-06T10:00:00+09:00</when></TimeStamp>"
+                "<Point><coordinates>135.4959,34.7025,</coordinates></Point></Placemark>\n"
+                "   </Document>\n");
     EXPECT_EQ(info.build_kml(), kml);
     EXPECT_EQ(info.build_gpx(), QByteArray(gpx_file));
     EXPECT_EQ(info.build_nmea(), QByteArray(nmea_file));
