@@ -30,6 +30,9 @@ public:
     void reply_with(const QByteArray& body) { replies.append(header() + body); }
     // An indication frame sent after the answer, delay_ms later.
     void indicate(const QByteArray& packet, int delay_ms = 0) { indications.append({packet, delay_ms}); }
+    // The device works this long before it answers (a full reset); answers
+    // queued behind it wait too.
+    int reply_delay_ms = 0;
 
     struct indication
     {

@@ -214,7 +214,7 @@ void class_emulator_engine::on_diag_bytes(const QByteArray& bytes)
 void class_emulator_engine::answer_diag(const QByteArray& packet)
 {
     class_emulator_misbehaviour m;
-    const bool misbehaving = take_misbehaviour(class_emulator_misbehaviour::PORT_DIAG, packet, m);
+    bool misbehaving = take_misbehaviour(class_emulator_misbehaviour::PORT_DIAG, packet, m);
     if (misbehaving && m.no_answer)
         return;
 
@@ -234,6 +234,11 @@ void class_emulator_engine::answer_diag(const QByteArray& packet)
     for (const QByteArray& reply : qAsConst(ctx.replies))
         wire += (misbehaving && m.bad_check) ? class_emulator_codec::frame_with_bad_check(reply)
                                              : class_emulator_codec::frame(reply);
+    if (ctx.reply_delay_ms > 0) {
+        // The device's own working time comes on top of any lateness asked for.
+        m.delay_ms += ctx.reply_delay_ms;
+        misbehaving = true;
+    }
     write_answer(m_diag.get(), wire, misbehaving ? &m : nullptr);
     for (const auto& indication : qAsConst(ctx.indications))
         m_diag->write(class_emulator_codec::frame(indication.packet), indication.delay_ms);

@@ -196,6 +196,49 @@ TEST(device_emulator, misbehaves_on_request)
         EXPECT_TRUE(emu.device().control(command).startsWith("error: ")) << command;
 }
 
+TEST(device_emulator, the_full_reset_works_for_its_time_before_it_answers)
+{
+    td_test::emulator_fixture emu;
+    ASSERT_TRUE(emu.ok()) << emu.error().toStdString();
+    EXPECT_TRUE(emu.device().control("device-status").contains("reset_ms=20000")) << "a real device's while";
+    EXPECT_TRUE(emu.device().control("reset-time 300").startsWith("reset-time 300"));
+    EXPECT_TRUE(emu.device().control("reset-time 60001").startsWith("error: "));
+    port_end diag(emu.diag_port());
+    QElapsedTimer clock;
+    clock.start();
+    // The reset, and a heartbeat behind it that waits for its answer.
+    diag.write(class_emulator_codec::frame(hex("4bd90500")) + class_emulator_codec::frame(hex("4bc90100")));
+    const QByteArray wire = diag.read_until(class_emulator_codec::frame(hex("4bc90100")), 2000);
+    EXPECT_GE(clock.elapsed(), 290);
+    EXPECT_EQ(wire,
+              class_emulator_codec::frame(hex("4bd9050000")) + class_emulator_codec::frame(hex("4bc90100")));
+    EXPECT_TRUE(emu.device().control("device-status").contains("resets=1"));
+}
+
+TEST(device_emulator, storage_sizes_run_to_4_gib)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    auto start = [&](const QByteArray& status) {
+        QDir(root.path()).mkpath("s");
+        QFile f(root.path() + "/s/device.ini");
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write("[device]\nmodel_name = RL-Q31\n[status]\n" + status);
+        f.close();
+        class_emulator_options options;
+        options.fixture_root = root.path();
+        options.state = "s";
+        auto device = std::make_unique<class_emulator_device>(options);
+        return device->start() ? std::move(device) : nullptr;
+    };
+    auto big = start("storage_total = 4294967295\nstorage_free = 3221225472\nreset_ms = 0\n");
+    ASSERT_NE(big, nullptr);
+    port_end diag(big->diag_port());
+    EXPECT_EQ(diag.exchange(hex("4bd94200")).toHex(), "4bd9420000ffffffff000000c0");
+    EXPECT_EQ(start("storage_total = 4294967296\n"), nullptr);
+    EXPECT_EQ(start("reset_ms = -1\n"), nullptr);
+}
+
 TEST(device_emulator, paces_itself_to_115200_baud)
 {
     td_test::emulator_fixture emu("demo", true);

@@ -14,6 +14,7 @@ namespace {
 constexpr quint8 subsystem_setting = 0xD9;
 constexpr int msisdn_bytes = 42, email_bytes = 122;
 constexpr int imei_bytes = 16, version_bytes = 31;
+constexpr int max_reset_ms = 60000;
 
 bool load(class_emulator_state& state, QSettings& ini, const QString&, QString& error)
 {
@@ -26,15 +27,16 @@ bool load(class_emulator_state& state, QSettings& ini, const QString&, QString& 
                           .toString()
                           .toLatin1();
     bool ok[5] = {true, true, true, true, true};
+    const int reset_ms = ini.value(QStringLiteral("reset_ms"), s.reset_ms).toInt(&ok[4]);
     const uint battery = ini.value(QStringLiteral("battery"), s.battery).toUInt(&ok[0]);
     const qlonglong total = ini.value(QStringLiteral("storage_total"), s.storage_total).toLongLong(&ok[1]);
     const qlonglong free = ini.value(QStringLiteral("storage_free"), s.storage_free).toLongLong(&ok[2]);
     const uint sim = ini.value(QStringLiteral("sim_state"), s.sim_state).toUInt(&ok[3]);
     ini.endGroup();
-    if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || battery > 100 || sim > 0xFF || total < 0 || free < 0 ||
-        free > total || total > 0x7FFFFFFF) {
-        error = QStringLiteral("battery (0-100), storage_total, storage_free (free <= total) and sim_state "
-                               "must be numbers");
+    if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || !ok[4] || battery > 100 || sim > 0xFF || total < 0 ||
+        free < 0 || free > total || total > 0xFFFFFFFFLL || reset_ms < 0 || reset_ms > max_reset_ms) {
+        error = QStringLiteral("battery (0-100), storage_total (up to 4 GiB), storage_free (free <= total), "
+                               "sim_state and reset_ms (0-60000) must be numbers");
         return false;
     }
     if (s.msisdn.size() > msisdn_bytes / 2 || s.email.size() > email_bytes / 2 ||
@@ -43,8 +45,9 @@ bool load(class_emulator_state& state, QSettings& ini, const QString&, QString& 
         return false;
     }
     s.battery = static_cast<quint16>(battery);
-    s.storage_total = static_cast<qint32>(total);
-    s.storage_free = static_cast<qint32>(free);
+    s.storage_total = static_cast<quint32>(total);
+    s.storage_free = static_cast<quint32>(free);
+    s.reset_ms = reset_ms;
     s.sim_state = static_cast<quint8>(sim);
     return true;
 }
@@ -87,11 +90,11 @@ void emulator_register_status_family(class_emulator_dispatch& d)
         s.advanced.mail_password.clear();
         s.advanced.fifo = 0;
         ctx.reply_with(status(true));
+        ctx.reply_delay_ms = s.status.reset_ms;
     });
     d.add_diag(subsystem_setting, 0x0042, [](class_emulator_context& ctx) {
         const emulator_status_state& s = ctx.state.status;
-        ctx.reply_with(status(true) + le32(static_cast<quint32>(s.storage_total)) +
-                       le32(static_cast<quint32>(s.storage_free)));
+        ctx.reply_with(status(true) + le32(s.storage_total) + le32(s.storage_free));
     });
     d.add_diag(subsystem_setting, 0x0044, [](class_emulator_context& ctx) {
         const emulator_status_state& s = ctx.state.status;
@@ -126,6 +129,12 @@ void emulator_register_status_family(class_emulator_dispatch& d)
                           e, args, error, QStringLiteral("battery N"), 100,
                           [](emulator_status_state& s, uint v) { s.battery = static_cast<quint16>(v); });
                   });
+    d.add_control(QStringLiteral("reset-time"),
+                  QStringLiteral("reset-time MS: the full reset works this long before it is answered"),
+                  [](class_emulator_engine& e, const QStringList& args, QString& error) {
+                      return set_number(e, args, error, QStringLiteral("reset-time MS"), max_reset_ms,
+                                        [](emulator_status_state& s, uint v) { s.reset_ms = int(v); });
+                  });
     d.add_control(QStringLiteral("device-status"),
                   QStringLiteral("device-status: number, mail address, battery, storage, version, SIM"),
                   [](class_emulator_engine& e, const QStringList&, QString&) {
@@ -138,7 +147,7 @@ void emulator_register_status_family(class_emulator_dispatch& d)
                           QStringLiteral("imei=%1").arg(QString::fromLatin1(s.imei)),
                           QStringLiteral("outer_version=%1").arg(QString::fromLatin1(s.outer_version)),
                           QStringLiteral("sim_state=%1").arg(s.sim_state),
-                          QStringLiteral("resets=%1").arg(s.resets)}
+                          QStringLiteral("resets=%1 reset_ms=%2").arg(s.resets).arg(s.reset_ms)}
                           .join(QLatin1Char('\n'));
                   });
 }

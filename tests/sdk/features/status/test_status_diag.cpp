@@ -92,10 +92,7 @@ TEST_F(status, the_password_check)
 TEST_F(status, the_full_reset_waits_longer_than_other_requests)
 {
     // Answered after 1.5 s, beyond the usual second.
-    misbehave([](class_emulator_misbehaviour& m) {
-        m.command = 0x0005;
-        m.delay_ms = 1500;
-    });
+    on_device([](class_emulator_state& s) { s.status.reset_ms = 1500; });
     qint64 ms = 0;
     EXPECT_EQ(timed([&] { return feature.setting_status_device_reset(); }, ms), NORVIK_OK);
     EXPECT_GE(ms, 1400);

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>class_general_device_setting_main</name>
+    <message>
+        <source> Please set the general settings of the device.</source>
+        <translation> 请设置设备的常规设置。</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Please input name of the device</source>
+        <translation>请输入设备名称</translation>
+    </message>
+    <message>
+        <source>(Up to 30 characters)</source>
+        <translation>（最多30个字符）</translation>
+    </message>
+    <message>
+        <source>Beeping notification</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>Set the beeping sound when device positioning.</source>
+        <translation>设置设备定位时的提示音。</translation>
+    </message>
+    <message>
+        <source>Beeping sound</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation>模式1</translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation>模式2</translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation>模式3</translation>
+    </message>
+    <message>
+        <source>Pattern 4</source>
+        <translation>模式4</translation>
+    </message>
+    <message>
+        <source>Pattern 5</source>
+        <translation>模式5</translation>
+    </message>
+    <message>
+        <source>Pattern 6</source>
+        <translation>模式6</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>试听</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Srandard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Time period of beeping</source>
+        <translation>提示音时长</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Destination for displaying positioning logs</source>
+        <translation>定位记录的显示位置</translation>
+    </message>
+    <message>
+        <source>Diaplay positioning logs in:</source>
+        <translation>定位记录显示于：</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>PC and Device</source>
+        <translation>电脑和设备</translation>
+    </message>
+    <message>
+        <source>Weight settings</source>
+        <translation>体重设置</translation>
+    </message>
+    <message>
+        <source>Please input your weight to calculate the calories burned</source>
+        <translation>请输入体重以计算消耗的卡路里</translation>
+    </message>
+    <message>
+        <source>My weight is </source>
+        <translation>我的体重是</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>公斤</translation>
+    </message>
+    <message>
+        <source>Time setting</source>
+        <translation>时间设置</translation>
+    </message>
+    <message>
+        <source>Reset the time of the device</source>
+        <translation>重新设置设备时间</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Failed to save the settings.</source>
+        <translation>无法保存设置。</translation>
+    </message>
+    <message>
+        <source>Saved successfully.</source>
+        <translation>保存成功。</translation>
+    </message>
+    <message>
+        <source>Failed to save the device settings.</source>
+        <translation>无法保存设备设置。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>class_general_device_setting_main</name>
+    <message>
+        <source> Please set the general settings of the device.</source>
+        <translation> Please set the general settings of the device.</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Device Name</translation>
+    </message>
+    <message>
+        <source>Please input name of the device</source>
+        <translation>Please input name of the device</translation>
+    </message>
+    <message>
+        <source>(Up to 30 characters)</source>
+        <translation>(Up to 30 characters)</translation>
+    </message>
+    <message>
+        <source>Beeping notification</source>
+        <translation>Beeping notification</translation>
+    </message>
+    <message>
+        <source>Set the beeping sound when device positioning.</source>
+        <translation>Set the beeping sound when device positioning.</translation>
+    </message>
+    <message>
+        <source>Beeping sound</source>
+        <translation>Beeping sound</translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation>Pattern 1</translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation>Pattern 2</translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation>Pattern 3</translation>
+    </message>
+    <message>
+        <source>Pattern 4</source>
+        <translation>Pattern 4</translation>
+    </message>
+    <message>
+        <source>Pattern 5</source>
+        <translation>Pattern 5</translation>
+    </message>
+    <message>
+        <source>Pattern 6</source>
+        <translation>Pattern 6</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Srandard</source>
+        <translation>Srandard</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Time period of beeping</source>
+        <translation>Time period of beeping</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>Destination for displaying positioning logs</source>
+        <translation>Destination for displaying positioning logs</translation>
+    </message>
+    <message>
+        <source>Diaplay positioning logs in:</source>
+        <translation>Diaplay positioning logs in:</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>PC and Device</source>
+        <translation>PC and Device</translation>
+    </message>
+    <message>
+        <source>Weight settings</source>
+        <translation>Weight settings</translation>
+    </message>
+    <message>
+        <source>Please input your weight to calculate the calories burned</source>
+        <translation>Please input your weight to calculate the calories burned</translation>
+    </message>
+    <message>
+        <source>My weight is </source>
+        <translation>My weight is </translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Time setting</source>
+        <translation>Time setting</translation>
+    </message>
+    <message>
+        <source>Reset the time of the device</source>
+        <translation>Reset the time of the device</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Failed to save the settings.</source>
+        <translation>Failed to save the settings.</translation>
+    </message>
+    <message>
+        <source>Saved successfully.</source>
+        <translation>Saved successfully.</translation>
+    </message>
+    <message>
+        <source>Failed to save the device settings.</source>
+        <translation>Failed to save the device settings.</translation>
+    </message>
+</context>
+</TS>
