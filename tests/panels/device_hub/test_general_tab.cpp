@@ -185,6 +185,34 @@ TEST_F(general_tab, the_preview_plays_what_is_chosen)
     EXPECT_EQ(device_general("beep"), "2,3,10") << "a preview stores nothing";
 }
 
+TEST_F(general_tab, odd_device_values_are_shown_within_the_form)
+{
+    // A beep the panel cannot choose: no pattern, the longest time, no volume.
+    set_config("host_weight", "60.0");
+    connect_device();
+    emulator().call([](class_emulator_engine& e) {
+        emulator_general_state& g = e.state().general;
+        g.beep_volume = 7;
+        g.beep_pattern = 9;
+        g.beep_seconds = 75;
+    });
+    make_hub();
+    report(true);
+    log_in("123456");
+    click_tab(2);
+    EXPECT_EQ(sound()->currentIndex(), -1);
+    EXPECT_EQ(volume()->currentIndex(), -1);
+    EXPECT_EQ(seconds()->value(), 60);
+    // Saved as it stands: pattern and volume 0, which the device refuses.
+    name()->setText("Renamed");
+    EXPECT_EQ(press_save(), QStringList{"Failed to save the device settings."});
+    EXPECT_EQ(device_general("beep"), "7,9,75");
+    // A name of 30 characters fits; a 31st is not taken.
+    name()->clear();
+    type_keys(name(), QString(31, 'n'));
+    EXPECT_EQ(name()->text(), QString(30, 'n'));
+}
+
 TEST_F(general_tab, what_blocks_a_save_writes_nothing)
 {
     open_logged_in();

@@ -356,6 +356,25 @@ TEST_F(status_tab, a_powered_off_device_is_not_sent_a_login)
     EXPECT_FALSE(hub->logged_in());
 }
 
+TEST_F(status_tab, a_device_without_members_sends_the_user_to_the_member_tab)
+{
+    emulator().call([](class_emulator_engine& e) { e.state().members.members.clear(); });
+    open();
+    QSignalSpy has_member(hub.get(), &class_widget_device_setting_main::signal_has_member);
+    type_password("123456");
+    QString told;
+    {
+        td_test::dialog_script script;
+        script.then("class_message_box_fade").then("class_message_box", note(told, "Ok"));
+        find<QPushButton>("btn_login")->click();
+        finish(script);
+    }
+    EXPECT_EQ(told, "Attention|There is no member, you are required to register member in the member list.");
+    ASSERT_EQ(has_member.count(), 1);
+    EXPECT_EQ(has_member.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(hub->current_page(), 1) << "the next return to the device page shows the member tab";
+}
+
 TEST_F(status_tab, a_failed_read_leaves_no_earlier_value_on_the_page)
 {
     open();
@@ -380,6 +399,30 @@ TEST_F(status_tab, a_failed_read_leaves_no_earlier_value_on_the_page)
     EXPECT_EQ(field("label_mobile_loaded"), "");
     EXPECT_EQ(field("label_mail_loaded"), "");
     EXPECT_EQ(field("label_version_loaded"), "1.0.4");
+}
+
+} // namespace
+
+namespace {
+
+class status_tab_first_use : public hub_fixture
+{
+};
+
+TEST_F(status_tab_first_use, a_device_without_a_password_cannot_be_logged_in_here)
+{
+    connect_device("first_use");
+    make_hub();
+    report(true);
+    // The field is locked; "Log in" (enabled again by the usable SIM) says why.
+    EXPECT_FALSE(find<QLineEdit>("lineEdit_input_password")->isEnabled());
+    EXPECT_FALSE(find<QCheckBox>("checkBox_skip_password")->isEnabled());
+    auto* login = find<QPushButton>("btn_login");
+    ASSERT_TRUE(login->isEnabled());
+    login->click();
+    EXPECT_EQ(login_text("label_no_device"), "Hey, you have to set password first.");
+    EXPECT_EQ(requests_of(0x0040), 0);
+    EXPECT_FALSE(hub->logged_in());
 }
 
 } // namespace
