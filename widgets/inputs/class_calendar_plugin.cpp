@@ -79,21 +79,25 @@ void class_calendar_plugin::slot_popup_close(QCloseEvent* event)
 
 QRect class_calendar_plugin::popup_rect() const
 {
-    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    // The screen that shows the field, not the primary one.
     QScreen* shown_on = QGuiApplication::screenAt(mapToGlobal(rect().center()));
     if (!shown_on)
         shown_on = screen();
     const QRect area = shown_on ? shown_on->availableGeometry() : QRect();
+    return popup_rect_in(QRect(mapToGlobal(QPoint(0, 0)), size()), area);
+}
 
-    // Kept inside the available area of the field's screen, its origin included.
-    int left = corner.x();
+QRect class_calendar_plugin::popup_rect_in(const QRect& field, const QRect& area)
+{
+    // The area's origin counts: a second screen does not begin at 0.
+    int left = field.x();
     if (left + popup_width > area.x() + area.width())
         left = area.x() + area.width() - popup_width;
     if (left < area.x())
         left = area.x();
-    int top = corner.y() + height();
+    int top = field.y() + field.height();
     if (top + popup_height > area.y() + area.height())
-        top = corner.y() - popup_height;
+        top = field.y() - popup_height;
     if (top < area.y())
         top = area.y();
     return QRect(left, top, popup_width, popup_height);

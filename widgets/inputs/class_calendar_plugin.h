@@ -19,6 +19,12 @@ public:
     explicit class_calendar_plugin(QWidget* parent = nullptr);
     ~class_calendar_plugin() override;
 
+    // Where the pop-up opens for a field at field (global coordinates) on a
+    // screen whose available area is area: below the field, or above it when
+    // there is no room below, and never outside that area, whichever screen
+    // of the desktop it is.
+    static QRect popup_rect_in(const QRect& field, const QRect& area);
+
 signals:
     void signal_set_current_date(QDate date);
 

@@ -186,6 +186,30 @@ TEST(calendar_plugin, the_popup_opens_below_the_field_inside_the_screen)
     }
 }
 
+TEST(calendar_plugin, the_popup_stays_on_the_screen_of_its_field)
+{
+    // Beside a 1280 x 1024 screen, a second one of 1920 x 1080 whose taskbar
+    // takes its top 40 pixels: its available area does not begin at 0.
+    const QRect second(1280, 40, 1920, 1040);
+    struct
+    {
+        const char* what;
+        QRect field;
+        QPoint popup;
+    } cases[] = {
+        {"room below", {1500, 300, 150, 24}, {1500, 324}},
+        {"100 pixels from the right edge of the second screen", {3100, 300, 80, 24}, {3200 - 248, 324}},
+        {"at the left edge it stays on the second screen", {1270, 300, 150, 24}, {1280, 324}},
+        {"near the bottom it opens above", {1500, 1040, 150, 24}, {1500, 1040 - 194}},
+        {"never above the top of the area", {1500, 100, 150, 1000}, {1500, 40}},
+    };
+    for (const auto& c : cases) {
+        const QRect popup = class_calendar_plugin::popup_rect_in(c.field, second);
+        EXPECT_EQ(popup, QRect(c.popup, QSize(248, 194))) << c.what;
+        EXPECT_TRUE(second.contains(popup)) << c.what;
+    }
+}
+
 TEST(calendar_plugin, opening_selects_the_fields_date_and_a_picked_day_becomes_the_fields_date)
 {
     field_window w(QRect(50, 50, 200, 60), QRect(10, 10, 150, 24));
