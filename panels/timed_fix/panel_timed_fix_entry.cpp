@@ -1,0 +1,7 @@
+// The one export of panel_timed_fix.
+#include "class_scheduled_position_setting_main.h"
+
+extern "C" Q_DECL_EXPORT QWidget* load_plugin(class_bl_interface* bl_interface, QWidget* parent)
+{
+    return new class_scheduled_position_setting_main(bl_interface, parent);
+}

@@ -1,0 +1,62 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>class_continuous_position_setting</name>
+    <message>
+        <source>Set the time interval and time performing a continuous positioning. </source>
+        <translation>設定連續定位的間隔和時長。</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>How often to positioning once?</source>
+        <translation>多久定位一次？</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>( 10 sec ~ 60 minutes)</source>
+        <translation>（10秒～60分鐘）</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>How long to positioning?</source>
+        <translation>定位多長時間？</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>(1 Min ~ 24 hours, it must be longer than interval)</source>
+        <translation>（1分鐘～24小時，須長於間隔）</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>class_continuous_position_setting_main</name>
+    <message>
+        <source>Saved successfully.</source>
+        <translation>儲存成功。</translation>
+    </message>
+</context>
+</TS>

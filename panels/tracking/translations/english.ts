@@ -1,0 +1,62 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>class_continuous_position_setting</name>
+    <message>
+        <source>Set the time interval and time performing a continuous positioning. </source>
+        <translation>Set the time interval and time performing a continuous positioning. </translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>How often to positioning once?</source>
+        <translation>How often to positioning once?</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>( 10 sec ~ 60 minutes)</source>
+        <translation>( 10 sec ~ 60 minutes)</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>How long to positioning?</source>
+        <translation>How long to positioning?</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>(1 Min ~ 24 hours, it must be longer than interval)</source>
+        <translation>(1 Min ~ 24 hours, it must be longer than interval)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>class_continuous_position_setting_main</name>
+    <message>
+        <source>Saved successfully.</source>
+        <translation>Saved successfully.</translation>
+    </message>
+</context>
+</TS>
