@@ -145,7 +145,16 @@ struct bench
                std::abs(c.blue() - 0xDE) < 24;
     }
 
-    bool drawn_at(const QPoint& p) { return is_marker_colour(pixel(p)); }
+    // The marker's colour anywhere within a few pixels of p.
+    bool drawn_at(const QPoint& p)
+    {
+        const QImage image = view->grab(QRect(p - QPoint(5, 5), QSize(11, 11))).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (is_marker_colour(image.pixelColor(x, y)))
+                    return true;
+        return false;
+    }
 };
 
 } // namespace
@@ -153,6 +162,7 @@ struct bench
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const QString dist = qEnvironmentVariable("TD_DIST_DIR", QStringLiteral(TD_DIST_DIR_DEFAULT));
     bench b;
@@ -169,10 +179,15 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     b.viewer = new class_widget_viewer_main(nullptr, nullptr);
+    const double made_ms = clock.elapsed();
     b.view = b.viewer->findChild<gps_view*>(QStringLiteral("view_gps"));
+    // As the program does: load_plugin's init_viewer loads the page, the host shows the
+    // viewer, and its first show loads the page again (the page is not ready yet).
+    double last_load_ms = 0;
+    QObject::connect(b.view, &QWebView::loadStarted, [&]() { last_load_ms = clock.elapsed(); });
     b.viewer->resize(1280, 760);
-    b.viewer->show();
     b.viewer->init_viewer();
+    b.viewer->show();
     if (!pump_until([&]() { return b.viewer->is_page_ready(); }, 20000)) {
         std::fprintf(stderr, "bench_viewer_map: the page never got ready\n");
         return 1;
@@ -196,9 +211,11 @@ int main(int argc, char** argv)
     b.viewer->add_markers(item_of(warm), 1, 0, true);
     pump_until([]() { return false; }, 300);
 
-    std::printf("map page: ready %.0f ms after the viewer was made (load, \"LOADED\", \"GPS_READY\"); "
-                "offline base map drawn %.0f ms\n",
-                ready_ms, base_map_ms);
+    std::printf(
+        "viewer made in %.0f ms; map page ready %.0f ms after its last load started (load, \"LOADED\", "
+        "init_gps_view, \"GPS_READY\"), %.0f ms after the viewer was made; offline base map drawn %.0f ms "
+        "after the page was ready\n",
+        made_ms, ready_ms - last_load_ms, ready_ms, base_map_ms - ready_ms);
     std::printf("%8s %10s %10s %14s %10s %10s %8s\n", "points", "parse ms", "call ms", "call->drawn ms",
                 "pan ms", "zoom ms", "runs");
     for (int s = 0; s < 3; ++s) {

@@ -21,6 +21,8 @@ gps_view::gps_view(QWidget* parent) : QWebView(parent), bridge(nullptr), reload_
     install_page();
     connect(&bridge, &js_router::signal_fire_back, this, &gps_view::signal_script_call_back);
     connect(this, &gps_view::signal_call_script_fun, &bridge, &js_router::signal_fire);
+    connect(this, &QWebView::loadStarted, this, [this]() { loading = true; });
+    connect(this, &QWebView::loadFinished, this, [this]() { loading = false; });
 }
 
 void gps_view::install_page()
@@ -36,13 +38,24 @@ void gps_view::install_page()
     s->setAttribute(QWebSettings::JavascriptCanOpenWindows, true);
     s->setAttribute(QWebSettings::LocalStorageEnabled, true);
     page->mainFrame()->setScrollBarPolicy(Qt::Horizontal, Qt::ScrollBarAlwaysOff);
-    connect(page->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
-            &gps_view::signal_js_obj_cleared);
+    connect(page->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this, [this]() {
+        forget_page_connections();
+        emit signal_js_obj_cleared();
+    });
+}
+
+void gps_view::forget_page_connections()
+{
+    // A document that goes leaves its script's connection to signal_fire behind, and
+    // QtWebKit does not always take it away with the document: a call emitted into it
+    // later crashes. Each new document connects again.
+    disconnect(&bridge, &js_router::signal_fire, nullptr, nullptr);
 }
 
 void gps_view::load_page(const QUrl& url)
 {
     reload_timer->stop();
+    forget_page_connections();
     install_page();
     page_url = url;
     load(url);

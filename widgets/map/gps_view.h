@@ -52,6 +52,8 @@ public:
     static QMap<QString, QVariant> tile_settings();
 
     js_router& router() { return bridge; }
+    // A load_page is under way (started, not finished yet).
+    bool is_loading() const { return loading; }
 
 signals:
     void signal_call_script_fun(QString name, QMap<QString, QVariant> args = QMap<QString, QVariant>());
@@ -66,12 +68,14 @@ protected:
 
 private:
     void install_page();
+    void forget_page_connections();
     bool is_own_page(const QUrl& url) const;
 
     js_router bridge;
     QUrl page_url;
     QTimer* reload_timer;
     int reload_count = 0;
+    bool loading = false;
     int first_reload_pause = 250;
     int max_reload_tries = 5;
 };

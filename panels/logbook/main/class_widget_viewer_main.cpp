@@ -279,7 +279,9 @@ void class_widget_viewer_main::slot_open_url(QUrl url)
 void class_widget_viewer_main::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!page_ready)
+    // A page that is still loading is not started again: that would only throw its
+    // work away (the first show comes right after init_viewer's load).
+    if (!page_ready && !ui->view_gps->is_loading())
         ui->view_gps->load_page(page_url());
 }
 
@@ -447,36 +449,47 @@ bool class_widget_viewer_main::add_markers(position_item pos_item, int focus, in
     }
     const QString folder = class_program_dir::path() + QStringLiteral("/resource/pic/default/viewer/");
     const QString base = focus == 1 ? style.point_focused : style.point_normal;
-    // The log's markers as the keys they share and one list per key that changes from
-    // point to point: QtWebKit turns a map into a script object at some 30 us a
-    // record, so a log of 100 000 points sent as maps took seconds; the page makes the
-    // records from these lists (see the page's "add_markers").
-    QList<QVariant> lat, lng, date;
-    lat.reserve(points.size());
-    lng.reserve(points.size());
-    date.reserve(points.size());
+    // The log's markers as the keys they share and, packed, the values that change from
+    // point to point: the positions as doubles in a byte array (a typed array in the
+    // page), the times as one text; the page makes the records from them (its
+    // "add_markers"). QtWebKit turns a map into a script object at some 30 us a record,
+    // so 100 000 points sent as maps took seconds. The pieces stay small: QtWebKit now
+    // and then crashed while it converted one argument of megabytes.
+    const QMap<QString, QVariant> shared = marker_record(pos_item);
+    const QList<QVariant> icons{folder + get_start_icon(base), folder + base, folder + get_end_icon(base)};
+    const int n = points.size();
     marker_dates dates;
-    for (const gps_loc& p : points) {
-        lat.append(p.latitude.toDouble());
-        lng.append(p.longitude.toDouble());
-        date.append(dates.of(p.time));
+    for (int first = 0; first < n; first += marker_batch_size) {
+        const int count = qMin(marker_batch_size, n - first);
+        QByteArray positions(int(2 * count * sizeof(double)), Qt::Uninitialized);
+        double* at = reinterpret_cast<double*>(positions.data());
+        QString date;
+        date.reserve(count * 20);
+        for (int i = 0; i < count; ++i) {
+            const gps_loc& p = points.at(first + i);
+            at[2 * i] = p.latitude.toDouble();
+            at[2 * i + 1] = p.longitude.toDouble();
+            if (i)
+                date += QLatin1Char('\n');
+            date += dates.of(p.time);
+        }
+        const bool ends = first + count == n;
+        QMap<QString, QVariant> batch;
+        batch.insert(QStringLiteral("tag"), path);
+        batch.insert(QStringLiteral("shared"), shared);
+        batch.insert(QStringLiteral("positions"), positions);
+        batch.insert(QStringLiteral("date"), date);
+        batch.insert(QStringLiteral("marker_icon"), icons);
+        batch.insert(QStringLiteral("starts"), first == 0);
+        batch.insert(QStringLiteral("ends"), ends);
+        batch.insert(QStringLiteral("auto_fit"), ends && auto_fit);
+        emit signal_call_js(QStringLiteral("add_markers"), batch);
     }
-    QMap<QString, QVariant> batch;
-    batch.insert(QStringLiteral("tag"), path);
-    batch.insert(QStringLiteral("shared"), marker_record(pos_item));
-    batch.insert(QStringLiteral("lat"), lat);
-    batch.insert(QStringLiteral("lng"), lng);
-    batch.insert(QStringLiteral("date"), date);
-    batch.insert(QStringLiteral("marker_icon"),
-                 QList<QVariant>{folder + get_start_icon(base), folder + base, folder + get_end_icon(base)});
-    batch.insert(QStringLiteral("auto_fit"), auto_fit);
-    emit signal_call_js(QStringLiteral("add_markers"), batch);
-
+    // The line through the markers just sent, which the page holds already.
     QMap<QString, QVariant> line;
     if (!line_args(list_id, focus, path, line))
         return true;
-    line.insert(QStringLiteral("lat"), lat);
-    line.insert(QStringLiteral("lng"), lng);
+    line.insert(QStringLiteral("through_markers"), true);
     emit signal_call_js(QStringLiteral("add_polyline"), line);
     return true;
 }

@@ -121,6 +121,42 @@
             }
         },
 
+        // Many points at once: one bounds update and one redraw request.
+        add_many: function (lats, lngs, icons) {
+            var n = Math.min(lats.length, lngs.length);
+            var attached = !!this._map, s = 0, o = null, r = this._reach;
+            if (attached) {
+                s = this._map.options.crs.scale(this._map.getZoom());
+                o = this._map.getPixelOrigin();
+            }
+            var minx = Infinity, miny = Infinity, maxx = -Infinity, maxy = -Infinity;
+            for (var i = 0; i < n; ++i) {
+                var lat = Number(lats[i]), lng = Number(lngs[i]);
+                var u = unit_x(lng), v = unit_y(lat);
+                this._lat.push(lat);
+                this._lng.push(lng);
+                this._u.push(u);
+                this._v.push(v);
+                this._icon.push(icons(i, n));
+                if (attached) {
+                    var x = u * s - o.x, y = v * s - o.y;
+                    this._x.push(x);
+                    this._y.push(y);
+                    if (x < minx) minx = x;
+                    if (x > maxx) maxx = x;
+                    if (y < miny) miny = y;
+                    if (y > maxy) maxy = y;
+                }
+            }
+            if (attached && n) {
+                var box = L.bounds([minx - r, miny - r], [maxx + r, maxy + r]);
+                if (this._pxBounds)
+                    box.extend(this._pxBounds.min).extend(this._pxBounds.max);
+                this._pxBounds = box;
+                this._renderer._requestRedraw(this);
+            }
+        },
+
         count: function () {
             return this._lat.length;
         },
@@ -212,6 +248,116 @@
         }
     });
 
+    function unit_x(lng) {
+        return 0.5 + lng / 360;
+    }
+    function unit_y(lat) {
+        var phi = Math.max(Math.min(lat, MAX_LATITUDE), -MAX_LATITUDE) * Math.PI / 180;
+        return 0.5 - Math.log(Math.tan(Math.PI / 4 + phi / 2)) / (2 * Math.PI);
+    }
+
+    // The offline map's land or borders as one canvas layer. The positions are kept
+    // projected once; a redraw scales them, skips the shapes out of view and the
+    // points that fall within a pixel of the last one, so zooming and panning stay
+    // quick with the whole 1:50 m world loaded.
+    var outline_layer = L.Path.extend({
+        options: { interactive: false, closed: true },
+
+        // shapes: [[ring, ...], ...], a ring being [[lng, lat], ...].
+        initialize: function (shapes, options) {
+            L.setOptions(this, options);
+            var count = 0, rings = 0, i, j, k;
+            for (i = 0; i < shapes.length; ++i)
+                for (j = 0; j < shapes[i].length; ++j) {
+                    count += shapes[i][j].length;
+                    ++rings;
+                }
+            this._u = new Float64Array(count);
+            this._v = new Float64Array(count);
+            this._ring_end = new Int32Array(rings);
+            this._shape_rings = new Int32Array(shapes.length + 1);
+            this._box = new Float64Array(4 * shapes.length);
+            var at = 0, ring = 0;
+            for (i = 0; i < shapes.length; ++i) {
+                this._shape_rings[i] = ring;
+                var box = [Infinity, Infinity, -Infinity, -Infinity];
+                for (j = 0; j < shapes[i].length; ++j) {
+                    var points = shapes[i][j];
+                    for (k = 0; k < points.length; ++k, ++at) {
+                        var u = this._u[at] = unit_x(points[k][0]);
+                        var v = this._v[at] = unit_y(points[k][1]);
+                        if (u < box[0]) box[0] = u;
+                        if (v < box[1]) box[1] = v;
+                        if (u > box[2]) box[2] = u;
+                        if (v > box[3]) box[3] = v;
+                    }
+                    this._ring_end[ring++] = at;
+                }
+                this._box.set(box, 4 * i);
+            }
+            this._shape_rings[shapes.length] = ring;
+        },
+
+        _project: function () {
+            this._s = this._map.options.crs.scale(this._map.getZoom());
+            this._o = this._map.getPixelOrigin();
+            this._pxBounds = L.bounds([-this._o.x, -this._o.y], [this._s - this._o.x, this._s - this._o.y]);
+        },
+
+        _update: function () {},
+
+        _empty: function () {
+            return !this._u.length;
+        },
+
+        _containsPoint: function () {
+            return false;
+        },
+
+        _updatePath: function () {
+            var renderer = this._renderer;
+            if (!renderer._drawing)
+                return;
+            var ctx = renderer._ctx, view = renderer._redrawBounds || renderer._bounds;
+            var s = this._s, ox = this._o.x, oy = this._o.y, u = this._u, v = this._v;
+            var closed = this.options.closed, shapes = this._shape_rings.length - 1;
+            ctx.beginPath();
+            for (var i = 0; i < shapes; ++i) {
+                var b = 4 * i;
+                if (this._box[b] * s - ox > view.max.x || this._box[b + 2] * s - ox < view.min.x ||
+                    this._box[b + 1] * s - oy > view.max.y || this._box[b + 3] * s - oy < view.min.y)
+                    continue;
+                for (var r = this._shape_rings[i]; r < this._shape_rings[i + 1]; ++r) {
+                    var k = r ? this._ring_end[r - 1] : 0, end = this._ring_end[r];
+                    var lx = u[k] * s - ox, ly = v[k] * s - oy;
+                    ctx.moveTo(lx, ly);
+                    for (++k; k < end; ++k) {
+                        var x = u[k] * s - ox, y = v[k] * s - oy;
+                        if (Math.abs(x - lx) < 0.7 && Math.abs(y - ly) < 0.7 && k !== end - 1)
+                            continue;
+                        ctx.lineTo(x, y);
+                        lx = x;
+                        ly = y;
+                    }
+                    if (closed)
+                        ctx.closePath();
+                }
+            }
+            var o = this.options;
+            if (closed) {
+                ctx.globalAlpha = 1;
+                ctx.fillStyle = o.fillColor;
+                ctx.fill('evenodd');
+            } else {
+                ctx.globalAlpha = o.opacity;
+                ctx.lineWidth = o.weight;
+                ctx.strokeStyle = o.color;
+                ctx.lineJoin = 'round';
+                ctx.stroke();
+            }
+        }
+    });
+
     function redraw_points() {
         for (var i = 0; i < tag_order.length; ++i) {
             var log = logs[tag_order[i]];
@@ -226,7 +372,7 @@
         var key = String(tag);
         var log = logs[key];
         if (!log && make) {
-            log = logs[key] = { records: [], points: null, line: null };
+            log = logs[key] = { records: [], pending: [], points: null, line: null };
             tag_order.push(key);
         }
         return log;
@@ -243,7 +389,7 @@
     }
 
     function show_info(log, index) {
-        var record = log.records[index];
+        var record = record_at(log, index);
         if (!record)
             return;
         var info = {};
@@ -262,29 +408,53 @@
             return;
         var tag = String(record.tag);
         var log = log_of(tag, true);
-        if (!log.points) {
-            var points = log.points = new point_set({ renderer: marker_renderer });
-            points.on('click', function () {
-                var current = logs[tag];
-                if (current && current.points === points && points._hit >= 0)
-                    show_info(current, points._hit);
-            });
-            points.addTo(map);
-        }
-        log.records.push(record);
+        ensure_points(log, tag);
+        records_of(log).push(record);
         log.points.add(lat, lng, icon_of(record.marker_icon));
-        if (has_key(record, 'auto_fit')) {
-            var bounds = log.points.getBounds();
-            if (bounds)
-                map.fitBounds(bounds, { padding: [24, 24], maxZoom: 16, animate: false });
-        }
+        if (has_key(record, 'auto_fit'))
+            fit_to(log);
         if (has_key(record, 'pan_to'))
             map.panTo([lat, lng], { animate: false });
+    }
+
+    function ensure_points(log, tag) {
+        if (log.points)
+            return;
+        var points = log.points = new point_set({ renderer: marker_renderer });
+        points.on('click', function () {
+            var current = logs[tag];
+            if (current && current.points === points && points._hit >= 0)
+                show_info(current, points._hit);
+        });
+        points.addTo(map);
+    }
+
+    function fit_to(log) {
+        var bounds = log.points.getBounds();
+        if (bounds)
+            map.fitBounds(bounds, { padding: [24, 24], maxZoom: 16, animate: false });
     }
 
     // The program marks "auto_fit" and "pan_to" by their presence; their value is empty.
     function has_key(record, key) {
         return Object.prototype.hasOwnProperty.call(record, key) || key in record;
+    }
+
+    // Positions packed as doubles (latitude, longitude, ...) in a byte array, as the
+    // bridge hands a QByteArray over; null when there are none or they do not fit.
+    function unpack_positions(bytes) {
+        if (!bytes || !bytes.buffer || bytes.length % 16)
+            return null;
+        var buffer = bytes.byteOffset % 8 ? bytes.slice().buffer : bytes.buffer;
+        var start = bytes.byteOffset % 8 ? 0 : bytes.byteOffset;
+        var values = new Float64Array(buffer, start, bytes.length / 8);
+        var n = values.length / 2;
+        var lat = new Array(n), lng = new Array(n);
+        for (var i = 0; i < n; ++i) {
+            lat[i] = values[2 * i];
+            lng[i] = values[2 * i + 1];
+        }
+        return { lat: lat, lng: lng };
     }
 
     // The markers of one log at once, as "add_marker" would add them one by one:
@@ -298,23 +468,99 @@
                 add_marker(args.records[i]);
             return;
         }
-        var shared = args.shared || {};
-        var lat = args.lat || [], lng = args.lng || [], date = args.date || [];
-        var icons = args.marker_icon || [];
-        n = Math.min(lat.length, lng.length);
-        var keys = Object.keys(shared);
-        for (i = 0; i < n; ++i) {
-            var record = {};
-            for (var k = 0; k < keys.length; ++k)
-                record[keys[k]] = shared[keys[k]];
-            record.lat = lat[i];
-            record.lng = lng[i];
-            record.date = date[i];
-            record.marker_icon = i === n - 1 ? icons[2] : (i === 0 ? icons[0] : icons[1]);
-            if (i === n - 1 && args.auto_fit)
-                record.auto_fit = null;
-            add_marker(record);
+        if (!map)
+            return;
+        var packed = unpack_positions(args.positions);
+        if (packed) {
+            args.lat = packed.lat;
+            args.lng = packed.lng;
+            delete args.positions;
         }
+        if (typeof args.date === 'string')
+            args.date = args.date.split('\n');
+        var lat = args.lat || [], lng = args.lng || [];
+        n = Math.min(lat.length, lng.length);
+        for (i = 0; i < n; ++i)
+            if (!isFinite(Number(lat[i])) || !isFinite(Number(lng[i])))
+                return add_markers({ records: make_records(args, n) });
+        if (!n)
+            return;
+        var tag = String(args.tag !== undefined ? args.tag : (args.shared || {}).tag);
+        var log = log_of(tag, true);
+        ensure_points(log, tag);
+        var names = args.marker_icon || [];
+        var icons = [icon_of(names[0]), icon_of(names[1]), icon_of(names[2])];
+        // The records are made when they are asked for (markers_by_tag, a click).
+        log.pending.push({ args: args, n: n });
+        log.points.add_many(lat, lng, function (i, count) {
+            return icons[icon_index(args, i, count)];
+        });
+        if (args.auto_fit)
+            fit_to(log);
+    }
+
+    function make_record(args, i, n) {
+        var shared = args.shared || {};
+        var record = {};
+        for (var key in shared)
+            if (Object.prototype.hasOwnProperty.call(shared, key))
+                record[key] = shared[key];
+        var icons = args.marker_icon || [];
+        record.lat = args.lat[i];
+        record.lng = args.lng[i];
+        record.date = (args.date || [])[i];
+        record.marker_icon = icons[icon_index(args, i, n)];
+        if (i === n - 1 && args.auto_fit)
+            record.auto_fit = null;
+        return record;
+    }
+
+    // A log's first point has the start picture, its last the end picture; a log sent
+    // in several pieces says which piece starts it and which ends it.
+    function icon_index(args, i, n) {
+        if (i === n - 1 && args.ends !== false)
+            return 2;
+        if (i === 0 && args.starts !== false)
+            return 0;
+        return 1;
+    }
+
+    function make_records(args, n) {
+        var out = new Array(n);
+        for (var i = 0; i < n; ++i)
+            out[i] = make_record(args, i, n);
+        return out;
+    }
+
+    // The log's records in the order received, batches made into records now.
+    function records_of(log) {
+        for (var c = 0; c < log.pending.length; ++c) {
+            var chunk = log.pending[c];
+            for (var i = 0; i < chunk.n; ++i)
+                log.records.push(make_record(chunk.args, i, chunk.n));
+        }
+        log.pending = [];
+        return log.records;
+    }
+
+    function record_at(log, index) {
+        if (index < log.records.length)
+            return log.records[index];
+        var at = index - log.records.length;
+        for (var c = 0; c < log.pending.length; ++c) {
+            var chunk = log.pending[c];
+            if (at < chunk.n)
+                return make_record(chunk.args, at, chunk.n);
+            at -= chunk.n;
+        }
+        return null;
+    }
+
+    function record_count(log) {
+        var n = log.records.length;
+        for (var c = 0; c < log.pending.length; ++c)
+            n += log.pending[c].n;
+        return n;
     }
 
     function add_polyline(args) {
@@ -323,6 +569,17 @@
         var tag = String(args.tag);
         var latlngs = [];
         var lat, lng, i;
+        var packed = unpack_positions(args.positions);
+        if (packed) {
+            args.lat = packed.lat;
+            args.lng = packed.lng;
+        }
+        var markers = logs[tag] && logs[tag].points;
+        if (args.through_markers && markers) {
+            // Through the log's markers, in the order they came.
+            args.lat = markers._lat;
+            args.lng = markers._lng;
+        }
         if (args.lat && args.lng) {
             // Positions as two lists of numbers (the program's quick form).
             for (i = 0; i < args.lat.length && i < args.lng.length; ++i) {
@@ -344,13 +601,16 @@
         var log = log_of(tag, true);
         if (log.line)
             map.removeLayer(log.line);
-        log.line = L.polyline(latlngs, {
+        // Drawn like the offline map's borders: long tracks redraw quickly at any zoom.
+        var ring = new Array(latlngs.length);
+        for (i = 0; i < latlngs.length; ++i)
+            ring[i] = [latlngs[i][1], latlngs[i][0]];
+        log.line = new outline_layer(ring.length ? [[ring]] : [], {
             renderer: line_renderer,
+            closed: false,
             color: color,
             weight: 2,
-            opacity: 0.9,
-            interactive: false,
-            smoothFactor: 1
+            opacity: 0.9
         }).addTo(map);
     }
 
@@ -363,6 +623,7 @@
             map.removeLayer(log.points);
         log.points = null;
         log.records = [];
+        log.pending = [];
         drop_if_empty(tag);
     }
 
@@ -453,16 +714,14 @@
                 return;
             }
             var renderer = L.canvas({ pane: 'td_base_map', padding: 0.5 });
-            L.geoJSON(data.land, {
-                renderer: renderer,
-                interactive: false,
-                style: { stroke: false, fill: true, fillColor: '#f2efe6', fillOpacity: 1 }
-            }).addTo(map);
-            L.geoJSON(data.borders, {
-                renderer: renderer,
-                interactive: false,
-                style: { color: '#9e8fa8', weight: 1, opacity: 0.8, fill: false }
-            }).addTo(map);
+            var land = [], borders = [], i;
+            for (i = 0; i < data.land.features.length; ++i)
+                land.push(data.land.features[i].geometry.coordinates);
+            for (i = 0; i < data.borders.features.length; ++i)
+                borders.push([data.borders.features[i].geometry.coordinates]);
+            new outline_layer(land, { renderer: renderer, closed: true, fillColor: '#f2efe6' }).addTo(map);
+            new outline_layer(borders, { renderer: renderer, closed: false, color: '#9e8fa8', weight: 1, opacity: 0.8 })
+                .addTo(map);
             items.splice(1, 0, { text: String(data.attribution || ''), url: String(data.attribution_url || '') });
             attribution.set_items(items);
             base_map_ready = true;
@@ -561,13 +820,13 @@
     window.all_markers = function () {
         var all = [];
         for (var i = 0; i < tag_order.length; ++i)
-            all = all.concat(logs[tag_order[i]].records);
+            all = all.concat(records_of(logs[tag_order[i]]));
         return all;
     };
 
     window.markers_by_tag = function (tag) {
         var log = logs[String(tag)];
-        return log ? log.records : [];
+        return log ? records_of(log) : [];
     };
 
     // The page's state, for tests and benchmarks.
@@ -575,7 +834,7 @@
         var markers = 0, lines = 0;
         for (var i = 0; i < tag_order.length; ++i) {
             var log = logs[tag_order[i]];
-            markers += log.records.length;
+            markers += record_count(log);
             lines += log.line ? 1 : 0;
         }
         return {

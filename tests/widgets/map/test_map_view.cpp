@@ -48,6 +48,29 @@ TEST_F(map_page_fixture, page_reports_loaded_then_ready_and_finds_the_bridge_at_
     EXPECT_EQ(count(QStringLiteral("GPS_READY")), 2);
 }
 
+TEST_F(map_page_fixture, a_page_loaded_again_and_again_hears_each_call_once)
+{
+    // Pages replaced in quick succession, as the viewer's start and first show do.
+    for (int i = 0; i < 4; ++i) {
+        view->load_page(page_url());
+        if (i % 2)
+            ASSERT_TRUE(wait_for(QStringLiteral("LOADED"), count(QStringLiteral("LOADED")) + 1));
+    }
+    messages.clear();
+    open_map();
+    for (int i = 0; i < 20; ++i)
+        send(QStringLiteral("add_marker"), marker(QStringLiteral("/logs/again.kml"), 35 + i * 0.01, 139,
+                                                  QStringLiteral("2024-01-01 00:00:00")));
+    EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 20);
+    // A reload from the context menu starts a new document in the same page.
+    view->page()->triggerAction(QWebPage::Reload);
+    ASSERT_TRUE(wait_for(QStringLiteral("LOADED"), count(QStringLiteral("LOADED")) + 1));
+    send(QStringLiteral("init_gps_view"), gps_view::tile_settings());
+    send(QStringLiteral("add_marker"),
+         marker(QStringLiteral("/logs/again.kml"), 35, 139, QStringLiteral("2024-01-01")));
+    EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 1);
+}
+
 TEST_F(map_page_fixture, markers_and_lines_are_added_and_removed_by_tag)
 {
     open_map();

@@ -86,8 +86,8 @@ TEST_F(fixture, a_log_is_sent_as_one_record_per_point_and_a_line_in_its_group_co
     const QList<QVariantMap> lines = sent(QStringLiteral("add_polyline"));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines.first().value(QStringLiteral("color")).toString(), QStringLiteral("#8FE6FF"));
-    EXPECT_EQ(lines.first().value(QStringLiteral("lat")).toList().size(), 3);
-    EXPECT_EQ(lines.first().value(QStringLiteral("lng")).toList().size(), 3);
+    EXPECT_TRUE(lines.first().value(QStringLiteral("through_markers")).toBool());
+    EXPECT_EQ(markers.at(1).value(QStringLiteral("lng")).toDouble(), 139.7606);
 
     // Drawn by the user: focused icons, the darker line, fitted to the track.
     position_item item;
@@ -103,6 +103,43 @@ TEST_F(fixture, a_log_is_sent_as_one_record_per_point_and_a_line_in_its_group_co
     calls->clear();
     EXPECT_FALSE(viewer->add_markers(item, 0, -1, false));
     EXPECT_TRUE(calls->isEmpty());
+}
+
+TEST_F(fixture, a_long_log_goes_in_pieces_and_keeps_one_start_and_one_end)
+{
+    const int n = 2 * class_widget_viewer_main::marker_batch_size + 5;
+    const QString path = add_log(QStringLiteral("CopCmd"), at(6), n, QStringLiteral("kml"));
+    open_viewer();
+    position_item item;
+    ASSERT_TRUE(viewer_model::get_instance()->get_item_by_path(path, item));
+    calls->clear();
+    ASSERT_TRUE(viewer->add_markers(item, 0, 0, true));
+    EXPECT_EQ(sent(QStringLiteral("add_markers")).size(), 3);
+    const QStringList names = icon_names(sent_markers());
+    ASSERT_EQ(names.size(), n);
+    EXPECT_EQ(names.count(QStringLiteral("log_point_1_start.png")), 1);
+    EXPECT_EQ(names.count(QStringLiteral("log_point_1_end.png")), 1);
+    EXPECT_EQ(names.first(), QStringLiteral("log_point_1_start.png"));
+    EXPECT_EQ(names.last(), QStringLiteral("log_point_1_end.png"));
+    // The page holds the same records, in order, the last one fitted.
+    QVariant answer;
+    viewer->query_markers_by_tag(path, answer);
+    const QVariantList records = answer.toList();
+    ASSERT_EQ(records.size(), n);
+    for (int i : {0, 1, class_widget_viewer_main::marker_batch_size, n - 1})
+        EXPECT_EQ(records.at(i)
+                      .toMap()
+                      .value(QStringLiteral("marker_icon"))
+                      .toString()
+                      .section(QLatin1Char('/'), -1),
+                  names.at(i));
+    EXPECT_EQ(records.at(n - 1).toMap().value(QStringLiteral("date")).toString(),
+              at(6).addSecs(10 * (n - 1)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    EXPECT_TRUE(records.at(n - 1).toMap().contains(QStringLiteral("auto_fit")));
+    EXPECT_FALSE(records.at(class_widget_viewer_main::marker_batch_size - 1)
+                     .toMap()
+                     .contains(QStringLiteral("auto_fit")));
+    EXPECT_EQ(state().value(QStringLiteral("lines")).toInt(), 1);
 }
 
 TEST_F(fixture, an_unreadable_log_does_not_keep_the_others_off_the_map)

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace viewer_test {
@@ -161,6 +162,19 @@ protected:
         return out;
     }
 
+    // The packed positions of "add_markers" and "add_polyline": doubles, latitude first.
+    static void positions(const QVariantMap& args, QVariantList& lat, QVariantList& lng)
+    {
+        const QByteArray bytes = args.value(QStringLiteral("positions")).toByteArray();
+        const int n = bytes.size() / int(2 * sizeof(double));
+        for (int i = 0; i < n; ++i) {
+            double v[2];
+            std::memcpy(v, bytes.constData() + i * sizeof(v), sizeof(v));
+            lat << v[0];
+            lng << v[1];
+        }
+    }
+
     // The marker records sent since the spy was last cleared, one by one or in the
     // batches of "add_markers" (as records, or as shared keys and lists), as the page
     // makes them.
@@ -176,17 +190,19 @@ protected:
                 for (const QVariant& r : args.value(QStringLiteral("records")).toList())
                     out << r.toMap();
             } else if (name == QLatin1String("add_markers")) {
-                const QVariantList lat = args.value(QStringLiteral("lat")).toList();
-                const QVariantList lng = args.value(QStringLiteral("lng")).toList();
-                const QVariantList date = args.value(QStringLiteral("date")).toList();
+                QVariantList lat, lng;
+                positions(args, lat, lng);
+                const QStringList date =
+                    args.value(QStringLiteral("date")).toString().split(QLatin1Char('\n'));
                 const QVariantList icons = args.value(QStringLiteral("marker_icon")).toList();
                 for (int i = 0; i < lat.size(); ++i) {
                     QVariantMap r = args.value(QStringLiteral("shared")).toMap();
                     r.insert(QStringLiteral("lat"), lat.at(i));
                     r.insert(QStringLiteral("lng"), lng.at(i));
                     r.insert(QStringLiteral("date"), date.value(i));
-                    r.insert(QStringLiteral("marker_icon"),
-                             icons.value(i == lat.size() - 1 ? 2 : (i == 0 ? 0 : 1)));
+                    const bool end = i == lat.size() - 1 && args.value(QStringLiteral("ends"), true).toBool();
+                    const bool start = i == 0 && args.value(QStringLiteral("starts"), true).toBool();
+                    r.insert(QStringLiteral("marker_icon"), icons.value(end ? 2 : (start ? 0 : 1)));
                     if (i == lat.size() - 1 && args.value(QStringLiteral("auto_fit")).toBool())
                         r.insert(QStringLiteral("auto_fit"), QVariant());
                     out << r;
