@@ -155,9 +155,15 @@ int class_scheduled_position_data_model::load_items()
     return NORVIK_OK;
 }
 
+bool class_scheduled_position_data_model::may_write() const
+{
+    // Schedules are written only for a logged-in user.
+    return bl_interface && bl_interface->device_connection_get_login_status();
+}
+
 bool class_scheduled_position_data_model::add_item(class_positioning_scheduled& record)
 {
-    if (!bl_interface || bl_interface->position_setting_add_postioning_scheduled(record) != NORVIK_OK)
+    if (!may_write() || bl_interface->position_setting_add_postioning_scheduled(record) != NORVIK_OK)
         return false;
     if (record.id == 0) {
         // A schedule without an id could never be edited or deleted.
@@ -180,7 +186,7 @@ bool class_scheduled_position_data_model::add_item(class_positioning_scheduled& 
 
 bool class_scheduled_position_data_model::send_edit(class_positioning_scheduled& record) const
 {
-    return bl_interface && record.id != 0 &&
+    return may_write() && record.id != 0 &&
            bl_interface->position_setting_edit_postioning_scheduled(record) == NORVIK_OK;
 }
 
@@ -208,7 +214,7 @@ bool class_scheduled_position_data_model::update_pos(bool flag, class_positionin
 bool class_scheduled_position_data_model::delete_item(const QModelIndex& index)
 {
     const int row = index.row();
-    if (row < 0 || row >= items.size() || !bl_interface)
+    if (row < 0 || row >= items.size() || !may_write())
         return false;
     // A new schedule was never on the device.
     if (items.at(row).id == 0)

@@ -72,6 +72,7 @@ public slots:
 
 private:
     bool is_entry(const QModelIndex& index) const;
+    bool may_write() const;
     // Sends the schedule as an edit; false for a new one (id 0) or a refusal.
     bool send_edit(class_positioning_scheduled& record) const;
     const QPixmap& switch_icon(bool on) const;

@@ -247,7 +247,7 @@ TEST_F(schedule_model_test, edits_find_their_row_by_id_and_id_zero_is_never_sent
     EXPECT_EQ(positioning().schedules.items.at(0).state, 0);
 }
 
-TEST_F(schedule_model_test, a_refused_delete_keeps_the_row)
+TEST_F(schedule_model_test, a_refused_delete_keeps_the_row_and_logged_out_nothing_is_written)
 {
     connect_device();
     set_schedules({schedule(1, "One"), schedule(2, "Two")});
@@ -264,6 +264,18 @@ TEST_F(schedule_model_test, a_refused_delete_keeps_the_row)
     EXPECT_EQ(device_ids(), (QList<quint16>{1}));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toInt(), -1);
+
+    // Logged out, nothing is written.
+    log_out();
+    emu->device().clear_requests();
+    class_positioning_scheduled one = model->get_item(model->index(0, 0));
+    EXPECT_FALSE(model->edit_item(one));
+    EXPECT_FALSE(model->delete_item(model->index(0, 0)));
+    class_positioning_scheduled fresh = new_schedule("Fresh");
+    EXPECT_FALSE(model->add_item(fresh));
+    model->slot_item_clicked(model->index(0, 1));
+    EXPECT_TRUE(emu->device().requests().empty());
+    EXPECT_EQ(names(), (QStringList{"One"}));
 }
 
 TEST_F(schedule_model_test, clicks_show_a_row_or_switch_it_on_and_off)
