@@ -1,4 +1,3 @@
-#!/usr/bin/env node
 // Lays out the map page's libraries and its offline base map:
 //   node build_map_assets.js <node_modules folder> <js_gps folder>
 // - leaflet/: Leaflet's script, style sheet and pictures;

@@ -29,12 +29,13 @@ int count_near(const QImage& image, const QColor& colour, int tolerance)
 TEST_F(fixture, two_logs_over_the_offline_map)
 {
     const QDate day(2024, 5, 1);
-    // Two walks by Tokyo Bay, where the map shows land and sea.
-    add_log(QStringLiteral("CopCmd"), QDateTime(day, QTime(9, 0)), 260, QStringLiteral("kml"), nullptr, 35.58,
-            139.74);
-    const QString second = add_log(QStringLiteral("DurIdo"), QDateTime(day, QTime(14, 0)), 200,
-                                   QStringLiteral("gpx"), nullptr, 35.62, 139.80);
+    // Two walks side by side by Tokyo Bay, where the map shows land and sea.
+    add_log(QStringLiteral("CopCmd"), QDateTime(day, QTime(9, 0)), 70, QStringLiteral("kml"), nullptr, 35.600,
+            139.755);
+    const QString second = add_log(QStringLiteral("DurIdo"), QDateTime(day, QTime(14, 0)), 60,
+                                   QStringLiteral("gpx"), nullptr, 35.598, 139.790);
     open_viewer();
+    viewer->slot_change_skin(0);
     ASSERT_TRUE(
         td_test::pump_until([&]() { return state().value(QStringLiteral("base_map")).toBool(); }, 15000));
     show_day(day);
@@ -44,6 +45,8 @@ TEST_F(fixture, two_logs_over_the_offline_map)
     ASSERT_TRUE(viewer_model::get_instance()->get_item_by_path(second, item));
     viewer->slot_remove_markers(second, true);
     ASSERT_TRUE(viewer->add_markers(item, 1, 0, true));
+    // One level out, so that the first log shows beside it.
+    eval(QStringLiteral("td_map_zoom_by(-1)"));
     QTest::qWait(500); // pictures and the map's next frame
     const QImage picture = viewer->grab().toImage();
     const QString folder = QStringLiteral(TD_BUILD_DIR) + QStringLiteral("/artifacts");
@@ -56,7 +59,7 @@ TEST_F(fixture, two_logs_over_the_offline_map)
     // second's focused ones.
     EXPECT_GT(count_near(map, QColor(0xf2, 0xef, 0xe6), 3), pixels / 10) << "land";
     EXPECT_GT(count_near(map, QColor(0xb7, 0xd3, 0xe9), 3), pixels / 20) << "sea";
-    EXPECT_GT(count_near(map, QColor(0x8f, 0xe6, 0xff), 40), 200) << "the first log";
-    EXPECT_GT(count_near(map, QColor(0x10, 0xab, 0xde), 40), 200) << "the second log";
-    EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 460);
+    EXPECT_GT(count_near(map, QColor(0x8f, 0xe6, 0xff), 40), 100) << "the first log";
+    EXPECT_GT(count_near(map, QColor(0x10, 0xab, 0xde), 40), 100) << "the second log";
+    EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 130);
 }

@@ -73,6 +73,8 @@ protected:
             ASSERT_TRUE(QFile::link(td_test::dist_dir() + QLatin1Char('/') + QLatin1String(folder),
                                     program.path() + QLatin1Char('/') + QLatin1String(folder)));
         write_config(QStringLiteral("0"));
+        ASSERT_TRUE(QFile::copy(td_test::dist_dir() + QStringLiteral("/config/skin.xml"),
+                                program.path() + QStringLiteral("/config/skin.xml")));
         class_program_dir::set_path(program.path());
         // Each test is a first start of the viewer.
         class_widget_viewer_main::first_load = true;
