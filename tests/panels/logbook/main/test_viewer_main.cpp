@@ -5,6 +5,7 @@
 #include "viewer_fixture.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMutex>
 #include <QPointer>
@@ -274,31 +275,39 @@ TEST_F(fixture, unchecking_and_clicking_redraw_the_right_log)
 
 TEST_F(fixture, a_failing_page_is_loaded_again_with_pauses_and_not_for_ever)
 {
-    logs_expected = false;
-    open_viewer();
-    view()->set_reload_policy(30, 3);
-    int loads = 0;
-    QObject::connect(view(), &QWebView::loadStarted, [&]() { ++loads; });
-    for (int i = 0; i < 6; ++i) {
-        viewer->slot_script_call_back(QStringLiteral("ERROR_OCCURRED"), {});
-        EXPECT_FALSE(viewer->is_page_ready());
-        QTest::qWait(30 << qMin(i, 3));
-        td_test::pump_until([&]() { return viewer->is_page_ready(); }, 1000);
-    }
-    EXPECT_GE(loads, 1);
-    EXPECT_LE(loads, 6);
-    // Each load that succeeds resets the back-off, so loads go on as long as the page
-    // recovers; a page that never comes back stops after three.
-    view()->set_reload_policy(30, 3);
-    view()->reset_reload_backoff();
-    loads = 0;
-    for (int i = 0; i < 8; ++i) {
-        viewer->slot_script_call_back(QStringLiteral("ERROR_OCCURRED"), {});
-        QCoreApplication::processEvents();
-    }
-    td_test::pump_until([&]() { return loads >= 1; }, 2000);
-    QTest::qWait(100);
-    EXPECT_EQ(loads, 1) << "one pending reload, however often the page fails meanwhile";
+    // A map page that fails every time it starts.
+    const QString pages = program.path() + QStringLiteral("/js_gps");
+    ASSERT_TRUE(QFile::remove(pages));
+    ASSERT_TRUE(QDir().mkpath(pages));
+    QFile page(pages + QStringLiteral("/index.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(
+        "<html><body><script>main_windows_obj.slot_fire_back('ERROR_OCCURRED', {});</script></body></html>");
+    page.close();
+
+    viewer = std::make_unique<class_widget_viewer_main>(nullptr, nullptr);
+    QList<qint64> starts;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(view(), &QWebView::loadStarted, [&]() { starts << clock.elapsed(); });
+    view()->set_reload_policy(40, 3);
+    viewer->init_viewer();
+    viewer->show();
+    // The first load and three more, 40, 80 and 160 ms apart; then none.
+    ASSERT_TRUE(td_test::pump_until([&]() { return starts.size() >= 4; }, 10000)) << starts.size();
+    QTest::qWait(1000);
+    EXPECT_EQ(starts.size(), 4);
+    // (Qt's coarse timers may fire up to 5 % early.)
+    for (int i = 1; i < starts.size(); ++i)
+        EXPECT_GE(starts.at(i) - starts.at(i - 1), (40 << (i - 1)) * 9 / 10) << i;
+    EXPECT_FALSE(viewer->is_page_ready());
+    EXPECT_TRUE(capture.contains(QStringLiteral("the map page keeps failing")));
+    // A page that then recovers (here: the real one again) is loaded at the next show.
+    ASSERT_TRUE(QDir(pages).removeRecursively());
+    ASSERT_TRUE(QFile::link(td_test::dist_dir() + QStringLiteral("/js_gps"), pages));
+    viewer->hide();
+    viewer->show();
+    EXPECT_TRUE(td_test::pump_until([&]() { return viewer->is_page_ready(); }, 10000));
 }
 
 namespace {
