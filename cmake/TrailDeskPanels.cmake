@@ -30,6 +30,8 @@ find_program(TD_LUPDATE NAMES lupdate lupdate-qt5 PATHS /usr/lib/qt5/bin /usr/li
 # - WEB folder: its files are copied into the program folder's js_gps/;
 # - TABS: a hub's tabs in tab order; the list is generated as
 #   `const panel_list& <name>_tabs()` (panel_info.h).
+# The modules of the program folder are listed in the global property
+# TD_PANEL_MODULES (tests that load every panel depend on them).
 # The program folder is TD_PANEL_DIST_DIR when a test build sets it, else the
 # build's own.
 function(td_add_panel name)
@@ -69,6 +71,9 @@ Q_LOGGING_CATEGORY(panel_${name}_log, \"td.panel_${name}\", QtInfoMsg)
     endif()
 
     add_library(panel_${name} MODULE ${P_ENTRY})
+    if(dist STREQUAL TD_DIST_DIR)
+        set_property(GLOBAL APPEND PROPERTY TD_PANEL_MODULES panel_${name})
+    endif()
     target_link_libraries(panel_${name} PRIVATE ${core})
     set_target_properties(panel_${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${dist}/ui_plugins
         BUILD_RPATH "$ORIGIN/.." CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)

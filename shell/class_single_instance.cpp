@@ -6,11 +6,18 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
+#include <QTimer>
 
 #include <unistd.h>
 
-class_single_instance::class_single_instance(const QString& key)
-    : instance_key(key.isEmpty() ? default_key() : key)
+namespace {
+// The one request a later start sends; anything else on the socket is ignored.
+const QByteArray show_request = QByteArrayLiteral("show\n");
+} // namespace
+
+class_single_instance::class_single_instance(const QString& key, QObject* parent)
+    : QObject(parent), instance_key(key.isEmpty() ? default_key() : key)
 {
 }
 
@@ -49,6 +56,41 @@ bool class_single_instance::is_running()
     QLocalServer::removeServer(instance_key);
     server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server.get(), &QLocalServer::newConnection, this, &class_single_instance::slot_new_connection);
     server->listen(instance_key);
     return false;
+}
+
+bool class_single_instance::ask_running_to_show(int timeout_ms)
+{
+    QLocalSocket socket;
+    socket.connectToServer(instance_key);
+    if (!socket.waitForConnected(timeout_ms))
+        return false;
+    socket.write(show_request);
+    if (!socket.waitForBytesWritten(timeout_ms))
+        return false;
+    // The running instance closes the connection once it has read the request.
+    socket.waitForDisconnected(timeout_ms);
+    return true;
+}
+
+void class_single_instance::slot_new_connection()
+{
+    while (QLocalSocket* socket = server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(5000, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            // A request is one short line; a peer that sends more is cut off.
+            if (socket->bytesAvailable() < show_request.size())
+                return;
+            const bool asked = socket->read(show_request.size()) == show_request;
+            socket->disconnectFromServer();
+            if (asked)
+                emit signal_show_requested();
+        });
+    }
 }

@@ -5,6 +5,7 @@
 #include "class_program_dir.h"
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
+#include "class_user_dir.h"
 #include "class_widget_about.h"
 #include "class_widget_close_switch.h"
 #include "main_window_panels.h"
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -209,7 +211,7 @@ void class_widget_main::create_tray_icon()
     tray->setContextMenu(tray_menu);
     connect(tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-            show_from_tray();
+            slot_show_window();
     });
     retranslate_tray_icon();
 }
@@ -226,11 +228,15 @@ void class_widget_main::retranslate_tray_icon()
     action_tray_quit->setText(tr("Quit"));
 }
 
-void class_widget_main::show_from_tray()
+void class_widget_main::slot_show_window()
 {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    const bool was_hidden = !isVisible();
     show();
+    // A window manager may place a window mapped again anew.
+    if (was_hidden && has_hidden_at && pos() != hidden_at)
+        move(hidden_at);
     raise();
     activateWindow();
 }
@@ -268,7 +274,7 @@ void class_widget_main::slot_change_language(int id)
 
 void class_widget_main::slot_change_font()
 {
-    QFile file(class_program_dir::resolve(QStringLiteral("resource/font/font.qss")));
+    QFile file(class_user_dir::read_path(QStringLiteral("resource/font/font.qss")));
     if (!file.open(QIODevice::ReadOnly)) {
         qCDebug(TD_LOG) << "class_widget_main::slot_change_font ret = " << false;
         return;
@@ -306,10 +312,13 @@ void class_widget_main::slot_close()
 void class_widget_main::slot_min_to_tray()
 {
     // Never hide the window without a way back to it.
-    if (tray && tray->isVisible())
+    if (tray && tray->isVisible()) {
+        hidden_at = pos();
+        has_hidden_at = true;
         hide();
-    else
+    } else {
         slot_min();
+    }
 }
 
 void class_widget_main::slot_quit()
@@ -361,11 +370,25 @@ void class_widget_main::slot_about()
     about.exec();
 }
 
+bool class_widget_main::start_system_move()
+{
+    QWindow* handle = windowHandle();
+    return handle && handle->startSystemMove();
+}
+
+bool class_widget_main::in_title_bar(const QPoint& pos) const
+{
+    const QWidget* bar = ui->widget_plugin;
+    return bar->isVisible() && bar->rect().contains(bar->mapFrom(this, pos));
+}
+
 void class_widget_main::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
-    if (!is_max && event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton) {
-        is_dragging = true;
+    // Only the title bar moves the window: a press on a page is the page's.
+    if (!is_max && event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton &&
+        in_title_bar(event->pos())) {
+        drag_pending = true;
         drag_start = event->globalPos();
         window_start = event->globalPos() - event->pos();
     }
@@ -374,7 +397,20 @@ void class_widget_main::mousePressEvent(QMouseEvent* event)
 void class_widget_main::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
-    if (!is_max && is_dragging)
+    if (is_max || !(event->buttons() & Qt::LeftButton)) {
+        drag_pending = is_dragging = false;
+        return;
+    }
+    // The move begins once the pointer has gone a little way, so that a
+    // double click on the bar still reaches it.
+    if (drag_pending &&
+        (event->globalPos() - drag_start).manhattanLength() >= QApplication::startDragDistance()) {
+        drag_pending = false;
+        if (start_system_move())
+            return;
+        is_dragging = true;
+    }
+    if (is_dragging)
         move(window_start + (event->globalPos() - drag_start));
 }
 
@@ -382,6 +418,7 @@ void class_widget_main::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
     is_dragging = false;
+    drag_pending = false;
 }
 
 void class_widget_main::keyPressEvent(QKeyEvent* event)

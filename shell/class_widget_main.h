@@ -42,6 +42,11 @@ public:
     // The notification-area icon; null where the desktop has none.
     QSystemTrayIcon* tray_icon() const { return tray; }
 
+public slots:
+    // Brings the window back, where it was, and to the front: from the
+    // notification area, and when a second start of the program asks for it.
+    void slot_show_window();
+
 signals:
     void signal_usim_status(USIM_STATUS status);
     void signal_device_status_changed(bool connected, class_device_property device, bool flag,
@@ -56,6 +61,11 @@ signals:
     void signal_member_count(int count);
 
 protected:
+    // Asks the window system to move the window with the pointer (which works
+    // on Wayland too); false where it cannot, and the window follows the
+    // pointer itself.
+    virtual bool start_system_move();
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -100,7 +110,7 @@ private:
     bool load_own_style_sheet(int skin_id);
     void create_tray_icon();
     void retranslate_tray_icon();
-    void show_from_tray();
+    bool in_title_bar(const QPoint& pos) const;
 
     Ui::class_widget_main* ui;
     QApplication* app;
@@ -114,6 +124,11 @@ private:
     QIcon window_icon;
     bool is_connected = false;
     bool is_dragging = false;
+    // Pressed on the title bar, not yet moved far enough for a drag.
+    bool drag_pending = false;
+    // Where the window was when it went to the notification area.
+    QPoint hidden_at;
+    bool has_hidden_at = false;
 
     QSystemTrayIcon* tray = nullptr;
     QMenu* tray_menu = nullptr;

@@ -3,15 +3,25 @@
 #include "class_config_xml.h"
 #include "class_language_map.h"
 #include "class_program_dir.h"
+#include "class_user_dir.h"
 #include "td_log.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStyleFactory>
 #include <QTranslator>
 
 namespace startup {
+
+void set_application_attributes()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
 
 bool install_start_translator(QApplication& app, QTranslator& translator)
 {
@@ -25,7 +35,7 @@ bool install_start_translator(QApplication& app, QTranslator& translator)
 
 bool apply_font_style_sheet(QApplication& app)
 {
-    QFile file(class_program_dir::resolve(QStringLiteral("resource/font/font.qss")));
+    QFile file(class_user_dir::read_path(QStringLiteral("resource/font/font.qss")));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     app.setStyleSheet(QString::fromUtf8(file.readAll()));

@@ -9,6 +9,11 @@ class QTranslator;
 // main window's forms are built translated and with the font and style set.
 namespace startup {
 
+// Before the application object exists: Qt's high-DPI scaling on, in whole
+// steps rounded down (a font DPI of 144 gives larger text in the same window,
+// 192 doubles everything), and pictures drawn at the screen's scale.
+void set_application_attributes();
+
 // Loads the selected language's translation (language.xml) into translator
 // and installs it, also when loading failed. Returns whether it loaded.
 bool install_start_translator(QApplication& app, QTranslator& translator);

@@ -2,7 +2,9 @@
 # trail_desk as a user starts it, on an X display (run through run_under_xvfb.sh):
 # the frameless main window on page 1 with its title bar, in English and,
 # after choosing Japanese in the title bar's menu, in Japanese; a second start
-# exits at once; closing asks first (shipped close_ask_switch 1) and quits
+# exits at once; closing asks first (shipped close_ask_switch 1); the title
+# bar, and only it, moves the window; a window hidden to the notification area
+# comes back where it was when the program is started again; closing quits
 # when app_config.xml says so. Screenshots are kept in the artefact folder.
 #   program_test.sh <program folder> <artefact folder>
 set -euo pipefail
@@ -28,6 +30,9 @@ fail() {
 cp -r "$dist/config" "$work/"
 ln -s "$dist/resource" "$work/resource"
 export TD_PROGRAM_DIR=$work
+# A home of its own: the settings the program writes are the user's copies.
+export XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
+settings=$XDG_CONFIG_HOME/trail_desk
 
 # shellcheck source=../support/screen_steps.sh
 . "$(dirname "$0")/../support/screen_steps.sh"
@@ -65,7 +70,7 @@ sleep 0.5
 xdotool key Down Right
 sleep 0.3
 xdotool key Down Return
-wait_for 50 grep -q 'selected_id="1"' "$work/config/language.xml" || fail "Japanese was not chosen"
+wait_for 50 grep -q 'selected_id="1"' "$settings/language.xml" || fail "Japanese was not chosen"
 sleep 0.7
 shot trail_desk_japanese
 cmp -s "$art/trail_desk_english.png" "$art/trail_desk_japanese.png" && fail "the window did not change"
@@ -83,9 +88,34 @@ sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "cancelling the close question ended the program"
 window_geometry || fail "the window went away after cancelling"
 
-# With close_ask_switch 0 and close_switch 1 the close button quits.
-sed -i 's|<close_ask_switch>1</close_ask_switch>|<close_ask_switch>0</close_ask_switch>|; s|<close_switch>0</close_switch>|<close_switch>1</close_switch>|' \
-    "$work/config/app_config.xml"
+# Dragging the title bar moves the window (no window manager here: the window
+# follows the pointer itself); dragging on the page does not.
+x0=$wx y0=$wy
+xdotool mousemove $((wx + 490)) $((wy + 400)) mousedown 1 mousemove $((wx + 530)) $((wy + 430)) mouseup 1
+sleep 0.3
+window_geometry
+[ "$wx,$wy" = "$x0,$y0" ] || fail "a drag on the page moved the window to $wx,$wy"
+xdotool mousemove $((wx + 400)) $((wy + 40)) mousedown 1 sleep 0.1 mousemove $((wx + 420)) $((wy + 50)) \
+    sleep 0.1 mousemove $((wx + 460)) $((wy + 70)) sleep 0.1 mouseup 1
+sleep 0.3
+window_geometry
+[ "$wx,$wy" = "$((x0 + 60)),$((y0 + 30))" ] || fail "dragging the title bar moved the window to $wx,$wy, not by 60,30 from $x0,$y0"
+x1=$wx y1=$wy
+
+# Hidden to the notification area (close_switch 0), a second start brings it
+# back where it was, and itself exits with 0.
+sed -i 's|<close_ask_switch>1</close_ask_switch>|<close_ask_switch>0</close_ask_switch>|' "$settings/app_config.xml"
+xdotool mousemove $((wx + 954)) $((wy + 18)) click 1
+wait_for 50 bash -c '! xwininfo -name Roamlet 2>/dev/null | grep -q IsViewable' || fail "closing did not hide the window"
+kill -0 "$pid" 2>/dev/null || fail "hiding the window ended the program"
+timeout 10 "$dist/trail_desk" >/dev/null 2>&1 || fail "a second start did not exit with 0"
+wait_for 50 window_geometry || fail "a second start did not show the hidden window"
+[ "$wx,$wy" = "$x1,$y1" ] || fail "the window came back at $wx,$wy, not where it was ($x1,$y1)"
+[ "$(count_windows)" = 1 ] || fail "a second window appeared"
+shot trail_desk_shown_again
+
+# With close_switch 1 the close button quits.
+sed -i 's|<close_switch>0</close_switch>|<close_switch>1</close_switch>|' "$settings/app_config.xml"
 xdotool mousemove $((wx + 954)) $((wy + 18)) click 1
 wait_for 100 bash -c "! kill -0 $pid 2>/dev/null" || fail "the close button did not quit"
 wait "$pid" || fail "trail_desk exited with $?"

@@ -2,8 +2,8 @@
 #include "class_language_map.h"
 #include "class_widget_main.h"
 #include "shell_fixture.h"
-#include "test_paths.h"
 #include "td_modal.h"
+#include "test_paths.h"
 
 #include <QAction>
 #include <QLabel>
@@ -492,7 +492,7 @@ TEST_F(main_window_test, close_follows_close_ask_switch_and_close_switch)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(path("config/app_config.xml"));
+        remove("config/app_config.xml");
         if (c.ask) {
             QFile::copy(td_test::source_dir() + "/config/app_config.xml", path("config/app_config.xml"));
             set_config("close_ask_switch", c.ask);
@@ -672,13 +672,10 @@ TEST_F(main_window_test, skin_language_font_and_style_requests)
     EXPECT_EQ(title_button(*w, "button_viewer")->text(), "Viewer");
 
     // Font: font.qss becomes the application style sheet; a missing file leaves it.
-    QFile font(path("resource/font/font.qss"));
-    ASSERT_TRUE(font.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    font.write("QObject{font: 11pt \"DejaVu Sans\";}");
-    font.close();
+    write("resource/font/font.qss", "QObject{font: 11pt \"DejaVu Sans\";}");
     QMetaObject::invokeMethod(prefs, "signal_change_font");
     EXPECT_EQ(qApp->styleSheet(), "QObject{font: 11pt \"DejaVu Sans\";}");
-    QFile::remove(path("resource/font/font.qss"));
+    remove("resource/font/font.qss");
     {
         td_test::debug_capture debug;
         QMetaObject::invokeMethod(prefs, "signal_change_font");
@@ -691,6 +688,44 @@ TEST_F(main_window_test, skin_language_font_and_style_requests)
     const QString fusion = "Fusion";
     QMetaObject::invokeMethod(prefs, "signal_change_style", Q_ARG(QString, fusion));
     EXPECT_EQ(QApplication::style()->objectName().toLower(), "fusion");
+}
+
+// Presses at from, moves the left button to to, releases there (points in w).
+void drag(QWidget* w, const QPoint& from, const QPoint& to)
+{
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(w, &move);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+
+// The window system moves the window where it can; the window then does not.
+class system_moved_window : public class_widget_main
+{
+public:
+    using class_widget_main::class_widget_main;
+    int asked = 0;
+
+protected:
+    bool start_system_move() override
+    {
+        ++asked;
+        return true;
+    }
+};
+
+TEST_F(main_window_test, the_window_system_moves_the_window_from_the_title_bar)
+{
+    system_moved_window w(application());
+    w.move(50, 40);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QPoint before = w.pos();
+    drag(stack(w)->currentWidget(), QPoint(100, 100), QPoint(160, 130));
+    EXPECT_EQ(w.asked, 0);
+    drag(w.findChild<QWidget*>("label_logo"), QPoint(10, 10), QPoint(70, 40));
+    EXPECT_EQ(w.asked, 1);
+    EXPECT_EQ(w.pos(), before);
 }
 
 TEST_F(main_window_test, maximise_restore_and_dragging)
@@ -730,17 +765,22 @@ TEST_F(main_window_test, maximise_restore_and_dragging)
     QMetaObject::invokeMethod(w.get(), "slot_max");
     QMetaObject::invokeMethod(w.get(), "slot_restore");
     EXPECT_EQ(w->geometry(), normal);
-    // (Another point than the first press, which would make a double click.)
-    QTest::mousePress(page, Qt::LeftButton, {}, QPoint(200, 200));
-    QMouseEvent drag(QEvent::MouseMove, QPoint(250, 230), page->mapToGlobal(QPoint(250, 230)), Qt::NoButton,
-                     Qt::LeftButton, {});
+    // Only the title bar moves the window; a press on a page is the page's.
+    // (Other points than the first press, which would make a double click.)
+    QWidget* bar = w->findChild<QWidget*>("label_device_status");
     const QPoint before_drag = w->pos();
-    QApplication::sendEvent(page, &drag);
+    drag(page, QPoint(200, 200), QPoint(250, 230));
+    EXPECT_EQ(w->pos(), before_drag);
+    drag(bar, QPoint(10, 5), QPoint(60, 35));
     EXPECT_EQ(w->pos(), before_drag + QPoint(50, 30));
-    QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(250, 230));
-    // After the release a move without a press does not drag.
+    // A move shorter than a drag leaves it: a double click still reaches the bar.
     const QPoint after = w->pos();
-    QApplication::sendEvent(page, &drag);
+    drag(bar, QPoint(20, 6), QPoint(21, 6));
+    EXPECT_EQ(w->pos(), after);
+    // After the release a move without a press does not drag.
+    QMouseEvent loose(QEvent::MouseMove, QPoint(90, 40), bar->mapToGlobal(QPoint(90, 40)), Qt::NoButton,
+                      Qt::LeftButton, {});
+    QApplication::sendEvent(bar, &loose);
     EXPECT_EQ(w->pos(), after);
 
     // Escape never closes the main window.

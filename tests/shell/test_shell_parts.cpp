@@ -9,12 +9,16 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocalSocket>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTranslator>
+
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -113,6 +117,45 @@ TEST_F(shell_parts_test, a_second_instance_finds_the_first_running)
     EXPECT_EQ(class_single_instance::default_key(), class_single_instance::default_key());
 }
 
+TEST_F(shell_parts_test, a_second_instance_asks_the_first_to_show_its_window)
+{
+    const QString key = "trail_desk-show-" + QString::number(QCoreApplication::applicationPid());
+    class_single_instance first(key);
+    ASSERT_FALSE(first.is_running());
+    int asked = 0;
+    QObject::connect(&first, &class_single_instance::signal_show_requested, [&asked] { ++asked; });
+    // The second start runs in a process of its own; here threads stand in.
+    std::vector<std::thread> others;
+    auto send = [&](const QByteArray& message) {
+        others.emplace_back([key, message] {
+            QLocalSocket s;
+            s.connectToServer(key);
+            if (s.waitForConnected(2000)) {
+                s.write(message);
+                s.waitForBytesWritten(2000);
+                s.waitForDisconnected(1000);
+            }
+        });
+    };
+    bool delivered = false;
+    others.emplace_back([key, &delivered] {
+        class_single_instance second(key);
+        delivered = second.is_running() && second.ask_running_to_show();
+    });
+    EXPECT_TRUE(td_test::pump_until([&] { return asked == 1; }, 5000));
+    // Anything but the request is ignored.
+    send("hello\n");
+    send("sh");
+    td_test::pump(300);
+    EXPECT_EQ(asked, 1);
+    for (std::thread& t : others)
+        t.join();
+    EXPECT_TRUE(delivered);
+    // Nobody runs: the request is not delivered.
+    class_single_instance lone("trail_desk-nobody-" + QString::number(QCoreApplication::applicationPid()));
+    EXPECT_FALSE(lone.ask_running_to_show(200));
+}
+
 TEST_F(shell_parts_test, configured_style_follows_style_switch_and_index)
 {
     const QStringList styles = QStyleFactory::keys();
@@ -144,7 +187,7 @@ TEST_F(shell_parts_test, configured_style_follows_style_switch_and_index)
         else
             EXPECT_EQ(QApplication::style()->objectName().toLower(), c.expected.toLower());
     }
-    QFile::remove(path("config/app_config.xml"));
+    remove("config/app_config.xml");
     EXPECT_EQ(startup::apply_configured_style(application()), "");
 }
 
@@ -174,13 +217,10 @@ TEST_F(shell_parts_test, start_translator_and_font_style_sheet)
         application().removeTranslator(&translator);
     }
 
-    QFile font(path("resource/font/font.qss"));
-    ASSERT_TRUE(font.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    font.write(QString::fromUtf8("QObject{font: 12pt \"微软雅黑\";}").toUtf8());
-    font.close();
+    write("resource/font/font.qss", QString::fromUtf8("QObject{font: 12pt \"微软雅黑\";}").toUtf8());
     EXPECT_TRUE(startup::apply_font_style_sheet(application()));
     EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8("QObject{font: 12pt \"微软雅黑\";}"));
-    QFile::remove(path("resource/font/font.qss"));
+    remove("resource/font/font.qss");
     EXPECT_FALSE(startup::apply_font_style_sheet(application()));
     EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8("QObject{font: 12pt \"微软雅黑\";}"));
 }

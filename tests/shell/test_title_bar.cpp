@@ -1,8 +1,8 @@
 #include "class_language_map.h"
 #include "class_widget_plugin.h"
 #include "shell_fixture.h"
-#include "test_paths.h"
 #include "td_modal.h"
+#include "test_paths.h"
 
 #include <QAction>
 #include <QLabel>
@@ -110,11 +110,11 @@ TEST_F(title_bar_test, crash_button_shows_only_for_a_value_reading_1)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "missing");
         if (c.value) {
-            QFile::remove(path("config/app_config.xml"));
+            remove("config/app_config.xml");
             QFile::copy(td_test::source_dir() + "/config/app_config.xml", path("config/app_config.xml"));
             set_config("simulate_crash_show", c.value);
         } else {
-            QFile::remove(path("config/app_config.xml"));
+            remove("config/app_config.xml");
         }
         class_widget_plugin bar;
         EXPECT_EQ(!button(bar, "button_crash")->isHidden(), c.shown);

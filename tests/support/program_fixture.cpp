@@ -2,6 +2,7 @@
 
 #include "class_config_xml.h"
 #include "class_program_dir.h"
+#include "class_user_dir.h"
 #include "test_paths.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,21 @@
 #include <QFileInfo>
 
 namespace td_test {
+
+program_folder_scope::program_folder_scope(const QString& folder)
+    : saved_config_home(qgetenv("XDG_CONFIG_HOME")), saved_data_home(qgetenv("XDG_DATA_HOME"))
+{
+    class_program_dir::set_path(folder);
+    qputenv("XDG_CONFIG_HOME", (folder + QStringLiteral("/user/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (folder + QStringLiteral("/user/data")).toLocal8Bit());
+}
+
+program_folder_scope::~program_folder_scope()
+{
+    class_program_dir::set_path(QString());
+    qputenv("XDG_CONFIG_HOME", saved_config_home);
+    qputenv("XDG_DATA_HOME", saved_data_home);
+}
 
 void program_fixture::SetUp()
 {
@@ -23,7 +39,7 @@ void program_fixture::SetUp()
     }
     if (what == content::own_panels)
         copy_tree(code_path("resource"), path("resource"));
-    class_program_dir::set_path(dir.path());
+    scope = std::make_unique<program_folder_scope>(dir.path());
     // What an earlier test of this program linked in is not this test's.
     remove_installed_panels();
 }
@@ -31,7 +47,7 @@ void program_fixture::SetUp()
 void program_fixture::TearDown()
 {
     remove_installed_panels();
-    class_program_dir::set_path(QString());
+    scope.reset();
 }
 
 void program_fixture::remove_installed_panels()
@@ -48,6 +64,11 @@ QString program_fixture::path(const QString& relative) const
     return dir.path() + QLatin1Char('/') + relative;
 }
 
+QString program_fixture::user_path(const QString& shipped)
+{
+    return class_user_dir::config_path() + QLatin1Char('/') + QFileInfo(shipped).fileName();
+}
+
 QString program_fixture::code_path(const QString& relative)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + relative;
@@ -59,12 +80,22 @@ void program_fixture::write(const QString& relative, const QByteArray& bytes)
     QFile f(path(relative));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << relative.toStdString();
     f.write(bytes);
+    if (class_user_dir::is_user_file(relative))
+        QFile::remove(user_path(relative));
 }
 
 QByteArray program_fixture::read(const QString& relative) const
 {
-    QFile f(path(relative));
+    const QString user = user_path(relative);
+    QFile f(class_user_dir::is_user_file(relative) && QFileInfo(user).isFile() ? user : path(relative));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void program_fixture::remove(const QString& relative)
+{
+    QFile::remove(path(relative));
+    if (class_user_dir::is_user_file(relative))
+        QFile::remove(user_path(relative));
 }
 
 void program_fixture::set_config(const QString& key, const QString& value)
@@ -81,7 +112,9 @@ void program_fixture::set_config(const QString& key, const QString& value)
         return;
     }
     text.replace(start, end + close.size() - start, open + value + close);
-    write(QStringLiteral("config/app_config.xml"), text.toUtf8());
+    QFile f(class_user_dir::user_file(QStringLiteral("config/app_config.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << f.fileName().toStdString();
+    f.write(text.toUtf8());
 }
 
 QString program_fixture::config(const QString& key) const

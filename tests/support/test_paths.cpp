@@ -27,4 +27,14 @@ QString fixture(const QString& relative)
     return source_dir() + "/tests/fixtures/" + relative;
 }
 
+std::unique_ptr<QTemporaryDir> private_user_folders()
+{
+    auto home = std::make_unique<QTemporaryDir>();
+    if (home->isValid()) {
+        qputenv("XDG_CONFIG_HOME", (home->path() + "/config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (home->path() + "/data").toLocal8Bit());
+    }
+    return home;
+}
+
 } // namespace td_test

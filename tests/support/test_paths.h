@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace td_test {
 
@@ -13,5 +16,9 @@ QString bin_dir();
 QString source_dir();
 // A fixture path under tests/fixtures.
 QString fixture(const QString& relative);
+// Points $XDG_CONFIG_HOME and $XDG_DATA_HOME at a folder of this test
+// program's own, so that no test reads or writes the settings of the user
+// who runs it. The folder goes with the returned object.
+std::unique_ptr<QTemporaryDir> private_user_folders();
 
 } // namespace td_test

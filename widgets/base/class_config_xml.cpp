@@ -1,7 +1,9 @@
 #include "class_config_xml.h"
 
-#include "class_program_dir.h"
+#include "class_user_dir.h"
 #include "class_xml_file.h"
+
+#include <QFileInfo>
 
 #include <QDomNodeList>
 #include <QDomText>
@@ -9,7 +11,8 @@
 
 class_config_xml::class_config_xml(const QString& file_name, QObject* parent)
     : QObject(parent), document(new QDomDocument(QStringLiteral("doc"))),
-      file(new QFile(class_program_dir::resolve(QStringLiteral("config/") + file_name)))
+      file(new QFile(class_user_dir::user_file(QStringLiteral("config/") + file_name))),
+      shipped(class_user_dir::shipped_path(QStringLiteral("config/") + file_name))
 {
 }
 
@@ -31,6 +34,15 @@ bool class_config_xml::load()
         return false;
     root = document->documentElement();
     return !root.isNull();
+}
+
+QString class_config_xml::shipped_value(const QString& key) const
+{
+    QDomDocument doc(QStringLiteral("doc"));
+    if (!class_xml_file::load(shipped, doc))
+        return QString();
+    const QDomNodeList found = doc.documentElement().elementsByTagName(key);
+    return found.isEmpty() ? QString() : found.at(0).toElement().text();
 }
 
 namespace {
@@ -56,11 +68,19 @@ bool is_acceptable_key(const QString& key)
 
 QString class_config_xml::get_value(const QString& key)
 {
-    if (!is_acceptable_key(key) || !load())
+    if (!is_acceptable_key(key))
+        return QString();
+    // Without a copy of the user's own (none could be made) the shipped file
+    // is read as it stands.
+    if (!QFileInfo::exists(file->fileName()))
+        return shipped_value(key);
+    if (!load())
         return QString();
     const QDomNodeList found = root.elementsByTagName(key);
+    // A key the user's copy lacks (one a later installation added) has the
+    // shipped default.
     if (found.isEmpty())
-        return QString();
+        return shipped_value(key);
     return found.at(0).toElement().text();
 }
 

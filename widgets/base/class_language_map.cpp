@@ -1,6 +1,7 @@
 #include "class_language_map.h"
 
 #include "class_program_dir.h"
+#include "class_user_dir.h"
 #include "class_xml_file.h"
 
 #include <QDateTime>
@@ -12,10 +13,7 @@
 #include <sys/stat.h>
 
 namespace {
-QString language_file()
-{
-    return class_program_dir::resolve(QStringLiteral("config/language.xml"));
-}
+const QString language_file = QStringLiteral("config/language.xml");
 
 // What one reading of language.xml gave.
 struct language_snapshot
@@ -93,31 +91,54 @@ language_snapshot read_languages(const QString& path)
 // stamp: such a reading is not trusted and the file is read again next time.
 constexpr qint64 k_racy_window_ns = qint64(2) * 1000000000;
 
-QMutex cache_lock;
-QString cached_path;
-file_stamp cached_stamp;
-bool cached_trusted = false;
-language_snapshot cached;
-
-language_snapshot current_languages()
+// One reading per file: the shipped list and the user's copy are cached apart.
+struct cache_entry
 {
-    const QString path = language_file();
+    file_stamp stamp;
+    bool trusted = false;
+    language_snapshot snapshot;
+};
+
+QMutex cache_lock;
+QMap<QString, cache_entry> cache;
+
+language_snapshot languages_in(const QString& path)
+{
     QMutexLocker lock(&cache_lock);
     const file_stamp stamp = stamp_of(path);
-    if (cached_trusted && path == cached_path && stamp == cached_stamp)
-        return cached;
+    auto it = cache.find(path);
+    if (it != cache.end() && it->trusted && it->stamp == stamp)
+        return it->snapshot;
     const qint64 now_ns = QDateTime::currentMSecsSinceEpoch() * 1000000;
-    cached = stamp.exists ? read_languages(path) : language_snapshot();
-    cached_path = path;
-    cached_stamp = stamp;
-    cached_trusted = !stamp.exists || now_ns - stamp.mtime_ns > k_racy_window_ns;
-    return cached;
+    cache_entry entry;
+    entry.snapshot = stamp.exists ? read_languages(path) : language_snapshot();
+    entry.stamp = stamp;
+    entry.trusted = !stamp.exists || now_ns - stamp.mtime_ns > k_racy_window_ns;
+    cache.insert(path, entry);
+    return entry.snapshot;
+}
+
+// The languages are the installation's (the shipped file); the choice is the
+// user's (the user's copy, while there is one).
+language_snapshot current_languages()
+{
+    const QString shipped = class_user_dir::shipped_path(language_file);
+    const QString chosen = class_user_dir::read_path(language_file);
+    language_snapshot snap = languages_in(shipped);
+    // Without the shipped file there are no languages to choose from.
+    if (snap.read && chosen != shipped) {
+        const language_snapshot user = languages_in(chosen);
+        snap.selected_id = user.read ? user.selected_id : -1;
+        snap.read = user.read;
+    }
+    return snap;
 }
 
 void forget_languages()
 {
     QMutexLocker lock(&cache_lock);
-    cached_trusted = false;
+    for (cache_entry& e : cache)
+        e.trusted = false;
 }
 } // namespace
 
@@ -150,10 +171,12 @@ bool class_language_map::set_selected_id(int id)
     // The program selects the stored language again at every start: a file
     // that says so already is left alone.
     const language_snapshot now = current_languages();
+    if (!languages_in(class_user_dir::shipped_path(language_file)).read)
+        return false;
     if (now.read && now.selected_id == id)
         return true;
-    const bool ok = class_xml_file::set_root_attribute(language_file(), QStringLiteral("selected_id"),
-                                                       QString::number(id));
+    const bool ok = class_xml_file::set_root_attribute(class_user_dir::user_file(language_file),
+                                                       QStringLiteral("selected_id"), QString::number(id));
     forget_languages();
     return ok;
 }

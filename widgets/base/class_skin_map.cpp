@@ -1,15 +1,22 @@
 #include "class_skin_map.h"
 
 #include "class_program_dir.h"
+#include "class_user_dir.h"
 #include "class_xml_file.h"
 #include "td_log.h"
 
 #include <QDomElement>
 
 namespace {
-QString skin_file()
+const QString skin_file = QStringLiteral("config/skin.xml");
+
+// The selected id of a skin file's root; -1 when the file does not load.
+int selected_in(const QString& path)
 {
-    return class_program_dir::resolve(QStringLiteral("config/skin.xml"));
+    QDomDocument doc(QStringLiteral("doc"));
+    if (!class_xml_file::load(path, doc) || doc.documentElement().isNull())
+        return -1;
+    return doc.documentElement().attribute(QStringLiteral("selected_id")).toInt();
 }
 } // namespace
 
@@ -20,14 +27,19 @@ class_skin_map::class_skin_map(QObject* parent) : QObject(parent)
 
 void class_skin_map::load_skins()
 {
+    // The skins are the installation's (the shipped file); the choice is the
+    // user's (the user's copy, while there is one). Without the shipped file
+    // there are no skins to choose from.
     selected_id = -1;
+    const QString shipped = class_user_dir::shipped_path(skin_file);
     QDomDocument doc(QStringLiteral("doc"));
-    if (!class_xml_file::load(skin_file(), doc))
+    if (!class_xml_file::load(shipped, doc))
         return;
     const QDomElement root = doc.documentElement();
     if (root.isNull())
         return;
-    selected_id = root.attribute(QStringLiteral("selected_id")).toInt();
+    const QString user = class_user_dir::read_path(skin_file);
+    selected_id = user == shipped ? root.attribute(QStringLiteral("selected_id")).toInt() : selected_in(user);
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (!node.isElement())
             continue;
@@ -51,8 +63,11 @@ int class_skin_map::get_selected_id() const
 
 bool class_skin_map::set_selected_id(int id)
 {
-    return class_xml_file::set_root_attribute(skin_file(), QStringLiteral("selected_id"),
-                                              QString::number(id));
+    QDomDocument shipped(QStringLiteral("doc"));
+    if (!class_xml_file::load(class_user_dir::shipped_path(skin_file), shipped))
+        return false;
+    return class_xml_file::set_root_attribute(class_user_dir::user_file(skin_file),
+                                              QStringLiteral("selected_id"), QString::number(id));
 }
 
 QString class_skin_map::get_path(const QString& module, const QString& file, const QString& extension,

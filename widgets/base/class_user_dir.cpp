@@ -1,6 +1,14 @@
 #include "class_user_dir.h"
 
+#include "class_program_dir.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 const char app_folder[] = "trail_desk";
@@ -14,7 +22,50 @@ QString xdg_base(const char* variable, const char* fallback_under_home)
         return QDir::cleanPath(named);
     return QDir::homePath() + QLatin1Char('/') + QLatin1String(fallback_under_home);
 }
-}  // namespace
+
+QString relative_name(const QString& shipped)
+{
+    QString rest = shipped;
+    if (rest.startsWith(QLatin1String("./")))
+        rest.remove(0, 2);
+    while (rest.startsWith(QLatin1Char('/')))
+        rest.remove(0, 1);
+    return QDir::cleanPath(rest);
+}
+
+// The folder is the user's alone: it may hold tokens and remembered logins.
+bool make_private_folder(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    if (!QDir().mkpath(path))
+        return false;
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+// A copy of the shipped file under the user's name, put in place only when no
+// file of that name is there yet: two programs starting at once never replace
+// a copy that one of them has already changed.
+void copy_once(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = source.readAll();
+    source.close();
+    if (!make_private_folder(QFileInfo(to).path()))
+        return;
+    QTemporaryFile temp(to + QStringLiteral(".seed-XXXXXX"));
+    if (!temp.open())
+        return;
+    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
+        return;
+    // link() fails when the name exists; the temporary file goes either way.
+    ::link(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(to).constData());
+}
+} // namespace
 
 QString class_user_dir::config_path()
 {
@@ -32,4 +83,50 @@ QString class_user_dir::data_folder(const QString& relative, bool make)
     if (make && !QDir().mkpath(path))
         return QString();
     return path;
+}
+
+QString class_user_dir::shipped_path(const QString& shipped)
+{
+    return class_program_dir::resolve(relative_name(shipped));
+}
+
+QString class_user_dir::user_file(const QString& shipped)
+{
+    const QString user = config_path() + QLatin1Char('/') + QFileInfo(relative_name(shipped)).fileName();
+    if (!QFileInfo::exists(user)) {
+        const QString from = shipped_path(shipped);
+        if (QFileInfo(from).isFile())
+            copy_once(from, user);
+    }
+    return user;
+}
+
+QString class_user_dir::read_path(const QString& shipped)
+{
+    const QString user = user_file(shipped);
+    return QFileInfo(user).isFile() ? user : shipped_path(shipped);
+}
+
+const QStringList& class_user_dir::user_files()
+{
+    static const QStringList files{
+        QStringLiteral("config/app_config.xml"),
+        QStringLiteral("config/setting.xml"),
+        QStringLiteral("config/skin.xml"),
+        QStringLiteral("config/language.xml"),
+        QStringLiteral("config/calories_transport.txt"),
+        QStringLiteral("resource/font/font.qss"),
+    };
+    return files;
+}
+
+bool class_user_dir::is_user_file(const QString& shipped)
+{
+    return user_files().contains(relative_name(shipped));
+}
+
+void class_user_dir::seed()
+{
+    for (const QString& f : user_files())
+        user_file(f);
 }

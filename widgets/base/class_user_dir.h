@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The per-user folders the program writes to. The program folder holds the
 // shipped defaults and is never written: settings live under
 // $XDG_CONFIG_HOME/trail_desk (~/.config/trail_desk when unset) and data such
 // as the position logs under $XDG_DATA_HOME/trail_desk (~/.local/share/trail_desk).
+//
+// A settings file the program writes is the user's own copy of the shipped
+// file of that name, made from it the first time the program uses it, in the
+// same format: config/app_config.xml of the program folder becomes
+// <config folder>/app_config.xml, resource/font/font.qss <config folder>/font.qss.
 class class_user_dir
 {
 public:
@@ -14,4 +20,24 @@ public:
     // <data folder>/<relative>, with the folder and its parents made when
     // make is true; an empty string when the folder cannot be made.
     static QString data_folder(const QString& relative, bool make = true);
+
+    // The user's copy of the shipped file named by its place in the program
+    // folder ("config/app_config.xml", "./resource/font/font.qss"), to be
+    // written: <config folder>/<file name>. Made from the shipped file
+    // (readable and writable by the user only) when there is none yet and the
+    // shipped file exists; a missing shipped file makes none, so a settings
+    // file is never created from nothing. Never a path in the program folder.
+    static QString user_file(const QString& shipped);
+    // The file to read: the user's copy (made first as above) when there is
+    // one, else the shipped file in the program folder.
+    static QString read_path(const QString& shipped);
+    // The shipped file itself: <program folder>/<shipped>.
+    static QString shipped_path(const QString& shipped);
+
+    // The files every user has a copy of, by their place in the program folder.
+    static const QStringList& user_files();
+    // Whether shipped names one of them.
+    static bool is_user_file(const QString& shipped);
+    // Makes the user's copy of each of them that is missing (at start).
+    static void seed();
 };

@@ -30,6 +30,7 @@ dist=$build/dist
 cp -r "$dist/config" "$work/"
 ln -s "$dist/resource" "$work/resource"
 export TD_PROGRAM_DIR=$work
+export XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
 mkdir -m 700 "$work/ports"
 export TRAIL_DESK_PORT_REGISTRY=$work/ports
 

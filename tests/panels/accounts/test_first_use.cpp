@@ -279,7 +279,7 @@ TEST_F(first_use, the_skip_flag_is_kept_per_device_and_never_without_an_imei)
     // A device whose IMEI is no plain digit string has no key: a "1" under the
     // bare prefix does not let it in, and its choice is not stored.
     emu.device().call([](class_emulator_engine& e) { e.state().status.imei = "../../35693"; });
-    QFile f(path("config/app_config.xml"));
+    QFile f(user_path("config/app_config.xml"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(f.readAll());
     f.close();

@@ -1,5 +1,6 @@
-#include "class_program_dir.h"
 #include "class_config_xml.h"
+#include "class_program_dir.h"
+#include "class_user_dir.h"
 #include "program_fixture.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ TEST_F(config_xml_test, unreadable_files_read_empty_and_are_never_created)
     } cases[] = {{"missing", {}}, {"malformed", "<config><style>1</style>"}, {"not xml", "style=1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(path("config/app_config.xml"));
+        remove("config/app_config.xml");
         if (!c.content.isEmpty())
             write_config(c.content);
         class_config_xml cfg("app_config.xml");
@@ -113,7 +114,8 @@ TEST_F(config_xml_test, read_only_file_is_left_as_it_was)
 {
     const QByteArray before = "<config><style>1</style></config>";
     write_config(before);
-    ASSERT_EQ(::chmod(path("config/app_config.xml").toLocal8Bit().constData(), 0444), 0);
+    const QString user = class_user_dir::user_file("config/app_config.xml");
+    ASSERT_EQ(::chmod(user.toLocal8Bit().constData(), 0444), 0);
     EXPECT_FALSE(class_config_xml("app_config.xml").set_value("style", "2"));
     EXPECT_EQ(config(), before);
     EXPECT_EQ(class_config_xml("app_config.xml").get_value("style"), "1");
@@ -126,16 +128,15 @@ TEST_F(config_xml_test, the_file_is_replaced_never_rewritten_in_place)
     // file that was renamed over the old one.
     const QByteArray before = "<config><style>1</style></config>";
     write_config(before);
-    ASSERT_EQ(::chmod(path("config/app_config.xml").toLocal8Bit().constData(), 0640), 0);
-    ASSERT_EQ(::link(path("config/app_config.xml").toLocal8Bit().constData(),
-                     path("old_link.xml").toLocal8Bit().constData()),
-              0);
+    const QString user = class_user_dir::user_file("config/app_config.xml");
+    ASSERT_EQ(::chmod(user.toLocal8Bit().constData(), 0640), 0);
+    ASSERT_EQ(::link(user.toLocal8Bit().constData(), path("old_link.xml").toLocal8Bit().constData()), 0);
     EXPECT_TRUE(class_config_xml("app_config.xml").set_value("style", "2"));
     EXPECT_EQ(read("old_link.xml"), before);
     EXPECT_EQ(class_config_xml("app_config.xml").get_value("style"), "2");
-    EXPECT_EQ(QFileInfo(path("config/app_config.xml")).permissions() & 0x7777,
-              QFileInfo(path("old_link.xml")).permissions() & 0x7777);
-    EXPECT_EQ(QDir(path("config")).entryList(QDir::Files), QStringList{"app_config.xml"}); // no leftovers
+    EXPECT_EQ(QFileInfo(user).permissions() & 0x7777, QFileInfo(path("old_link.xml")).permissions() & 0x7777);
+    // No leftovers of the write or of making the copy.
+    EXPECT_EQ(QDir(class_user_dir::config_path()).entryList(QDir::Files), QStringList{"app_config.xml"});
 }
 
 TEST_F(config_xml_test, keys_and_values_that_would_break_the_file_are_refused)
@@ -219,7 +220,7 @@ TEST_F(config_xml_test, files_are_taken_from_the_program_folder_not_the_current_
     QDir::setCurrent(other.path());
     class_config_xml cfg("app_config.xml");
     EXPECT_EQ(cfg.get_value("style"), "1");
-    EXPECT_EQ(cfg.file_path(), path("config/app_config.xml"));
+    EXPECT_EQ(cfg.file_path(), user_path("config/app_config.xml"));
     QDir::setCurrent(cwd);
 }
 

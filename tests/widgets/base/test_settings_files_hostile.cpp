@@ -4,6 +4,7 @@
 #include "class_language_map.h"
 #include "class_plugins_map.h"
 #include "class_skin_map.h"
+#include "class_user_dir.h"
 #include "class_xml_file.h"
 #include "debug_capture.h"
 #include "program_fixture.h"
@@ -141,8 +142,17 @@ TEST_F(hostile_settings_test, language_file_is_read_once_until_it_changes)
         ASSERT_TRUE(
             f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
+    // The user's copy, made (from the file above) as at a first start.
+    const QString user = class_user_dir::user_file("config/language.xml");
+    {
+        QFile f(user);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
     open_counter opens(path("config/language.xml"));
-    ASSERT_TRUE(opens.valid());
+    open_counter user_opens(user);
+    ASSERT_TRUE(opens.valid() && user_opens.valid());
     for (int i = 0; i < 7; ++i) {
         class_language_map languages;
         EXPECT_EQ(languages.get_selected_id(), 1);
@@ -150,12 +160,15 @@ TEST_F(hostile_settings_test, language_file_is_read_once_until_it_changes)
         EXPECT_EQ(languages.language_map.size(), 2);
     }
     EXPECT_EQ(opens.take(), 1);
+    EXPECT_EQ(user_opens.take(), 1);
     // Selecting the language the file already selects, as every start does,
     // neither reads nor writes it.
     const QByteArray before = read("config/language.xml");
     opens.take(); // the test's own read
+    user_opens.take();
     EXPECT_TRUE(class_language_map().set_selected_id(1));
     EXPECT_EQ(opens.take(), 0);
+    EXPECT_EQ(user_opens.take(), 0);
     EXPECT_EQ(read("config/language.xml"), before);
 
     // A change made here is seen at once.

@@ -1,5 +1,6 @@
 #include "class_language_map.h"
 #include "class_skin_map.h"
+#include "class_user_dir.h"
 #include "program_fixture.h"
 
 #include <QDomDocument>
@@ -94,8 +95,9 @@ TEST_F(maps_test, read_only_skin_and_language_files_are_left_unchanged)
     const QByteArray languages = "<languages language_series=\"default\" selected_id=\"0\"/>";
     write("config/skin.xml", skins);
     write("config/language.xml", languages);
-    ASSERT_EQ(::chmod(path("config/skin.xml").toLocal8Bit().constData(), 0444), 0);
-    ASSERT_EQ(::chmod(path("config/language.xml").toLocal8Bit().constData(), 0444), 0);
+    // The user's own copies, made read-only.
+    for (const char* f : {"config/skin.xml", "config/language.xml"})
+        ASSERT_EQ(::chmod(class_user_dir::user_file(f).toLocal8Bit().constData(), 0444), 0);
     EXPECT_FALSE(class_skin_map().set_selected_id(1));
     EXPECT_FALSE(class_language_map().set_selected_id(1));
     EXPECT_EQ(read("config/skin.xml"), skins);

@@ -4,9 +4,10 @@
 // its console watched (any console line fails the test), the tile server switched off
 // (a test program folder whose app_config.xml has no tile_url), so nothing reaches
 // the network.
-#include "class_program_dir.h"
+#include "class_user_dir.h"
 #include "debug_capture.h"
 #include "gps_view.h"
+#include "program_fixture.h"
 #include "td_modal.h"
 #include "test_paths.h"
 
@@ -29,8 +30,8 @@ protected:
     {
         ASSERT_TRUE(program.isValid());
         QDir(program.path()).mkpath(QStringLiteral("config"));
+        scope = std::make_unique<td_test::program_folder_scope>(program.path());
         write_config(QString());
-        class_program_dir::set_path(program.path());
         view = std::make_unique<gps_view>();
         view->resize(800, 600);
         QObject::connect(view.get(), &gps_view::signal_js_obj_cleared,
@@ -47,7 +48,7 @@ protected:
     void TearDown() override
     {
         view.reset();
-        class_program_dir::set_path(QString());
+        scope.reset();
         EXPECT_TRUE(console_lines().isEmpty()) << "the page wrote to its console:\n"
                                                << console_lines().join(QLatin1Char('\n')).toStdString();
     }
@@ -58,6 +59,8 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n    <tile_url>" + tile_url.toUtf8() +
                 "</tile_url>\n    <tile_attribution>Test tiles</tile_attribution>\n</config>\n");
+        // What the program reads is the user's copy, made again from this one.
+        QFile::remove(class_user_dir::config_path() + QStringLiteral("/app_config.xml"));
     }
 
     static QUrl page_url()
@@ -140,6 +143,7 @@ protected:
     td_test::debug_capture capture;
     int accepted_lines = 0;
     QTemporaryDir program;
+    std::unique_ptr<td_test::program_folder_scope> scope;
     std::unique_ptr<gps_view> view;
     QList<message> messages;
     std::function<void(const QString&, const QMap<QString, QVariant>&)> on_message;

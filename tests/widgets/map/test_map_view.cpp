@@ -384,7 +384,7 @@ TEST(gps_view_settings, tile_server_settings_are_checked)
     QTemporaryDir program;
     ASSERT_TRUE(program.isValid());
     QDir(program.path()).mkpath(QStringLiteral("config"));
-    class_program_dir::set_path(program.path());
+    td_test::program_folder_scope scope(program.path());
     struct
     {
         QByteArray url;
@@ -405,13 +405,14 @@ TEST(gps_view_settings, tile_server_settings_are_checked)
         f.write("<config><tile_url>" + c.url + "</tile_url><tile_max_zoom>" + c.zoom +
                 "</tile_max_zoom><tile_attribution_url>file:///etc/passwd</tile_attribution_url></config>");
         f.close();
+        QFile::remove(class_user_dir::config_path() + QStringLiteral("/app_config.xml"));
         const auto s = gps_view::tile_settings();
         EXPECT_EQ(s.value(QStringLiteral("tile_url")).toString(), c.expected_url) << c.url.constData();
         EXPECT_EQ(s.value(QStringLiteral("tile_max_zoom")).toInt(), c.expected_zoom);
         EXPECT_TRUE(s.value(QStringLiteral("tile_attribution_url")).toString().isEmpty());
     }
-    class_program_dir::set_path(QString());
 }
+
 TEST_F(map_page_fixture, the_page_cannot_delete_the_bridge)
 {
     open_map();
