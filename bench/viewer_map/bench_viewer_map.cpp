@@ -176,6 +176,33 @@ int main(int argc, char** argv)
         paths << b.write_log(sizes[i], i);
     const QString warm = b.write_log(10, 5);
 
+    // The page alone in a bare map view, loaded twice (the first load of a process
+    // also starts QtWebKit's own machinery).
+    for (int k = 0; k < 2; ++k) {
+        gps_view bare;
+        bare.resize(1024, 700);
+        bare.show();
+        qint64 loaded = -1, ready = -1;
+        QElapsedTimer t;
+        QObject::connect(&bare, &gps_view::signal_js_obj_cleared,
+                         [&]() { bare.add_to_javascript_window(QStringLiteral("main_windows_obj")); });
+        QObject::connect(&bare, &gps_view::signal_script_call_back,
+                         [&](const QString& name, const QMap<QString, QVariant>&) {
+                             if (name == QLatin1String("LOADED")) {
+                                 loaded = t.elapsed();
+                                 emit bare.signal_call_script_fun(QStringLiteral("init_gps_view"),
+                                                                  gps_view::tile_settings());
+                             } else if (name == QLatin1String("GPS_READY")) {
+                                 ready = t.elapsed();
+                             }
+                         });
+        t.start();
+        bare.load_page(class_widget_viewer_main::page_url());
+        pump_until([&]() { return ready >= 0; }, 20000);
+        std::printf("bare map view, load %d: \"LOADED\" %lld ms, \"GPS_READY\" %lld ms after load_page\n",
+                    k + 1, loaded, ready);
+    }
+
     QElapsedTimer clock;
     clock.start();
     b.viewer = new class_widget_viewer_main(nullptr, nullptr);
