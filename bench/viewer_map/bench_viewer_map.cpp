@@ -170,11 +170,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_viewer_map: cannot set up the folders\n");
         return 1;
     }
-    const int sizes[] = {1000, 10000, 100000};
-    QStringList paths;
-    for (int i = 0; i < 3; ++i)
-        paths << b.write_log(sizes[i], i);
-    const QString warm = b.write_log(10, 5);
 
     // The page alone in a bare map view, loaded twice (the first load of a process
     // also starts QtWebKit's own machinery).
@@ -224,6 +219,14 @@ int main(int argc, char** argv)
     const double base_map_ms = clock.elapsed();
     pump_until([]() { return false; }, 300);
 
+    // The logs, listed as after a change of the log location (the viewer started with
+    // none, so its readiness above is the page's and the window's alone).
+    const int sizes[] = {1000, 10000, 100000};
+    QStringList paths;
+    for (int i = 0; i < 3; ++i)
+        paths << b.write_log(sizes[i], i);
+    const QString warm = b.write_log(10, 5);
+    b.viewer->slot_log_location_changed();
     viewer_model* model = viewer_model::get_instance();
     if (!pump_until([&]() { return model->rowCount() == 4; }, 20000)) {
         std::fprintf(stderr, "bench_viewer_map: the logs were not listed\n");
