@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <utility>
+
 using namespace emulator_fields;
 
 namespace {
@@ -18,11 +20,21 @@ constexpr int flag_bytes = 8;
 constexpr int name_bytes = 62, email_bytes = 258, phone_bytes = 24;
 constexpr int name_units = 30, email_units = 128, phone_units = 11;
 constexpr int log_name_bytes = 512;
+constexpr quint8 owner_flag = 0x02;
 
 int find(const emulator_members_state& s, quint16 index)
 {
     for (int i = 0; i < s.members.size(); ++i) {
         if (s.members[i].index == index)
+            return i;
+    }
+    return -1;
+}
+
+int find_id(const emulator_members_state& s, quint16 id)
+{
+    for (int i = 0; i < s.members.size(); ++i) {
+        if (s.members[i].id == id)
             return i;
     }
     return -1;
@@ -35,6 +47,29 @@ quint16 free_index(const emulator_members_state& s)
     while (find(s, index) >= 0)
         ++index;
     return index;
+}
+
+// The device keeps one owner, at index 0 and first in its list: a member
+// stored with the owner flag while another member is the owner takes index 0
+// and the front of the list; the previous owner loses the flag and takes the
+// index the new owner had. Ids stay each member's own.
+void take_owner(emulator_members_state& s, int i)
+{
+    if (!(s.members[i].flags & owner_flag))
+        return;
+    int previous = -1;
+    for (int j = 0; j < s.members.size(); ++j) {
+        if (j != i && (s.members[j].flags & owner_flag))
+            previous = j;
+    }
+    if (previous < 0)
+        return;
+    emulator_member owner = s.members[i];
+    emulator_member& old_owner = s.members[previous];
+    old_owner.flags &= static_cast<quint8>(~owner_flag);
+    std::swap(old_owner.index, owner.index);
+    s.members.removeAt(i);
+    s.members.prepend(owner);
 }
 
 bool fits(const emulator_member& m)
@@ -211,7 +246,8 @@ void emulator_register_members_family(class_emulator_dispatch& d)
         m.index = free_index(s);
         m.id = s.next_id++;
         s.members.append(m);
-        ctx.reply_with(status(true) + le16(m.index) + le16(m.id));
+        take_owner(s, s.members.size() - 1);
+        ctx.reply_with(status(true) + le16(s.members[find_id(s, m.id)].index) + le16(m.id));
     });
     d.add_diag(subsystem_setting, 0x0023, [](class_emulator_context& ctx) {
         if (ctx.request.size() != 6) {
@@ -238,6 +274,7 @@ void emulator_register_members_family(class_emulator_dispatch& d)
             m.index = s.members[i].index;
             m.id = s.members[i].id;
             s.members[i] = m;
+            take_owner(s, i);
         }
         ctx.reply_with(status(ok));
     });

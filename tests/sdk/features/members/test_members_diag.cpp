@@ -64,13 +64,13 @@ TEST_F(members, add_modify_and_delete_change_the_device)
     EXPECT_EQ(read.flags, 0x11);
 
     m.name = QStringLiteral("kenji s");
-    m.flags = 0x13;
+    m.flags = 0x15;
     ASSERT_EQ(feature.setting_modify_member(m), NORVIK_OK);
     EXPECT_EQ(seen(0x0024).back().mid(4, 4), hex("02000300")) << "index and id at 4 and 6";
     on_device([](class_emulator_state& s) {
         ASSERT_EQ(s.members.members.size(), 3);
         EXPECT_EQ(s.members.members[2].name, QStringLiteral("kenji s"));
-        EXPECT_EQ(s.members.members[2].flags, 0x13);
+        EXPECT_EQ(s.members.members[2].flags, 0x15);
     });
 
     ASSERT_EQ(feature.setting_delete_member(m.index), NORVIK_OK);
@@ -79,6 +79,39 @@ TEST_F(members, add_modify_and_delete_change_the_device)
     int second = 0;
     ASSERT_EQ(feature.setting_get_all_members(all, second), NORVIK_OK);
     EXPECT_EQ(all.size(), 2);
+}
+
+// The device keeps one owner at index 0: a member stored with the owner flag
+// takes it, and the previous owner takes that member's index without the flag.
+TEST_F(members, a_new_owner_takes_index_0_from_the_previous_owner)
+{
+    class_member m = new_member(QStringLiteral("kenji"));
+    m.flags = 0x13;
+    ASSERT_EQ(feature.setting_add_member(m), NORVIK_OK);
+    EXPECT_EQ(m.index, 0);
+    EXPECT_EQ(m.id, 3);
+    QVector<class_member> all;
+    int second = 0;
+    ASSERT_EQ(feature.setting_get_all_members(all, second), NORVIK_OK);
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[0].name, QStringLiteral("kenji"));
+    EXPECT_EQ(all[0].index, 0);
+    EXPECT_EQ(all[1].name, QStringLiteral("Owner"));
+    EXPECT_EQ(all[1].index, 2);
+    EXPECT_EQ(all[1].id, 1) << "ids stay the members' own";
+    EXPECT_EQ(all[1].flags, 0xFD);
+
+    // The same by a modify: the previous owner takes the modified member's index.
+    class_member hanako = all[2];
+    hanako.flags |= 0x02;
+    ASSERT_EQ(feature.setting_modify_member(hanako), NORVIK_OK);
+    ASSERT_EQ(feature.setting_get_all_members(all, second), NORVIK_OK);
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[0].name, QString::fromUtf8("山田 花子"));
+    EXPECT_EQ(all[0].index, 0);
+    EXPECT_EQ(all[1].name, QStringLiteral("kenji"));
+    EXPECT_EQ(all[1].index, 1);
+    EXPECT_EQ(all[1].flags, 0x11);
 }
 
 TEST_F(members, refusals_are_failures_and_leave_the_outputs)
