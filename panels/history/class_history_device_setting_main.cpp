@@ -1,0 +1,176 @@
+#include "class_history_device_setting_main.h"
+
+#include "class_itemdelegate.h"
+#include "class_listmodel.h"
+#include "class_message_box.h"
+#include "class_message_box_fade.h"
+#include "class_style_sheet.h"
+#include "class_table_sort_filter.h"
+#include "class_tablemodel.h"
+#include "td_log.h"
+#include "ui_class_history_device_setting_main.h"
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QShowEvent>
+
+namespace {
+
+constexpr int load_delay_ms = 10;
+
+} // namespace
+
+class_history_device_setting_main::class_history_device_setting_main(class_bl_interface* bl_interface,
+                                                                     QWidget* parent)
+    : QWidget(parent), ui(new Ui::class_history_device_setting_main), bl_interface(bl_interface)
+{
+    ui->setupUi(this);
+    m_list_model = new class_listmodel(bl_interface);
+    ui->listView->setModel(m_list_model);
+    m_table_model = new class_tablemodel(bl_interface);
+    m_filter = new class_table_sort_filter(this);
+    m_filter->setSourceModel(m_table_model);
+    ui->listView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->tableView->setModel(m_filter);
+    m_delegate = new class_itemdelegate(this);
+    ui->tableView->setItemDelegate(m_delegate);
+    loaded = logged_in = false;
+
+    load_timer.setSingleShot(true);
+    load_timer.setInterval(load_delay_ms);
+    connect(&load_timer, &QTimer::timeout, this, &class_history_device_setting_main::load);
+}
+
+class_history_device_setting_main::~class_history_device_setting_main()
+{
+    // The view goes with the page; it must not outlive the models it shows.
+    ui->tableView->setModel(nullptr);
+    ui->listView->setModel(nullptr);
+    m_filter->setSourceModel(nullptr);
+    delete ui;
+    delete m_list_model;
+    delete m_table_model;
+}
+
+void class_history_device_setting_main::update_widget_state(bool enabled)
+{
+    if (!enabled) {
+        logged_in = loaded = false;
+        m_table_model->clear_records();
+        setEnabled(false);
+        return;
+    }
+    QItemSelectionModel* selection = ui->listView->selectionModel();
+    if (selection->selectedIndexes().isEmpty() && m_list_model->rowCount() >= 1) {
+        const QModelIndex first = m_list_model->index(0, 0);
+        selection->setCurrentIndex(first, QItemSelectionModel::Select);
+        on_listView_clicked(first);
+    }
+    const bool any = m_table_model->rowCount() > 0;
+    ui->Delete->setEnabled(any);
+    ui->export_2->setEnabled(any);
+    if (!selection->selectedIndexes().isEmpty())
+        on_listView_clicked(selection->selectedIndexes().first());
+    setEnabled(true);
+}
+
+void class_history_device_setting_main::start_load()
+{
+    m_table_model->clear_records();
+    update_widget_state(true);
+    load_timer.start();
+}
+
+void class_history_device_setting_main::load()
+{
+    // A logout between the show and this read: nothing is read from the device.
+    if (!logged_in)
+        return;
+    loaded = m_table_model->load_history();
+    if (!loaded)
+        qCDebug(TD_LOG) << "vortel The historylog load failed!";
+    update_widget_state(logged_in);
+}
+
+void class_history_device_setting_main::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!logged_in)
+        update_widget_state(false);
+    else if (!loaded)
+        start_load();
+}
+
+void class_history_device_setting_main::slot_init_login_status(bool login)
+{
+    if (!login) {
+        update_widget_state(false);
+        logged_in = false;
+        return;
+    }
+    if (isVisible())
+        start_load();
+    logged_in = true;
+}
+
+void class_history_device_setting_main::slot_device_status_changed(bool connected)
+{
+    if (!connected)
+        loaded = logged_in = false;
+}
+
+void class_history_device_setting_main::on_listView_clicked(QModelIndex index)
+{
+    const int type = index.row();
+    m_filter->slot_set_history_type(type);
+    m_table_model->slot_set_history_type(type);
+    ui->tableView->slot_hiden_Column(type);
+}
+
+void class_history_device_setting_main::on_export_2_clicked()
+{
+    QFileDialog dialog(this, tr("Save File"), QString(), tr("TXT file(*.txt)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // As the Windows dialog does for its filter, a name without an extension gets ".txt".
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString name = dialog.selectedFiles().first();
+    // A logout while the dialog was open has emptied the table: nothing to write.
+    if (name.isEmpty() || !logged_in)
+        return;
+    if (m_table_model->export_to_file(name))
+        class_message_box_fade(tr("Exported successfully."), true).exec();
+    else
+        qCDebug(TD_LOG) << "vortel The history export failed!";
+}
+
+void class_history_device_setting_main::on_Delete_clicked()
+{
+    class_message_box question(tr("Attention"), tr("Do you want to clear all the history?"),
+                               QMessageBox::Ok | QMessageBox::Cancel);
+    if (question.exec() != QMessageBox::Ok || !logged_in)
+        return;
+    if (m_table_model->delete_history())
+        class_message_box_fade(tr("Cleared successfully."), true).exec();
+    else
+        qCDebug(TD_LOG) << "vortel The history clear failed!";
+    update_widget_state(logged_in);
+}
+
+void class_history_device_setting_main::slot_change_skin(int skin_id)
+{
+    class_style_sheet::apply_or_report(
+        this, class_style_sheet::skin_path(this, skin_id, QStringLiteral(TD_SKIN_MODULE)));
+}
+
+void class_history_device_setting_main::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    m_list_model->retranslate();
+    m_table_model->refresh_header();
+}
