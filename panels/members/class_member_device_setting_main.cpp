@@ -272,10 +272,9 @@ void class_member_device_setting_main::on_cancel_edit_clicked()
     emit signal_content_changed(false);
 }
 
-void class_member_device_setting_main::on_name_textChanged(QString)
+// The list shows a new member's name and owner mark as they are edited.
+void class_member_device_setting_main::show_unsaved_in_list()
 {
-    if (!form_signals_enabled)
-        return;
     class_member current;
     if (!current_member(current) || current.index != -1)
         return;
@@ -284,15 +283,16 @@ void class_member_device_setting_main::on_name_textChanged(QString)
     list_model->set_member(edited, selection());
 }
 
+void class_member_device_setting_main::on_name_textChanged(QString)
+{
+    if (form_signals_enabled)
+        show_unsaved_in_list();
+}
+
 void class_member_device_setting_main::on_checkBox_clicked(bool checked)
 {
     qCDebug(TD_LOG) << "vortel checkbox =" << checked;
-    class_member current;
-    if (!current_member(current) || current.index != -1)
-        return;
-    class_member edited;
-    get_detail(edited);
-    list_model->set_member(edited, selection());
+    show_unsaved_in_list();
 }
 
 void class_member_device_setting_main::slot_switch_tab() {}

@@ -68,6 +68,7 @@ private:
     void refresh_member_view(bool login);
     void load_members();
     void show_selection();
+    void show_unsaved_in_list();
     void select_row(int row);
     void apply_extra_translations();
     // The first selected row's member, and whether a row is selected at all.
