@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QList>
 #include <QMap>
+#include <QModelIndexList>
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 #include <QWaitCondition>
 
@@ -15,7 +17,7 @@
 #include <memory>
 
 class class_bl_interface;
-class QThread;
+#include <QThread>
 
 // The one process-wide table of position logs: the connected device's logs, listed by
 // its control file, and the PC's copies, one folder per device under
@@ -94,6 +96,27 @@ public:
     // thread that changes rows.
     void wait_for_thread(QThread* thread);
 
+    // --- file operations (defined with viewer_thread in panels/logbook/fileops/) ---
+    // Each runs a viewer_thread (delete, copy or move to the PC) on these rows of this
+    // model; an empty list starts nothing. A thread of an earlier operation that still
+    // runs is cancelled and waited for first. The thread's progress, overwrite
+    // question, end and end code come out as signal_thread_dataing, signal_thread_alert,
+    // signal_thread_finish and signal_thread_dataing_over; signal_cancel_clicked stops it.
+    void delete_items(const QModelIndexList& rows);
+    void copy_items(const QModelIndexList& rows);
+    void move_items(const QModelIndexList& rows);
+    // A thread of that mode without rows, wired like the others, not started.
+    void create_thread(int mode);
+    void start_thread();
+    // The overwrite answer for the waiting thread (file_alert_dlg's code).
+    void set_thread_answer(int answer);
+    // The last thread's answer (0 without a thread), whether it skipped a file, its
+    // mode (0 without a thread) and how many of its logs failed.
+    int get_thread_answer() const;
+    bool get_thread_skipped() const;
+    int get_thread_mode() const;
+    int get_thread_failed() const;
+
 signals:
     void signal_data_loading(int done, int total);
     void signal_dataing(const QModelIndex& index);
@@ -125,6 +148,8 @@ private:
     void load_pc_logs(load_result& result);
     void apply_load(const load_result& result);
 
+    void start_operation(int mode, const QModelIndexList& rows, bool start);
+
     bool on_model_thread() const;
     // Runs change on the model's thread; from another thread it waits until done.
     void run_on_model_thread(const std::function<void()>& change);
@@ -139,7 +164,8 @@ private:
 
     class_bl_interface* bl_interface = nullptr;
     QString current_imei;
-    QThread* operation_thread = nullptr;
+    // Guarded: an owner may delete the thread it registered.
+    QPointer<QThread> operation_thread;
     QList<position_item> rows;
     QMap<QString, QString> device_titles;
     mutable QMutex mutex;

@@ -3,6 +3,7 @@
 // position log by name. Members are seeded from members.txt in the fixture folder.
 #include "class_emulator_dispatch.h"
 #include "class_emulator_engine.h"
+#include "emulator_bytes.h"
 #include "emulator_fields.h"
 
 #include <QFile>
@@ -106,6 +107,34 @@ QString log_name(const QByteArray& r)
     return QString::fromUtf8(latin1_text(r, 4, log_name_bytes));
 }
 
+// The device's list of its position logs: a 179-byte header (count, IMEI, title) and
+// one 179-byte record per log, its name first. A deleted log leaves the list, so
+// that a PC reading the list again no longer finds it.
+void drop_from_log_list(emulator_files_state& files, const QByteArray& name)
+{
+    static const QByteArray list_path = QByteArrayLiteral("fm/__position_log_ctrl.ctrl");
+    constexpr int record = 179, name_field = 128;
+    const emulator_file_node* node = files.find(list_path);
+    if (!node || node->folder || node->data.size() < record)
+        return;
+    const QByteArray& old = node->data;
+    const qint32 count = static_cast<qint32>(emulator_bytes::u32(old, 0));
+    QByteArray kept = old.left(record);
+    int listed = 0, dropped = 0;
+    for (int at = record; at + record <= old.size() && listed < count; at += record, ++listed) {
+        const QByteArray r = old.mid(at, record);
+        if (r.left(qstrnlen(r.constData(), name_field)) == name)
+            ++dropped;
+        else
+            kept += r;
+    }
+    if (!dropped)
+        return;
+    emulator_bytes::put32(kept, 0, static_cast<quint32>(count - dropped));
+    const qint32 time = node->mtime;
+    files.put_file(list_path, kept, time);
+}
+
 void delete_log(class_emulator_context& ctx)
 {
     if (ctx.request.size() != 4 + log_name_bytes) {
@@ -124,6 +153,7 @@ void delete_log(class_emulator_context& ctx)
         const emulator_file_node* node = ctx.state.files.find(path);
         if (node && !node->folder)
             ctx.state.files.remove(path);
+        drop_from_log_list(ctx.state.files, name.toUtf8());
     }
     ctx.reply_with(le32(ok ? 0 : 1));
 }

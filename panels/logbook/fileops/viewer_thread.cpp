@@ -1,0 +1,429 @@
+#include "viewer_thread.h"
+
+#include "class_bl_interface.h"
+#include "class_config_xml.h"
+#include "log_list_style.h"
+#include "norvik_error.h"
+#include "position_log_ctrl.h"
+#include "position_log_name.h"
+#include "viewer_model.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The SDK's copy to the PC answers this when the PC file took fewer bytes than it was
+// given (a full disk).
+constexpr int short_pc_write = 6;
+
+bool exists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// rename(2): replaces the destination in one step, so it is either the old file or the
+// new one.
+bool replace_with(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+viewer_thread::viewer_thread(QObject* parent) : QThread(parent), model(qobject_cast<viewer_model*>(parent))
+{
+    if (!model)
+        model = viewer_model::get_instance();
+}
+
+viewer_thread::viewer_thread(int task_mode, const QModelIndexList& task_rows, QObject* parent)
+    : viewer_thread(parent)
+{
+    set_task(task_mode, task_rows);
+}
+
+viewer_thread::~viewer_thread() = default;
+
+void viewer_thread::set_task(int task_mode, const QModelIndexList& task_rows)
+{
+    mode = task_mode;
+    rows = task_rows;
+    tasks.clear();
+    for (const QModelIndex& index : task_rows) {
+        position_item item;
+        tasks.append({index, model->get_item(index, item) ? field_bytes(item.path) : QByteArray()});
+    }
+}
+
+void viewer_thread::set_answer(int answer)
+{
+    QMutexLocker lock(&mutex);
+    overwrite_answer = answer;
+    answer_arrived = true;
+    answer_ready.wakeAll();
+}
+
+void viewer_thread::slot_cancel()
+{
+    {
+        QMutexLocker lock(&mutex);
+        cancelled = true;
+        overwrite_answer = answer_cancel;
+        answer_ready.wakeAll();
+    }
+    // A transfer in flight stops at its next packet; the old PC file stays.
+    if (isRunning() && model->get_bl_interface())
+        model->get_bl_interface()->file_copy_file_cancel();
+}
+
+int viewer_thread::get_mode() const
+{
+    return mode;
+}
+
+int viewer_thread::get_answer() const
+{
+    QMutexLocker lock(&mutex);
+    return overwrite_answer;
+}
+
+bool viewer_thread::is_skipped() const
+{
+    QMutexLocker lock(&mutex);
+    return skipped;
+}
+
+bool viewer_thread::is_cancelled() const
+{
+    QMutexLocker lock(&mutex);
+    return cancelled;
+}
+
+int viewer_thread::get_failed() const
+{
+    QMutexLocker lock(&mutex);
+    return failed;
+}
+
+int viewer_thread::get_total() const
+{
+    QMutexLocker lock(&mutex);
+    return total;
+}
+
+int viewer_thread::get_done() const
+{
+    QMutexLocker lock(&mutex);
+    return done;
+}
+
+void viewer_thread::fail()
+{
+    QMutexLocker lock(&mutex);
+    ++failed;
+}
+
+void viewer_thread::report(int current, const QString& name)
+{
+    emit signal_dataing(current, total, name);
+}
+
+QString viewer_thread::file_name(const position_item& item)
+{
+    const QString path = field_text(item.path);
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+void viewer_thread::run()
+{
+    {
+        QMutexLocker lock(&mutex);
+        skipped = false;
+        failed = 0;
+        done = 0;
+    }
+    reported = 0;
+    switch (mode) {
+    case mode_delete:
+        run_delete();
+        break;
+    case mode_copy:
+    case mode_move:
+        run_chosen(mode == mode_move);
+        break;
+    case mode_copy_all:
+    case mode_move_all:
+        run_all(mode == mode_move_all);
+        break;
+    default:
+        break;
+    }
+}
+
+bool viewer_thread::take_row(task_row& out, position_item& item)
+{
+    out = tasks.takeLast();
+    rows.removeLast();
+    if (model->get_item(out.index, item) && !out.path.isEmpty() && field_bytes(item.path) == out.path)
+        return true;
+    // The row moved since the task was set: the log the user chose, or none.
+    return !out.path.isEmpty() && model->get_item_by_path(QString::fromUtf8(out.path), item);
+}
+
+void viewer_thread::run_delete()
+{
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [](const task_row& a, const task_row& b) { return a.index.row() < b.index.row(); });
+    rows.clear();
+    for (const task_row& t : qAsConst(tasks))
+        rows.append(t.index);
+    {
+        QMutexLocker lock(&mutex);
+        total = tasks.size();
+    }
+    report(0, QString());
+    while (!tasks.isEmpty() && !is_cancelled()) {
+        task_row row;
+        position_item item;
+        // The model deletes the file (the device's through the SDK) and then the row.
+        if (!take_row(row, item) || !model->remove_item_by_path(field_text(item.path))) {
+            fail();
+            emit signal_dataing(-1, -1, QString());
+            emit signal_dataing_over(1);
+            return;
+        }
+        {
+            QMutexLocker lock(&mutex);
+            ++done;
+        }
+        report(++reported, file_name(item));
+    }
+    emit signal_dataing_over(0);
+}
+
+void viewer_thread::prepare()
+{
+    const QString folder = position_log_name::pc_folder(model->get_data_path(), model->get_current_imei());
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    bool number = false;
+    const int location = class_config_xml(QStringLiteral("app_config.xml"))
+                             .get_value(QStringLiteral("log_location"))
+                             .toInt(&number);
+    display_setting = number ? location : 0;
+    if (mode == mode_copy)
+        report(0, QString());
+    // The PC keeps the device's list of its logs byte for byte, replaced only by a
+    // whole new copy.
+    const QByteArray ctrl = model->read_device_ctrl_file();
+    if (!ctrl.isEmpty() && !folder.isEmpty())
+        write_file_data(folder + QLatin1Char('/') + QLatin1String(position_log_ctrl::file_name), ctrl);
+}
+
+int viewer_thread::decide(bool destination_exists, const QString& name)
+{
+    QMutexLocker lock(&mutex);
+    if (destination_exists && (overwrite_answer == answer_none || overwrite_answer == answer_over_write ||
+                               overwrite_answer == answer_skip)) {
+        // Held from before the question until the wait, so no answer is lost; a cancel
+        // wakes the wait as well.
+        answer_arrived = false;
+        emit signal_alert(name);
+        while (!answer_arrived && !cancelled)
+            answer_ready.wait(&mutex);
+    }
+    return overwrite_answer;
+}
+
+viewer_thread::outcome viewer_thread::transfer(const position_item& item, bool& existed, QString& destination)
+{
+    class_bl_interface* bl = model->get_bl_interface();
+    const QString name = position_log_name::pc_file_name(item);
+    const QString folder = position_log_name::pc_folder(model->get_data_path(), field_text(item.imei));
+    // Only a device log, under a log name and a plain IMEI: anything else could name
+    // another file on the PC (a PC row's destination is the row itself).
+    if (!item.on_device || !bl || name.isEmpty() || folder.isEmpty())
+        return outcome::failed_destination;
+    destination = folder + QLatin1Char('/') + name;
+    existed = exists(destination);
+
+    const int answer = decide(existed, name);
+    const bool write = answer == answer_none || answer == answer_over_write ||
+                       answer == answer_over_write_all || (!existed && answer == answer_skip);
+    if (!write) {
+        if (existed && answer == answer_skip)
+            return outcome::skipped;
+        if (answer == answer_cancel || answer == answer_skip_all)
+            return outcome::stopped;
+        return outcome::left_alone;
+    }
+
+    // The temporary file beside the destination: hidden, and named by no log filter.
+    const QString part = folder + QStringLiteral("/.") + name + QStringLiteral(".part");
+    {
+        QFile probe(part);
+        if (!QDir().mkpath(folder) || !probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return outcome::failed_destination;
+    }
+    const QString device_path = position_log_ctrl::device_path_of(field_text(item.path));
+    class_dir info;
+    if (device_path.isEmpty() || bl->file_get_phone_file_info(device_path, &info) != NORVIK_OK) {
+        QFile::remove(part);
+        return outcome::failed_source;
+    }
+    if (is_cancelled()) {
+        QFile::remove(part);
+        return outcome::stopped;
+    }
+    const int status = bl->file_copy_phone_file_to_pc(part, device_path, info.size);
+    // Complete only with every byte the device holds: a short PC write or a file that
+    // changed on the device shows here.
+    const bool complete = status == NORVIK_OK && QFileInfo(part).size() == static_cast<qint64>(info.size);
+    if (!complete || !replace_with(part, destination)) {
+        QFile::remove(part);
+        if (is_cancelled())
+            return outcome::stopped;
+        return status == NORVIK_OK || status == short_pc_write ? outcome::failed_destination
+                                                               : outcome::failed_source;
+    }
+    return outcome::written;
+}
+
+void viewer_thread::add_pc_row(const position_item& source, const QString& destination)
+{
+    const QByteArray path = destination.toUtf8();
+    // A path the row cannot hold whole would name another file once cut.
+    if (display_setting == 1 || path.size() > static_cast<int>(sizeof(source.path)) - 1)
+        return;
+    position_item item = source;
+    set_field(item.path, path, sizeof(item.path) - 1);
+    item.on_device = false;
+    model->append_item(item);
+}
+
+void viewer_thread::run_chosen(bool move)
+{
+    if (move) {
+        std::stable_sort(tasks.begin(), tasks.end(),
+                         [](const task_row& a, const task_row& b) { return a.index.row() < b.index.row(); });
+        rows.clear();
+        for (const task_row& t : qAsConst(tasks))
+            rows.append(t.index);
+    }
+    {
+        QMutexLocker lock(&mutex);
+        total = tasks.size();
+    }
+    if (move)
+        report(0, QString());
+    prepare();
+    bool failure = false;
+    while (!tasks.isEmpty() && !is_cancelled()) {
+        task_row row;
+        position_item item;
+        if (!take_row(row, item)) {
+            fail();
+            failure = true;
+            emit signal_dataing(-1, -1, QString());
+            break;
+        }
+        bool existed = false;
+        QString destination;
+        const outcome result = transfer(item, existed, destination);
+        const QString name = file_name(item);
+        if (result == outcome::failed_source) {
+            fail();
+            failure = true;
+            emit signal_dataing(-1, -1, QString());
+            break;
+        }
+        if (result == outcome::failed_destination) {
+            // Left alone, no report; the next row follows.
+            fail();
+            failure = true;
+            continue;
+        }
+        if (result == outcome::skipped) {
+            {
+                QMutexLocker lock(&mutex);
+                skipped = true;
+            }
+            report(++reported, name);
+            continue;
+        }
+        if (result == outcome::stopped) {
+            QMutexLocker lock(&mutex);
+            cancelled = true;
+            break;
+        }
+        if (result == outcome::left_alone)
+            continue;
+        if (!move)
+            report(++reported, name);
+        if (!existed)
+            add_pc_row(item, destination);
+        bool complete = true;
+        if (move && !model->remove_item_by_path(field_text(item.path))) {
+            // The PC copy is whole; the device keeps its file and its row.
+            fail();
+            failure = true;
+            complete = false;
+        }
+        if (complete) {
+            QMutexLocker lock(&mutex);
+            ++done;
+        }
+        if (move)
+            report(++reported, name);
+    }
+    emit signal_dataing_over(failure ? 1 : 0);
+}
+
+void viewer_thread::run_all(bool move)
+{
+    const QList<position_item> items = model->get_device_items();
+    {
+        QMutexLocker lock(&mutex);
+        total = items.size();
+    }
+    prepare();
+    for (int i = items.size() - 1; i >= 0; --i) {
+        const position_item& item = items.at(i);
+        bool existed = false;
+        QString destination;
+        const outcome result = transfer(item, existed, destination);
+        if (result == outcome::failed_source || result == outcome::failed_destination) {
+            fail();
+            return;
+        }
+        if (result == outcome::skipped) {
+            QMutexLocker lock(&mutex);
+            skipped = true;
+            continue;
+        }
+        if (result == outcome::stopped) {
+            QMutexLocker lock(&mutex);
+            cancelled = true;
+            continue; // every later log is left alone by the stored answer
+        }
+        if (result == outcome::left_alone)
+            continue;
+        if (move && !model->remove_item_by_path(field_text(item.path))) {
+            fail();
+            return;
+        }
+        if (!existed)
+            add_pc_row(item, destination);
+        {
+            QMutexLocker lock(&mutex);
+            ++done;
+        }
+        report(++reported, file_name(item));
+    }
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "position_item.h"
+
+#include <QByteArray>
+#include <QModelIndexList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+class viewer_model;
+
+// One operation on position logs, run on its own thread while the GUI shows progress:
+// delete chosen logs (device or PC), copy or move chosen device logs to the PC, copy or
+// move all of the connected device's logs to the PC. Rows are read from, added to and
+// removed from the log model (viewer_model::get_instance()); the model hands its row
+// changes over to the GUI thread.
+//
+// A log goes to <data>/position_logs/<its IMEI>/<its name>, only under a name and an
+// IMEI the store accepts (position_log_name). It is transferred into a temporary file
+// beside its destination, checked against the device's size of the file and renamed
+// over the destination, so an older copy survives any failure and no partial file is
+// ever left under a log's name. A move deletes the device's file only after that.
+//
+// When a destination exists the thread asks through signal_alert and waits for
+// set_answer or slot_cancel; slot_cancel also stops a transfer in flight, so a GUI
+// thread that cancels first and then waits (viewer_model::wait_for_thread) never waits
+// for the user. Every file that fails is counted (get_failed) and ends the operation
+// with a failure, never as a success.
+class viewer_thread : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum
+    {
+        mode_delete = 1,
+        mode_copy = 2,
+        mode_move = 3,
+        mode_copy_all = 4,
+        mode_move_all = 5,
+    };
+    // The overwrite answers (file_alert_dlg).
+    enum
+    {
+        answer_none = -2,
+        answer_cancel = 0,
+        answer_over_write = 2,
+        answer_over_write_all = 3,
+        answer_skip = 4,
+        answer_skip_all = 5,
+    };
+
+    explicit viewer_thread(QObject* parent = nullptr);
+    viewer_thread(int mode, const QModelIndexList& rows, QObject* parent = nullptr);
+    ~viewer_thread() override;
+
+    // Called on the GUI thread before start(); the rows are noted with their logs, so
+    // that the thread acts on the log the user chose even if rows moved meanwhile.
+    void set_task(int mode, const QModelIndexList& rows);
+
+    // The hand-over of an overwrite answer (GUI thread): stores it and wakes the thread.
+    void set_answer(int answer);
+
+    // Read by the owners after finished().
+    int get_mode() const;
+    int get_answer() const;
+    bool is_skipped() const;
+    bool is_cancelled() const;
+    // Logs that failed: not read, not written, not verified, not deleted, or refused
+    // (a name or an IMEI that names no PC file). 0 after a complete operation.
+    int get_failed() const;
+    // Logs the operation was to handle, and those done as asked (written, moved,
+    // deleted; a skipped log is neither done nor failed).
+    int get_total() const;
+    int get_done() const;
+
+public slots:
+    void slot_cancel();
+
+signals:
+    void signal_dataing(int current, int total, const QString& name);
+    // End of a delete, copy or move of chosen rows: 0 worked off or stopped by the
+    // user, 1 when a log failed.
+    void signal_dataing_over(int code);
+    void signal_alert(const QString& name);
+
+protected:
+    void run() override;
+
+private:
+    struct task_row
+    {
+        QModelIndex index;
+        QByteArray path; // the log's path when the task was set
+    };
+    // What became of one log the overwrite decision let through or held back.
+    enum class outcome
+    {
+        written,
+        skipped,    // the answer Skip
+        stopped,    // Cancel or Skip all: nothing more is written
+        left_alone, // an answer outside the codes
+        failed_source,
+        failed_destination,
+    };
+
+    void run_delete();
+    void run_chosen(bool move);
+    void run_all(bool move);
+
+    void prepare();
+    bool take_row(task_row& out, position_item& item);
+    outcome transfer(const position_item& item, bool& existed, QString& destination);
+    int decide(bool exists, const QString& name);
+    void add_pc_row(const position_item& item, const QString& destination);
+    void fail();
+    void report(int current, const QString& name);
+
+    static QString file_name(const position_item& item);
+
+    int mode = 0;
+    bool cancelled = false;
+    bool skipped = false;
+    mutable QMutex mutex;
+    QWaitCondition answer_ready;
+    int overwrite_answer = answer_none;
+    QModelIndexList rows;
+
+    QList<task_row> tasks;
+    bool answer_arrived = false;
+    int failed = 0;
+    int total = 0;
+    int done = 0;
+    int reported = 0;
+    int display_setting = 0;
+    viewer_model* model = nullptr;
+};

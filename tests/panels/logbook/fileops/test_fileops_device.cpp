@@ -1,0 +1,598 @@
+// Copy, move and delete of position logs end to end with the simulated device, through
+// the log browser as the viewer opens it and through the worker of the viewer's own
+// copy or move of all device logs: the PC's and the device's files after each, every
+// overwrite answer, a full disk, a device that refuses a deletion, names and IMEIs that
+// name no PC file.
+#include "fileops_fixture.h"
+
+#include <QRegularExpression>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace fileops_test;
+
+namespace {
+
+const QString small_csv = QStringLiteral("SipCmd2014022712100720140227121007.csv");
+const QString small_gpx = QStringLiteral("SipMan2014030116054320140301160543.gpx");
+const QString walk_kml = QStringLiteral("CopCmd2014030418340020140304184230.kml");
+const QString run_nmea = QStringLiteral("DurIdo2014030508210020140305084940.nmea"); // 10092 bytes
+const QString ride_gpx = QStringLiteral("DurIdo2014030107320020140301080630.gpx");  // 20052 bytes
+
+class fileops : public device_fixture
+{
+protected:
+    // The logs as the device holds them before an operation.
+    QMap<QString, QByteArray> snapshot(const QStringList& names)
+    {
+        QMap<QString, QByteArray> out;
+        for (const QString& n : names) {
+            out[n] = device_bytes(n);
+            EXPECT_FALSE(out[n].isEmpty()) << n.toStdString();
+        }
+        return out;
+    }
+    QByteArray device_ctrl()
+    {
+        return emu->device().call([](class_emulator_engine& e) {
+            const emulator_file_node* n = e.state().files.find("fm/__position_log_ctrl.ctrl");
+            return n ? n->data : QByteArray();
+        });
+    }
+    // Names in the order the worker handles ticked rows: the highest model row first.
+    QStringList handling_order(const QStringList& names) const
+    {
+        QList<QPair<int, QString>> rows;
+        for (const QString& n : names) {
+            for (int r = 0; r < model->rowCount(); ++r)
+                if (field_text(model->get_item_at(r).path) == listed_path(n))
+                    rows.append({r, n});
+        }
+        std::sort(rows.begin(), rows.end());
+        QStringList out;
+        for (int i = rows.size() - 1; i >= 0; --i)
+            out << rows[i].second;
+        return out;
+    }
+};
+
+struct chosen_case
+{
+    const char* what;
+    QStringList names; // empty: every log, ticked through the header box
+};
+
+class chosen : public fileops, public ::testing::WithParamInterface<chosen_case>
+{
+protected:
+    QStringList tick_case(viewer_log_browser& b)
+    {
+        if (GetParam().names.isEmpty()) {
+            b.findChild<viewer_log_browser_view*>("tableView")->horizontalHeader()->sectionClicked(0);
+            return device_row_names();
+        }
+        tick(b, GetParam().names);
+        return GetParam().names;
+    }
+};
+
+void PrintTo(const chosen_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+const chosen_case chosen_cases[] = {
+    {"one", {walk_kml}},
+    {"several", {small_csv, run_nmea, ride_gpx}},
+    {"all", {}},
+};
+
+} // namespace
+
+TEST_P(chosen, a_copy_puts_each_log_whole_into_the_devices_pc_folder_and_lists_it)
+{
+    ASSERT_FALSE(QDir(data).exists()); // the folder and its parents are made
+    modal_answers answers;
+    auto browser = open_browser(false);
+    const QStringList names = tick_case(*browser);
+    const QMap<QString, QByteArray> before = snapshot(names);
+    EXPECT_EQ(run(*browser, "btn_copy"), int(QDialog::Accepted));
+
+    EXPECT_EQ(answers.notices, QStringList{"Copied successfully."});
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join('\n').toStdString();
+    EXPECT_TRUE(answers.questions.isEmpty());
+    for (const QString& n : names) {
+        EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+        EXPECT_EQ(device_bytes(n), before[n]) << n.toStdString();
+        EXPECT_TRUE(has_pc_row(n)) << n.toStdString();
+    }
+    QStringList expected = names;
+    expected << QStringLiteral("__position_log_ctrl.ctrl");
+    expected.sort();
+    EXPECT_EQ(pc_entries(), expected);
+    EXPECT_EQ(pc_bytes(QStringLiteral("__position_log_ctrl.ctrl")), device_ctrl());
+    EXPECT_EQ(model->get_device_items().size(), 32);
+    EXPECT_EQ(operation()->get_done(), names.size());
+}
+
+TEST_P(chosen, a_move_deletes_each_device_log_once_its_pc_copy_is_whole)
+{
+    modal_answers answers;
+    auto browser = open_browser(false);
+    const QStringList names = tick_case(*browser);
+    const QMap<QString, QByteArray> before = snapshot(names);
+    EXPECT_EQ(run(*browser, "btn_move"), int(QDialog::Accepted));
+
+    EXPECT_EQ(answers.notices, QStringList{"Moved successfully."});
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join('\n').toStdString();
+    for (const QString& n : names) {
+        EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+        EXPECT_FALSE(on_device(n)) << n.toStdString();
+        EXPECT_TRUE(has_pc_row(n)) << n.toStdString();
+        EXPECT_FALSE(device_row_names().contains(n));
+    }
+    EXPECT_TRUE(stray_entries().isEmpty());
+    EXPECT_EQ(model->get_device_items().size(), 32 - names.size());
+
+    // The device lists them no more; the PC lists them.
+    reload();
+    EXPECT_EQ(model->get_device_items().size(), 32 - names.size());
+    for (const QString& n : names) {
+        EXPECT_FALSE(device_row_names().contains(n)) << n.toStdString();
+        EXPECT_TRUE(has_pc_row(n)) << n.toStdString();
+    }
+}
+
+TEST_P(chosen, a_delete_removes_device_and_pc_logs_and_their_rows)
+{
+    // Two PC copies of another day, listed with the device's group.
+    const QString pc_only_a = QStringLiteral("DurIdo2014022008210020140220085220.kml");
+    const QString pc_only_b = QStringLiteral("SipMan2014020110000020140201100000.csv");
+    put_pc(pc_only_a, "<kml/>");
+    put_pc(pc_only_b, "csv");
+    put_pc(QStringLiteral("__position_log_ctrl.ctrl"), device_ctrl());
+    reload();
+    ASSERT_TRUE(has_pc_row(pc_only_a));
+
+    modal_answers answers;
+    auto browser = open_browser(true);
+    QStringList device_names;
+    QStringList pc_names;
+    if (GetParam().names.isEmpty()) {
+        browser->findChild<viewer_log_browser_view*>("tableView")->horizontalHeader()->sectionClicked(0);
+        device_names = device_row_names();
+        pc_names = QStringList{pc_only_a, pc_only_b};
+    } else {
+        device_names = GetParam().names;
+        tick(*browser, device_names);
+        pc_names = QStringList{pc_only_a};
+        tick(*browser, pc_names, true);
+    }
+    EXPECT_EQ(run(*browser, "btn_del"), int(QDialog::Accepted));
+
+    EXPECT_EQ(answers.boxes.size(), 1); // the confirmation
+    EXPECT_TRUE(answers.boxes.value(0).contains("Do you want to delete the positioning log?"));
+    EXPECT_EQ(answers.notices, QStringList{"Deleted successfully."});
+    for (const QString& n : device_names) {
+        EXPECT_FALSE(on_device(n)) << n.toStdString();
+        EXPECT_FALSE(device_row_names().contains(n)) << n.toStdString();
+    }
+    for (const QString& n : pc_names) {
+        EXPECT_FALSE(on_pc(n)) << n.toStdString();
+        EXPECT_FALSE(has_pc_row(n)) << n.toStdString();
+    }
+    reload();
+    EXPECT_EQ(model->get_device_items().size(), 32 - device_names.size());
+    EXPECT_EQ(has_pc_row(pc_only_b), !pc_names.contains(pc_only_b));
+}
+
+INSTANTIATE_TEST_SUITE_P(logs, chosen, ::testing::ValuesIn(chosen_cases),
+                         [](const ::testing::TestParamInfo<chosen_case>& info) {
+                             return std::string(info.param.what);
+                         });
+
+TEST_F(fileops, a_delete_answered_no_does_nothing_and_keeps_the_browser_open)
+{
+    modal_answers answers;
+    answers.confirm = QMessageBox::No;
+    auto browser = open_browser(true);
+    tick(*browser, {walk_kml});
+    QSignalSpy finished(browser.get(), &QDialog::finished);
+    button(*browser, "btn_del")->click();
+    td_test::pump(100);
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_EQ(filter_of(*browser)->checked_source_indexes().size(), 1);
+    EXPECT_TRUE(on_device(walk_kml));
+    EXPECT_EQ(answers.progress_seen, 0);
+}
+
+TEST_F(fileops, the_viewers_copy_and_move_of_all_logs_take_every_device_log)
+{
+    const QStringList names = device_row_names();
+    const QMap<QString, QByteArray> before = snapshot(names);
+    put_pc(walk_kml, "old copy");
+    modal_answers answers;
+    answers.overwrite = {viewer_thread::answer_over_write};
+    viewer_thread* copy = run_all(viewer_thread::mode_copy_all);
+    EXPECT_EQ(copy->get_failed(), 0);
+    EXPECT_EQ(copy->get_done(), 32);
+    EXPECT_EQ(answers.questions, QStringList{"The file " + walk_kml});
+    for (const QString& n : names)
+        EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+    EXPECT_EQ(model->get_device_items().size(), 32);
+
+    viewer_thread* move = run_all(viewer_thread::mode_move_all);
+    EXPECT_EQ(answers.questions.size(), 2); // each file exists now: Cancel at the first
+    EXPECT_EQ(move->get_failed(), 0);
+    EXPECT_EQ(move->get_done(), 0); // the default answer Cancel stopped it at the first
+    EXPECT_EQ(model->get_device_items().size(), 32);
+
+    // Over write all: every file replaced by the same bytes, then the device's deleted.
+    answers.overwrite = {viewer_thread::answer_over_write_all};
+    move = run_all(viewer_thread::mode_move_all);
+    EXPECT_EQ(move->get_failed(), 0);
+    EXPECT_EQ(move->get_done(), 32);
+    EXPECT_EQ(answers.questions.size(), 3);
+    for (const QString& n : names) {
+        EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+        EXPECT_FALSE(on_device(n)) << n.toStdString();
+    }
+    EXPECT_TRUE(model->get_device_items().isEmpty());
+    EXPECT_TRUE(stray_entries().isEmpty());
+    reload();
+    EXPECT_TRUE(model->get_device_items().isEmpty());
+    EXPECT_EQ(model->rowCount(), 32);
+}
+
+// --- the overwrite question ---
+
+struct answer_case
+{
+    const char* what;
+    std::vector<int> answers;
+    bool move;
+};
+
+void PrintTo(const answer_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class answers : public fileops, public ::testing::WithParamInterface<answer_case>
+{
+};
+
+const answer_case answer_cases[] = {
+    {"over_write_twice", {2, 2}, false},
+    {"over_write_all", {3}, false},
+    {"skip_then_over_write", {4, 2}, false},
+    {"skip_twice", {4, 4}, false},
+    {"skip_all", {5}, false},
+    {"cancel", {0}, false},
+    {"move_over_write_all", {3}, true},
+    {"move_skip_then_over_write", {4, 2}, true},
+    {"move_skip_all", {5}, true},
+    {"move_cancel", {0}, true},
+};
+
+TEST_P(answers, each_answer_writes_skips_or_stops_as_asked_and_nothing_is_lost)
+{
+    const QStringList names{walk_kml, small_gpx, run_nmea};
+    const QSet<QString> existing{walk_kml, run_nmea};
+    for (const QString& n : existing)
+        put_pc(n, "old " + n.toUtf8());
+    put_pc(QStringLiteral("__position_log_ctrl.ctrl"), device_ctrl());
+    reload(); // the old copies are listed: an overwritten file keeps its one row
+    const QMap<QString, QByteArray> before = snapshot(names);
+
+    modal_answers dialogs;
+    dialogs.overwrite.assign(GetParam().answers.begin(), GetParam().answers.end());
+    auto browser = open_browser(false);
+    tick(*browser, names);
+    const QStringList order = handling_order(names);
+    EXPECT_EQ(run(*browser, GetParam().move ? "btn_move" : "btn_copy"), int(QDialog::Accepted));
+
+    // What the answers mean, one log after the other in the order they are handled.
+    std::deque<int> left(GetParam().answers.begin(), GetParam().answers.end());
+    int answer = viewer_thread::answer_none;
+    QStringList asked, written, kept_old;
+    bool skipped = false;
+    for (const QString& n : order) {
+        const bool exists = existing.contains(n);
+        if (exists && (answer == -2 || answer == 2 || answer == 4)) {
+            answer = left.empty() ? 0 : left.front();
+            if (!left.empty())
+                left.pop_front();
+            asked << n;
+        }
+        const bool write = exists ? (answer == -2 || answer == 2 || answer == 3)
+                                  : (answer == -2 || answer == 2 || answer == 3 || answer == 4);
+        if (write)
+            written << n;
+        else if (exists)
+            kept_old << n;
+        skipped = skipped || (exists && answer == 4);
+        if (!write && (answer == 0 || answer == 5))
+            break;
+    }
+    QStringList expected_questions;
+    for (const QString& n : asked)
+        expected_questions << "The file " + n + " is already existing, do you want to overwrite it?";
+    EXPECT_EQ(dialogs.questions, expected_questions);
+    for (const QString& n : names) {
+        if (written.contains(n)) {
+            EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+            EXPECT_EQ(on_device(n), !GetParam().move) << n.toStdString();
+            EXPECT_EQ(pc_rows(n), 1) << n.toStdString(); // an overwritten copy keeps its one row
+        } else {
+            // Not written: the PC's old copy as it was (or none), the device's log kept.
+            EXPECT_EQ(pc_bytes(n), existing.contains(n) ? "old " + n.toUtf8() : QByteArray())
+                << n.toStdString();
+            EXPECT_EQ(device_bytes(n), before[n]) << n.toStdString();
+            EXPECT_TRUE(device_row_names().contains(n)) << n.toStdString();
+        }
+    }
+    EXPECT_TRUE(stray_entries().isEmpty()) << stray_entries().join(' ').toStdString();
+    const bool success = !skipped && answer != 0 && answer != 4 && answer != 5;
+    EXPECT_EQ(dialogs.notices,
+              success ? QStringList{GetParam().move ? "Moved successfully." : "Copied successfully."}
+                      : QStringList());
+    EXPECT_TRUE(dialogs.boxes.isEmpty()) << dialogs.boxes.join('\n').toStdString();
+    EXPECT_EQ(model->get_thread_skipped(), skipped);
+    EXPECT_EQ(model->get_thread_answer(), answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(overwrite, answers, ::testing::ValuesIn(answer_cases),
+                         [](const ::testing::TestParamInfo<answer_case>& info) {
+                             return std::string(info.param.what);
+                         });
+
+// --- failures ---
+
+namespace {
+
+// Files of this process may grow to limit bytes only, as on a disk that is full: a
+// longer write fails (EFBIG) instead of raising SIGXFSZ.
+class file_size_limit
+{
+public:
+    explicit file_size_limit(rlim_t limit)
+    {
+        previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit l = previous;
+        l.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~file_size_limit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previous_handler);
+    }
+
+private:
+    rlimit previous{};
+    void (*previous_handler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST_F(fileops, a_full_disk_fails_the_large_log_keeps_its_old_copy_and_says_so)
+{
+    for (const bool move : {false, true}) {
+        SCOPED_TRACE(move ? "move" : "copy");
+        const QStringList names{small_csv, walk_kml, run_nmea};
+        for (const QString& n : names)
+            QFile::remove(pc_path(n));
+        put_pc(run_nmea, "old copy");
+        const QMap<QString, QByteArray> before = snapshot(names);
+        modal_answers dialogs;
+        dialogs.overwrite = {viewer_thread::answer_over_write};
+        auto browser = open_browser(false);
+        tick(*browser, names);
+        {
+            file_size_limit full(4096); // the two small logs fit, the 10 KB one does not
+            EXPECT_EQ(run(*browser, move ? "btn_move" : "btn_copy"), int(QDialog::Accepted));
+        }
+        EXPECT_EQ(pc_bytes(run_nmea), "old copy");
+        EXPECT_EQ(device_bytes(run_nmea), before[run_nmea]);
+        EXPECT_TRUE(device_row_names().contains(run_nmea));
+        for (const QString& n : {small_csv, walk_kml}) {
+            EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+            EXPECT_EQ(on_device(n), !move) << n.toStdString();
+        }
+        EXPECT_TRUE(stray_entries().isEmpty()) << stray_entries().join(' ').toStdString();
+        EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
+        ASSERT_EQ(dialogs.boxes.size(), 1);
+        EXPECT_TRUE(dialogs.boxes[0].contains(move ? "Moving failed: 2 of 3 positioning logs were moved"
+                                                   : "Copying failed: 2 of 3 positioning logs were copied"))
+            << dialogs.boxes[0].toStdString();
+        EXPECT_EQ(model->get_thread_failed(), 1);
+    }
+}
+
+TEST_F(fileops, a_device_that_refuses_a_deletion_stops_the_delete_and_keeps_the_rest)
+{
+    const QStringList names{small_csv, walk_kml, run_nmea};
+    const QStringList order = handling_order(names);
+    refuse_deletion(order[1]);
+    QSignalSpy reports(model, &viewer_model::signal_thread_dataing);
+    QSignalSpy over(model, &viewer_model::signal_thread_dataing_over);
+    modal_answers dialogs;
+    auto browser = open_browser(true);
+    tick(*browser, names);
+    EXPECT_EQ(run(*browser, "btn_del"), int(QDialog::Accepted));
+
+    ASSERT_EQ(reports.size(), 3);
+    EXPECT_EQ(reports[0], (QList<QVariant>{0, 3, QString()}));
+    EXPECT_EQ(reports[1], (QList<QVariant>{1, 3, order[0]}));
+    EXPECT_EQ(reports[2], (QList<QVariant>{-1, -1, QString()}));
+    ASSERT_EQ(over.size(), 1);
+    EXPECT_EQ(over[0][0].toInt(), 1);
+    EXPECT_FALSE(on_device(order[0]));
+    EXPECT_TRUE(on_device(order[1]));
+    EXPECT_TRUE(on_device(order[2]));
+    EXPECT_TRUE(device_row_names().contains(order[1]));
+    EXPECT_TRUE(device_row_names().contains(order[2]));
+    EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
+    ASSERT_EQ(dialogs.boxes.size(), 2);
+    EXPECT_TRUE(dialogs.boxes[1].contains("Deleting failed: 1 of 3 positioning logs were deleted."))
+        << dialogs.boxes[1].toStdString();
+}
+
+TEST_F(fileops, a_refused_deletion_in_a_move_keeps_the_device_log_beside_its_whole_pc_copy)
+{
+    const QStringList names{small_csv, walk_kml, run_nmea};
+    const QStringList order = handling_order(names);
+    refuse_deletion(order[1]);
+    const QMap<QString, QByteArray> before = snapshot(names);
+    QSignalSpy reports(model, &viewer_model::signal_thread_dataing);
+    modal_answers dialogs;
+    auto browser = open_browser(false);
+    tick(*browser, names);
+    EXPECT_EQ(run(*browser, "btn_move"), int(QDialog::Accepted));
+
+    for (const QString& n : names)
+        EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+    EXPECT_FALSE(on_device(order[0]));
+    EXPECT_EQ(device_bytes(order[1]), before[order[1]]);
+    EXPECT_TRUE(device_row_names().contains(order[1]));
+    EXPECT_FALSE(on_device(order[2]));
+    EXPECT_EQ(reports.size(), 4); // the refused log still counts in the progress
+    EXPECT_EQ(reports.last(), (QList<QVariant>{3, 3, order[2]}));
+    EXPECT_TRUE(dialogs.notices.isEmpty());
+    ASSERT_EQ(dialogs.boxes.size(), 1);
+    EXPECT_TRUE(dialogs.boxes[0].contains("Moving failed: 2 of 3")) << dialogs.boxes[0].toStdString();
+
+    // The viewer's move of all logs ends at a refusal, after that log's PC copy.
+    const QStringList all_order = [&] {
+        QStringList out;
+        const QList<position_item> rows = model->get_device_items();
+        for (int i = rows.size() - 1; i >= 0; --i)
+            out << QFileInfo(field_text(rows[i].path)).fileName();
+        return out;
+    }();
+    const QMap<QString, QByteArray> all_before = snapshot(all_order);
+    refuse_deletion(all_order[2]);
+    dialogs.overwrite = {viewer_thread::answer_over_write_all}; // a copy of the first move is there
+    viewer_thread* move = run_all(viewer_thread::mode_move_all);
+    EXPECT_EQ(move->get_failed(), 1);
+    EXPECT_EQ(move->get_done(), 2);
+    EXPECT_FALSE(on_device(all_order[0]));
+    EXPECT_FALSE(on_device(all_order[1]));
+    EXPECT_EQ(pc_bytes(all_order[2]), all_before[all_order[2]]);
+    EXPECT_EQ(device_bytes(all_order[2]), all_before[all_order[2]]);
+    for (int i = 3; i < all_order.size(); ++i) {
+        EXPECT_TRUE(on_device(all_order[i])) << all_order[i].toStdString();
+        if (all_order[i] != order[1]) {
+            EXPECT_FALSE(on_pc(all_order[i])) << all_order[i].toStdString();
+        }
+    }
+    EXPECT_EQ(model->get_device_items().size(), all_order.size() - 2);
+}
+
+TEST_F(fileops, names_and_imeis_that_name_no_pc_file_are_refused_and_nothing_is_written)
+{
+    // A record whose name is no log name (markup, a climb out of the folder), with a
+    // file behind it on the device.
+    const QStringList hostile{QStringLiteral("fm/") + imei + QStringLiteral("/<b>CopCmd</b>.gpx"),
+                              QStringLiteral("fm/") + imei + QStringLiteral("/..")};
+    QByteArray ctrl = device_ctrl();
+    for (const QString& h : hostile) {
+        QByteArray record(179, '\0');
+        const QByteArray name = "fs:/" + h.toUtf8();
+        std::memcpy(record.data(), name.constData(), static_cast<size_t>(name.size()));
+        std::memcpy(record.data() + 132, "CopCmd", 6);
+        std::memcpy(record.data() + 153, "201403041834", 12);
+        std::memcpy(record.data() + 166, "201403041842", 12);
+        ctrl += record;
+    }
+    const qint32 count = 34;
+    std::memcpy(ctrl.data(), &count, 4);
+    emu->device().call([&](class_emulator_engine& e) {
+        e.state().files.put_file("fm/__position_log_ctrl.ctrl", ctrl);
+        e.state().files.put_file(hostile[0].toUtf8(), "<kml/>");
+    });
+    reload();
+    ASSERT_EQ(model->get_device_items().size(), 34);
+    modal_answers dialogs;
+    auto browser = open_browser(false);
+    viewer_filter_model* f = filter_of(*browser);
+    for (int r = 0; r < f->rowCount(); ++r) {
+        const QString path = field_text(model->get_item_at(f->mapToSource(f->index(r, 0)).row()).path);
+        if (!path.endsWith(QLatin1String(".nmea")) && !path.endsWith(QLatin1String(".csv")) &&
+            !path.endsWith(QLatin1String(".kml")))
+            f->slot_click_react(f->index(r, 0));
+    }
+    ASSERT_EQ(f->checked_source_indexes().size(), 2 + 8); // the two and the gpx logs
+    EXPECT_EQ(run(*browser, "btn_move"), int(QDialog::Accepted));
+    ASSERT_EQ(dialogs.boxes.size(), 1);
+    EXPECT_TRUE(dialogs.boxes[0].contains("Moving failed: 8 of 10")) << dialogs.boxes[0].toStdString();
+    EXPECT_TRUE(emu->device().call(
+        [&](class_emulator_engine& e) { return e.state().files.find(hostile[0].toUtf8()) != nullptr; }));
+    QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        EXPECT_FALSE(f.contains(QLatin1String("<b>"))) << f.toStdString();
+    }
+    EXPECT_TRUE(stray_entries().isEmpty());
+
+    // An IMEI that is no digit string: no PC folder is ever made for it.
+    emu->device().call([](class_emulator_engine& e) { e.state().status.imei = "../../evil"; });
+    reload();
+    ASSERT_EQ(model->get_current_imei(), QStringLiteral("../../evil"));
+    dialogs.boxes.clear();
+    auto second = open_browser(false);
+    tick(*second, {walk_kml});
+    EXPECT_EQ(run(*second, "btn_move"), int(QDialog::Accepted));
+    EXPECT_TRUE(on_device(walk_kml));
+    ASSERT_EQ(dialogs.boxes.size(), 1);
+    EXPECT_TRUE(dialogs.boxes[0].contains("Moving failed: 0 of 1")) << dialogs.boxes[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/user/evil")));
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/evil")));
+}
+
+TEST_F(fileops, with_the_device_as_log_location_copies_add_no_pc_rows)
+{
+    set_config(QStringLiteral("log_location"), QStringLiteral("1"));
+    modal_answers dialogs;
+    auto browser = open_browser(false);
+    tick(*browser, {walk_kml, small_csv});
+    EXPECT_EQ(run(*browser, "btn_copy"), int(QDialog::Accepted));
+    EXPECT_TRUE(on_pc(walk_kml));
+    EXPECT_TRUE(on_pc(small_csv));
+    EXPECT_FALSE(has_pc_row(walk_kml));
+    EXPECT_FALSE(has_pc_row(small_csv));
+    EXPECT_EQ(dialogs.notices, QStringList{"Copied successfully."});
+}
+
+TEST_F(fileops, an_empty_list_starts_nothing_and_an_unknown_mode_ends_at_once)
+{
+    modal_answers dialogs;
+    dialogs.overwrite = {viewer_thread::answer_skip};
+    put_pc(walk_kml, "old");
+    auto browser = open_browser(false);
+    tick(*browser, {walk_kml});
+    EXPECT_EQ(run(*browser, "btn_copy"), int(QDialog::Accepted));
+    QThread* last = model->get_operation_thread();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(model->get_thread_answer(), viewer_thread::answer_skip);
+    EXPECT_TRUE(model->get_thread_skipped());
+    EXPECT_EQ(model->get_thread_mode(), viewer_thread::mode_copy);
+
+    model->delete_items({});
+    model->copy_items({});
+    EXPECT_EQ(model->get_operation_thread(), last);
+    EXPECT_EQ(model->get_thread_answer(), viewer_thread::answer_skip);
+
+    QSignalSpy reports(model, &viewer_model::signal_thread_dataing);
+    QSignalSpy finished(model, &viewer_model::signal_thread_finish);
+    model->create_thread(9);
+    model->start_thread();
+    ASSERT_TRUE(td_test::pump_until([&] { return !finished.isEmpty(); }, 5000));
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_EQ(model->get_thread_mode(), 9);
+    EXPECT_EQ(model->get_device_items().size(), 32);
+}
