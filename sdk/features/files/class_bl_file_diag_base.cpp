@@ -467,7 +467,9 @@ int class_bl_file_diag_base::file_copy_phone_file_to_pc(QString pc_file, QString
     if (fd < 0)
         return -fd;
     QSaveFile out(pc_file);
-    if (!out.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered QSaveFile does not see its buffer's failed flush at commit,
+    // and a full disk would come back as a whole copy.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         file_close_phone_file(fd);
         return status_cannot_open;
     }

@@ -17,8 +17,11 @@
 #include <QThread>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <memory>
+
+#include <sys/resource.h>
 
 using namespace file_test;
 
@@ -461,6 +464,29 @@ TEST_F(files_e2e, copy_device_to_pc_with_progress_replaces_the_target_only_when_
     EXPECT_EQ(files.file_copy_phone_file_to_pc(pc.filePath("no/such/folder/a.gpx"), "fm/a.gpx", 1),
               cannot_open);
     EXPECT_EQ(read_pc(target), QByteArray("old copy"));
+    EXPECT_EQ(handles_open(), 0);
+}
+
+TEST_F(files_e2e, a_copy_to_a_full_disk_fails_and_keeps_the_old_target)
+{
+    const QByteArray content = pattern(8000, 4);
+    on_device([&](emulator_files_state& fs) { fs.put_file("fm/a.gpx", content); });
+    const QString target = pc.filePath("a.gpx");
+    ASSERT_TRUE(write_pc(target, "old copy"));
+    // Files of this process may grow to 4096 bytes: a longer write fails (EFBIG), as
+    // on a full disk.
+    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limit = previous;
+    limit.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const int status = files.file_copy_phone_file_to_pc(target, "fm/a.gpx", 8000);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previous_handler);
+    EXPECT_EQ(status, NORVIK_ROUTER_NOT_STARTED); // the short PC write's 6
+    EXPECT_EQ(read_pc(target), QByteArray("old copy"));
+    EXPECT_EQ(QDir(pc.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.gpx"});
     EXPECT_EQ(handles_open(), 0);
 }
 
