@@ -64,6 +64,8 @@ public:
     int progress_seen = 0; // progress dialogs seen open
     // Runs once per poll while a progress dialog is open (tests act on it there).
     std::function<void(class_process_dlg*)> on_progress;
+    // Set: the overwrite questions are left to it, unanswered.
+    std::function<void(file_alert_dlg*)> on_question;
 
 private:
     void poll()
@@ -72,7 +74,14 @@ private:
             if (!w->isVisible())
                 continue;
             if (auto* question = qobject_cast<file_alert_dlg*>(w)) {
+                if (question == held)
+                    continue;
                 questions << question->findChild<QLabel*>("label_content")->text();
+                if (on_question) {
+                    held = question;
+                    on_question(question);
+                    continue;
+                }
                 const int answer = overwrite.empty() ? 0 : overwrite.front();
                 if (!overwrite.empty())
                     overwrite.pop_front();
@@ -99,6 +108,7 @@ private:
 
     QTimer timer;
     QPointer<class_process_dlg> last_progress;
+    QPointer<file_alert_dlg> held;
 };
 
 class device_fixture : public td_test::program_fixture

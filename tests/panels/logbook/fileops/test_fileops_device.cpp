@@ -5,6 +5,7 @@
 // name no PC file.
 #include "fileops_fixture.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -595,4 +596,56 @@ TEST_F(fileops, an_empty_list_starts_nothing_and_an_unknown_mode_ends_at_once)
     EXPECT_TRUE(reports.isEmpty());
     EXPECT_EQ(model->get_thread_mode(), 9);
     EXPECT_EQ(model->get_device_items().size(), 32);
+}
+
+// --- the GUI thread never waits for an answer no one will give ---
+
+TEST_F(fileops, a_logout_while_the_overwrite_question_is_open_ends_the_operation_at_once)
+{
+    put_pc(walk_kml, "old copy");
+    modal_answers dialogs;
+    qint64 logout_ms = -1;
+    bool question_gone = false;
+    dialogs.on_question = [&](file_alert_dlg* question) {
+        QPointer<file_alert_dlg> q(question);
+        // What the viewer does on a logout, with the question unanswered.
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(sdk->device_connection_logout_device(), NORVIK_OK);
+        model->clear_device_items();
+        logout_ms = clock.elapsed();
+        td_test::pump(50);
+        question_gone = q.isNull() || !q->isVisible();
+    };
+    auto browser = open_browser(false);
+    tick(*browser, {walk_kml, small_csv});
+    EXPECT_EQ(run(*browser, "btn_copy", 10000), int(QDialog::Accepted));
+    EXPECT_GE(logout_ms, 0);
+    EXPECT_LT(logout_ms, 3000);
+    EXPECT_TRUE(question_gone);
+    EXPECT_TRUE(operation()->isFinished());
+    EXPECT_EQ(pc_bytes(walk_kml), "old copy");
+    EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
+    EXPECT_TRUE(model->get_device_items().isEmpty());
+    EXPECT_TRUE(stray_entries().isEmpty());
+}
+
+TEST_F(fileops, a_browser_rejected_while_asking_stops_its_operation)
+{
+    put_pc(walk_kml, "old copy");
+    modal_answers dialogs;
+    auto browser = open_browser(false);
+    dialogs.on_question = [&](file_alert_dlg*) { browser->reject(); };
+    tick(*browser, {walk_kml, small_csv, small_gpx});
+    EXPECT_EQ(run(*browser, "btn_move", 10000), int(QDialog::Rejected));
+    ASSERT_TRUE(td_test::pump_until([&] { return operation()->isFinished(); }, 5000));
+    EXPECT_EQ(model->get_thread_answer(), viewer_thread::answer_cancel);
+    EXPECT_EQ(pc_bytes(walk_kml), "old copy");
+    EXPECT_TRUE(on_device(walk_kml));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() &&
+                     (qobject_cast<file_alert_dlg*>(w) || qobject_cast<class_process_dlg*>(w)))
+            << w->metaObject()->className();
+    EXPECT_TRUE(dialogs.notices.isEmpty());
+    EXPECT_TRUE(dialogs.boxes.isEmpty());
 }
