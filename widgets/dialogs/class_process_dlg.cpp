@@ -20,10 +20,15 @@ class_process_dlg::class_process_dlg(const QString& title, const QString& tips_t
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
+    // Polished first: a parent with a style sheet of its own would otherwise take over
+    // the buttons and fonts at the first show.
+    ensurePolished();
     {
         class_skin_map skin(this);
         slot_change_skin(skin.get_selected_id());
     }
+    // Room for a long file name and the tips after it.
+    ui->label_tips->setMinimumHeight(2 * ui->label_tips->fontMetrics().lineSpacing());
     ui->label_title->setText(title);
     tips = tips_text;
     ui->label_tips->setText(tips);
