@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -207,6 +208,30 @@ protected:
     {
         const QString listed = listed_path(name);
         emu->device().call([&](class_emulator_engine& e) { e.state().members.logs.removeAll(listed); });
+    }
+    // The logs as the device holds them now.
+    QMap<QString, QByteArray> snapshot(const QStringList& names)
+    {
+        QMap<QString, QByteArray> out;
+        for (const QString& n : names) {
+            out[n] = device_bytes(n);
+            EXPECT_FALSE(out[n].isEmpty()) << n.toStdString();
+        }
+        return out;
+    }
+    // Names in the order the worker handles ticked rows: the highest model row first.
+    QStringList handling_order(const QStringList& names) const
+    {
+        QList<QPair<int, QString>> rows;
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (const QString& n : names)
+                if (field_text(model->get_item_at(r).path) == listed_path(n))
+                    rows.append({r, n});
+        std::sort(rows.begin(), rows.end());
+        QStringList out;
+        for (int i = rows.size() - 1; i >= 0; --i)
+            out << rows[i].second;
+        return out;
     }
     // The logs in the model's device rows, by file name.
     QStringList device_row_names() const

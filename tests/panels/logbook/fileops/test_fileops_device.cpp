@@ -24,37 +24,12 @@ const QString ride_gpx = QStringLiteral("DurIdo2014030107320020140301080630.gpx"
 class fileops : public device_fixture
 {
 protected:
-    // The logs as the device holds them before an operation.
-    QMap<QString, QByteArray> snapshot(const QStringList& names)
-    {
-        QMap<QString, QByteArray> out;
-        for (const QString& n : names) {
-            out[n] = device_bytes(n);
-            EXPECT_FALSE(out[n].isEmpty()) << n.toStdString();
-        }
-        return out;
-    }
     QByteArray device_ctrl()
     {
         return emu->device().call([](class_emulator_engine& e) {
             const emulator_file_node* n = e.state().files.find("fm/__position_log_ctrl.ctrl");
             return n ? n->data : QByteArray();
         });
-    }
-    // Names in the order the worker handles ticked rows: the highest model row first.
-    QStringList handling_order(const QStringList& names) const
-    {
-        QList<QPair<int, QString>> rows;
-        for (const QString& n : names) {
-            for (int r = 0; r < model->rowCount(); ++r)
-                if (field_text(model->get_item_at(r).path) == listed_path(n))
-                    rows.append({r, n});
-        }
-        std::sort(rows.begin(), rows.end());
-        QStringList out;
-        for (int i = rows.size() - 1; i >= 0; --i)
-            out << rows[i].second;
-        return out;
     }
 };
 

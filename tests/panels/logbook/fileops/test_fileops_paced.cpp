@@ -19,26 +19,6 @@ class paced : public device_fixture
 protected:
     paced() : device_fixture(true) {}
 
-    QMap<QString, QByteArray> snapshot()
-    {
-        QMap<QString, QByteArray> out;
-        for (const QString& n : big_logs)
-            out[n] = device_bytes(n);
-        return out;
-    }
-    QStringList handling_order() const
-    {
-        QList<QPair<int, QString>> rows;
-        for (int r = 0; r < model->rowCount(); ++r)
-            for (const QString& n : big_logs)
-                if (field_text(model->get_item_at(r).path) == listed_path(n))
-                    rows.append({r, n});
-        std::sort(rows.begin(), rows.end());
-        QStringList out;
-        for (int i = rows.size() - 1; i >= 0; --i)
-            out << rows[i].second;
-        return out;
-    }
     // Once the first log is done (the bar at a third) and the next one has been on
     // the line for delay_ms, act once.
     static void after_first(modal_answers& dialogs, std::function<void(class_process_dlg*)> act,
@@ -63,7 +43,7 @@ protected:
 
 TEST_F(paced, the_progress_dialog_moves_with_each_log_and_closes_at_the_end)
 {
-    const QMap<QString, QByteArray> before = snapshot();
+    const QMap<QString, QByteArray> before = snapshot(big_logs);
     modal_answers dialogs;
     QStringList tips;
     dialogs.on_progress = [&](class_process_dlg* p) {
@@ -87,7 +67,7 @@ TEST_F(paced, the_progress_dialog_moves_with_each_log_and_closes_at_the_end)
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, dialogs.bar_values);
     // Each log named once it is done (the last perhaps too briefly to be seen).
-    for (const QString& n : handling_order().mid(0, 2))
+    for (const QString& n : handling_order(big_logs).mid(0, 2))
         EXPECT_TRUE(tips.contains(n + " Copying,please wait.")) << tips.join('\n').toStdString();
     // Closed at the end, and gone.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -103,8 +83,8 @@ TEST_F(paced, a_cancel_stops_the_log_in_flight_and_keeps_what_was_done)
 {
     for (const bool move : {false, true}) {
         SCOPED_TRACE(move ? "move" : "copy");
-        const QMap<QString, QByteArray> before = snapshot();
-        const QStringList order = handling_order();
+        const QMap<QString, QByteArray> before = snapshot(big_logs);
+        const QStringList order = handling_order(big_logs);
         modal_answers dialogs;
         qint64 cancelled_at = -1;
         QElapsedTimer clock;
@@ -142,8 +122,8 @@ TEST_F(paced, a_cancel_stops_the_log_in_flight_and_keeps_what_was_done)
 
 TEST_F(paced, a_logout_in_the_middle_of_a_move_waits_only_for_the_packet_in_flight)
 {
-    const QMap<QString, QByteArray> before = snapshot();
-    const QStringList order = handling_order();
+    const QMap<QString, QByteArray> before = snapshot(big_logs);
+    const QStringList order = handling_order(big_logs);
     modal_answers dialogs;
     qint64 logout_ms = -1;
     after_first(dialogs, [&](class_process_dlg*) {
@@ -177,8 +157,8 @@ TEST_F(paced, a_logout_in_the_middle_of_a_move_waits_only_for_the_packet_in_flig
 
 TEST_F(paced, an_unplug_in_the_middle_of_a_move_loses_nothing)
 {
-    const QMap<QString, QByteArray> before = snapshot();
-    const QStringList order = handling_order();
+    const QMap<QString, QByteArray> before = snapshot(big_logs);
+    const QStringList order = handling_order(big_logs);
     modal_answers dialogs;
     after_first(dialogs, [&](class_process_dlg*) { emu->device().unplug(); });
     auto browser = open_browser(false);
