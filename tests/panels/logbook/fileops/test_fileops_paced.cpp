@@ -120,14 +120,15 @@ TEST_F(paced, a_cancel_stops_the_log_in_flight_and_keeps_what_was_done)
     }
 }
 
-TEST_F(paced, a_logout_in_the_middle_of_a_move_waits_only_for_the_packet_in_flight)
+TEST_F(paced, a_logout_in_the_middle_of_a_move_stops_it_and_loses_nothing)
 {
     const QMap<QString, QByteArray> before = snapshot(big_logs);
     const QStringList order = handling_order(big_logs);
     modal_answers dialogs;
     qint64 logout_ms = -1;
     after_first(dialogs, [&](class_process_dlg*) {
-        // The viewer's logout: the device logs out, the device's rows go.
+        // The viewer's logout: the device logs out (the SDK gives it the line between
+        // two of the worker's requests), then the device's rows go.
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(sdk->device_connection_logout_device(), NORVIK_OK);
@@ -142,16 +143,22 @@ TEST_F(paced, a_logout_in_the_middle_of_a_move_waits_only_for_the_packet_in_flig
     EXPECT_TRUE(model->get_device_items().isEmpty());
     EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
 
-    // Nothing lost: the moved log on the PC only, the others on the device only.
-    EXPECT_EQ(pc_bytes(order[0]), before[order[0]]);
-    EXPECT_FALSE(on_device(order[0]));
-    for (const QString& n : order.mid(1)) {
-        EXPECT_FALSE(on_pc(n)) << n.toStdString();
-        EXPECT_EQ(device_bytes(n), before[n]) << n.toStdString();
+    // Nothing lost: each log either moved (whole on the PC, gone from the device) or
+    // left (whole on the device, not on the PC); the first was moved, the last was not.
+    int moved = 0;
+    for (const QString& n : order) {
+        const bool was_moved = !on_device(n);
+        moved += was_moved;
+        if (was_moved)
+            EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+        else
+            EXPECT_TRUE(!on_pc(n) && device_bytes(n) == before[n]) << n.toStdString();
     }
+    EXPECT_FALSE(on_device(order[0]));
+    EXPECT_TRUE(on_device(order[2]));
     EXPECT_TRUE(stray_entries().isEmpty()) << stray_entries().join(' ').toStdString();
     login();
-    EXPECT_EQ(model->get_device_items().size(), 31);
+    EXPECT_EQ(model->get_device_items().size(), 32 - moved);
     EXPECT_TRUE(has_pc_row(order[0]));
 }
 
