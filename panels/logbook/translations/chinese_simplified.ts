@@ -33,6 +33,45 @@
     </message>
 </context>
 <context>
+    <name>dialog_duration</name>
+    <message>
+        <source>Select date duration</source>
+        <translation>选择期间</translation>
+    </message>
+    <message>
+        <source>Select the period for which you want to see the positioning logs.</source>
+        <translation>请选择要查看的定位日志的期间。</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>从:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>到:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>yyyy/M/d</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>The end time must be later than start time,please reset the end time.</source>
+        <translation>结束日期必须晚于开始日期，请重新设置结束日期。</translation>
+    </message>
+</context>
+<context>
     <name>dlg_facebook</name>
     <message>
         <source>Dialog</source>
@@ -44,7 +83,7 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失败</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
@@ -71,7 +110,7 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失败</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
@@ -94,7 +133,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -117,7 +156,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -164,7 +203,34 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失败</translation>
+    </message>
+</context>
+<context>
+    <name>file_alert_dlg</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Over write</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Over write all</source>
+        <translation>全部覆盖</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation>全部跳过</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -297,7 +363,129 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失败</translation>
+    </message>
+</context>
+<context>
+    <name>viewer_copy_new_dlg</name>
+    <message>
+        <source>Copy or Move the files</source>
+        <translation>复制或移动文件</translation>
+    </message>
+    <message>
+        <source>Do you want to copy or move the data in device to PC?</source>
+        <translation>要将设备中的数据复制或移动到电脑吗？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me again.</source>
+        <translation>不再询问</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+</context>
+<context>
+    <name>viewer_log_browser</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Copy to PC</source>
+        <translation>复制到电脑</translation>
+    </message>
+    <message>
+        <source>move to PC</source>
+        <translation>移动到电脑</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete files</source>
+        <translation>删除文件</translation>
+    </message>
+    <message>
+        <source>Copy or move the file</source>
+        <translation>复制或移动文件</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>删除确认</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the positioning log?</source>
+        <translation>要删除定位日志吗？</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>正在删除...</translation>
+    </message>
+    <message>
+        <source>Deleting,please wait.</source>
+        <translation>正在删除，请稍候。</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>正在复制...</translation>
+    </message>
+    <message>
+        <source>Copying,please wait.</source>
+        <translation>正在复制，请稍候。</translation>
+    </message>
+    <message>
+        <source>Moving...</source>
+        <translation>正在移动...</translation>
+    </message>
+    <message>
+        <source>Moving,please wait.</source>
+        <translation>正在移动，请稍候。</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>文件 </translation>
+    </message>
+    <message>
+        <source> is already existing, do you want to overwrite it?</source>
+        <translation> 已存在，要覆盖吗？</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Deleted successfully.</source>
+        <translation>删除成功。</translation>
+    </message>
+    <message>
+        <source>Deleting failed: %1 of %2 positioning logs were deleted.</source>
+        <translation>删除失败：%2 个定位日志中已删除 %1 个。</translation>
+    </message>
+    <message>
+        <source>Copied successfully.</source>
+        <translation>复制成功。</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 of %2 positioning logs were copied.</source>
+        <translation>复制失败：%2 个定位日志中已复制 %1 个。</translation>
+    </message>
+    <message>
+        <source>Moved successfully.</source>
+        <translation>移动成功。</translation>
+    </message>
+    <message>
+        <source>Moving failed: %1 of %2 positioning logs were moved; the others stay where they were.</source>
+        <translation>移动失败：%2 个定位日志中已移动 %1 个，其余仍在原处。</translation>
     </message>
 </context>
 <context>

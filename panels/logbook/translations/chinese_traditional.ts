@@ -33,6 +33,45 @@
     </message>
 </context>
 <context>
+    <name>dialog_duration</name>
+    <message>
+        <source>Select date duration</source>
+        <translation>選擇期間</translation>
+    </message>
+    <message>
+        <source>Select the period for which you want to see the positioning logs.</source>
+        <translation>請選擇要查看的定位記錄的期間。</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>從:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>到:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>yyyy/M/d</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>The end time must be later than start time,please reset the end time.</source>
+        <translation>結束日期必須晚於開始日期，請重新設定結束日期。</translation>
+    </message>
+</context>
+<context>
     <name>dlg_facebook</name>
     <message>
         <source>Dialog</source>
@@ -44,7 +83,7 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失敗</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
@@ -71,7 +110,7 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失敗</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
@@ -94,7 +133,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -117,7 +156,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -164,7 +203,34 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失敗</translation>
+    </message>
+</context>
+<context>
+    <name>file_alert_dlg</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Over write</source>
+        <translation>覆蓋</translation>
+    </message>
+    <message>
+        <source>Over write all</source>
+        <translation>全部覆蓋</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>略過</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation>全部略過</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -297,7 +363,129 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失敗</translation>
+    </message>
+</context>
+<context>
+    <name>viewer_copy_new_dlg</name>
+    <message>
+        <source>Copy or Move the files</source>
+        <translation>複製或移動檔案</translation>
+    </message>
+    <message>
+        <source>Do you want to copy or move the data in device to PC?</source>
+        <translation>要將裝置中的資料複製或移動到電腦嗎？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me again.</source>
+        <translation>不再詢問</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+</context>
+<context>
+    <name>viewer_log_browser</name>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Copy to PC</source>
+        <translation>複製到電腦</translation>
+    </message>
+    <message>
+        <source>move to PC</source>
+        <translation>移動到電腦</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete files</source>
+        <translation>刪除檔案</translation>
+    </message>
+    <message>
+        <source>Copy or move the file</source>
+        <translation>複製或移動檔案</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>刪除確認</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the positioning log?</source>
+        <translation>要刪除定位記錄嗎？</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>正在刪除...</translation>
+    </message>
+    <message>
+        <source>Deleting,please wait.</source>
+        <translation>正在刪除，請稍候。</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>正在複製...</translation>
+    </message>
+    <message>
+        <source>Copying,please wait.</source>
+        <translation>正在複製，請稍候。</translation>
+    </message>
+    <message>
+        <source>Moving...</source>
+        <translation>正在移動...</translation>
+    </message>
+    <message>
+        <source>Moving,please wait.</source>
+        <translation>正在移動，請稍候。</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>檔案 </translation>
+    </message>
+    <message>
+        <source> is already existing, do you want to overwrite it?</source>
+        <translation> 已存在，要覆蓋嗎？</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Deleted successfully.</source>
+        <translation>刪除成功。</translation>
+    </message>
+    <message>
+        <source>Deleting failed: %1 of %2 positioning logs were deleted.</source>
+        <translation>刪除失敗：%2 個定位記錄中已刪除 %1 個。</translation>
+    </message>
+    <message>
+        <source>Copied successfully.</source>
+        <translation>複製成功。</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 of %2 positioning logs were copied.</source>
+        <translation>複製失敗：%2 個定位記錄中已複製 %1 個。</translation>
+    </message>
+    <message>
+        <source>Moved successfully.</source>
+        <translation>移動成功。</translation>
+    </message>
+    <message>
+        <source>Moving failed: %1 of %2 positioning logs were moved; the others stay where they were.</source>
+        <translation>移動失敗：%2 個定位記錄中已移動 %1 個，其餘仍在原處。</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,45 @@
     </message>
 </context>
 <context>
+    <name>dialog_duration</name>
+    <message>
+        <source>Select date duration</source>
+        <translation>Select date duration</translation>
+    </message>
+    <message>
+        <source>Select the period for which you want to see the positioning logs.</source>
+        <translation>Select the period for which you want to see the positioning logs.</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>yyyy/M/d</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>The end time must be later than start time,please reset the end time.</source>
+        <translation>The end time must be later than start time,please reset the end time.</translation>
+    </message>
+</context>
+<context>
     <name>dlg_facebook</name>
     <message>
         <source>Dialog</source>
@@ -44,7 +83,7 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Failed</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
@@ -71,7 +110,7 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Failed</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
@@ -94,7 +133,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -117,7 +156,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -164,7 +203,34 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Failed</translation>
+    </message>
+</context>
+<context>
+    <name>file_alert_dlg</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Over write</source>
+        <translation>Over write</translation>
+    </message>
+    <message>
+        <source>Over write all</source>
+        <translation>Over write all</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation>Skip all</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -297,7 +363,129 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Failed</translation>
+    </message>
+</context>
+<context>
+    <name>viewer_copy_new_dlg</name>
+    <message>
+        <source>Copy or Move the files</source>
+        <translation>Copy or Move the files</translation>
+    </message>
+    <message>
+        <source>Do you want to copy or move the data in device to PC?</source>
+        <translation>Do you want to copy or move the data in device to PC?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me again.</source>
+        <translation>Don&apos;t ask me again.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+</context>
+<context>
+    <name>viewer_log_browser</name>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Copy to PC</source>
+        <translation>Copy to PC</translation>
+    </message>
+    <message>
+        <source>move to PC</source>
+        <translation>move to PC</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Delete files</source>
+        <translation>Delete files</translation>
+    </message>
+    <message>
+        <source>Copy or move the file</source>
+        <translation>Copy or move the file</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>Delete confirmation</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the positioning log?</source>
+        <translation>Do you want to delete the positioning log?</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Deleting...</translation>
+    </message>
+    <message>
+        <source>Deleting,please wait.</source>
+        <translation>Deleting,please wait.</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>Copying...</translation>
+    </message>
+    <message>
+        <source>Copying,please wait.</source>
+        <translation>Copying,please wait.</translation>
+    </message>
+    <message>
+        <source>Moving...</source>
+        <translation>Moving...</translation>
+    </message>
+    <message>
+        <source>Moving,please wait.</source>
+        <translation>Moving,please wait.</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>The file </translation>
+    </message>
+    <message>
+        <source> is already existing, do you want to overwrite it?</source>
+        <translation> is already existing, do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Deleted successfully.</source>
+        <translation>Deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Deleting failed: %1 of %2 positioning logs were deleted.</source>
+        <translation>Deleting failed: %1 of %2 positioning logs were deleted.</translation>
+    </message>
+    <message>
+        <source>Copied successfully.</source>
+        <translation>Copied successfully.</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 of %2 positioning logs were copied.</source>
+        <translation>Copying failed: %1 of %2 positioning logs were copied.</translation>
+    </message>
+    <message>
+        <source>Moved successfully.</source>
+        <translation>Moved successfully.</translation>
+    </message>
+    <message>
+        <source>Moving failed: %1 of %2 positioning logs were moved; the others stay where they were.</source>
+        <translation>Moving failed: %1 of %2 positioning logs were moved; the others stay where they were.</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,45 @@
     </message>
 </context>
 <context>
+    <name>dialog_duration</name>
+    <message>
+        <source>Select date duration</source>
+        <translation>期間の選択</translation>
+    </message>
+    <message>
+        <source>Select the period for which you want to see the positioning logs.</source>
+        <translation>表示する測位ログの期間を選択してください。</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>終了:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>yyyy/M/d</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>The end time must be later than start time,please reset the end time.</source>
+        <translation>終了日は開始日より後にしてください。終了日を選び直してください。</translation>
+    </message>
+</context>
+<context>
     <name>dlg_facebook</name>
     <message>
         <source>Dialog</source>
@@ -44,7 +83,7 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失敗</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
@@ -71,7 +110,7 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失敗</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
@@ -94,7 +133,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">キャンセル</translation>
     </message>
 </context>
 <context>
@@ -117,7 +156,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">キャンセル</translation>
     </message>
 </context>
 <context>
@@ -164,7 +203,34 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失敗</translation>
+    </message>
+</context>
+<context>
+    <name>file_alert_dlg</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Over write</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Over write all</source>
+        <translation>すべて上書き</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation>すべてスキップ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -297,7 +363,129 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失敗</translation>
+    </message>
+</context>
+<context>
+    <name>viewer_copy_new_dlg</name>
+    <message>
+        <source>Copy or Move the files</source>
+        <translation>ファイルのコピーまたは移動</translation>
+    </message>
+    <message>
+        <source>Do you want to copy or move the data in device to PC?</source>
+        <translation>端末のデータをPCにコピーまたは移動しますか?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me again.</source>
+        <translation>今後このメッセージを表示しない</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+</context>
+<context>
+    <name>viewer_log_browser</name>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Copy to PC</source>
+        <translation>PCにコピー</translation>
+    </message>
+    <message>
+        <source>move to PC</source>
+        <translation>PCに移動</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Delete files</source>
+        <translation>ファイルの削除</translation>
+    </message>
+    <message>
+        <source>Copy or move the file</source>
+        <translation>ファイルのコピーまたは移動</translation>
+    </message>
+    <message>
+        <source>Delete confirmation</source>
+        <translation>削除の確認</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the positioning log?</source>
+        <translation>測位ログを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>削除中...</translation>
+    </message>
+    <message>
+        <source>Deleting,please wait.</source>
+        <translation>削除しています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>コピー中...</translation>
+    </message>
+    <message>
+        <source>Copying,please wait.</source>
+        <translation>コピーしています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Moving...</source>
+        <translation>移動中...</translation>
+    </message>
+    <message>
+        <source>Moving,please wait.</source>
+        <translation>移動しています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>ファイル </translation>
+    </message>
+    <message>
+        <source> is already existing, do you want to overwrite it?</source>
+        <translation> は既に存在します。上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Deleted successfully.</source>
+        <translation>削除しました。</translation>
+    </message>
+    <message>
+        <source>Deleting failed: %1 of %2 positioning logs were deleted.</source>
+        <translation>削除に失敗しました: %2 件中 %1 件の測位ログを削除しました。</translation>
+    </message>
+    <message>
+        <source>Copied successfully.</source>
+        <translation>コピーしました。</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 of %2 positioning logs were copied.</source>
+        <translation>コピーに失敗しました: %2 件中 %1 件の測位ログをコピーしました。</translation>
+    </message>
+    <message>
+        <source>Moved successfully.</source>
+        <translation>移動しました。</translation>
+    </message>
+    <message>
+        <source>Moving failed: %1 of %2 positioning logs were moved; the others stay where they were.</source>
+        <translation>移動に失敗しました: %2 件中 %1 件の測位ログを移動しました。残りは元の場所にあります。</translation>
     </message>
 </context>
 <context>
