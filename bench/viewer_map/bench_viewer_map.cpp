@@ -1,7 +1,9 @@
 // Drawing position logs on the viewer's map, timed from the program's call to the map
 // drawn on the screen (a pixel of the track's last marker read back from the view):
 // the page's readiness, logs of 1 000, 10 000 and 100 000 points with their markers,
-// then a pan and a zoom of the view with such a log drawn. Medians of five runs.
+// then a pan and a zoom of the view with such a log drawn, and a click on its row (its
+// records asked back from the page and sent again with the focused pictures). Medians of
+// five runs.
 //
 //   bench/viewer_map/run.sh          (on a virtual X display)
 //   build/bin/bench_viewer_map [runs]
@@ -246,11 +248,15 @@ int main(int argc, char** argv)
         "init_gps_view, \"GPS_READY\"), %.0f ms after the viewer was made; offline base map drawn %.0f ms "
         "after the page was ready\n",
         made_ms, ready_ms - last_load_ms, ready_ms, base_map_ms - ready_ms);
-    std::printf("%8s %10s %10s %14s %10s %10s %8s\n", "points", "parse ms", "call ms", "call->drawn ms",
-                "pan ms", "zoom ms", "runs");
+    std::printf("%8s %10s %10s %14s %10s %10s %10s %8s\n", "points", "parse ms", "call ms", "call->drawn ms",
+                "pan ms", "zoom ms", "click ms", "runs");
     for (int s = 0; s < 3; ++s) {
         const position_item item = item_of(paths.at(s));
-        std::vector<double> parse, call, draw, pan, zoom;
+        QModelIndex index;
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (field_text(model->get_item_at(r).path) == paths.at(s))
+                index = model->index(r, 0);
+        std::vector<double> parse, call, draw, pan, zoom, click;
         gps_loc last;
         for (int r = 0; r < runs; ++r) {
             emit b.viewer->signal_call_js(QStringLiteral("all_clear"));
@@ -293,9 +299,14 @@ int main(int argc, char** argv)
             if (!pump_until([&]() { return b.drawn_at(zoomed); }, 5000))
                 std::fprintf(stderr, "bench_viewer_map: the zoom was not seen\n");
             zoom.push_back(t.nsecsElapsed() / 1e6);
+
+            // A click on the log's row: its records asked back and sent again focused.
+            t.restart();
+            b.viewer->slot_item_clicked(index, QModelIndex());
+            click.push_back(t.nsecsElapsed() / 1e6);
         }
-        std::printf("%8d %10.1f %10.1f %14.1f %10.1f %10.1f %8d\n", sizes[s], median(parse), median(call),
-                    median(draw), median(pan), median(zoom), runs);
+        std::printf("%8d %10.1f %10.1f %14.1f %10.1f %10.1f %10.1f %8d\n", sizes[s], median(parse),
+                    median(call), median(draw), median(pan), median(zoom), median(click), runs);
     }
     std::printf(
         "goals: page ready within 300 ms, 10 000 points with markers within 300 ms, 100 000 within 1 s, "

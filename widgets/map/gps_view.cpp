@@ -25,6 +25,14 @@ gps_view::gps_view(QWidget* parent) : QWebView(parent), bridge(nullptr), reload_
     connect(this, &QWebView::loadFinished, this, [this]() { loading = false; });
 }
 
+gps_view::~gps_view()
+{
+    // QWebView's destructor still stops the load and says so; nothing of this object
+    // may hear it by then.
+    disconnect(this, nullptr, this, nullptr);
+    forget_page_connections();
+}
+
 void gps_view::install_page()
 {
     auto* page = new gps_page(this);

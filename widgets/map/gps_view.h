@@ -23,6 +23,7 @@ class gps_view : public QWebView
 
 public:
     explicit gps_view(QWidget* parent = nullptr);
+    ~gps_view() override;
 
     // A fresh page object with the settings below, then the URL.
     void load_page(const QUrl& url);

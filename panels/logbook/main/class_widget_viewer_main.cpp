@@ -509,12 +509,14 @@ void class_widget_viewer_main::send_markers(const QString& tag, const QList<QVar
 {
     if (records.isEmpty())
         return;
-    // The records of one log in one call: the page adds them as one "add_marker" each,
-    // without a crossing of the bridge for every point.
-    QMap<QString, QVariant> batch;
-    batch.insert(QStringLiteral("tag"), tag);
-    batch.insert(QStringLiteral("records"), records);
-    emit signal_call_js(QStringLiteral("add_markers"), batch);
+    // A few thousand records a call: the page adds them as one "add_marker" each, without
+    // a crossing of the bridge for every point, and no call carries megabytes.
+    for (int first = 0; first < records.size(); first += marker_batch_size) {
+        QMap<QString, QVariant> batch;
+        batch.insert(QStringLiteral("tag"), tag);
+        batch.insert(QStringLiteral("records"), records.mid(first, marker_batch_size));
+        emit signal_call_js(QStringLiteral("add_markers"), batch);
+    }
 }
 
 void class_widget_viewer_main::add_track_line(const QList<QVariant>& markers, const QString& tag, int focus,
@@ -564,12 +566,44 @@ void class_widget_viewer_main::add_markers(const QVariant& markers_list, int ico
 void class_widget_viewer_main::redraw_as(const position_item& item, int icon_state, bool pan)
 {
     const QString path = field_text(item.path);
-    QVariant markers;
-    query_markers_by_tag(path, markers);
-    if (markers.toList().isEmpty())
+    // The log's markers again with the pictures of icon_state, as the redraw of a list
+    // of records does, without the records crossing the bridge twice (for a log of
+    // 100 000 points that took seconds): the page names the pictures its markers of
+    // this log use, and gets the new name of each for the first, a middle and the last
+    // marker; a marker whose picture has none ends the redraw there.
+    QString call = js_arguments::call(QStringLiteral("marker_icons_by_tag"), {path});
+    const QVariant answer = ui->view_gps->evaluate_script(call);
+    if (!answer.isValid()) {
+        QVariant markers;
+        query_markers_by_tag(path, markers);
+        if (markers.toList().isEmpty())
+            return;
+        slot_remove_markers(path, false);
+        add_markers(markers, icon_state, pan);
         return;
-    slot_remove_markers(path, false);
-    add_markers(markers, icon_state, pan);
+    }
+    const QList<QVariant> icons = answer.toList();
+    if (icons.isEmpty())
+        return;
+    QMap<QString, QVariant> start, middle, end;
+    for (const QVariant& v : icons) {
+        const QString icon = v.toString();
+        const int cut = qMax(icon.lastIndexOf(QLatin1Char('/')), icon.lastIndexOf(QLatin1Char('\\')));
+        const QString name = icon.mid(cut + 1);
+        if (icon.isEmpty() || name.isEmpty() || !name.contains(QLatin1String(".png")))
+            continue;
+        const QString folder = icon.left(cut + 1);
+        start.insert(icon, folder + get_start_icon(name));
+        middle.insert(icon, folder + get_marker_icon(name, icon_state));
+        end.insert(icon, folder + get_end_icon(name));
+    }
+    QMap<QString, QVariant> args;
+    args.insert(QStringLiteral("tag"), path);
+    args.insert(QStringLiteral("start"), start);
+    args.insert(QStringLiteral("middle"), middle);
+    args.insert(QStringLiteral("end"), end);
+    args.insert(QStringLiteral("pan_to"), pan);
+    emit signal_call_js(QStringLiteral("restyle_markers"), args);
 }
 
 void class_widget_viewer_main::slot_item_clicked(QModelIndex current, QModelIndex previous)

@@ -62,7 +62,7 @@ public:
     static bool first_load;       // the first load has not been started yet
     static bool location_changed; // the running load follows a change of the log location
     // Markers sent to the page in one "add_markers" at most.
-    static const int marker_batch_size = 4096;
+    static constexpr int marker_batch_size = 4096;
 
 signals:
     void signal_call_js(QString name, QMap<QString, QVariant> args = QMap<QString, QVariant>());

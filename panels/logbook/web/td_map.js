@@ -563,6 +563,37 @@
         return n;
     }
 
+    // A log's markers again with other pictures: "start", "middle" and "end" map each
+    // picture to the one of the first, a middle and the last marker; a marker whose
+    // picture is not in its map ends it there (the rest stay off the map, as when the
+    // program removes a log's markers and sends them again). "pan_to" moves the view
+    // to the first marker.
+    function restyle_markers(args) {
+        var tag = String(args.tag);
+        var log = logs[tag];
+        if (!log)
+            return;
+        var records = records_of(log).slice();
+        remove_markers({ tag: tag });
+        var maps = [args.start || {}, args.middle || {}, args.end || {}];
+        var again = [];
+        for (var i = 0, last = records.length - 1; i <= last; ++i) {
+            var map_of = maps[i === last ? 2 : (i > 0 ? 1 : 0)];
+            var icon = String(records[i].marker_icon === undefined ? '' : records[i].marker_icon);
+            if (!Object.prototype.hasOwnProperty.call(map_of, icon))
+                break;
+            var record = {};
+            for (var key in records[i])
+                if (Object.prototype.hasOwnProperty.call(records[i], key))
+                    record[key] = records[i][key];
+            record.marker_icon = map_of[icon];
+            if (i === 0 && args.pan_to)
+                record.pan_to = null;
+            again.push(record);
+        }
+        add_markers({ records: again });
+    }
+
     function add_polyline(args) {
         if (!map)
             return;
@@ -794,6 +825,10 @@
         },
         add_marker: add_marker,
         add_markers: add_markers,
+        restyle_markers: function (args) {
+            if (map)
+                restyle_markers(args);
+        },
         add_polyline: add_polyline,
         remove_markers: function (args) {
             if (map)
@@ -827,6 +862,27 @@
     window.markers_by_tag = function (tag) {
         var log = logs[String(tag)];
         return log ? records_of(log) : [];
+    };
+
+    // The pictures the markers of a log use, each once.
+    window.marker_icons_by_tag = function (tag) {
+        var log = logs[String(tag)];
+        var seen = Object.create(null), out = [];
+        if (!log)
+            return out;
+        var note = function (icon) {
+            var key = String(icon === undefined || icon === null ? '' : icon);
+            if (!seen[key]) {
+                seen[key] = true;
+                out.push(key);
+            }
+        };
+        for (var i = 0; i < log.records.length; ++i)
+            note(log.records[i].marker_icon);
+        for (var c = 0; c < log.pending.length; ++c)
+            for (var k = 0; k < 3; ++k)
+                note((log.pending[c].args.marker_icon || [])[k]);
+        return out;
     };
 
     // The page's state, for tests and benchmarks.

@@ -2,6 +2,7 @@
 // click on a marker reaching the details dialog, links, reloads, and a logout while a
 // file operation waits for the user.
 #include "gps_marker_browser.h"
+#include "js_arguments.h"
 #include "viewer_fixture.h"
 
 #include <QDesktopServices>
@@ -243,25 +244,42 @@ TEST_F(fixture, unchecking_and_clicking_redraw_the_right_log)
                 return model->index(r, 0);
         return QModelIndex();
     };
+    // The page's records of a log: their pictures, and whether the first has "pan_to".
+    auto page_icons = [&](const QString& tag) {
+        QVariant answer;
+        viewer->query_markers_by_tag(tag, answer);
+        QList<QVariantMap> records;
+        for (const QVariant& r : answer.toList())
+            records << r.toMap();
+        return records;
+    };
     // A click on b: its markers again, focused, the view moved to its first one; a's stay.
     calls->clear();
     viewer->slot_item_clicked(index_of(b), QModelIndex());
-    QList<QVariantMap> again = sent_markers();
+    QList<QVariantMap> again = page_icons(b);
     ASSERT_EQ(again.size(), 3);
     EXPECT_EQ(icon_names(again),
               QStringList({"log_point_1_start.png", "log_point_1_focused.png", "log_point_1_end.png"}));
     EXPECT_TRUE(again.first().contains(QStringLiteral("pan_to")));
-    EXPECT_EQ(sent(QStringLiteral("remove_markers")).size(), 1);
+    EXPECT_EQ(again.at(1).value(QStringLiteral("date")).toString(), QStringLiteral("2024-05-01 12:00:10"));
+    EXPECT_EQ(icon_names(page_icons(a)), QStringList({"log_point_1_start.png", "log_point_1_normal.png",
+                                                      "log_point_1_normal.png", "log_point_1_end.png"}));
     EXPECT_TRUE(sent(QStringLiteral("remove_polyline")).isEmpty());
     EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 7);
+    EXPECT_EQ(state().value(QStringLiteral("lines")).toInt(), 2);
 
     // Then a click on a: a focused, b back to normal.
-    calls->clear();
     viewer->slot_item_clicked(index_of(a), index_of(b));
-    again = sent_markers();
-    ASSERT_EQ(again.size(), 7);
-    EXPECT_EQ(icon_names(again.mid(4)),
+    EXPECT_EQ(icon_names(page_icons(a)), QStringList({"log_point_1_start.png", "log_point_1_focused.png",
+                                                      "log_point_1_focused.png", "log_point_1_end.png"}));
+    EXPECT_EQ(icon_names(page_icons(b)),
               QStringList({"log_point_1_start.png", "log_point_1_normal.png", "log_point_1_end.png"}));
+
+    // A marker whose picture is no .png ends the redraw there: those after it stay off.
+    eval(
+        QStringLiteral("markers_by_tag(%1)[2].marker_icon = 'odd.gif'").arg(js_arguments::string_literal(a)));
+    viewer->slot_item_clicked(index_of(a), index_of(a));
+    EXPECT_EQ(page_icons(a).size(), 2);
 
     // The user unchecks a: its markers and its line go.
     calls->clear();
@@ -271,6 +289,33 @@ TEST_F(fixture, unchecking_and_clicking_redraw_the_right_log)
     const QVariantMap s = state();
     EXPECT_EQ(s.value(QStringLiteral("logs")).toInt(), 1);
     EXPECT_EQ(s.value(QStringLiteral("markers")).toInt(), 3);
+}
+
+TEST_F(fixture, a_list_of_records_is_sent_again_with_other_pictures_up_to_the_first_without_one)
+{
+    logs_expected = false;
+    open_viewer();
+    const QString folder = td_test::dist_dir() + QStringLiteral("/resource/pic/default/viewer/");
+    QVariantList list;
+    for (const char* icon : {"log_point_2_start.png", "log_point_2_normal.png", "", "log_point_2_end.png"}) {
+        QVariantMap r;
+        r.insert(QStringLiteral("tag"), QStringLiteral("/logs/x.kml"));
+        r.insert(QStringLiteral("lat"), 35.0);
+        r.insert(QStringLiteral("lng"), 139.0);
+        r.insert(QStringLiteral("img"), QStringList({QStringLiteral("/photos/1.jpg")}));
+        if (*icon)
+            r.insert(QStringLiteral("marker_icon"), folder + QLatin1String(icon));
+        list << r;
+    }
+    calls->clear();
+    viewer->add_markers(QVariant(list), 1, true);
+    const QList<QVariantMap> again = sent_markers();
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_EQ(icon_names(again), QStringList({"log_point_2_start.png", "log_point_2_focused.png"}));
+    EXPECT_TRUE(again.first().contains(QStringLiteral("pan_to")));
+    EXPECT_FALSE(again.at(1).contains(QStringLiteral("pan_to")));
+    EXPECT_EQ(again.at(1).value(QStringLiteral("img")).toStringList(),
+              QStringList({QStringLiteral("/photos/1.jpg")}));
 }
 
 TEST_F(fixture, a_failing_page_is_loaded_again_with_pauses_and_not_for_ever)
