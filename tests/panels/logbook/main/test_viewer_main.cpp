@@ -1,6 +1,7 @@
 // The viewer window with the real map page: readiness, drawing the checked logs, a
 // click on a marker reaching the details dialog, links, reloads, and a logout while a
 // file operation waits for the user.
+#include "gps_calendar_ctrl.h"
 #include "gps_marker_browser.h"
 #include "js_arguments.h"
 #include "viewer_fixture.h"
@@ -60,6 +61,35 @@ TEST_F(fixture, the_page_gets_ready_and_draws_the_logs_of_the_chosen_day)
     EXPECT_EQ(sent(QStringLiteral("all_clear")).size(), 1);
     EXPECT_EQ(sent_markers().size(), 200);
     EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 200);
+}
+
+TEST_F(fixture, the_log_location_gives_the_load_mode_and_a_change_keeps_the_calendar_range)
+{
+    logs_expected = false;
+    open_viewer();
+    const struct
+    {
+        const char* location;
+        int mode;
+    } cases[] = {{"0", 2}, {"1", 1}, {"2", 3}, {"5", 5}, {"abc", 2}, {"", 2}};
+    for (const auto& c : cases) {
+        write_config(QLatin1String(c.location));
+        EXPECT_EQ(viewer->log_location_mode(), c.mode) << c.location;
+    }
+    // A change of the location while logged out: the PC's logs, and the chosen day stays.
+    write_config(QStringLiteral("0"));
+    add_log(QStringLiteral("CopCmd"), at(9), 5, QStringLiteral("kml"));
+    viewer->findChild<gps_calendar_ctrl*>()->slot_set_selected_date(day, day);
+    viewer->slot_log_location_changed();
+    ASSERT_TRUE(td_test::pump_until([]() { return viewer_model::get_instance()->rowCount() == 1; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(viewer->findChild<gps_calendar_ctrl*>()->get_start_date(), day);
+    EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 5) << "the day's log drawn";
+    // "Device" while logged out lists nothing.
+    write_config(QStringLiteral("1"));
+    viewer->slot_log_location_changed();
+    ASSERT_TRUE(td_test::pump_until([]() { return viewer_model::get_instance()->rowCount() == 0; }, 5000));
+    EXPECT_FALSE(viewer->is_logged_in());
 }
 
 TEST_F(fixture, a_log_is_sent_as_one_record_per_point_and_a_line_in_its_group_colours)

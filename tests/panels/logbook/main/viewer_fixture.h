@@ -7,6 +7,7 @@
 // console fails the test.
 #include "class_gps_info.h"
 #include "class_program_dir.h"
+#include "class_user_dir.h"
 #include "class_widget_viewer_main.h"
 #include "debug_capture.h"
 #include "gps_view.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebFrame>
@@ -72,6 +74,8 @@ protected:
         for (const char* folder : {"js_gps", "resource"})
             ASSERT_TRUE(QFile::link(td_test::dist_dir() + QLatin1Char('/') + QLatin1String(folder),
                                     program.path() + QLatin1Char('/') + QLatin1String(folder)));
+        // Settings and data of a user of the test's own.
+        qputenv("XDG_CONFIG_HOME", (data.path() + QStringLiteral("/config")).toLocal8Bit());
         write_config(QStringLiteral("0"));
         ASSERT_TRUE(QFile::copy(td_test::dist_dir() + QStringLiteral("/config/skin.xml"),
                                 program.path() + QStringLiteral("/config/skin.xml")));
@@ -101,9 +105,18 @@ protected:
                                                << console_lines().join(QLatin1Char('\n')).toStdString();
     }
 
+    // The settings as shipped and as the user's copy, which the program reads.
     void write_config(const QString& log_location)
     {
-        QFile f(program.path() + QStringLiteral("/config/app_config.xml"));
+        for (const QString& path : {program.path() + QStringLiteral("/config/app_config.xml"),
+                                    class_user_dir::config_path() + QStringLiteral("/app_config.xml")})
+            write_config_file(path, log_location);
+    }
+
+    void write_config_file(const QString& path, const QString& log_location)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n    <log_location>" +
                 log_location.toUtf8() +
