@@ -1,10 +1,13 @@
 #include "class_itemdelegate.h"
 
 #include "class_tablemodel.h"
+#include "history_log.h"
 #include "td_log.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -42,14 +45,33 @@ void class_itemdelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
+// The document the cell's HTML makes (paragraphs of a fixed line height and
+// font, no margins), built from its lines directly: parsing the HTML of every
+// row to size it costs twice as much.
 QSize class_itemdelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (!is_rich(index))
         return QStyledItemDelegate::sizeHint(option, index);
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
     QTextDocument document;
-    document.setHtml(opt.text);
-    document.setTextWidth(opt.rect.width());
+    QFont font(QString::fromLatin1(history_log::cell_font_family));
+    font.setPointSize(history_log::cell_font_points);
+    document.setDefaultFont(font);
+    QTextBlockFormat paragraph;
+    paragraph.setLineHeight(history_log::cell_line_height, QTextBlockFormat::FixedHeight);
+    paragraph.setTopMargin(0);
+    paragraph.setBottomMargin(0);
+    paragraph.setLeftMargin(0);
+    paragraph.setRightMargin(0);
+    QTextCursor cursor(&document);
+    const QStringList lines =
+        index.data(class_tablemodel::plain_text_role).toString().split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i == 0)
+            cursor.setBlockFormat(paragraph);
+        else
+            cursor.insertBlock(paragraph);
+        cursor.insertText(lines[i].isEmpty() ? QString(QChar::Nbsp) : lines[i]);
+    }
+    document.setTextWidth(option.rect.width());
     return QSize(static_cast<int>(document.idealWidth()), static_cast<int>(document.size().height()));
 }

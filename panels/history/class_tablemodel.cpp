@@ -10,7 +10,6 @@
 namespace {
 
 const QString history_file = QStringLiteral("fm/history_log.txt");
-constexpr int cell_line_height = 19;
 // The device answers a read of a file it does not have with "no such file".
 constexpr int no_such_file = 2;
 
@@ -88,13 +87,15 @@ QVariant class_tablemodel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         if (column == type_column)
             return record.type;
-        return to_cell_html(field(record, column), cell_line_height);
+        return to_cell_html(field(record, column), history_log::cell_line_height);
     case Qt::TextAlignmentRole:
         if (field(record, column).contains(QLatin1Char('\n')))
             return int(Qt::AlignVCenter);
         return int(Qt::AlignHCenter | Qt::AlignVCenter);
     case rich_text_role:
         return field(record, column).contains(QLatin1Char('\n'));
+    case plain_text_role:
+        return column == type_column ? QString::number(record.type) : field(record, column);
     default:
         return QVariant();
     }

@@ -20,6 +20,8 @@ class class_tablemodel : public QAbstractTableModel
 public:
     // True for a cell whose text has several lines: its display text is HTML.
     static constexpr int rich_text_role = Qt::UserRole + 1;
+    // The field's own text, for measuring a cell without parsing its HTML.
+    static constexpr int plain_text_role = Qt::UserRole + 2;
     static constexpr int type_column = 5;
 
     explicit class_tablemodel(class_bl_interface* bl_interface, QObject* parent = nullptr);

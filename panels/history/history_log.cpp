@@ -199,8 +199,10 @@ QString to_cell_html(const QString& text, int line_height)
     if (pieces.size() < 2)
         return text;
     const QString open = QStringLiteral("<p style=\"text-align:'center'; margin:0px; line-height:%1px; "
-                                        "font-family:'MS Gothic'; font-size:9pt;\">")
-                             .arg(line_height);
+                                        "font-family:'%2'; font-size:%3pt;\">")
+                             .arg(line_height)
+                             .arg(QLatin1String(cell_font_family))
+                             .arg(cell_font_points);
     QString html;
     for (const QStringRef& piece : pieces) {
         html += open;

@@ -26,6 +26,11 @@ bool parse_record(QStringRef entry, class_history_record& record);
 // Every record of the text, newest first (records of equal time keep file order).
 QVector<class_history_record> parse_log(const QString& text);
 
+// How a cell of several lines is laid out.
+constexpr int cell_line_height = 19;
+constexpr int cell_font_points = 9;
+inline const char* const cell_font_family = "MS Gothic";
+
 // A cell's text for display: one line as it is (shown as plain text), several
 // lines as HTML paragraphs with every character escaped.
 QString to_cell_html(const QString& text, int line_height);

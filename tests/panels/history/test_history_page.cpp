@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -424,4 +425,31 @@ TEST_F(history_page, device_text_is_shown_as_written)
     option.font = view->font();
     const QSize plain = view->itemDelegate()->sizeHint(option, shown()->index(0, 3));
     EXPECT_LT(plain.height(), 40) << "sized as one line of plain text";
+}
+
+// A row is as high as the cell's HTML makes it, though it is measured without
+// parsing that HTML.
+TEST(history_cells, are_sized_as_their_html_lays_out)
+{
+    class_tablemodel model(nullptr);
+    model.set_log_text("History Type: Setting Change\nDetails: a*#b*#c\n"
+                       "History Type: Setting Change\nDetails: a*#*#b*#\n"
+                       "History Type: Setting Change\nDetails: <b>&amp;</b>*#&lt;i&gt;\n"
+                       "History Type: Setting Change\nDetails: " +
+                       QString("a long line of words ").repeated(12) + "*#x\n");
+    class_itemdelegate delegate;
+    QStyleOptionViewItem option;
+    for (int width : {120, 300, 2000}) {
+        option.rect = QRect(0, 0, width, 20);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex details = model.index(row, 4);
+            ASSERT_TRUE(details.data(class_tablemodel::rich_text_role).toBool());
+            QTextDocument html;
+            html.setHtml(details.data().toString());
+            html.setTextWidth(width);
+            EXPECT_EQ(delegate.sizeHint(option, details),
+                      QSize(int(html.idealWidth()), int(html.size().height())))
+                << row << " at " << width;
+        }
+    }
 }
