@@ -1,11 +1,10 @@
 #include "class_widget_main.h"
 
 #include "class_config_xml.h"
+#include "class_font_style.h"
 #include "class_language_map.h"
-#include "class_program_dir.h"
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
-#include "class_user_dir.h"
 #include "class_widget_about.h"
 #include "class_widget_close_switch.h"
 #include "main_window_panels.h"
@@ -14,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLibrary>
@@ -274,13 +272,12 @@ void class_widget_main::slot_change_language(int id)
 
 void class_widget_main::slot_change_font()
 {
-    QFile file(class_user_dir::read_path(QStringLiteral("resource/font/font.qss")));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString text;
+    if (!class_font_style::read(text)) {
         qCDebug(TD_LOG) << "class_widget_main::slot_change_font ret = " << false;
         return;
     }
-    app->setStyleSheet(QString::fromUtf8(file.readAll()));
-    file.close();
+    app->setStyleSheet(text);
 }
 
 void class_widget_main::slot_style_changed(QString style)

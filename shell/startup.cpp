@@ -1,14 +1,12 @@
 #include "startup.h"
 
 #include "class_config_xml.h"
+#include "class_font_style.h"
 #include "class_language_map.h"
-#include "class_program_dir.h"
-#include "class_user_dir.h"
 #include "td_log.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -35,11 +33,10 @@ bool install_start_translator(QApplication& app, QTranslator& translator)
 
 bool apply_font_style_sheet(QApplication& app)
 {
-    QFile file(class_user_dir::read_path(QStringLiteral("resource/font/font.qss")));
-    if (!file.open(QIODevice::ReadOnly))
+    QString text;
+    if (!class_font_style::read(text))
         return false;
-    app.setStyleSheet(QString::fromUtf8(file.readAll()));
-    file.close();
+    app.setStyleSheet(text);
     return true;
 }
 
