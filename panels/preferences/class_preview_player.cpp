@@ -5,18 +5,23 @@
 #include <phonon/MediaSource>
 #include <phonon/Path>
 
+#include <QFileInfo>
 #include <QUrl>
 
 class_preview_player_phonon::class_preview_player_phonon(QObject* parent)
     : class_preview_player(parent), media_object(new Phonon::MediaObject(this)),
-      audio_output(new Phonon::AudioOutput(Phonon::MusicCategory, this))
+      audio_output(new Phonon::AudioOutput(Phonon::MusicCategory, this)), start_timer(new QTimer(this))
 {
+    start_timer->setSingleShot(true);
+    start_timer->setInterval(start_timeout_ms);
+    connect(start_timer, &QTimer::timeout, this, &class_preview_player_phonon::report_failure);
     Phonon::createPath(media_object, audio_output);
     connect(media_object, &Phonon::MediaObject::stateChanged, this,
             [this](Phonon::State new_state, Phonon::State old_state) {
                 if (starting && new_state != Phonon::PlayingState && new_state != Phonon::ErrorState)
                     return;
                 starting = false;
+                start_timer->stop();
                 emit stateChanged(new_state, old_state);
             });
     connect(media_object, &Phonon::MediaObject::aboutToFinish, this, &class_preview_player::aboutToFinish);
@@ -26,6 +31,7 @@ void class_preview_player_phonon::play(const QString& file_path)
 {
     media_object->stop();
     starting = true;
+    start_timer->start(QFileInfo(file_path).isFile() ? start_timeout_ms : 0);
     media_object->setCurrentSource(Phonon::MediaSource(QUrl::fromLocalFile(file_path)));
     media_object->play();
 }
@@ -33,5 +39,15 @@ void class_preview_player_phonon::play(const QString& file_path)
 void class_preview_player_phonon::stop()
 {
     starting = false;
+    start_timer->stop();
     media_object->stop();
+}
+
+void class_preview_player_phonon::report_failure()
+{
+    if (!starting)
+        return;
+    starting = false;
+    media_object->stop();
+    emit stateChanged(Phonon::ErrorState, media_object->state());
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 namespace Phonon {
 class AudioOutput;
@@ -30,8 +31,10 @@ signals:
 
 // The program's player: a Phonon media object on an audio output of the music
 // category. The back-end passes through loading and stopped states while a
-// new source starts; those are not reported, so that only the sound's own
-// end, a stop or an error returns the page's buttons to play.
+// new source starts, and it stops without an error on a file it cannot play:
+// the states before the sound plays are not reported, and a sound that does
+// not play within start_timeout_ms, or a file that is not there, is reported
+// as an error.
 class class_preview_player_phonon : public class_preview_player
 {
     Q_OBJECT
@@ -44,5 +47,9 @@ public:
 private:
     Phonon::MediaObject* media_object;
     Phonon::AudioOutput* audio_output;
+    void report_failure();
+
+    static constexpr int start_timeout_ms = 3000;
+    QTimer* start_timer;
     bool starting = false;
 };

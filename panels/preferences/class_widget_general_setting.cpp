@@ -24,9 +24,8 @@ void fill_list(QComboBox* combo, const QMap<int, skin_entry>& entries, int selec
         combo->addItem(QCoreApplication::translate("class_widget_general_setting",
                                                    it->display_name.toUtf8().constData()),
                        it.key());
-    const int row = combo->findData(selected_id);
-    if (row >= 0)
-        combo->setCurrentIndex(row);
+    // A stored id that no entry has shows no entry.
+    combo->setCurrentIndex(combo->findData(selected_id));
 }
 
 } // namespace
