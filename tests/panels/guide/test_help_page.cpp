@@ -1,0 +1,141 @@
+// The help page: its sections and pictures, the manual's link, its skin and
+// its texts in another language.
+#include "class_widget_help_main.h"
+#include "debug_capture.h"
+#include "program_fixture.h"
+#include "test_paths.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QTranslator>
+#include <QUrl>
+
+namespace {
+
+class url_catcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
+using help_page = td_test::program_fixture;
+
+QLabel* label(QWidget* page, const char* name)
+{
+    auto* l = page->findChild<QLabel*>(QLatin1String(name));
+    EXPECT_NE(l, nullptr) << name;
+    return l;
+}
+
+TEST_F(help_page, shows_its_three_sections_with_their_pictures)
+{
+    class_widget_help_main page(nullptr);
+    EXPECT_EQ(label(&page, "lb_title_1")->text(), "Using the terminal");
+    EXPECT_EQ(label(&page, "lb_title_2")->text(), "About LED");
+    EXPECT_EQ(label(&page, "lb_title_3")->text(), "Users manual");
+    EXPECT_EQ(label(&page, "label_4")->text(), "Long press the button( Over 2 seconds): ");
+    EXPECT_EQ(label(&page, "lb_led_on")->text(), "led_on");
+
+    const struct
+    {
+        const char* label;
+        const char* picture;
+        QSize size;
+    } pictures[] = {
+        {"image_terminal", ":/pic/image_1.png", {76, 110}},
+        {"image_led", ":/pic/image_2.png", {76, 110}},
+        {"label_5", ":/pic/black_point_selected.png", {16, 16}},
+        {"label_6", ":/pic/black_point_unselected.png", {16, 16}},
+        {"label_7", ":/pic/help_picture.png", {646, 422}},
+    };
+    for (const auto& p : pictures) {
+        QLabel* l = label(&page, p.label);
+        EXPECT_TRUE(l->styleSheet().contains(QString("url(%1)").arg(p.picture))) << p.label;
+        EXPECT_TRUE(l->text().isEmpty()) << p.label;
+        EXPECT_EQ(l->size(), p.size) << p.label;
+        const QImage image(p.picture);
+        ASSERT_FALSE(image.isNull()) << p.picture;
+        EXPECT_EQ(image.size(), p.size) << p.picture;
+    }
+    // The pictures are drawn: not one flat colour.
+    const QImage table(":/pic/help_picture.png");
+    QSet<QRgb> colours;
+    for (int y = 0; y < table.height(); y += 3)
+        for (int x = 0; x < table.width(); x += 3)
+            colours.insert(table.pixel(x, y));
+    EXPECT_GT(colours.size(), 20);
+    const QImage lit(":/pic/black_point_selected.png");
+    const QImage ring(":/pic/black_point_unselected.png");
+    EXPECT_GT(qAlpha(lit.pixel(8, 8)), 200) << "a filled dot";
+    EXPECT_EQ(qAlpha(ring.pixel(8, 8)), 0) << "a ring, empty inside";
+}
+
+TEST_F(help_page, the_manual_link_opens_the_fixed_support_page_whatever_it_carries)
+{
+    url_catcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    class_widget_help_main page(nullptr);
+    QLabel* link = label(&page, "lb_overView_3");
+    EXPECT_TRUE(link->text().contains(class_widget_help_main::support_url()));
+    EXPECT_EQ(link->contextMenuPolicy(), Qt::NoContextMenu);
+    for (const char* carried : {"https://www.roamlet.example/support/manual/", "https://elsewhere.example/x",
+                                "file:///etc/passwd"})
+        emit link->linkActivated(carried);
+    QDesktopServices::unsetUrlHandler("https");
+    ASSERT_EQ(catcher.opened.size(), 3);
+    for (const QUrl& u : catcher.opened)
+        EXPECT_EQ(u, QUrl(class_widget_help_main::support_url()));
+}
+
+TEST_F(help_page, a_skin_without_the_pages_sheet_keeps_its_style)
+{
+    write("config/skin.xml", "<skins selected_id=\"0\"><skin id=\"0\" name=\"default\"/>"
+                             "<skin id=\"1\" name=\"bare\"/></skins>");
+    class_widget_help_main page(nullptr);
+    page.slot_change_skin(0);
+    const QString sheet = QString::fromLatin1(read("resource/skin/default/help/class_widget_help_main.qss"));
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_EQ(page.styleSheet(), sheet);
+    td_test::debug_capture debug;
+    page.slot_change_skin(1);
+    page.slot_change_skin(1);
+    EXPECT_EQ(page.styleSheet(), sheet);
+    EXPECT_EQ(debug.count("slot_change_skin::open qss file fail::"), 2);
+}
+
+TEST_F(help_page, another_language_changes_every_text_and_no_picture)
+{
+    class_widget_help_main page(nullptr);
+    QMap<QString, QString> english;
+    QMap<QString, QString> sheets;
+    for (QLabel* l : page.findChildren<QLabel*>()) {
+        english[l->objectName()] = l->text();
+        sheets[l->objectName()] = l->styleSheet();
+    }
+    QTranslator japanese;
+    ASSERT_TRUE(japanese.load(td_test::dist_dir() + "/resource/language/default/japanese.qm"));
+    QApplication::installTranslator(&japanese);
+    QCoreApplication::sendPostedEvents(); // the language change reaches each window posted
+    for (QLabel* l : page.findChildren<QLabel*>()) {
+        const QString name = l->objectName();
+        if (english[name].isEmpty())
+            EXPECT_TRUE(l->text().isEmpty()) << name.toStdString();
+        else
+            EXPECT_NE(l->text(), english[name]) << name.toStdString();
+        EXPECT_EQ(l->styleSheet(), sheets[name]) << name.toStdString();
+    }
+    EXPECT_EQ(label(&page, "lb_led_off")->text(), QString::fromUtf8("点滅"));
+    EXPECT_TRUE(label(&page, "lb_overView_3")->text().contains(class_widget_help_main::support_url()));
+    QApplication::removeTranslator(&japanese);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(label(&page, "lb_led_off")->text(), "led_flashing");
+}
+
+} // namespace
+
+#include "test_help_page.moc"
