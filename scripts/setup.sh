@@ -17,7 +17,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     openssl ca-certificates
     xvfb xauth x11-utils imagemagick xdotool libx11-dev
-    fonts-dejavu-core fonts-wqy-zenhei
+    fonts-dejavu-core fonts-wqy-zenhei fonts-noto-cjk
     libimage-exiftool-perl gpsbabel libexif-dev libexiv2-dev exiv2
     sox hyperfine
     # the device watcher programs: systemctl (service units, also in a test

@@ -4,8 +4,8 @@
 #include "td_log.h"
 
 #include <QSaveFile>
-#include <QWidget>
 #include <QStringList>
+#include <QWidget>
 
 namespace {
 
@@ -150,7 +150,8 @@ QString class_font_qss::get_font_description(const QFont& font)
     } else {
         text += tr("Normal");
     }
-    text += QStringLiteral("    ") + tr("Font Size") + QStringLiteral(" : ") + QString::number(font.pointSize());
+    text +=
+        QStringLiteral("    ") + tr("Font Size") + QStringLiteral(" : ") + QString::number(font.pointSize());
     return text;
 }
 

@@ -226,7 +226,8 @@ void class_widget_audio_prompt_setting::preview(sound which)
     // A relative name (the shipped defaults) lies under the program's folder,
     // as the connection panel plays it.
     const QString text = path_field(which)->text();
-    current_source = QFileInfo(text).isRelative() && !text.isEmpty() ? class_program_dir::resolve(text) : text;
+    current_source =
+        QFileInfo(text).isRelative() && !text.isEmpty() ? class_program_dir::resolve(text) : text;
     bool& is_playing = playing(which);
     if (is_playing) {
         play_button(which)->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));

@@ -13,7 +13,8 @@ class_widget_setting_main::class_widget_setting_main(class_bl_interface* sdk, QW
     auto* general = ui->widget_setting_general;
     auto* alerts = ui->widget_setting_prompt;
     auto* stack = ui->stacked_widget_setting;
-    connect(tab_bar, &class_widget_setting_plugin::signal_select_panel, stack, &QStackedWidget::setCurrentIndex);
+    connect(tab_bar, &class_widget_setting_plugin::signal_select_panel, stack,
+            &QStackedWidget::setCurrentIndex);
     connect(general, &class_widget_general_setting::signal_change_language, this,
             &class_widget_setting_main::slot_change_language);
     connect(general, &class_widget_general_setting::signal_change_skin, this,
@@ -30,7 +31,8 @@ class_widget_setting_main::class_widget_setting_main(class_bl_interface* sdk, QW
             &class_widget_setting_plugin::slot_change_skin);
     connect(this, &class_widget_setting_main::signal_device_status_changed, tab_bar,
             &class_widget_setting_plugin::slot_device_status_changed);
-    connect(stack, &QStackedWidget::currentChanged, general, &class_widget_general_setting::slot_refresh_ctrl_value);
+    connect(stack, &QStackedWidget::currentChanged, general,
+            &class_widget_general_setting::slot_refresh_ctrl_value);
     connect(stack, &QStackedWidget::currentChanged, alerts,
             &class_widget_audio_prompt_setting::slot_refresh_ctrl_value);
     // The form leaves an empty page current: this is a real change, so the

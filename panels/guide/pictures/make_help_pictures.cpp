@@ -225,8 +225,8 @@ QImage led_table()
     small.setPixelSize(12);
     p.setFont(small);
     p.setPen(ink);
-    p.drawText(QRect(8, head + n * row_h + 4, w - 16, h - head - n * row_h - 4), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8("※ 通信をしない設定にしているときです。"));
+    p.drawText(QRect(8, head + n * row_h + 4, w - 16, h - head - n * row_h - 4),
+               Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("※ 通信をしない設定にしているときです。"));
     return image;
 }
 

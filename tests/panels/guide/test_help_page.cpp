@@ -83,8 +83,8 @@ TEST_F(help_page, the_manual_link_opens_the_fixed_support_page_whatever_it_carri
     QLabel* link = label(&page, "lb_overView_3");
     EXPECT_TRUE(link->text().contains(class_widget_help_main::support_url()));
     EXPECT_EQ(link->contextMenuPolicy(), Qt::NoContextMenu);
-    for (const char* carried : {"https://www.roamlet.example/support/manual/", "https://elsewhere.example/x",
-                                "file:///etc/passwd"})
+    for (const char* carried :
+         {"https://www.roamlet.example/support/manual/", "https://elsewhere.example/x", "file:///etc/passwd"})
         emit link->linkActivated(carried);
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(catcher.opened.size(), 3);

@@ -213,8 +213,8 @@ TEST_F(alert_setting, the_players_end_stop_and_errors_return_every_button_to_pla
         Phonon::State state;
         bool resets;
     } cases[] = {
-        {Phonon::LoadingState, false}, {Phonon::PlayingState, false}, {Phonon::StoppedState, true},
-        {Phonon::BufferingState, true}, {Phonon::PausedState, true},  {Phonon::ErrorState, true},
+        {Phonon::LoadingState, false},  {Phonon::PlayingState, false}, {Phonon::StoppedState, true},
+        {Phonon::BufferingState, true}, {Phonon::PausedState, true},   {Phonon::ErrorState, true},
     };
     for (const auto& c : cases) {
         child<QPushButton>(sounds[2].preview)->click();

@@ -38,7 +38,8 @@ TEST_F(font_qss, each_font_is_written_as_one_rule_and_reads_back_the_same)
     } cases[] = {
         {font(yahei, 10), QString::fromUtf8("QObject{font: 10pt \"微软雅黑\";}")},
         {font(yahei, 12, QFont::Bold, true, true, true),
-         QString::fromUtf8("QObject{font: 75 italic 12pt \"微软雅黑\";text-decoration:  underline  line-through ;}")},
+         QString::fromUtf8(
+             "QObject{font: 75 italic 12pt \"微软雅黑\";text-decoration:  underline  line-through ;}")},
         {font("DejaVu Sans", 9, QFont::DemiBold), "QObject{font: 75 9pt \"DejaVu Sans\";}"},
         {font("DejaVu Sans", 9, QFont::Black), "QObject{font: 75 9pt \"DejaVu Sans\";}"},
         {font("DejaVu Sans", 9, QFont::Light), "QObject{font: 9pt \"DejaVu Sans\";}"},
@@ -55,7 +56,8 @@ TEST_F(font_qss, each_font_is_written_as_one_rule_and_reads_back_the_same)
         const QFont back = read_back();
         EXPECT_EQ(back.family(), c.font.family()) << c.text.toStdString();
         EXPECT_EQ(back.pointSize(), c.font.pointSize()) << c.text.toStdString();
-        EXPECT_EQ(back.weight(), c.font.weight() > QFont::Normal ? 75 : QFont().weight()) << c.text.toStdString();
+        EXPECT_EQ(back.weight(), c.font.weight() > QFont::Normal ? 75 : QFont().weight())
+            << c.text.toStdString();
         EXPECT_EQ(back.italic(), c.font.italic()) << c.text.toStdString();
         EXPECT_EQ(back.underline(), c.font.underline()) << c.text.toStdString();
         EXPECT_EQ(back.strikeOut(), c.font.strikeOut()) << c.text.toStdString();
@@ -128,7 +130,8 @@ TEST_F(font_qss, the_description_names_family_style_and_size)
         QFont font;
         QString text;
     } cases[] = {
-        {font(yahei, 12, QFont::Bold), QString::fromUtf8("Font : 微软雅黑    Font Style : Bold     Font Size : 12")},
+        {font(yahei, 12, QFont::Bold),
+         QString::fromUtf8("Font : 微软雅黑    Font Style : Bold     Font Size : 12")},
         {font("A", 9, QFont::Bold, true), "Font : A    Font Style : Bold Italic    Font Size : 9"},
         {font("A", 9, QFont::Normal, true), "Font : A    Font Style : Italic    Font Size : 9"},
         {font("A", 20), "Font : A    Font Style : Normal    Font Size : 20"},

@@ -46,16 +46,23 @@ protected:
     // The skins 0, 2 and 5, with 1 forbidden: rows and ids differ.
     void write_skins(int selected)
     {
-        write("config/skin.xml", QStringLiteral("<skins selected_id=\"%1\">"
-                                                "<skin id=\"0\" name=\"default\" display_name=\"Default\"/>"
-                                                "<skin id=\"1\" name=\"old\" display_name=\"Old\" forbidden=\"true\"/>"
-                                                "<skin id=\"2\" name=\"blue\" display_name=\"Blue\"/>"
-                                                "<skin id=\"5\" name=\"green\" display_name=\"Green\"/>"
-                                                "</skins>")
-                                     .arg(selected)
-                                     .toUtf8());
+        write("config/skin.xml",
+              QStringLiteral("<skins selected_id=\"%1\">"
+                             "<skin id=\"0\" name=\"default\" display_name=\"Default\"/>"
+                             "<skin id=\"1\" name=\"old\" display_name=\"Old\" forbidden=\"true\"/>"
+                             "<skin id=\"2\" name=\"blue\" display_name=\"Blue\"/>"
+                             "<skin id=\"5\" name=\"green\" display_name=\"Green\"/>"
+                             "</skins>")
+                  .arg(selected)
+                  .toUtf8());
     }
-    int stored_skin() { return QString::fromUtf8(read("config/skin.xml")).section("selected_id=\"", 1).section('"', 0, 0).toInt(); }
+    int stored_skin()
+    {
+        return QString::fromUtf8(read("config/skin.xml"))
+            .section("selected_id=\"", 1)
+            .section('"', 0, 0)
+            .toInt();
+    }
 };
 
 TEST_F(general_setting, the_close_choice_shows_what_is_stored_and_each_button_stores_its_pair)
@@ -66,8 +73,9 @@ TEST_F(general_setting, the_close_choice_shows_what_is_stored_and_each_button_st
         const char* quit;
         const char* checked;
     } shown[] = {
-        {nullptr, nullptr, "radio_button_min"}, {"1", "0", "radio_button_ask"}, {"1", "1", "radio_button_ask"},
-        {"0", "1", "radio_button_exit"},        {"0", "7", "radio_button_exit"}, {"2", "0", "radio_button_min"},
+        {nullptr, nullptr, "radio_button_min"}, {"1", "0", "radio_button_ask"},
+        {"1", "1", "radio_button_ask"},         {"0", "1", "radio_button_exit"},
+        {"0", "7", "radio_button_exit"},        {"2", "0", "radio_button_min"},
         {"0", "0", "radio_button_min"},
     };
     class_widget_general_setting page;
@@ -94,7 +102,8 @@ TEST_F(general_setting, the_close_choice_shows_what_is_stored_and_each_button_st
         const char* button;
         const char* ask;
         const char* quit;
-    } clicks[] = {{"radio_button_exit", "0", "1"}, {"radio_button_ask", "1", "0"}, {"radio_button_min", "0", "0"}};
+    } clicks[] = {
+        {"radio_button_exit", "0", "1"}, {"radio_button_ask", "1", "0"}, {"radio_button_min", "0", "0"}};
     for (const auto& c : clicks) {
         child<QRadioButton>(&page, c.button)->click();
         EXPECT_EQ(config("close_ask_switch"), c.ask) << c.button;
