@@ -153,10 +153,10 @@ TEST_F(main_window_test, every_panel_follows_a_skin_switch)
         if ((w == window.get() || !w->isWindow()) && default_files.contains(w->styleSheet()))
             skinned.insert(w, default_files.value(w->styleSheet()));
     QSet<QString> files_in_use(skinned.cbegin(), skinned.cend());
-    for (const QString panel_module : {QString("/setting/"), QString("/help/"), QString("/main/")})
+    for (const char* panel_module : {"/setting/", "/help/", "/main/"})
         EXPECT_TRUE(std::any_of(files_in_use.cbegin(), files_in_use.cend(), [&](const QString& f) {
             return f.startsWith(panel_module);
-        })) << panel_module.toStdString();
+        })) << panel_module;
 
     choose("combo_box_skin", 1);
     QStringList not_restyled;
