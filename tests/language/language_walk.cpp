@@ -32,12 +32,12 @@ namespace {
 const QSet<QString>& neutral_words()
 {
     static const QSet<QString> words = {
-        QStringLiteral("Roamlet"), QStringLiteral("USB"), QStringLiteral("LED"),  QStringLiteral("GPS"),
-        QStringLiteral("IMEI"),    QStringLiteral("SIM"), QStringLiteral("USIM"), QStringLiteral("PIN"),
-        QStringLiteral("OK"),      QStringLiteral("Ok"),  QStringLiteral("km"),   QStringLiteral("kcal"),
-        QStringLiteral("WAV"),     QStringLiteral("wav"), QStringLiteral("PC"),   QStringLiteral("ID"),
-        QStringLiteral("SMS"),     QStringLiteral("Wi"),  QStringLiteral("Fi"),   QStringLiteral("Facebook"),
-        QStringLiteral("Twitter"),
+        QStringLiteral("Roamlet"),  QStringLiteral("USB"),     QStringLiteral("LED"),  QStringLiteral("GPS"),
+        QStringLiteral("IMEI"),     QStringLiteral("SIM"),     QStringLiteral("USIM"), QStringLiteral("PIN"),
+        QStringLiteral("OK"),       QStringLiteral("Ok"),      QStringLiteral("km"),   QStringLiteral("kcal"),
+        QStringLiteral("kg"),       QStringLiteral("WAV"),     QStringLiteral("wav"),  QStringLiteral("PC"),
+        QStringLiteral("ID"),       QStringLiteral("SMS"),     QStringLiteral("Wi"),   QStringLiteral("Fi"),
+        QStringLiteral("Facebook"), QStringLiteral("Twitter"),
     };
     return words;
 }

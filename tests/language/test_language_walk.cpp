@@ -31,6 +31,21 @@ const struct
     const char* why;
 } data_widgets[] = {
     {"combo_box_style", "the platform's style names"},
+    // The device's battery, storage and version, filled from the device; the
+    // form's placeholder stands there until then.
+    {"label_battery_loaded", "the device's battery level"},
+    {"label_storage_loaded", "the device's free storage"},
+    {"label_version_loaded", "the device's software version"},
+};
+
+// Widgets that take the skin when they are made and do not follow a switch
+// (by class name, and why).
+const struct
+{
+    const char* class_name;
+    const char* why;
+} skinned_when_made[] = {
+    {"gps_calendar_ctrl", "the calendar pop-up reads the selected skin as it is made"},
 };
 
 const char* const language_names[] = {"English", "Japanese", "Simplified Chinese", "Traditional Chinese"};
@@ -150,7 +165,9 @@ TEST_F(main_window_test, every_panel_follows_a_skin_switch)
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets << window.get();
     for (QWidget* w : widgets)
-        if ((w == window.get() || !w->isWindow()) && default_files.contains(w->styleSheet()))
+        if ((w == window.get() || !w->isWindow()) && default_files.contains(w->styleSheet()) &&
+            std::none_of(std::begin(skinned_when_made), std::end(skinned_when_made),
+                         [w](const auto& s) { return w->inherits(s.class_name); }))
             skinned.insert(w, default_files.value(w->styleSheet()));
     QSet<QString> files_in_use(skinned.cbegin(), skinned.cend());
     for (const char* panel_module : {"/setting/", "/help/", "/main/"})

@@ -75,135 +75,135 @@
     <name>dlg_facebook</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>about:blank</source>
-        <translation type="unfinished"></translation>
+        <translation>about:blank</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失败</translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络不可用，请检查后重试。</translation>
     </message>
 </context>
 <context>
     <name>dlg_twitter</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>about:blank</source>
-        <translation type="unfinished"></translation>
+        <translation>about:blank</translation>
     </message>
     <message>
         <source>Please input the pin code you got above: </source>
-        <translation type="unfinished"></translation>
+        <translation>请输入上方获得的PIN码: </translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失败</translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络不可用，请检查后重试。</translation>
     </message>
 </context>
 <context>
     <name>edit_message</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>XXXXXXXXXXXXXXXXXXXXXXXXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXXXXXXXXXXXXXXXXXXXXXXXX</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>edit_message_twitter</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>XXXXXXXXXXXXXXXXXXXXXXXXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXXXXXXXXXXXXXXXXXXXXXXXX</translation>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>facebook_model</name>
     <message>
         <source>ing..........</source>
-        <translation type="unfinished"></translation>
+        <translation>处理中..........</translation>
     </message>
     <message>
         <source>Sending......</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送......</translation>
     </message>
     <message>
         <source>please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候。</translation>
     </message>
     <message>
         <source>Sent successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>发送成功。</translation>
     </message>
     <message>
         <source>Sent failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>发送失败。</translation>
     </message>
     <message>
         <source>Authenticating......</source>
-        <translation type="unfinished"></translation>
+        <translation>正在验证......</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>登录成功</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络不可用，请检查后重试。</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证失败，请重试。</translation>
     </message>
     <message>
         <source>Your password has expired, please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码已过期，请重新登录。</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失败</translation>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Copy to PC</source>
@@ -316,54 +316,54 @@
     <name>sns_webview</name>
     <message>
         <source>reload</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载</translation>
     </message>
 </context>
 <context>
     <name>twitter_model</name>
     <message>
         <source>Authenticating......,please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>正在验证......请稍候!</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络不可用，请检查后重试。</translation>
     </message>
     <message>
         <source>please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候。</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证失败，请重试。</translation>
     </message>
     <message>
         <source>Authenticating.....</source>
-        <translation type="unfinished"></translation>
+        <translation>正在验证.....</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>登录成功</translation>
     </message>
     <message>
         <source>Your password has expired, please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码已过期，请重新登录。</translation>
     </message>
     <message>
         <source>Sending......</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送......</translation>
     </message>
     <message>
         <source>Sent successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>发送成功。</translation>
     </message>
     <message>
         <source>Sent failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>发送失败。</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失败</translation>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -492,27 +492,27 @@
     <name>viewer_model</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation type="unfinished">电脑</translation>
+        <translation>电脑</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>存储位置</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
 </context>
 </TS>

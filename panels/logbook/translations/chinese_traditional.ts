@@ -75,135 +75,135 @@
     <name>dlg_facebook</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>about:blank</source>
-        <translation type="unfinished"></translation>
+        <translation>about:blank</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失敗</translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>網路無法使用，請檢查後再試一次。</translation>
     </message>
 </context>
 <context>
     <name>dlg_twitter</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>about:blank</source>
-        <translation type="unfinished"></translation>
+        <translation>about:blank</translation>
     </message>
     <message>
         <source>Please input the pin code you got above: </source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入上方取得的PIN碼: </translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失敗</translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>網路無法使用，請檢查後再試一次。</translation>
     </message>
 </context>
 <context>
     <name>edit_message</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>XXXXXXXXXXXXXXXXXXXXXXXXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXXXXXXXXXXXXXXXXXXXXXXXX</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>edit_message_twitter</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>XXXXXXXXXXXXXXXXXXXXXXXXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXXXXXXXXXXXXXXXXXXXXXXXX</translation>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>facebook_model</name>
     <message>
         <source>ing..........</source>
-        <translation type="unfinished"></translation>
+        <translation>處理中..........</translation>
     </message>
     <message>
         <source>Sending......</source>
-        <translation type="unfinished"></translation>
+        <translation>正在傳送......</translation>
     </message>
     <message>
         <source>please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>請稍候。</translation>
     </message>
     <message>
         <source>Sent successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送成功。</translation>
     </message>
     <message>
         <source>Sent failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送失敗。</translation>
     </message>
     <message>
         <source>Authenticating......</source>
-        <translation type="unfinished"></translation>
+        <translation>正在驗證......</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>登入成功</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>網路無法使用，請檢查後再試一次。</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證失敗，請再試一次。</translation>
     </message>
     <message>
         <source>Your password has expired, please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼已過期，請重新登入。</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失敗</translation>
+        <translation>失敗</translation>
     </message>
 </context>
 <context>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Copy to PC</source>
@@ -316,54 +316,54 @@
     <name>sns_webview</name>
     <message>
         <source>reload</source>
-        <translation type="unfinished"></translation>
+        <translation>重新載入</translation>
     </message>
 </context>
 <context>
     <name>twitter_model</name>
     <message>
         <source>Authenticating......,please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>正在驗證......請稍候!</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>網路無法使用，請檢查後再試一次。</translation>
     </message>
     <message>
         <source>please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>請稍候。</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證失敗，請再試一次。</translation>
     </message>
     <message>
         <source>Authenticating.....</source>
-        <translation type="unfinished"></translation>
+        <translation>正在驗證.....</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>登入成功</translation>
     </message>
     <message>
         <source>Your password has expired, please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼已過期，請重新登入。</translation>
     </message>
     <message>
         <source>Sending......</source>
-        <translation type="unfinished"></translation>
+        <translation>正在傳送......</translation>
     </message>
     <message>
         <source>Sent successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送成功。</translation>
     </message>
     <message>
         <source>Sent failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送失敗。</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失敗</translation>
+        <translation>失敗</translation>
     </message>
 </context>
 <context>
@@ -492,27 +492,27 @@
     <name>viewer_model</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished">裝置</translation>
+        <translation>裝置</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation type="unfinished">電腦</translation>
+        <translation>電腦</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存位置</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
 </context>
 </TS>

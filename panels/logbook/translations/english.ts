@@ -75,135 +75,135 @@
     <name>dlg_facebook</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>about:blank</source>
-        <translation type="unfinished"></translation>
+        <translation>about:blank</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Failed</translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The network is not available,please check it and try again.</translation>
     </message>
 </context>
 <context>
     <name>dlg_twitter</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>about:blank</source>
-        <translation type="unfinished"></translation>
+        <translation>about:blank</translation>
     </message>
     <message>
         <source>Please input the pin code you got above: </source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the pin code you got above: </translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Failed</translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The network is not available,please check it and try again.</translation>
     </message>
 </context>
 <context>
     <name>edit_message</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>XXXXXXXXXXXXXXXXXXXXXXXXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXXXXXXXXXXXXXXXXXXXXXXXX</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>edit_message_twitter</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>XXXXXXXXXXXXXXXXXXXXXXXXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXXXXXXXXXXXXXXXXXXXXXXXX</translation>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>facebook_model</name>
     <message>
         <source>ing..........</source>
-        <translation type="unfinished"></translation>
+        <translation>ing..........</translation>
     </message>
     <message>
         <source>Sending......</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending......</translation>
     </message>
     <message>
         <source>please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>please wait.</translation>
     </message>
     <message>
         <source>Sent successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent successfully.</translation>
     </message>
     <message>
         <source>Sent failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent failed.</translation>
     </message>
     <message>
         <source>Authenticating......</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticating......</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Signed in successfully</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The network is not available,please check it and try again.</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentication failed,please try again.</translation>
     </message>
     <message>
         <source>Your password has expired, please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your password has expired, please log in again.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Failed</translation>
+        <translation>Failed</translation>
     </message>
 </context>
 <context>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Copy to PC</source>
@@ -316,54 +316,54 @@
     <name>sns_webview</name>
     <message>
         <source>reload</source>
-        <translation type="unfinished"></translation>
+        <translation>reload</translation>
     </message>
 </context>
 <context>
     <name>twitter_model</name>
     <message>
         <source>Authenticating......,please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticating......,please wait!</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The network is not available,please check it and try again.</translation>
     </message>
     <message>
         <source>please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>please wait.</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentication failed,please try again.</translation>
     </message>
     <message>
         <source>Authenticating.....</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticating.....</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Signed in successfully</translation>
     </message>
     <message>
         <source>Your password has expired, please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your password has expired, please log in again.</translation>
     </message>
     <message>
         <source>Sending......</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending......</translation>
     </message>
     <message>
         <source>Sent successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent successfully.</translation>
     </message>
     <message>
         <source>Sent failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent failed.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Failed</translation>
+        <translation>Failed</translation>
     </message>
 </context>
 <context>
@@ -492,27 +492,27 @@
     <name>viewer_model</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation type="unfinished">PC</translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>File name</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
 </context>
 </TS>

@@ -75,135 +75,135 @@
     <name>dlg_facebook</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>about:blank</source>
-        <translation type="unfinished"></translation>
+        <translation>about:blank</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失敗</translation>
+        <translation>失敗しました</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに接続できません。確認してからもう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>dlg_twitter</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>about:blank</source>
-        <translation type="unfinished"></translation>
+        <translation>about:blank</translation>
     </message>
     <message>
         <source>Please input the pin code you got above: </source>
-        <translation type="unfinished"></translation>
+        <translation>上に表示されたPINコードを入力してください: </translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失敗</translation>
+        <translation>失敗しました</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに接続できません。確認してからもう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>edit_message</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>XXXXXXXXXXXXXXXXXXXXXXXXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXXXXXXXXXXXXXXXXXXXXXXXX</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>edit_message_twitter</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>XXXXXXXXXXXXXXXXXXXXXXXXX</source>
-        <translation type="unfinished"></translation>
+        <translation>XXXXXXXXXXXXXXXXXXXXXXXXX</translation>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>facebook_model</name>
     <message>
         <source>ing..........</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中..........</translation>
     </message>
     <message>
         <source>Sending......</source>
-        <translation type="unfinished"></translation>
+        <translation>送信中......</translation>
     </message>
     <message>
         <source>please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください。</translation>
     </message>
     <message>
         <source>Sent successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>送信しました。</translation>
     </message>
     <message>
         <source>Sent failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>送信できませんでした。</translation>
     </message>
     <message>
         <source>Authenticating......</source>
-        <translation type="unfinished"></translation>
+        <translation>認証中......</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインしました</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに接続できません。確認してからもう一度お試しください。</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>認証できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Your password has expired, please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの有効期限が切れました。もう一度ログインしてください。</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失敗</translation>
+        <translation>失敗しました</translation>
     </message>
 </context>
 <context>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Copy to PC</source>
@@ -316,54 +316,54 @@
     <name>sns_webview</name>
     <message>
         <source>reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
 </context>
 <context>
     <name>twitter_model</name>
     <message>
         <source>Authenticating......,please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>認証中......お待ちください!</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに接続できません。確認してからもう一度お試しください。</translation>
     </message>
     <message>
         <source>please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください。</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>認証できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Authenticating.....</source>
-        <translation type="unfinished"></translation>
+        <translation>認証中.....</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインしました</translation>
     </message>
     <message>
         <source>Your password has expired, please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの有効期限が切れました。もう一度ログインしてください。</translation>
     </message>
     <message>
         <source>Sending......</source>
-        <translation type="unfinished"></translation>
+        <translation>送信中......</translation>
     </message>
     <message>
         <source>Sent successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>送信しました。</translation>
     </message>
     <message>
         <source>Sent failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>送信できませんでした。</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失敗</translation>
+        <translation>失敗しました</translation>
     </message>
 </context>
 <context>
@@ -492,27 +492,27 @@
     <name>viewer_model</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished">デバイス</translation>
+        <translation>端末</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation type="unfinished">PC</translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>保存場所</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
 </context>
 </TS>
