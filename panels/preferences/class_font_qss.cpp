@@ -57,9 +57,9 @@ QString read_family(const QString& text, int& begin, int& end)
 
 } // namespace
 
-class_font_qss::class_font_qss(QWidget* parent) : QObject(parent), file_path(class_font_style::file_path()) {}
+class_font_qss::class_font_qss(QWidget* parent) : QObject(parent) {}
 
-class_font_qss::class_font_qss(QObject* parent) : QObject(parent), file_path(class_font_style::file_path()) {}
+class_font_qss::class_font_qss(QObject* parent) : QObject(parent) {}
 
 QString class_font_qss::get_font_content(const QFont& font)
 {
@@ -85,9 +85,9 @@ QString class_font_qss::get_font_content(const QFont& font)
 
 bool class_font_qss::write_content(const QString& content)
 {
-    // Written beside and put in place whole: a failed write keeps the font
-    // the program already has.
-    QSaveFile file(file_path);
+    // The user's copy, written beside and put in place whole: a failed write
+    // keeps the font the program already has.
+    QSaveFile file(class_font_style::write_path());
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(content.toUtf8());

@@ -32,6 +32,4 @@ public:
 
 private:
     bool write_content(const QString& content);
-
-    QString file_path;
 };

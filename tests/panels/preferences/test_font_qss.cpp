@@ -111,7 +111,7 @@ TEST_F(font_qss, words_in_the_family_change_neither_size_nor_style)
 
 TEST_F(font_qss, without_the_file_the_default_font_is_shown)
 {
-    QFile::remove(path("resource/font/font.qss"));
+    remove("resource/font/font.qss");
     td_test::debug_capture debug;
     class_font_qss qss;
     const QFont back = qss.get_default_font_content();
@@ -119,7 +119,7 @@ TEST_F(font_qss, without_the_file_the_default_font_is_shown)
     EXPECT_EQ(back.pointSize(), QFont().pointSize());
     EXPECT_TRUE(debug.contains("class_font_qss::get_default_font_content ret = "));
     EXPECT_EQ(qss.get_current_font_description(), class_font_qss::get_font_description(QFont()));
-    EXPECT_FALSE(QFile::exists(path("resource/font/font.qss"))) << "reading writes nothing";
+    EXPECT_FALSE(QFile::exists(user_path("resource/font/font.qss"))) << "reading writes nothing";
 }
 
 TEST_F(font_qss, the_description_names_family_style_and_size)
@@ -142,19 +142,21 @@ TEST_F(font_qss, the_description_names_family_style_and_size)
 
 TEST_F(font_qss, a_file_that_cannot_be_written_stays_as_it_was)
 {
-    const QByteArray before = read("resource/font/font.qss");
-    ASSERT_FALSE(before.isEmpty());
-    // A folder where the file should be: nothing can replace it.
-    QFile::remove(path("resource/font/font.qss"));
-    ASSERT_TRUE(QDir().mkpath(path("resource/font/font.qss")));
+    const QByteArray shipped = read("resource/font/font.qss");
+    ASSERT_FALSE(shipped.isEmpty());
     class_font_qss qss;
-    EXPECT_FALSE(qss.save_font(font("A", 10)));
-    EXPECT_TRUE(QFileInfo(path("resource/font/font.qss")).isDir());
+    // The user's copy is written, never the shipped file.
+    ASSERT_TRUE(qss.save_font(font("A", 10)));
+    EXPECT_EQ(QFile(path("resource/font/font.qss")).size(), shipped.size());
+    EXPECT_EQ(read("resource/font/font.qss"), "QObject{font: 10pt \"A\";}");
 
-    // A missing folder: no file, and false.
-    QDir(path("resource/font")).removeRecursively();
-    EXPECT_FALSE(qss.save_font(font("A", 10)));
-    EXPECT_FALSE(QFile::exists(path("resource/font/font.qss")));
+    // A folder where the copy should be: nothing can replace it, and the
+    // font read back is the one the program had.
+    ASSERT_TRUE(QFile::remove(user_path("resource/font/font.qss")));
+    ASSERT_TRUE(QDir().mkpath(user_path("resource/font/font.qss")));
+    EXPECT_FALSE(qss.save_font(font("B", 12)));
+    EXPECT_TRUE(QFileInfo(user_path("resource/font/font.qss")).isDir());
+    EXPECT_NE(qss.get_default_font_content().family(), "B");
 }
 
 } // namespace

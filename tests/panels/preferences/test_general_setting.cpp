@@ -245,8 +245,8 @@ TEST_F(general_setting, a_chosen_font_is_stored_and_passed_on_with_the_language)
 
     // The file cannot be written: the label and the next preset keep the
     // font the program has.
-    QFile::remove(path("resource/font/font.qss"));
-    QDir().mkpath(path("resource/font/font.qss"));
+    QFile::remove(user_path("resource/font/font.qss"));
+    QDir().mkpath(user_path("resource/font/font.qss"));
     choose(QFont("DejaVu Serif", 20));
     button->click();
     EXPECT_EQ(label->text(), "Font : DejaVu Sans    Font Style : Bold     Font Size : 14");
