@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>led_on</source>
-        <translation>led_on</translation>
+        <translation>Lit</translation>
     </message>
     <message>
         <source>led_flashing</source>
-        <translation>led_flashing</translation>
+        <translation>Flashing</translation>
     </message>
     <message>
         <source>Users manual</source>
