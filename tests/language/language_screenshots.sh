@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # trail_desk started once in each language, on an X display (run through
-# run_under_xvfb.sh): the settings page and the help page are kept as pictures
+# run_under_xvfb.sh): the settings page, its alerts tab and the help page are kept as pictures
 # per language in the artefact folder, and the Japanese and Chinese texts are
 # drawn with fonts that have their glyphs.
 #   language_screenshots.sh <source folder> <build folder> <artefact folder>
@@ -49,6 +49,10 @@ for id in 0 1 2 3; do
     xdotool mousemove $((wx + 763)) $((wy + 116)) click 1
     sleep 0.7
     shot "language_${name}_settings"
+    # The settings page's "Alerts" tab.
+    xdotool mousemove $((wx + 52)) $((wy + 217)) click 1
+    sleep 0.5
+    shot "language_${name}_alerts"
     xdotool mousemove $((wx + 545)) $((wy + 116)) click 1
     sleep 0.7
     shot "language_${name}_help"
