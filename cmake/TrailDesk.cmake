@@ -1,6 +1,9 @@
 # Small helpers shared by every folder of the tree.
 include(TrailDeskPanels)
 
+# The sizes of the application icon in the desktop's icon theme (hicolor).
+set(TD_ICON_SIZES 16 22 24 32 48 64 128 256)
+
 # Adds every direct child folder of the current source folder that has a
 # CMakeLists.txt, in name order, so that a new module needs no edit elsewhere.
 function(td_add_child_dirs)

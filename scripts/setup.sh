@@ -12,12 +12,17 @@ packages=(
     libqt5serialport5-dev libqt5webkit5-dev libqt5svg5-dev
     libphonon4qt5-dev phonon4qt5-backend-gstreamer
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    libcurl4-openssl-dev libudev-dev libsodium-dev
+    libcurl4-openssl-dev libudev-dev libsodium-dev libfontconfig-dev
     # tests, screenshots and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     openssl ca-certificates
     xvfb xauth x11-utils imagemagick xdotool libx11-dev
-    fonts-dejavu-core fonts-wqy-zenhei fonts-noto-cjk
+    fonts-dejavu-core fonts-wqy-zenhei
+    # the CJK faces of the interface's languages (Japanese, Simplified and
+    # Traditional Chinese forms); the desktop entry's checker
+    fonts-noto-cjk desktop-file-utils
+    # what the installed-program test watches the program with
+    strace
     libimage-exiftool-perl gpsbabel libexif-dev libexiv2-dev exiv2
     sox hyperfine
     # the device watcher programs: systemctl (service units, also in a test

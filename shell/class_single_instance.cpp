@@ -39,13 +39,29 @@ QString class_single_instance::default_key()
            QString::number(::getuid());
 }
 
+namespace {
+// The user's runtime folder ($XDG_RUNTIME_DIR, private to the user and gone at
+// logout) holds the lock and the socket; the temporary folder where there is none.
+QString runtime_folder()
+{
+    const QString named = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!named.isEmpty() && QDir::isAbsolutePath(named) && QFileInfo(named).isDir())
+        return QDir::cleanPath(named);
+    return QDir::tempPath();
+}
+} // namespace
+
+QString class_single_instance::socket_path() const
+{
+    return runtime_folder() + QLatin1Char('/') + instance_key;
+}
+
 bool class_single_instance::is_running()
 {
     if (primary)
         return false;
     if (!lock) {
-        lock = std::make_unique<QLockFile>(QDir::tempPath() + QLatin1Char('/') + instance_key +
-                                           QStringLiteral(".lock"));
+        lock = std::make_unique<QLockFile>(socket_path() + QStringLiteral(".lock"));
         // Never give up the lock on age: only a dead holder makes it stale.
         lock->setStaleLockTime(0);
     }
@@ -53,18 +69,18 @@ bool class_single_instance::is_running()
         return true;
     primary = true;
     // A socket left behind by a crashed instance would make listen() fail.
-    QLocalServer::removeServer(instance_key);
+    QLocalServer::removeServer(socket_path());
     server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server.get(), &QLocalServer::newConnection, this, &class_single_instance::slot_new_connection);
-    server->listen(instance_key);
+    server->listen(socket_path());
     return false;
 }
 
 bool class_single_instance::ask_running_to_show(int timeout_ms)
 {
     QLocalSocket socket;
-    socket.connectToServer(instance_key);
+    socket.connectToServer(socket_path());
     if (!socket.waitForConnected(timeout_ms))
         return false;
     socket.write(show_request);

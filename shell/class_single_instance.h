@@ -8,9 +8,10 @@
 #include <memory>
 
 // Makes sure only one trail_desk runs per program file and user. The first
-// instance holds a lock file and listens on a local socket, both under a key
-// derived from the program's own path; a second start finds the lock taken
-// and asks the first, through the socket, to show its window.
+// instance holds a lock file and listens on a local socket, both named by a
+// key derived from the program's own path, in the user's runtime folder; a
+// second start finds the lock taken and asks the first, through the socket,
+// to show its window.
 class class_single_instance : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
     // "trail_desk-" + a hash of the program's path and folder + "-" + the user id.
     static QString default_key();
     QString key() const { return instance_key; }
+    // <runtime folder>/<key>: the socket; the lock is this + ".lock".
+    QString socket_path() const;
 
 signals:
     // A later start asked for the window.

@@ -7,6 +7,7 @@
 #include "class_style_sheet.h"
 #include "class_widget_about.h"
 #include "class_widget_close_switch.h"
+#include "language_font.h"
 #include "main_window_panels.h"
 #include "td_log.h"
 #include "ui_class_widget_main.h"
@@ -268,6 +269,7 @@ void class_widget_main::slot_change_language(int id)
         qCDebug(TD_LOG) << "class_widget_main::slot_change_language::ret=" << false << path;
     app->installTranslator(&translator);
     retranslate_tray_icon();
+    language_font::follow_language(*app, id);
 }
 
 void class_widget_main::slot_change_font()
@@ -277,7 +279,7 @@ void class_widget_main::slot_change_font()
         qCDebug(TD_LOG) << "class_widget_main::slot_change_font ret = " << false;
         return;
     }
-    app->setStyleSheet(text);
+    language_font::apply(*app, text);
 }
 
 void class_widget_main::slot_style_changed(QString style)

@@ -3,6 +3,7 @@
 #include "class_config_xml.h"
 #include "class_font_style.h"
 #include "class_language_map.h"
+#include "language_font.h"
 #include "td_log.h"
 
 #include <QApplication>
@@ -34,9 +35,11 @@ bool install_start_translator(QApplication& app, QTranslator& translator)
 bool apply_font_style_sheet(QApplication& app)
 {
     QString text;
-    if (!class_font_style::read(text))
+    if (!class_font_style::read(text)) {
+        language_font::follow_language(app, -1);
         return false;
-    app.setStyleSheet(text);
+    }
+    language_font::apply(app, text);
     return true;
 }
 

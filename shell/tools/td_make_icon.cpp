@@ -1,5 +1,8 @@
 // Renders the application icon from its SVG source into a Windows-style .ico
-// file (PNG-compressed images of several sizes), the form the skin names.
+// file (PNG-compressed images of several sizes), the form the skin names, or
+// into one PNG of a given size for the desktop's icon theme:
+//   td_make_icon <source.svg> <target.ico>
+//   td_make_icon --png <size> <source.svg> <target.png>
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
@@ -22,11 +25,39 @@ static void put32(QByteArray& out, quint32 v)
     out.append(reinterpret_cast<const char*>(&le), 4);
 }
 
+static QImage render(QSvgRenderer& renderer, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+}
+
+static int make_png(int size, const char* source, const char* target)
+{
+    QSvgRenderer renderer(QString::fromLocal8Bit(source));
+    if (!renderer.isValid() || size < 1 || size > 1024) {
+        std::fprintf(stderr, "td_make_icon: cannot render %s at %d\n", source, size);
+        return 1;
+    }
+    if (!render(renderer, size).save(QString::fromLocal8Bit(target), "PNG")) {
+        std::fprintf(stderr, "td_make_icon: cannot write %s\n", target);
+        return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    if (argc == 5 && QByteArray(argv[1]) == "--png")
+        return make_png(QByteArray(argv[2]).toInt(), argv[3], argv[4]);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: td_make_icon <source.svg> <target.ico>\n");
+        std::fprintf(stderr, "usage: td_make_icon <source.svg> <target.ico>\n"
+                             "       td_make_icon --png <size> <source.svg> <target.png>\n");
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
@@ -37,12 +68,7 @@ int main(int argc, char** argv)
     const int sizes[] = {16, 24, 32, 48, 64, 128, 256};
     QList<QByteArray> images;
     for (int size : sizes) {
-        QImage image(size, size, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-        painter.end();
+        const QImage image = render(renderer, size);
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);

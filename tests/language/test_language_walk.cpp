@@ -209,7 +209,9 @@ TEST_F(main_window_test, the_chosen_style_and_font_are_there_after_a_restart)
     td_test::deliver_language_change();
     const QString rule = "QObject{font: 75 italic 13pt \"DejaVu Serif\";}";
     EXPECT_EQ(read("resource/font/font.qss"), rule);
-    EXPECT_EQ(qApp->styleSheet(), rule) << "the whole application takes the font at once";
+    // The application's sheet adds the face of the interface's language for CJK letters.
+    const QString applied = "QObject{font: 75 italic 13pt \"DejaVu Serif\", \"Noto Sans CJK JP\";}";
+    EXPECT_EQ(qApp->styleSheet(), applied) << "the whole application takes the font at once";
 
     // A restart: the window goes, the application starts as main() starts it.
     window.reset();
@@ -219,7 +221,7 @@ TEST_F(main_window_test, the_chosen_style_and_font_are_there_after_a_restart)
     // (Under an application style sheet the style is wrapped and nameless.)
     EXPECT_EQ(startup::apply_configured_style(*qApp), styles.at(chosen));
     start();
-    EXPECT_EQ(qApp->styleSheet(), rule);
+    EXPECT_EQ(qApp->styleSheet(), applied);
     EXPECT_EQ(combo("combo_box_style")->currentIndex(), chosen);
     EXPECT_EQ(window->findChild<QLabel*>("label_font")->text(),
               class_font_qss::get_font_description(QFont("DejaVu Serif", 13, 75, true)));

@@ -2,20 +2,24 @@
 #include "class_language_map.h"
 #include "class_widget_main.h"
 #include "shell_fixture.h"
+#include "startup.h"
 #include "td_modal.h"
 #include "test_paths.h"
 
 #include <QAction>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <thread>
@@ -674,14 +678,14 @@ TEST_F(main_window_test, skin_language_font_and_style_requests)
     // Font: font.qss becomes the application style sheet; a missing file leaves it.
     write("resource/font/font.qss", "QObject{font: 11pt \"DejaVu Sans\";}");
     QMetaObject::invokeMethod(prefs, "signal_change_font");
-    EXPECT_EQ(qApp->styleSheet(), "QObject{font: 11pt \"DejaVu Sans\";}");
+    EXPECT_EQ(qApp->styleSheet(), "QObject{font: 11pt \"DejaVu Sans\", \"Noto Sans CJK JP\";}");
     remove("resource/font/font.qss");
     {
         td_test::debug_capture debug;
         QMetaObject::invokeMethod(prefs, "signal_change_font");
         EXPECT_TRUE(debug.contains("class_widget_main::slot_change_font ret =  false"));
     }
-    EXPECT_EQ(qApp->styleSheet(), "QObject{font: 11pt \"DejaVu Sans\";}");
+    EXPECT_EQ(qApp->styleSheet(), "QObject{font: 11pt \"DejaVu Sans\", \"Noto Sans CJK JP\";}");
 
     // Style: applied at once (checked without a style sheet, which would wrap it).
     qApp->setStyleSheet(QString());
@@ -726,6 +730,45 @@ TEST_F(main_window_test, the_window_system_moves_the_window_from_the_title_bar)
     drag(w.findChild<QWidget*>("label_logo"), QPoint(10, 10), QPoint(70, 40));
     EXPECT_EQ(w.asked, 1);
     EXPECT_EQ(w.pos(), before);
+}
+
+// The face that draws each run of text in the font a widget has now.
+QStringList faces_of(QWidget* w, const QString& text)
+{
+    w->ensurePolished();
+    QTextLayout layout(text, w->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList out;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        out << run.rawFont().familyName();
+    return out;
+}
+
+TEST_F(main_window_test, each_language_draws_han_characters_in_its_own_forms)
+{
+    ASSERT_TRUE(startup::apply_font_style_sheet(*application()));
+    auto w = make_window();
+    w->show();
+    QWidget* status = w->findChild<QWidget*>("label_device_status");
+    const QString han = QString::fromUtf8("直角骨"); // drawn differently in Japan and in China
+    const struct
+    {
+        int language;
+        const char* face;
+    } cases[] = {
+        {1, "Noto Sans CJK JP"}, {2, "Noto Sans CJK SC"}, {3, "Noto Sans CJK TC"}, {0, "Noto Sans CJK JP"}};
+    for (const auto& c : cases) {
+        QMetaObject::invokeMethod(w.get(), "slot_change_language", Q_ARG(int, c.language));
+        settle();
+        EXPECT_EQ(faces_of(status, han), QStringList{c.face}) << c.language;
+    }
+    // Latin letters stay in the font of font.qss (the face a font with fallbacks
+    // draws them in is named after all its families).
+    const QStringList latin = faces_of(status, "Log in");
+    ASSERT_EQ(latin.size(), 1);
+    EXPECT_TRUE(latin[0].startsWith("DejaVu Sans")) << latin[0].toStdString();
 }
 
 TEST_F(main_window_test, maximise_restore_and_dragging)

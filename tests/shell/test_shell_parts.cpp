@@ -3,6 +3,7 @@
 #include "class_single_instance.h"
 #include "class_widget_about.h"
 #include "class_widget_close_switch.h"
+#include "language_font.h"
 #include "shell_fixture.h"
 #include "startup.h"
 #include "td_modal.h"
@@ -129,7 +130,7 @@ TEST_F(shell_parts_test, a_second_instance_asks_the_first_to_show_its_window)
     auto send = [&](const QByteArray& message) {
         others.emplace_back([key, message] {
             QLocalSocket s;
-            s.connectToServer(key);
+            s.connectToServer(class_single_instance(key).socket_path());
             if (s.waitForConnected(2000)) {
                 s.write(message);
                 s.waitForBytesWritten(2000);
@@ -154,6 +155,31 @@ TEST_F(shell_parts_test, a_second_instance_asks_the_first_to_show_its_window)
     // Nobody runs: the request is not delivered.
     class_single_instance lone("trail_desk-nobody-" + QString::number(QCoreApplication::applicationPid()));
     EXPECT_FALSE(lone.ask_running_to_show(200));
+}
+
+TEST(language_font_test, the_languages_face_follows_every_family_list)
+{
+    EXPECT_EQ(language_font::cjk_family("japanese"), "Noto Sans CJK JP");
+    EXPECT_EQ(language_font::cjk_family("chinese_simplified"), "Noto Sans CJK SC");
+    EXPECT_EQ(language_font::cjk_family("chinese_traditional"), "Noto Sans CJK TC");
+    EXPECT_EQ(language_font::cjk_family("english"), "Noto Sans CJK JP");
+    const struct
+    {
+        const char* sheet;
+        const char* expected;
+    } cases[] = {
+        {R"(QObject{font: 9pt "DejaVu Sans";})", R"(QObject{font: 9pt "DejaVu Sans", "F";})"},
+        {R"(QLabel { font : bold 10pt 'MS Gothic' })", R"(QLabel { font : bold 10pt 'MS Gothic', "F" })"},
+        {"QLabel{font-family: Arial, Helvetica;}", R"(QLabel{font-family: Arial, Helvetica, "F";})"},
+        {"QLabel{font: bold 12pt;}", "QLabel{font: bold 12pt;}"}, // no families: the inherited ones stay
+        {"QLabel{font-size: 11pt; font-weight: bold;}", "QLabel{font-size: 11pt; font-weight: bold;}"},
+        {R"(*{font-family: "Noto Sans CJK SC";})", R"(*{font-family: "Noto Sans CJK SC";})"},
+        {R"(a{font: 9pt X;} b{font-family: Y})", R"(a{font: 9pt X, "F";} b{font-family: Y, "F"})"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(language_font::with_family(QString::fromUtf8(c.sheet), "F"), QString::fromUtf8(c.expected))
+            << c.sheet;
 }
 
 TEST_F(shell_parts_test, configured_style_follows_style_switch_and_index)
@@ -219,10 +245,12 @@ TEST_F(shell_parts_test, start_translator_and_font_style_sheet)
 
     write("resource/font/font.qss", QString::fromUtf8("QObject{font: 12pt \"微软雅黑\";}").toUtf8());
     EXPECT_TRUE(startup::apply_font_style_sheet(application()));
-    EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8("QObject{font: 12pt \"微软雅黑\";}"));
+    // With the Japanese face for the CJK letters (Japanese is selected).
+    const QString applied = QString::fromUtf8("QObject{font: 12pt \"微软雅黑\", \"Noto Sans CJK JP\";}");
+    EXPECT_EQ(qApp->styleSheet(), applied);
     remove("resource/font/font.qss");
     EXPECT_FALSE(startup::apply_font_style_sheet(application()));
-    EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8("QObject{font: 12pt \"微软雅黑\";}"));
+    EXPECT_EQ(qApp->styleSheet(), applied);
 }
 
 } // namespace
