@@ -29,7 +29,7 @@ protected:
     // The tabs built so far; the others' libraries are missing.
     void install_tabs()
     {
-        for (const char* panel : {"panel_device_state", "panel_device_basics"})
+        for (const char* panel : {"panel_device_state", "panel_device_basics", "panel_device_extras"})
             install_panel(panel, td_test::dist_dir() + "/ui_plugins");
     }
 

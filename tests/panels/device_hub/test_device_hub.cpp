@@ -30,7 +30,7 @@ TEST_F(device_hub, loads_the_built_tabs_onto_their_pages_and_leaves_the_others_e
     start_without_device();
     td_test::debug_capture debug;
     make_hub();
-    for (int id : {0, 2}) {
+    for (int id : {0, 2, 3}) {
         ASSERT_NE(tab(id), nullptr) << id;
         EXPECT_EQ(tab(id)->parentWidget()->objectName(), QString("page_device_setting_%1").arg(id));
         EXPECT_TRUE(hub->library(id)->isLoaded());
@@ -38,14 +38,15 @@ TEST_F(device_hub, loads_the_built_tabs_onto_their_pages_and_leaves_the_others_e
     }
     EXPECT_EQ(QString(tab(0)->metaObject()->className()), "class_status_device_setting_main");
     EXPECT_EQ(QString(tab(2)->metaObject()->className()), "class_general_device_setting_main");
+    EXPECT_EQ(QString(tab(3)->metaObject()->className()), "class_advanced_device_setting_main");
     // One debug line each for the tabs that other issues build.
-    EXPECT_EQ(debug.count("class_widget_device_setting_main::load_ui"), 4);
-    for (const char* missing : {"panel_members", "panel_device_extras", "panel_history", "panel_mailbox"}) {
+    EXPECT_EQ(debug.count("class_widget_device_setting_main::load_ui"), 3);
+    for (const char* missing : {"panel_members", "panel_history", "panel_mailbox"}) {
         EXPECT_TRUE(debug.contains(
             QString("%1/ui_plugins/lib%2.so").arg(QCoreApplication::applicationDirPath(), missing)))
             << missing;
     }
-    for (int id : {1, 3, 4, 5}) {
+    for (int id : {1, 4, 5}) {
         EXPECT_EQ(tab(id), nullptr);
         EXPECT_FALSE(hub->library(id)->isLoaded());
     }
