@@ -117,6 +117,8 @@ class_advanced_device_setting_main::class_advanced_device_setting_main(class_bl_
         label->setTextFormat(Qt::PlainText);
 
     connect_value_signals();
+    // Signed out until the hub reports a login: the device's sections wait hidden.
+    hide_device_groups();
     ui->btn_save->setEnabled(false);
     ui->btn_cancel->setEnabled(false);
 

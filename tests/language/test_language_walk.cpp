@@ -36,6 +36,8 @@ const struct
     {"label_battery_loaded", "the device's battery level"},
     {"label_storage_loaded", "the device's free storage"},
     {"label_version_loaded", "the device's software version"},
+    // The PC program's version name, the same in every language.
+    {"label_version_info", "the program's version name"},
 };
 
 // Widgets that take the skin when they are made and do not follow a switch

@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Authenticating......</source>
-        <translation>正在认证......</translation>
+        <translation>正在验证......</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation>认证失败，请重试。</translation>
+        <translation>验证失败，请重试。</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -303,7 +303,7 @@
     <name>twitter_model</name>
     <message>
         <source>Authenticating......,please wait!</source>
-        <translation>正在认证......请稍候！</translation>
+        <translation>正在验证......请稍候!</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation>认证失败，请重试。</translation>
+        <translation>验证失败，请重试。</translation>
     </message>
     <message>
         <source>Authenticating.....</source>
-        <translation>正在认证.....</translation>
+        <translation>正在验证.....</translation>
     </message>
     <message>
         <source>Signed in successfully</source>

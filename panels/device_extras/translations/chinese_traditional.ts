@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Authenticating......</source>
-        <translation>正在認證......</translation>
+        <translation>正在驗證......</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
@@ -288,11 +288,11 @@
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation>網路無法使用，請檢查後重試。</translation>
+        <translation>網路無法使用，請檢查後再試一次。</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation>認證失敗，請重試。</translation>
+        <translation>驗證失敗，請再試一次。</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -303,11 +303,11 @@
     <name>twitter_model</name>
     <message>
         <source>Authenticating......,please wait!</source>
-        <translation>正在認證......請稍候！</translation>
+        <translation>正在驗證......請稍候!</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation>網路無法使用，請檢查後重試。</translation>
+        <translation>網路無法使用，請檢查後再試一次。</translation>
     </message>
     <message>
         <source>please wait.</source>
@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation>認證失敗，請重試。</translation>
+        <translation>驗證失敗，請再試一次。</translation>
     </message>
     <message>
         <source>Authenticating.....</source>
-        <translation>正在認證.....</translation>
+        <translation>正在驗證.....</translation>
     </message>
     <message>
         <source>Signed in successfully</source>

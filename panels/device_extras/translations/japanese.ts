@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>ON  </source>
-        <translation>ON  </translation>
+        <translation>オン  </translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>OFF</translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source> Skipping password entry</source>
@@ -276,7 +276,7 @@
     <name>facebook_model</name>
     <message>
         <source>please wait.</source>
-        <translation>しばらくお待ちください。</translation>
+        <translation>お待ちください。</translation>
     </message>
     <message>
         <source>Authenticating......</source>
@@ -288,34 +288,34 @@
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation>ネットワークに接続できません。確認してもう一度お試しください。</translation>
+        <translation>ネットワークに接続できません。確認してからもう一度お試しください。</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation>認証に失敗しました。もう一度お試しください。</translation>
+        <translation>認証できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>失敗</translation>
+        <translation>失敗しました</translation>
     </message>
 </context>
 <context>
     <name>twitter_model</name>
     <message>
         <source>Authenticating......,please wait!</source>
-        <translation>認証中......しばらくお待ちください！</translation>
+        <translation>認証中......お待ちください!</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation>ネットワークに接続できません。確認してもう一度お試しください。</translation>
+        <translation>ネットワークに接続できません。確認してからもう一度お試しください。</translation>
     </message>
     <message>
         <source>please wait.</source>
-        <translation>しばらくお待ちください。</translation>
+        <translation>お待ちください。</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation>認証に失敗しました。もう一度お試しください。</translation>
+        <translation>認証できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Authenticating.....</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Failed</source>
-        <translation>失敗</translation>
+        <translation>失敗しました</translation>
     </message>
 </context>
 </TS>
