@@ -14,6 +14,9 @@ inline const panel_row panel_zones_rows[] = {
      "slot_device_status_changed(bool)", false, Qt::AutoConnection},
     {14, "hub", "signal_remove_dirty()", "panel_zones", "slot_remove_dirty()", false, Qt::AutoConnection},
     {15, "tab_bar", "signal_remove_dirty()", "panel_zones", "slot_remove_dirty()", false, Qt::AutoConnection},
+    // The fences are read only for a logged-in user and emptied on a logout.
+    {16, "hub", "signal_login_state_changed(bool)", "panel_zones", "slot_login_status_changed(bool)", false,
+     Qt::AutoConnection},
 };
 
 inline const panel_info panel_zones_info = {

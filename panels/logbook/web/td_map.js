@@ -797,14 +797,20 @@
             items.push({ text: String(args.tile_attribution || ''), url: String(args.tile_attribution_url || '') });
         }
         attribution.set_items(items);
+        // A layer that takes the page over (the geo-fences) shows it without the viewer's buttons.
+        var taken = false;
+        for (var e = 0; e < extensions.length; ++e)
+            if (extensions[e].init && extensions[e].init(map, args, send))
+                taken = true;
         var texts = args.texts || {};
-        new buttons_control({
-            buttons: [
-                { text: String(texts.photos || 'Photos'), message: 'OPEN_FOLDER' },
-                { text: String(texts.facebook || 'Facebook'), message: 'OPEN_FACE_BOOK' },
-                { text: String(texts.twitter || 'Twitter'), message: 'OPEN_TWITTER' }
-            ]
-        }).addTo(map);
+        if (!taken)
+            new buttons_control({
+                buttons: [
+                    { text: String(texts.photos || 'Photos'), message: 'OPEN_FOLDER' },
+                    { text: String(texts.facebook || 'Facebook'), message: 'OPEN_FACE_BOOK' },
+                    { text: String(texts.twitter || 'Twitter'), message: 'OPEN_TWITTER' }
+                ]
+            }).addTo(map);
         load_base_map(items);
         send('GPS_READY', {});
     }
@@ -842,6 +848,18 @@
             if (map)
                 map.invalidateSize({ animate: false });
         }
+    };
+
+    // Layers that other scripts of the page add (td_fence.js): their messages join
+    // the page's, and each hears of the map when it is made (init returns true
+    // when the layer takes the page over).
+    var extensions = [];
+    window.td_map_extend = function (extension) {
+        extensions.push(extension);
+        var own = extension.handlers || {};
+        for (var name in own)
+            if (Object.prototype.hasOwnProperty.call(own, name) && !Object.prototype.hasOwnProperty.call(handlers, name))
+                handlers[name] = own[name];
     };
 
     function dispatch(name, args) {

@@ -1,10 +1,9 @@
 #pragma once
 
-// What the social tests share: a test CA made at test time with the openssl
-// command line (a server certificate for 127.0.0.1 signed by it, and one
-// signed by a CA nobody trusts), and a program folder of the test's own whose
-// app_config.xml points the social settings at the fake servers.
-#include "fake_https_server.h"
+// What the social tests share: the fake HTTPS servers with the test CA
+// (test_pki.h), and a program folder of the test's own whose app_config.xml
+// points the social settings at the fake servers.
+#include "test_pki.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,22 +12,6 @@
 #include <memory>
 
 namespace td_test {
-
-struct test_pki
-{
-    QString ca_file;         // the trusted test CA, PEM
-    QByteArray server_chain; // 127.0.0.1, signed by the test CA
-    QByteArray server_key;
-    QByteArray rogue_chain; // 127.0.0.1, signed by an untrusted CA
-    QByteArray rogue_key;
-    bool ok = false;
-};
-
-// Made once per test process.
-const test_pki& pki();
-
-std::unique_ptr<fake_https_server> make_trusted_server();
-std::unique_ptr<fake_https_server> make_untrusted_server();
 
 class social_env
 {

@@ -1,9 +1,10 @@
 #pragma once
 
-// A small HTTPS server on the loopback address for the social tests: it
-// stands in for Facebook's login and Graph hosts and for Twitter's API. It
-// runs on a thread of its own, so that blocking clients (libcurl on the test
-// thread) and Qt's network classes both reach it.
+// A small HTTPS server on the loopback address that stands in for a web
+// service in the tests (Facebook's login and Graph hosts, Twitter's API, the
+// geocoding service): it answers each request through a handler. It runs on a
+// thread of its own, so that blocking clients (libcurl on the test thread) and
+// Qt's network classes both reach it.
 #include <QByteArray>
 #include <QList>
 #include <QMap>

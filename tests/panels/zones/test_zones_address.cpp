@@ -1,0 +1,1 @@
+#include "zones_fixture.h"
