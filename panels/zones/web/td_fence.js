@@ -131,7 +131,9 @@
             send('RADIUS_CHANGED', {});
         });
         handle.on('contextmenu', function (e) {
-            L.DomEvent.stop(e);
+            // The page's own menu does not open over a circle being removed.
+            if (e.originalEvent)
+                L.DomEvent.stop(e.originalEvent);
             remove(entry);
             count_now();
         });

@@ -133,8 +133,9 @@ TEST(fence_record_test, the_page_circles_are_taken_ten_at_most_and_refused_out_o
         EXPECT_EQ(f.circles[0].radius, 50) << r.what;
         EXPECT_EQ(f.circles[1].radius, r.radius) << r.what;
         EXPECT_EQ(f.circles[2].radius, 0) << r.what;
-        if (r.radius == fence_record::refused_radius)
+        if (r.radius == fence_record::refused_radius) {
             EXPECT_FALSE(fence_record::valid_for_device(f)) << r.what;
+        }
     }
     // Not a list: no circles, whatever was there.
     for (const QVariant& other :
@@ -307,8 +308,8 @@ TEST(geocoding_answer_test, the_answer_gives_every_formatted_address_with_its_pl
     EXPECT_EQ(places[3].address, "text first");
     EXPECT_FALSE(places[3].located);
 
-    for (const QByteArray bad : {QByteArray(), QByteArray("not xml"),
-                                 QByteArray("<a><formatted_address>x</a>"), QByteArray("{\"results\": []}")})
+    for (const QByteArray& bad : {QByteArray(), QByteArray("not xml"),
+                                  QByteArray("<a><formatted_address>x</a>"), QByteArray("{\"results\": []}")})
         EXPECT_TRUE(geocoding_answer::read(bad).isEmpty()) << bad.constData();
     EXPECT_TRUE(
         geocoding_answer::read("<GeocodeResponse><status>ZERO_RESULTS</status></GeocodeResponse>").isEmpty());

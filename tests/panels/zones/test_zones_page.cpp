@@ -88,9 +88,11 @@ TEST_F(zones_page_test, the_fences_are_listed_and_the_first_is_drawn_and_shown)
         EXPECT_FALSE(adds[k].second.value("editable").toBool());
     }
     EXPECT_EQ(count_of("init_gps_view", calls), 1);
-    for (const message& m : calls)
-        if (m.first == "init_gps_view")
+    for (const message& m : calls) {
+        if (m.first == "init_gps_view") {
             EXPECT_EQ(m.second.value("search_available").toInt(), 10);
+        }
+    }
     const QVariantList drawn = page_circles();
     ASSERT_EQ(drawn.size(), 3);
     EXPECT_NEAR(drawn[1].toMap().value("lat").toDouble(), 35.6850, 1e-9);
@@ -142,7 +144,6 @@ TEST_F(zones_page_test, the_fences_are_listed_and_the_first_is_drawn_and_shown)
 TEST_F(zones_page_test, a_fence_is_added_by_a_click_on_the_map_and_saved)
 {
     open({fence(1, "Home", three_circles())});
-    td_test::dialog_script script;
     click("btn_fence_add");
     ASSERT_TRUE(wait_for_map(0));
     EXPECT_EQ(rows(), QStringList({"Home", "name1"}));
@@ -167,9 +168,7 @@ TEST_F(zones_page_test, a_fence_is_added_by_a_click_on_the_map_and_saved)
     EXPECT_GE(drawn.value("radius").toInt(), 50);
     EXPECT_LE(drawn.value("radius").toInt(), 32767);
 
-    td_test::dialog_script saved;
-    saved.then("class_message_box_fade", notice("Save successfully."));
-    click("btn_save", saved);
+    with_dialogs([&] { click("btn_save"); }, {{"class_message_box_fade", notice("Save successfully.")}});
     ASSERT_EQ(device_fences().size(), 2);
     const emulator_fence stored = device_fences()[1];
     EXPECT_EQ(stored.name, "name1");
@@ -189,6 +188,469 @@ TEST_F(zones_page_test, a_fence_is_added_by_a_click_on_the_map_and_saved)
     EXPECT_TRUE(w<QPushButton>("btn_fence_add")->isEnabled());
     EXPECT_EQ(w<QPushButton>("btn_del")->text(), "Delete");
     EXPECT_FALSE(w<QPushButton>("btn_save")->isEnabled());
+}
+
+TEST_F(zones_page_test, a_fence_is_edited_on_the_map_and_in_the_form_and_saved)
+{
+    open({fence(1, "Home", three_circles()), fence(2, "Park", {{139.69, 35.69, 400}})});
+    const QVariantList before = page_circles();
+    // The first circle moved by its centre handle.
+    const QPoint centre = circle_centre(0);
+    drag_map(centre, centre + QPoint(40, 30));
+    ASSERT_TRUE(
+        td_test::pump_until([&] { return count_of("CIRCLE_CENTER_CHANGED", page_messages) == 1; }, 5000));
+    EXPECT_TRUE(flag());
+    EXPECT_TRUE(w<QPushButton>("btn_save")->isEnabled());
+    EXPECT_FALSE(list()->is_changeable());
+    // The second circle widened by its edge handle.
+    const QPoint edge = circle_edge(1);
+    drag_map(edge, edge + QPoint(25, 0));
+    ASSERT_TRUE(td_test::pump_until([&] { return count_of("RADIUS_CHANGED", page_messages) == 1; }, 5000));
+    const QVariantList after = page_circles();
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_NE(after[0].toMap().value("lat").toDouble(), before[0].toMap().value("lat").toDouble());
+    EXPECT_GT(after[1].toMap().value("radius").toInt(), before[1].toMap().value("radius").toInt());
+    type_name("Home 2");
+
+    with_dialogs([&] { click("btn_save"); }, {{"class_message_box_fade", notice("Save successfully.")}});
+    const emulator_fence stored = device_fences()[0];
+    EXPECT_EQ(stored.id, 1);
+    EXPECT_EQ(stored.number, 501) << "the device's second value is carried over";
+    EXPECT_EQ(stored.name, "Home 2");
+    ASSERT_EQ(stored.circles.size(), 3);
+    EXPECT_NEAR(stored.circles[0].latitude, after[0].toMap().value("lat").toDouble(), 1e-9);
+    EXPECT_EQ(stored.circles[1].radius, after[1].toMap().value("radius").toInt());
+    EXPECT_EQ(stored.circles[2].radius, 150);
+    EXPECT_FALSE(flag());
+    EXPECT_FALSE(w<QPushButton>("btn_save")->isEnabled());
+    EXPECT_TRUE(list()->is_changeable());
+    EXPECT_EQ(rows(), QStringList({"Home 2", "Park"}));
+
+    // An edit undone by hand is no edit.
+    type_name("Home 22");
+    EXPECT_TRUE(flag());
+    QTest::keyClick(w<QLineEdit>("name"), Qt::Key_Backspace);
+    EXPECT_FALSE(flag());
+    EXPECT_FALSE(w<QPushButton>("btn_save")->isEnabled());
+
+    // Cancel shows the stored values again.
+    type_name("Other");
+    w<QComboBox>("beep_pattern")->setCurrentIndex(5);
+    EXPECT_TRUE(flag());
+    click("btn_cancel");
+    ASSERT_TRUE(wait_for_map(3));
+    EXPECT_EQ(name(), "Home 2");
+    EXPECT_EQ(w<QComboBox>("beep_pattern")->currentIndex(), 0);
+    EXPECT_FALSE(flag());
+
+    // A right click on a centre removes the circle; it is saved without it.
+    click_map(circle_centre(2), Qt::RightButton);
+    ASSERT_TRUE(td_test::pump_until([&] { return page_circles().size() == 2; }, 5000));
+    EXPECT_TRUE(flag());
+    with_dialogs([&] { click("btn_save"); }, {{"class_message_box_fade", notice("Save successfully.")}});
+    EXPECT_EQ(device_fences()[0].circles.size(), 2);
+}
+
+TEST_F(zones_page_test, the_switch_column_writes_the_fence_it_belongs_to)
+{
+    emulator_fence park = fence(2, "Park", {{139.69, 35.69, 400}});
+    park.option = 0;
+    open({fence(1, "Home", three_circles()), park});
+    // Another fence's switch: that fence written switched, then shown.
+    with_dialogs([&] { press(1, 1); }, {{"class_message_box_fade", notice("Save successfully.")}});
+    EXPECT_EQ(device_fences()[1].option, 1);
+    EXPECT_EQ(device_fences()[1].name, "Park");
+    ASSERT_TRUE(wait_for_map(1));
+    EXPECT_EQ(selected_row(), 1);
+    EXPECT_EQ(name(), "Park");
+    // The shown fence's switch writes the form with it, edits included.
+    type_name("Park 2");
+    EXPECT_TRUE(flag());
+    with_dialogs([&] { press(1, 1); }, {{"class_message_box_fade", notice("Save successfully.")}});
+    EXPECT_EQ(device_fences()[1].option, 0);
+    EXPECT_EQ(device_fences()[1].name, "Park 2");
+    EXPECT_FALSE(flag());
+    // With a form that cannot be written, the switch writes nothing.
+    w<QLineEdit>("name")->clear();
+    emu->device().clear_requests();
+    press(1, 1);
+    td_test::pump(100);
+    EXPECT_TRUE(requests_of(0x31).isEmpty());
+    EXPECT_EQ(device_fences()[1].option, 0);
+    EXPECT_EQ(label_colour("txt_name_des"), "QLabel { color : red; }");
+}
+
+TEST_F(zones_page_test, the_alarm_is_previewed_on_the_device_as_the_form_shows_it)
+{
+    open({fence(1, "Home", three_circles())});
+    w<QComboBox>("beep_volume")->setCurrentIndex(2);
+    w<QComboBox>("beep_pattern")->setCurrentIndex(5);
+    w<class_spinbox>("beep_dur")->setValue(60);
+    w<QRadioButton>("beep_off")->setChecked(true);
+    click("btn_beep_pattern");
+    const emulator_general_state general =
+        emu->device().call([](class_emulator_engine& e) { return e.state().general; });
+    EXPECT_EQ(general.previews, 1);
+    EXPECT_EQ(general.last_preview[0], 1) << "Small";
+    EXPECT_EQ(general.last_preview[1], 6);
+    EXPECT_EQ(general.last_preview[2], 60);
+    EXPECT_TRUE(requests_of(0x31).isEmpty()) << "a preview saves nothing";
+}
+
+TEST_F(zones_page_test, fences_are_deleted_after_the_question_and_the_next_is_shown)
+{
+    QList<emulator_fence> fences = numbered_fences(5);
+    fences[2].name = "<b>Three</b> & co";
+    open(fences);
+    press(2, 0);
+    ASSERT_TRUE(wait_for_map(1));
+    // Cancel keeps it.
+    with_dialogs([&] { click("btn_del"); }, {{"class_message_box", answer("Cancel")}});
+    EXPECT_EQ(device_fences().size(), 5);
+    // The question holds the device's name as text, not markup.
+    with_dialogs(
+        [&] { click("btn_del"); },
+        {{"class_message_box", ok_answer("<p>&lt;b&gt;Three&lt;/b&gt; &amp; co Do you want to delete?</p>")},
+         {"class_message_box_fade", notice("Delete successfully.")}});
+    EXPECT_EQ(device_fences().size(), 4);
+    EXPECT_EQ(rows(), QStringList({"Fence 1", "Fence 2", "Fence 4", "Fence 5"}));
+    EXPECT_EQ(selected_row(), 2);
+    EXPECT_EQ(name(), "Fence 4");
+    EXPECT_GE(count_of("clear_fencing", calls), 1);
+    ASSERT_TRUE(wait_for_map(1));
+
+    // The last row falls back to the new last row.
+    press(3, 0);
+    with_dialogs([&] { click("btn_del"); }, {{"class_message_box", ok_answer()},
+                                             {"class_message_box_fade", notice("Delete successfully.")}});
+    EXPECT_EQ(selected_row(), 2);
+    EXPECT_EQ(name(), "Fence 4");
+
+    // A refused delete leaves the fence and the form's edits.
+    type_name("Fence 4 edited");
+    refuse_next(0x30);
+    with_dialogs([&] { click("btn_del"); },
+                 {{"class_message_box", ok_answer()},
+                  {"class_message_box", answer("Ok", "Failed to delete the geo-fence.")}});
+    EXPECT_EQ(device_fences().size(), 3);
+    EXPECT_EQ(rows().size(), 3);
+    EXPECT_EQ(name(), "Fence 4 edited");
+    EXPECT_TRUE(flag());
+
+    // Every fence deleted: the empty page.
+    click("btn_cancel");
+    for (int n = 3; n > 0; --n) {
+        with_dialogs([&] { click("btn_del"); }, {{"class_message_box", ok_answer()},
+                                                 {"class_message_box_fade", notice("Delete successfully.")}});
+        ASSERT_EQ(model()->rowCount(), n - 1);
+    }
+    EXPECT_TRUE(device_fences().isEmpty());
+    EXPECT_TRUE(w<QLabel>("label_6")->isVisible());
+    EXPECT_FALSE(list()->isVisible());
+    EXPECT_FALSE(w<QScrollArea>("scrollArea")->isEnabled());
+    EXPECT_EQ(label_colour("label_8"), "QLabel { color : grey; }");
+    EXPECT_FALSE(w<QPushButton>("btn_del")->isEnabled());
+    EXPECT_FALSE(w<QPushButton>("btn_save")->isEnabled());
+    EXPECT_TRUE(w<QPushButton>("btn_fence_add")->isEnabled());
+    EXPECT_EQ(view()->url().toString(), "about:blank");
+    EXPECT_FALSE(flag());
+}
+
+TEST_F(zones_page_test, a_new_fence_is_discarded_without_the_device)
+{
+    open({fence(1, "name1", three_circles()), fence(2, "name2", {{139.69, 35.69, 400}})});
+    click("btn_fence_add");
+    ASSERT_TRUE(wait_for_map(0));
+    EXPECT_EQ(rows().last(), "name3");
+    emu->device().clear_requests();
+    with_dialogs([&] { click("btn_del"); },
+                 {{"class_message_box", ok_answer("Do you want to quit without saving?")}});
+    EXPECT_EQ(rows(), QStringList({"name1", "name2"}));
+    EXPECT_TRUE(requests_of(0x30).isEmpty());
+    EXPECT_TRUE(requests_of(0x2F).isEmpty());
+    EXPECT_EQ(selected_row(), 1);
+    EXPECT_TRUE(list()->isEnabled());
+    EXPECT_TRUE(w<QPushButton>("btn_fence_add")->isEnabled());
+    EXPECT_EQ(w<QPushButton>("btn_del")->text(), "Delete");
+    EXPECT_FALSE(flag());
+
+    // A new fence dropped by the hub (the user left the tab without saving).
+    click("btn_fence_add");
+    EXPECT_EQ(rows().size(), 3);
+    panel->slot_remove_dirty();
+    EXPECT_EQ(rows(), QStringList({"name1", "name2"}));
+    EXPECT_EQ(selected_row(), 1);
+    EXPECT_TRUE(list()->isEnabled());
+    EXPECT_EQ(w<QPushButton>("btn_del")->text(), "Delete");
+    ASSERT_TRUE(wait_for_map(1));
+    EXPECT_FALSE(flag());
+}
+
+TEST_F(zones_page_test, a_failed_save_keeps_the_edited_fence_and_says_so)
+{
+    open({fence(1, "Home", three_circles())});
+    type_name("Home renamed");
+    refuse_next(0x31);
+    with_dialogs([&] { click("btn_save"); },
+                 {{"class_message_box", answer("Ok", "Failed to save the geo-fence.")}});
+    EXPECT_EQ(device_fences()[0].name, "Home");
+    EXPECT_EQ(name(), "Home renamed");
+    EXPECT_TRUE(flag());
+    EXPECT_TRUE(w<QPushButton>("btn_save")->isEnabled());
+    EXPECT_FALSE(list()->is_changeable());
+    // Saved on the next try.
+    with_dialogs([&] { click("btn_save"); }, {{"class_message_box_fade", notice("Save successfully.")}});
+    EXPECT_EQ(device_fences()[0].name, "Home renamed");
+
+    // A new fence the device refused stays new, with its circle, to be saved again or dropped.
+    click("btn_fence_add");
+    ASSERT_TRUE(wait_for_map(0));
+    click_map(QPoint(view()->width() / 3, view()->height() / 2));
+    ASSERT_TRUE(td_test::pump_until([&] { return w<QPushButton>("btn_save")->isEnabled(); }, 5000));
+    refuse_next(0x2F);
+    with_dialogs([&] { click("btn_save"); },
+                 {{"class_message_box", answer("Ok", "Failed to save the geo-fence.")}});
+    EXPECT_EQ(device_fences().size(), 1);
+    EXPECT_EQ(rows(), QStringList({"Home renamed", "name1"}));
+    fencing_item row;
+    ASSERT_TRUE(model()->get_item(model()->index(1, 0), row));
+    EXPECT_EQ(row.id, 0xFFFF);
+    EXPECT_EQ(page_circles().size(), 1);
+    EXPECT_EQ(w<QPushButton>("btn_del")->text(), "Cancel");
+    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_TRUE(flag());
+    with_dialogs([&] { click("btn_save"); }, {{"class_message_box_fade", notice("Save successfully.")}});
+    EXPECT_EQ(device_fences().size(), 2);
+
+    // A form that cannot be written is not sent at all.
+    w<QLineEdit>("name")->clear();
+    emu->device().clear_requests();
+    click("btn_save");
+    td_test::pump(100);
+    EXPECT_TRUE(requests_of(0x31).isEmpty());
+}
+
+TEST_F(zones_page_test, the_add_button_follows_the_limit_of_ten)
+{
+    open(numbered_fences(9));
+    EXPECT_TRUE(w<QPushButton>("btn_fence_add")->isEnabled());
+    click("btn_fence_add");
+    ASSERT_TRUE(wait_for_map(0));
+    click_map(QPoint(view()->width() / 2, view()->height() / 2));
+    ASSERT_TRUE(td_test::pump_until([&] { return w<QPushButton>("btn_save")->isEnabled(); }, 5000));
+    with_dialogs([&] { click("btn_save"); }, {{"class_message_box_fade", notice("Save successfully.")}});
+    EXPECT_EQ(model()->rowCount(), 10);
+    EXPECT_FALSE(w<QPushButton>("btn_fence_add")->isEnabled());
+    with_dialogs([&] { click("btn_del"); }, {{"class_message_box", ok_answer()},
+                                             {"class_message_box_fade", notice("Delete successfully.")}});
+    EXPECT_TRUE(w<QPushButton>("btn_fence_add")->isEnabled());
+}
+
+TEST_F(zones_page_test, a_device_holding_more_than_ten_fences_takes_no_more)
+{
+    open(numbered_fences(12));
+    EXPECT_EQ(model()->rowCount(), 12);
+    EXPECT_FALSE(w<QPushButton>("btn_fence_add")->isEnabled());
+    panel->slot_add_item();
+    EXPECT_EQ(model()->rowCount(), 12);
+    with_dialogs([&] { click("btn_del"); }, {{"class_message_box", ok_answer()},
+                                             {"class_message_box_fade", notice("Delete successfully.")}});
+    EXPECT_FALSE(w<QPushButton>("btn_fence_add")->isEnabled()) << "11 are still more than 10";
+}
+
+TEST_F(zones_page_test, another_row_asks_before_the_edits_are_left)
+{
+    open({fence(1, "Home", three_circles()), fence(2, "Park", {{139.69, 35.69, 400}})});
+    type_name("Home edited");
+    with_dialogs([&] { press(1, 0); },
+                 {{"class_message_box", answer("Cancel", "Do you want to quit without saving?")}});
+    EXPECT_EQ(selected_row(), 0);
+    EXPECT_EQ(name(), "Home edited");
+    EXPECT_TRUE(flag());
+    // The shown fence's own name needs no question.
+    press(0, 0);
+    EXPECT_EQ(name(), "Home edited");
+    with_dialogs([&] { press(1, 0); }, {{"class_message_box", ok_answer()}});
+    ASSERT_TRUE(wait_for_map(1));
+    EXPECT_EQ(selected_row(), 1);
+    EXPECT_EQ(name(), "Park");
+    EXPECT_FALSE(flag());
+    EXPECT_EQ(device_fences()[0].name, "Home");
+    // Keys do not move the list.
+    QTest::keyClick(list(), Qt::Key_Up);
+    QTest::keyClick(list(), Qt::Key_Home);
+    EXPECT_EQ(selected_row(), 1);
+
+    // Leaving the tab drops the edits; coming back shows the stored fence.
+    type_name("Park edited");
+    EXPECT_TRUE(flag());
+    switch_tab_and_back();
+    EXPECT_FALSE(flag());
+    ASSERT_TRUE(wait_for_map(1));
+    EXPECT_EQ(name(), "Park");
+}
+
+TEST_F(zones_page_test, logout_and_a_lost_device_empty_the_page_and_the_next_show_reads_again)
+{
+    open({fence(1, "Home", three_circles())});
+    EXPECT_EQ(requests_of(0x2D).size(), 1);
+    log_out();
+    panel->slot_login_status_changed(false);
+    EXPECT_EQ(model()->rowCount(), 0);
+    EXPECT_FALSE(panel->is_loaded());
+    EXPECT_GE(count_of("clear_fencing", calls), 1);
+    EXPECT_EQ(view()->url().toString(), "about:blank");
+    EXPECT_FALSE(w<QPushButton>("btn_fence_add")->isEnabled());
+    EXPECT_FALSE(w<QScrollArea>("scrollArea")->isEnabled());
+    EXPECT_FALSE(flag());
+    // Shown again while logged out: nothing is read.
+    switch_tab_and_back();
+    EXPECT_EQ(requests_of(0x2D).size(), 1);
+    EXPECT_FALSE(w<QLabel>("label_6")->isVisible()) << "no invitation to add before the list was read";
+    // Logged in while shown: read once.
+    log_in();
+    panel->slot_login_status_changed(true);
+    ASSERT_TRUE(wait_for_map(3));
+    EXPECT_EQ(rows(), QStringList({"Home"}));
+    EXPECT_EQ(requests_of(0x2D).size(), 2);
+    switch_tab_and_back();
+    EXPECT_EQ(requests_of(0x2D).size(), 2);
+
+    // The device lost while the page is hidden: read on the next show, once.
+    panel->hide();
+    panel->slot_device_status_changed(false);
+    EXPECT_EQ(model()->rowCount(), 0);
+    panel->slot_device_status_changed(true);
+    panel->show();
+    ASSERT_TRUE(wait_for_map(3));
+    EXPECT_EQ(requests_of(0x2D).size(), 3);
+}
+
+TEST_F(zones_page_test, a_failed_read_is_read_again_on_the_next_show)
+{
+    connect_device();
+    set_fences(numbered_fences(3));
+    emu->device().control("claim-fence-count 4");
+    make_panel();
+    show_panel(1);
+    EXPECT_EQ(model()->rowCount(), 3) << "what was read is shown";
+    EXPECT_FALSE(panel->is_loaded());
+    EXPECT_FALSE(w<QPushButton>("btn_fence_add")->isEnabled());
+    emu->device().control("claim-fence-count off");
+    switch_tab_and_back();
+    ASSERT_TRUE(wait_for_map(1));
+    EXPECT_TRUE(panel->is_loaded());
+    EXPECT_EQ(model()->rowCount(), 3);
+    EXPECT_TRUE(w<QPushButton>("btn_fence_add")->isEnabled());
+}
+
+TEST_F(zones_page_test, values_the_form_cannot_show_are_shown_clamped_and_count_as_no_edit)
+{
+    emulator_fence odd = fence(1, QString(31, QChar('x')), {{139.7671, 35.6812, 300}});
+    odd.volume = 0;
+    odd.pattern = 7;
+    odd.duration = 200;
+    odd.start_hour = 25;
+    odd.interval = 3000;
+    odd.notify = 9;
+    odd.week_days = 0xFF;
+    open({odd, fence(2, "Park", {{139.69, 35.69, 400}})});
+    EXPECT_EQ(w<QComboBox>("beep_volume")->currentText(), "Small");
+    EXPECT_EQ(w<QComboBox>("beep_pattern")->currentText(), "Pattern 6");
+    EXPECT_EQ(w<class_spinbox>("beep_dur")->value(), 60);
+    EXPECT_EQ(w<class_manual_timeedit>("position_period_hour")->text(), "23");
+    EXPECT_EQ(w<class_spinbox>("position_interval_hour")->value(), 24);
+    EXPECT_EQ(w<class_spinbox>("position_interval_minute")->value(), 0);
+    EXPECT_EQ(name().size(), 30);
+    EXPECT_TRUE(w<QCheckBox>("chk_all")->isChecked());
+    // The page ready and counted: still clean, so another fence can be chosen freely.
+    EXPECT_FALSE(flag());
+    EXPECT_FALSE(w<QPushButton>("btn_save")->isEnabled());
+    press(1, 0);
+    ASSERT_TRUE(wait_for_map(1));
+    EXPECT_EQ(name(), "Park");
+}
+
+TEST_F(zones_page_test, a_language_change_keeps_the_shown_pattern_and_volume)
+{
+    emulator_fence home = fence(1, "Home", three_circles());
+    home.volume = 1;
+    home.pattern = 5;
+    open({home});
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(panel.get(), &change);
+    EXPECT_EQ(w<QComboBox>("beep_volume")->currentText(), "Small");
+    EXPECT_EQ(w<QComboBox>("beep_pattern")->currentText(), "Pattern 5");
+    EXPECT_FALSE(flag());
+    EXPECT_FALSE(w<QPushButton>("btn_save")->isEnabled());
+    // A new fence keeps its Cancel.
+    click("btn_fence_add");
+    QApplication::sendEvent(panel.get(), &change);
+    EXPECT_EQ(w<QPushButton>("btn_del")->text(), "Cancel");
+}
+
+TEST_F(zones_page_test, the_input_rules_mark_and_correct_the_form)
+{
+    open({fence(1, "Home", three_circles())});
+    auto* hour = w<class_spinbox>("position_interval_hour");
+    auto* minute = w<class_spinbox>("position_interval_minute");
+    const QString red = "QLabel { color : red; }", black = "QLabel { color : black; }";
+    minute->setValue(30);
+    hour->setValue(24);
+    EXPECT_EQ(minute->value(), 0);
+    EXPECT_EQ(label_colour("txt_pos_interval_des"), black);
+    minute->setValue(10);
+    EXPECT_EQ(label_colour("txt_pos_interval_des"), red);
+    type_name("H");
+    EXPECT_EQ(minute->value(), 0) << "the next rule run resets the minute at 24 hours";
+    hour->setValue(0);
+    EXPECT_EQ(label_colour("txt_pos_interval_des"), red);
+    minute->setValue(1);
+    EXPECT_EQ(label_colour("txt_pos_interval_des"), black);
+
+    w<class_spinbox>("beep_dur")->setValue(0);
+    EXPECT_EQ(label_colour("txt_beep_dur"), red);
+    w<class_spinbox>("beep_dur")->setValue(1);
+    EXPECT_EQ(label_colour("txt_beep_dur"), black);
+    w<QLineEdit>("name")->clear();
+    EXPECT_EQ(label_colour("txt_name_des"), red);
+
+    // Every Day and the day boxes, by clicks.
+    QCheckBox* all = w<QCheckBox>("chk_all");
+    ASSERT_TRUE(all->isChecked());
+    w<QCheckBox>("chk_3")->click();
+    EXPECT_FALSE(all->isChecked());
+    all->click();
+    for (const char* day : {"chk_1", "chk_2", "chk_3", "chk_4", "chk_5", "chk_6", "chk_7"})
+        EXPECT_TRUE(w<QCheckBox>(day)->isChecked()) << day;
+    all->click();
+    for (const char* day : {"chk_1", "chk_2", "chk_3", "chk_4", "chk_5", "chk_6", "chk_7"})
+        EXPECT_FALSE(w<QCheckBox>(day)->isChecked()) << day;
+    EXPECT_EQ(label_colour("txt_repeat_des"), red);
+    for (const char* day : {"chk_1", "chk_2", "chk_3", "chk_4", "chk_5", "chk_6", "chk_7"})
+        w<QCheckBox>(day)->click();
+    EXPECT_TRUE(all->isChecked());
+
+    // The dates keep their order; the field changed keeps its date.
+    w<QCheckBox>("chk_date")->click();
+    auto* start = w<class_calendar_plugin>("position_year_start");
+    auto* end = w<class_calendar_plugin>("position_year_end");
+    EXPECT_TRUE(start->isEnabled());
+    end->setDate(QDate(2030, 5, 10));
+    start->setDate(QDate(2030, 5, 1));
+    end->setDate(QDate(2030, 4, 20));
+    EXPECT_EQ(start->date(), QDate(2030, 4, 20));
+    start->setDate(QDate(2030, 6, 1));
+    EXPECT_EQ(end->date(), QDate(2030, 6, 1));
+    w<QCheckBox>("chk_date")->click();
+    EXPECT_FALSE(start->isEnabled());
+
+    // At most two typed characters in the number fields, 30 in the name.
+    minute->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(minute, "123");
+    EXPECT_EQ(minute->findChild<QLineEdit*>()->text(), "12");
+    w<QLineEdit>("name")->setText(QString(40, QChar('n')));
+    EXPECT_EQ(name().size(), 30);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "position_fixture.h"
 #include "test_pki.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,10 +92,14 @@ protected:
         QObject::connect(view(), &gps_view::signal_script_call_back,
                          [this](const QString& name, const QMap<QString, QVariant>& args) {
                              page_messages.append(message(name, args));
+                             if (name == "CIRCLE_NUM")
+                                 last_count_at = ++sequence;
                          });
         QObject::connect(panel.get(), &class_geo_fencing_main::signal_call_js,
                          [this](const QString& name, const QMap<QString, QVariant>& args) {
                              calls.append(message(name, args));
+                             if (name == "add_circle")
+                                 last_add_at = ++sequence;
                          });
     }
     // Shown as its tab shows it, and the first fence's circles on the map.
@@ -102,8 +107,9 @@ protected:
     {
         panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
-        if (circles >= 0)
+        if (circles >= 0) {
             ASSERT_TRUE(wait_for_map(circles));
+        }
     }
     // The map page shows the fence: ready, circles drawn and counted to the panel.
     bool wait_for_map(int circles, int ms = 15000)
@@ -117,17 +123,7 @@ protected:
             ms);
     }
     // The page has reported its circle count since it last received circles.
-    bool count_settled()
-    {
-        int last_add = -1, last_count = -1;
-        for (int i = 0; i < calls.size(); ++i)
-            if (calls[i].first == "add_circle")
-                last_add = i;
-        for (int i = 0; i < page_messages.size(); ++i)
-            if (page_messages[i].first == "CIRCLE_NUM")
-                last_count = i;
-        return last_add < 0 || last_count >= 0;
-    }
+    bool count_settled() const { return last_add_at < 0 || last_count_at > last_add_at; }
     template <typename T>
     T* w(const char* name)
     {
@@ -150,9 +146,16 @@ protected:
     }
     bool flag() const { return !flags->isEmpty() && flags->last().at(0).toBool(); }
     void click(const char* button) { w<QPushButton>(button)->click(); }
-    void click(const char* button, td_test::dialog_script& script)
+    // Runs act with these dialogs answered in turn, and checks they all came.
+    // One script at a time: a finished script that is still alive refuses the
+    // next one's dialogs.
+    using dialog_step = std::pair<QString, td_test::dialog_script::action>;
+    static void with_dialogs(const std::function<void()>& act, std::initializer_list<dialog_step> steps)
     {
-        click(button);
+        td_test::dialog_script script;
+        for (const dialog_step& s : steps)
+            script.then(s.first, s.second);
+        act();
         finish(script);
     }
     // A press on a cell of the list, as the user makes it.
@@ -161,11 +164,6 @@ protected:
         const QPoint at = list()->visualRect(model()->index(row, column)).center();
         QTest::mousePress(list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseRelease(list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-    void press(int row, int column, td_test::dialog_script& script)
-    {
-        press(row, column);
-        finish(script);
     }
 
     // --- the page ---
@@ -196,6 +194,11 @@ protected:
     {
         QTest::mouseMove(view(), at);
         QTest::mousePress(view(), button, Qt::NoModifier, at);
+        // The window system follows a right press with a context menu event.
+        if (button == Qt::RightButton) {
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view()->mapToGlobal(at));
+            QApplication::sendEvent(view(), &menu);
+        }
         QTest::mouseRelease(view(), button, Qt::NoModifier, at);
     }
     // A drag on the map from one pixel of the view to another, in steps.
@@ -267,4 +270,8 @@ protected:
     std::unique_ptr<td_test::fake_https_server> geocoder;
     QList<message> page_messages;
     QList<message> calls;
+    // When the last circle went to the page and the last count came back.
+    int sequence = 0;
+    int last_add_at = -1;
+    int last_count_at = -1;
 };
