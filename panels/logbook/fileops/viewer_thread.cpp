@@ -123,6 +123,19 @@ int viewer_thread::get_done() const
     return done;
 }
 
+int viewer_thread::get_not_removed() const
+{
+    QMutexLocker lock(&mutex);
+    return not_removed;
+}
+
+void viewer_thread::keep_on_device()
+{
+    QMutexLocker lock(&mutex);
+    ++failed;
+    ++not_removed;
+}
+
 void viewer_thread::fail()
 {
     QMutexLocker lock(&mutex);
@@ -146,6 +159,7 @@ void viewer_thread::run()
         QMutexLocker lock(&mutex);
         skipped = false;
         failed = 0;
+        not_removed = 0;
         done = 0;
     }
     reported = 0;
@@ -371,7 +385,7 @@ void viewer_thread::run_chosen(bool move)
         bool complete = true;
         if (move && !model->remove_item_by_path(field_text(item.path))) {
             // The PC copy is whole; the device keeps its file and its row.
-            fail();
+            keep_on_device();
             failure = true;
             complete = false;
         }
@@ -414,12 +428,13 @@ void viewer_thread::run_all(bool move)
         }
         if (result == outcome::left_alone)
             continue;
-        if (move && !model->remove_item_by_path(field_text(item.path))) {
-            fail();
-            return;
-        }
+        // The PC copy is whole: it is listed whether or not the device lets its file go.
         if (!existed)
             add_pc_row(item, destination);
+        if (move && !model->remove_item_by_path(field_text(item.path))) {
+            keep_on_device();
+            return;
+        }
         {
             QMutexLocker lock(&mutex);
             ++done;

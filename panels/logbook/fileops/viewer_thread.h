@@ -75,6 +75,9 @@ public:
     // deleted; a skipped log is neither done nor failed).
     int get_total() const;
     int get_done() const;
+    // Logs of a move written whole to the PC whose deletion the device refused: counted
+    // among the failed, and still on the device.
+    int get_not_removed() const;
 
 public slots:
     void slot_cancel();
@@ -116,6 +119,7 @@ private:
     int decide(bool exists, const QString& name);
     void add_pc_row(const position_item& item, const QString& destination);
     void fail();
+    void keep_on_device();
     void report(int current, const QString& name);
 
     static QString file_name(const position_item& item);
@@ -131,6 +135,7 @@ private:
     QList<task_row> tasks;
     bool answer_arrived = false;
     int failed = 0;
+    int not_removed = 0;
     int total = 0;
     int done = 0;
     int reported = 0;

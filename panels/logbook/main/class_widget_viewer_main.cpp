@@ -8,6 +8,7 @@
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
 #include "class_user_dir.h"
+#include "facebook_model.h"
 #include "gps_marker_browser.h"
 #include "gps_scroll_area.h"
 #include "gps_view.h"
@@ -17,8 +18,11 @@
 #include "position_log_name.h"
 #include "td_log.h"
 #include "track_time.h"
+#include "twitter_model.h"
 #include "ui_class_widget_viewer_main.h"
+#include "viewer_copy_new_dlg.h"
 #include "viewer_model.h"
+#include "viewer_thread.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -37,7 +41,14 @@ class_widget_viewer_main::class_widget_viewer_main(class_bl_interface* bl_interf
     connect(ui->view_gps, &gps_view::signal_js_obj_cleared, this, &class_widget_viewer_main::slot_add_to_js);
     connect(ui->scrollArea, &gps_scroll_area::signal_item_clicked, this,
             &class_widget_viewer_main::slot_item_clicked);
+    connect(ui->btn_cpy, &QPushButton::clicked, this, &class_widget_viewer_main::slot_show_move_dlg);
+    connect(ui->btn_del, &QPushButton::clicked, this, &class_widget_viewer_main::slot_show_delete_dlg);
     connect(ui->btn_to_today, SIGNAL(clicked()), ui->widget_calendar, SLOT(slot_return_to_today()));
+    connect(ui->btn_search, &QPushButton::clicked, this, &class_widget_viewer_main::slot_show_search_dlg);
+
+    // The posting models open their editors over the viewer.
+    facebook = new facebook_model(this, nullptr);
+    twitter = new twitter_model(this, nullptr);
 
     connect(this, &class_widget_viewer_main::signal_call_js, ui->view_gps, &gps_view::signal_call_script_fun,
             Qt::DirectConnection);
@@ -49,21 +60,28 @@ class_widget_viewer_main::class_widget_viewer_main(class_bl_interface* bl_interf
             &gps_scroll_area::signal_sort);
     connect(ui->scrollArea, &gps_scroll_area::signal_index_checked, this,
             &class_widget_viewer_main::slot_item_index_checked, Qt::DirectConnection);
+    connect(ui->scrollArea, &gps_scroll_area::signal_delete_item, this,
+            &class_widget_viewer_main::slot_remove_transport);
     connect(ui->view_gps, &QWebView::linkClicked, this, &class_widget_viewer_main::slot_open_url);
 
     // PC copies of the devices' logs live in the user's data folder.
     class_user_dir::data_folder(QStringLiteral("position_logs"));
 
-    ui->distance->hide();
-    ui->calories->hide();
-    ui->transport->hide();
-    ui->time->hide();
-    ui->speed->hide();
+    init_statistics_panel();
     ui->widget_calendar->set_translucent_background();
 }
 
 class_widget_viewer_main::~class_widget_viewer_main()
 {
+    // A copy or move of the device's logs that still runs is stopped, never left to
+    // a thread object that goes with this widget.
+    if (current_viewer_thread && current_viewer_thread->parent() == this) {
+        current_viewer_thread->slot_cancel();
+        viewer_model::get_instance()->wait_for_thread(current_viewer_thread);
+    }
+    // The models' editors are children of this widget.
+    delete facebook;
+    delete twitter;
     delete ui;
 }
 
@@ -138,6 +156,12 @@ void class_widget_viewer_main::slot_load_done()
             // The copy-or-move prompt for the device's new logs takes over from here;
             // until it answers, the lists show the device's logs with the PC's.
             qCDebug(TD_LOG) << "class_widget_viewer_main::slot_load_done device logs listed";
+            auto* prompt = new viewer_copy_new_dlg(this);
+            new_log_prompt = prompt;
+            prompt->setAttribute(Qt::WA_DeleteOnClose);
+            connect(prompt, &viewer_copy_new_dlg::signal_action, this,
+                    &class_widget_viewer_main::slot_new_copy_done);
+            prompt->open();
             return;
         }
     }
@@ -161,6 +185,9 @@ void class_widget_viewer_main::slot_login_state_changed(bool ok)
         logged_in = true;
         return;
     }
+    // The question about the device's logs has no logs to act on any more.
+    if (new_log_prompt)
+        new_log_prompt->close();
     // clear_device_items cancels a running file operation before it waits for it: a
     // worker that waits for the user's answer is woken, never waited for as it waits.
     viewer_model::get_instance()->clear_device_items();
@@ -288,17 +315,22 @@ void class_widget_viewer_main::showEvent(QShowEvent* event)
 void class_widget_viewer_main::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        retranslate_statistics();
+    }
 }
 
 // ---- the page's messages ----------------------------------------------------------
 
 void class_widget_viewer_main::slot_script_call_back(QString name, QMap<QString, QVariant> args)
 {
-    if (name == QLatin1String("OPEN_FOLDER") || name == QLatin1String("OPEN_FACE_BOOK") ||
-        name == QLatin1String("OPEN_TWITTER")) {
-        // Photo matching and posting are not part of this viewer yet.
+    if (name == QLatin1String("OPEN_FOLDER")) {
+        // Photo matching is not part of this viewer yet.
+    } else if (name == QLatin1String("OPEN_FACE_BOOK")) {
+        slot_js_open_fb();
+    } else if (name == QLatin1String("OPEN_TWITTER")) {
+        slot_js_open_twitter();
     } else if (name == QLatin1String("LOADED")) {
         if (args.value(QStringLiteral("load")).toBool()) {
             QMap<QString, QVariant> settings = gps_view::tile_settings();
@@ -360,9 +392,13 @@ void class_widget_viewer_main::open_marker_details(QMap<QString, QVariant> info)
     }
     auto* dialog = new gps_marker_browser(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    info.insert(QStringLiteral("device_name"),
-                device_name_of(info.value(QStringLiteral("device_id")).toString()));
+    // The device is the listed log's own: a device id from the page names no folder.
+    info.insert(QStringLiteral("device_name"), device_name_of(field_text(item.imei)));
     dialog->set_marker_info(info);
+    connect(dialog, &gps_marker_browser::signal_copy, this, &class_widget_viewer_main::slot_js_copy_log);
+    connect(dialog, &gps_marker_browser::signal_move, this, &class_widget_viewer_main::slot_js_move_log);
+    connect(dialog, &gps_marker_browser::signal_convert, this,
+            &class_widget_viewer_main::slot_js_convert_file);
     dialog->open();
 }
 
@@ -612,8 +648,10 @@ void class_widget_viewer_main::slot_item_clicked(QModelIndex current, QModelInde
     clear_track_statistics();
     viewer_model* model = viewer_model::get_instance();
     position_item item;
-    if (model->get_item(current, item))
+    if (model->get_item(current, item)) {
+        statistics_of(item);
         redraw_as(item, MARKER_FOCUSED, true);
+    }
     if (previous.row() == current.row())
         return;
     position_item before;
@@ -638,6 +676,7 @@ void class_widget_viewer_main::slot_item_index_checked(QModelIndex index, bool c
         }
         if (checked) {
             add_markers(item, 1, list_id, true);
+            statistics_of(item);
         } else {
             slot_remove_markers(path, true);
             QString key = path;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -14,7 +15,14 @@
 
 class class_bl_interface;
 class class_load_thread;
+class class_process_dlg;
+class facebook_model;
+class file_alert_dlg;
+class twitter_model;
+class viewer_copy_new_dlg;
+class viewer_thread;
 class QEvent;
+class QThread;
 class QShowEvent;
 
 namespace Ui {
@@ -52,6 +60,19 @@ public:
     // Clears the map and draws every checked log of every group.
     void load_chked_item();
 
+    // The statistics line under the map: its first texts and the transport choices;
+    // the figures of one log from its marker records; the texts again after a
+    // language change.
+    void init_statistics_panel();
+    void calculate_calories(const QList<QVariant>& markers, const QString& path, const QString& imei);
+    void retranslate_statistics();
+    // The text handed to a posting model ("facebook" or "twitter": the same text).
+    QString build_post_text(const QString& network);
+    int get_statistics_mode() const { return statistics_mode; }
+    const track_statistics& get_shown_statistics() const { return shown_statistics; }
+    QString get_calories_path() const { return _calories_path; }
+    const QMap<QString, int>& get_map_transport() const { return _map_transport; }
+
     // The map page's address: js_gps/index.html in the program folder.
     static QUrl page_url();
 
@@ -63,6 +84,9 @@ public:
     static bool location_changed; // the running load follows a change of the log location
     // Markers sent to the page in one "add_markers" at most.
     static constexpr int marker_batch_size = 4096;
+    // The copy or move of a device's logs after a login, and its progress dialog.
+    static QPointer<viewer_thread> current_viewer_thread;
+    static QPointer<class_process_dlg> current_progress_dlg;
 
 signals:
     void signal_call_js(QString name, QMap<QString, QVariant> args = QMap<QString, QVariant>());
@@ -87,6 +111,29 @@ public slots:
     void slot_filter_date(QDate start, QDate end);
     void slot_update_device_name(QString name);
 
+    // The commands on position logs: the browsers, the date range, the copy or move of
+    // the device's logs after a login, one log from the map (copy, move, conversion).
+    void slot_show_delete_dlg();
+    void slot_show_move_dlg();
+    void slot_show_search_dlg();
+    void slot_new_copy_done(int action);
+    void slot_new_copy_done2();
+    void slot_alert(QString name);
+    void slot_js_copy_log(QString path);
+    void slot_js_move_log(QString path);
+    void slot_js_convert_file(QString path);
+    void slot_operation_done(int code);
+
+    // The statistics line and the transport choices.
+    void on_transport_currentIndexChanged(int index);
+    void slot_write_transport();
+    void slot_host_weight_change();
+    void slot_remove_transport(QModelIndex index, position_item item);
+
+    // Posting about the shown log.
+    void slot_js_open_fb();
+    void slot_js_open_twitter();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -100,6 +147,20 @@ private:
     QString device_name_of(const QString& device_id);
     void redraw_as(const position_item& item, int icon_state, bool pan);
     void jump_to_today();
+    // The location filter after a login's load, the lists rebuilt, the calendar marked,
+    // and today shown.
+    void settle_login_load();
+    // The row of a path as the model lists it: the page's tag becomes a path only so.
+    bool listed_row(const QString& path, position_item& item, QModelIndex& index) const;
+    void copy_or_move_one(const QString& path, bool move);
+    // The overwrite question of a worker; its answer, or -1 when the worker ended
+    // meanwhile (a logout, a cancel).
+    int ask_overwrite(const QString& name, QThread* worker);
+    // calculate_calories with the log's markers as the page holds them.
+    void statistics_of(const position_item& item);
+    void set_statistics_texts(bool translated_units);
+    QString calories_text(bool translated_unit) const;
+    double body_weight();
 
     bool logged_in = false;
     bool page_ready = false;
@@ -109,4 +170,10 @@ private:
     int statistics_mode = 0;
     QString _calories_path;
     class_load_thread* load_thread = nullptr;
+    QMap<QString, int> _map_transport;
+    bool transport_by_user = true;
+    facebook_model* facebook = nullptr;
+    twitter_model* twitter = nullptr;
+    QPointer<viewer_copy_new_dlg> new_log_prompt;
+    QPointer<file_alert_dlg> open_question;
 };

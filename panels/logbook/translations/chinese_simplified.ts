@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Dialog_format_convert</name>
+    <message>
+        <source>Format conversion</source>
+        <translation>格式转换</translation>
+    </message>
+    <message>
+        <source>Select a format to convert:</source>
+        <translation>选择要转换的格式:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>文件 </translation>
+    </message>
+    <message>
+        <source> is already existing, do you want to overwrite it?</source>
+        <translation> 已存在，是否覆盖？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Converting ...</source>
+        <translation>正在转换 ...</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>正在转换</translation>
+    </message>
+    <message>
+        <source> ..., please wait.</source>
+        <translation> ...，请稍候。</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>The log could not be converted.</source>
+        <translation>无法转换日志。</translation>
+    </message>
+</context>
+<context>
     <name>class_widget_viewer_main</name>
     <message>
         <source>Today</source>
@@ -30,6 +85,116 @@
     <message>
         <source>PC</source>
         <translation>电脑</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Moving...</source>
+        <translation>正在移动...</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>正在复制...</translation>
+    </message>
+    <message>
+        <source>Moving,please wait.</source>
+        <translation>正在移动，请稍候。</translation>
+    </message>
+    <message>
+        <source>Copying,please wait.</source>
+        <translation>正在复制，请稍候。</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>文件 </translation>
+    </message>
+    <message>
+        <source> is already existing, do you want to overwrite it?</source>
+        <translation> 已存在，是否覆盖？</translation>
+    </message>
+    <message>
+        <source>Moving failed: %1 of %2 positioning logs were moved.</source>
+        <translation>移动失败：%2 个定位日志中已移动 %1 个。</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 of %2 positioning logs were copied.</source>
+        <translation>复制失败：%2 个定位日志中已复制 %1 个。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n positioning log(s) copied but not removed from the device.</source>
+        <translation>
+            <numerusform>%n 个定位日志已复制，但未能从设备中删除。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved successfully</source>
+        <translation>移动成功</translation>
+    </message>
+    <message>
+        <source>Copy successfully</source>
+        <translation>复制成功</translation>
+    </message>
+    <message>
+        <source>The positioning log was copied to the PC but could not be removed from the device.</source>
+        <translation>定位日志已复制到电脑，但未能从设备中删除。</translation>
+    </message>
+    <message>
+        <source>The positioning log could not be moved; it stays on the device.</source>
+        <translation>无法移动定位日志，它仍保留在设备上。</translation>
+    </message>
+    <message>
+        <source>The positioning log could not be copied.</source>
+        <translation>无法复制定位日志。</translation>
+    </message>
+    <message>
+        <source>Converted successfully</source>
+        <translation>转换成功</translation>
+    </message>
+    <message>
+        <source>Walking</source>
+        <translation>步行</translation>
+    </message>
+    <message>
+        <source>Jogging</source>
+        <translation>慢跑</translation>
+    </message>
+    <message>
+        <source>Cycling</source>
+        <translation>骑行</translation>
+    </message>
+    <message>
+        <source>Not display</source>
+        <translation>不显示</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>距离:</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Calories burned:</source>
+        <translation>消耗热量:</translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Average speed:</source>
+        <translation>平均速度:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间:</translation>
+    </message>
+    <message>
+        <source>pet name:Roamlet</source>
+        <translation>宠物名:Roamlet</translation>
     </message>
 </context>
 <context>

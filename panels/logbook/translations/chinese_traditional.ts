@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>Dialog_format_convert</name>
+    <message>
+        <source>Format conversion</source>
+        <translation>格式轉換</translation>
+    </message>
+    <message>
+        <source>Select a format to convert:</source>
+        <translation>選擇要轉換的格式:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>檔案 </translation>
+    </message>
+    <message>
+        <source> is already existing, do you want to overwrite it?</source>
+        <translation> 已存在，是否覆寫？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆寫</translation>
+    </message>
+    <message>
+        <source>Converting ...</source>
+        <translation>正在轉換 ...</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>正在轉換</translation>
+    </message>
+    <message>
+        <source> ..., please wait.</source>
+        <translation> ...，請稍候。</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>The log could not be converted.</source>
+        <translation>無法轉換日誌。</translation>
+    </message>
+</context>
+<context>
     <name>class_widget_viewer_main</name>
     <message>
         <source>Today</source>
@@ -30,6 +85,116 @@
     <message>
         <source>PC</source>
         <translation>電腦</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Moving...</source>
+        <translation>正在移動...</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>正在複製...</translation>
+    </message>
+    <message>
+        <source>Moving,please wait.</source>
+        <translation>正在移動，請稍候。</translation>
+    </message>
+    <message>
+        <source>Copying,please wait.</source>
+        <translation>正在複製，請稍候。</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>檔案 </translation>
+    </message>
+    <message>
+        <source> is already existing, do you want to overwrite it?</source>
+        <translation> 已存在，是否覆寫？</translation>
+    </message>
+    <message>
+        <source>Moving failed: %1 of %2 positioning logs were moved.</source>
+        <translation>移動失敗：%2 個定位日誌中已移動 %1 個。</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 of %2 positioning logs were copied.</source>
+        <translation>複製失敗：%2 個定位日誌中已複製 %1 個。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n positioning log(s) copied but not removed from the device.</source>
+        <translation>
+            <numerusform>%n 個定位日誌已複製，但未能從裝置中刪除。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved successfully</source>
+        <translation>移動成功</translation>
+    </message>
+    <message>
+        <source>Copy successfully</source>
+        <translation>複製成功</translation>
+    </message>
+    <message>
+        <source>The positioning log was copied to the PC but could not be removed from the device.</source>
+        <translation>定位日誌已複製到電腦，但未能從裝置中刪除。</translation>
+    </message>
+    <message>
+        <source>The positioning log could not be moved; it stays on the device.</source>
+        <translation>無法移動定位日誌，它仍保留在裝置上。</translation>
+    </message>
+    <message>
+        <source>The positioning log could not be copied.</source>
+        <translation>無法複製定位日誌。</translation>
+    </message>
+    <message>
+        <source>Converted successfully</source>
+        <translation>轉換成功</translation>
+    </message>
+    <message>
+        <source>Walking</source>
+        <translation>步行</translation>
+    </message>
+    <message>
+        <source>Jogging</source>
+        <translation>慢跑</translation>
+    </message>
+    <message>
+        <source>Cycling</source>
+        <translation>騎單車</translation>
+    </message>
+    <message>
+        <source>Not display</source>
+        <translation>不顯示</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>距離:</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Calories burned:</source>
+        <translation>消耗熱量:</translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Average speed:</source>
+        <translation>平均速度:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>時間:</translation>
+    </message>
+    <message>
+        <source>pet name:Roamlet</source>
+        <translation>寵物名:Roamlet</translation>
     </message>
 </context>
 <context>

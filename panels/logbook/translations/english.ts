@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Dialog_format_convert</name>
+    <message>
+        <source>Format conversion</source>
+        <translation>Format conversion</translation>
+    </message>
+    <message>
+        <source>Select a format to convert:</source>
+        <translation>Select a format to convert:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>The file </translation>
+    </message>
+    <message>
+        <source> is already existing, do you want to overwrite it?</source>
+        <translation> is already existing, do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Converting ...</source>
+        <translation>Converting ...</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Converting</translation>
+    </message>
+    <message>
+        <source> ..., please wait.</source>
+        <translation> ..., please wait.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>The log could not be converted.</source>
+        <translation>The log could not be converted.</translation>
+    </message>
+</context>
+<context>
     <name>class_widget_viewer_main</name>
     <message>
         <source>Today</source>
@@ -30,6 +85,117 @@
     <message>
         <source>PC</source>
         <translation>PC</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Moving...</source>
+        <translation>Moving...</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>Copying...</translation>
+    </message>
+    <message>
+        <source>Moving,please wait.</source>
+        <translation>Moving,please wait.</translation>
+    </message>
+    <message>
+        <source>Copying,please wait.</source>
+        <translation>Copying,please wait.</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>The file </translation>
+    </message>
+    <message>
+        <source> is already existing, do you want to overwrite it?</source>
+        <translation> is already existing, do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Moving failed: %1 of %2 positioning logs were moved.</source>
+        <translation>Moving failed: %1 of %2 positioning logs were moved.</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 of %2 positioning logs were copied.</source>
+        <translation>Copying failed: %1 of %2 positioning logs were copied.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n positioning log(s) copied but not removed from the device.</source>
+        <translation>
+            <numerusform>%n positioning log copied but not removed from the device.</numerusform>
+            <numerusform>%n positioning logs copied but not removed from the device.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved successfully</source>
+        <translation>Moved successfully</translation>
+    </message>
+    <message>
+        <source>Copy successfully</source>
+        <translation>Copy successfully</translation>
+    </message>
+    <message>
+        <source>The positioning log was copied to the PC but could not be removed from the device.</source>
+        <translation>The positioning log was copied to the PC but could not be removed from the device.</translation>
+    </message>
+    <message>
+        <source>The positioning log could not be moved; it stays on the device.</source>
+        <translation>The positioning log could not be moved; it stays on the device.</translation>
+    </message>
+    <message>
+        <source>The positioning log could not be copied.</source>
+        <translation>The positioning log could not be copied.</translation>
+    </message>
+    <message>
+        <source>Converted successfully</source>
+        <translation>Converted successfully</translation>
+    </message>
+    <message>
+        <source>Walking</source>
+        <translation>Walking</translation>
+    </message>
+    <message>
+        <source>Jogging</source>
+        <translation>Jogging</translation>
+    </message>
+    <message>
+        <source>Cycling</source>
+        <translation>Cycling</translation>
+    </message>
+    <message>
+        <source>Not display</source>
+        <translation>Not display</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distance:</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Calories burned:</source>
+        <translation>Calories burned:</translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Average speed:</source>
+        <translation>Average speed:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>pet name:Roamlet</source>
+        <translation>pet name:Roamlet</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Dialog_format_convert</name>
+    <message>
+        <source>Format conversion</source>
+        <translation>形式の変換</translation>
+    </message>
+    <message>
+        <source>Select a format to convert:</source>
+        <translation>変換する形式を選択してください:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>ファイル </translation>
+    </message>
+    <message>
+        <source> is already existing, do you want to overwrite it?</source>
+        <translation> は既に存在します。上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Converting ...</source>
+        <translation>変換中 ...</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>変換中</translation>
+    </message>
+    <message>
+        <source> ..., please wait.</source>
+        <translation> ...、しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>The log could not be converted.</source>
+        <translation>ログを変換できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>class_widget_viewer_main</name>
     <message>
         <source>Today</source>
@@ -30,6 +85,116 @@
     <message>
         <source>PC</source>
         <translation>PC</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Moving...</source>
+        <translation>移動中...</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>コピー中...</translation>
+    </message>
+    <message>
+        <source>Moving,please wait.</source>
+        <translation>移動しています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Copying,please wait.</source>
+        <translation>コピーしています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>The file </source>
+        <translation>ファイル </translation>
+    </message>
+    <message>
+        <source> is already existing, do you want to overwrite it?</source>
+        <translation> は既に存在します。上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Moving failed: %1 of %2 positioning logs were moved.</source>
+        <translation>移動に失敗しました: %2 件中 %1 件の測位ログを移動しました。</translation>
+    </message>
+    <message>
+        <source>Copying failed: %1 of %2 positioning logs were copied.</source>
+        <translation>コピーに失敗しました: %2 件中 %1 件の測位ログをコピーしました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n positioning log(s) copied but not removed from the device.</source>
+        <translation>
+            <numerusform>%n 件の測位ログはコピーしましたが、デバイスから削除できませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved successfully</source>
+        <translation>移動しました</translation>
+    </message>
+    <message>
+        <source>Copy successfully</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>The positioning log was copied to the PC but could not be removed from the device.</source>
+        <translation>測位ログはPCにコピーしましたが、デバイスから削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>The positioning log could not be moved; it stays on the device.</source>
+        <translation>測位ログを移動できませんでした。デバイスに残っています。</translation>
+    </message>
+    <message>
+        <source>The positioning log could not be copied.</source>
+        <translation>測位ログをコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>Converted successfully</source>
+        <translation>変換しました</translation>
+    </message>
+    <message>
+        <source>Walking</source>
+        <translation>徒歩</translation>
+    </message>
+    <message>
+        <source>Jogging</source>
+        <translation>ジョギング</translation>
+    </message>
+    <message>
+        <source>Cycling</source>
+        <translation>自転車</translation>
+    </message>
+    <message>
+        <source>Not display</source>
+        <translation>表示しない</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>距離:</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Calories burned:</source>
+        <translation>消費カロリー:</translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Average speed:</source>
+        <translation>平均速度:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>時間:</translation>
+    </message>
+    <message>
+        <source>pet name:Roamlet</source>
+        <translation>ペット名:Roamlet</translation>
     </message>
 </context>
 <context>

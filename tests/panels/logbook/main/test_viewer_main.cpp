@@ -246,7 +246,8 @@ TEST_F(fixture, details_are_refused_for_a_marker_of_no_listed_log_and_an_imei_is
     viewer->slot_script_call_back(QStringLiteral("OPEN_INFO_WINDOW"), info);
     EXPECT_EQ(viewer->findChild<gps_marker_browser*>(), nullptr);
 
-    // A listed log whose device id tries to leave the logs' folder: no name is read.
+    // A listed log whose device id tries to leave the logs' folder: the name is its own
+    // device's, never the planted file's.
     QDir(data.path()).mkpath(QStringLiteral("trail_desk/x"));
     QFile planted(data.path() + QStringLiteral("/trail_desk/x/__position_log_ctrl.ctrl"));
     ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
@@ -257,7 +258,8 @@ TEST_F(fixture, details_are_refused_for_a_marker_of_no_listed_log_and_an_imei_is
     viewer->slot_script_call_back(QStringLiteral("OPEN_INFO_WINDOW"), info);
     auto* dialog = viewer->findChild<gps_marker_browser*>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("label_device_name"))->text(), QString());
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("label_device_name"))->text(),
+              QStringLiteral("Taro's Roamlet"));
     dialog->accept();
 }
 

@@ -1,0 +1,157 @@
+#include "dialog_format_convert.h"
+
+#include "class_message_box.h"
+#include "class_process_dlg.h"
+#include "class_program_dir.h"
+#include "class_style_sheet.h"
+#include "log_info_convert_thread.h"
+#include "position_log_name.h"
+#include "td_log.h"
+#include "ui_dialog_format_convert.h"
+#include "viewer_model.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+
+namespace {
+
+const char* const format_names[] = {".kml", ".nmea", ".gpx", ".csv"};
+
+} // namespace
+
+Dialog_format_convert::Dialog_format_convert(class_bl_interface* bl_interface, QWidget* parent)
+    : class_dialog_base(parent), ui(new Ui::Dialog_format_convert), bl_interface(bl_interface)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    slot_change_skin(0);
+}
+
+Dialog_format_convert::~Dialog_format_convert()
+{
+    delete ui;
+}
+
+void Dialog_format_convert::set_file_info(const QString& log_path, const QString& log_extension,
+                                          const QString& device_folder)
+{
+    path = log_path;
+    extension = log_extension.toLower();
+    name = device_folder;
+    for (const char* format : {".nmea", ".gpx", ".csv", ".kml"})
+        if (extension != QLatin1String(format))
+            ui->cb_format->addItem(QLatin1String(format));
+}
+
+int Dialog_format_convert::get_format_index(const QString& text)
+{
+    if (text.isNull())
+        return -1;
+    for (int i = 0; i < 4; ++i)
+        if (text == QLatin1String(format_names[i]))
+            return i;
+    return -1;
+}
+
+QString Dialog_format_convert::make_target_path(const QString& target_extension)
+{
+    // The device's folder only for a name that is a plain IMEI: the name becomes a path.
+    const QString folder = position_log_name::pc_folder(viewer_model::get_instance()->get_data_path(), name);
+    if (folder.isEmpty())
+        return QString();
+    QDir().mkpath(folder);
+    const QString file = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const QStringList parts = file.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    if (parts.size() != 2)
+        return QString();
+    return folder + QLatin1Char('/') + parts.at(0) + target_extension;
+}
+
+bool Dialog_format_convert::confirm_overwrite(const QString& file_name)
+{
+    // The name comes from the device: it goes into the question as text, never as markup.
+    class_message_box box(tr("Confirmation"),
+                          QStringLiteral("<HTML><body><p style=\"line-height:21px;\">") + tr("The file ") +
+                              file_name.toHtmlEscaped() +
+                              tr(" is already existing, do you want to overwrite it?") +
+                              QStringLiteral("</p></body></HTML>"),
+                          tr("Overwrite"), tr("Cancel"), nullptr);
+    if (box.exec() != QMessageBox::Yes)
+        return false;
+    overwrite = true;
+    return true;
+}
+
+void Dialog_format_convert::on_btnOK_clicked()
+{
+    overwrite = false;
+    const int source_kind = get_format_index(extension);
+    const int target_kind = get_format_index(ui->cb_format->currentText());
+    if (source_kind < 0 || target_kind < 0) {
+        done(0);
+        return;
+    }
+    const QString target = make_target_path(ui->cb_format->currentText());
+    if (target.isEmpty()) {
+        done(0);
+        return;
+    }
+    const QString file_name = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
+    const QFileInfo existing(target);
+    if ((existing.exists() || existing.isSymLink()) && !confirm_overwrite(file_name)) {
+        done(0);
+        return;
+    }
+
+    log_info_convert_thread thread(bl_interface, path, target, source_kind, target_kind);
+    class_process_dlg progress(tr("Converting ..."), QString(), this, true, false, true);
+    progress.set_tips(tr("Converting") + QLatin1Char(' ') + file_name + tr(" ..., please wait."));
+    connect(&thread, &log_info_convert_thread::signal_process_cur, &progress,
+            &class_process_dlg::slot_date_process);
+    connect(&progress, &class_process_dlg::signal_process_done, &progress, &QDialog::close);
+    connect(&progress, &class_process_dlg::signal_cancel_clicked, &progress, &QDialog::close);
+    connect(&thread, &log_info_convert_thread::signal_convert_finished, this,
+            &Dialog_format_convert::slot_convert_finished);
+    thread.start(QThread::InheritPriority);
+    progress.exec();
+    // The conversion never waits for the GUI: joining it here cannot hang on the user.
+    thread.wait();
+    path = target;
+    if (thread.get_result() != 0) {
+        qCWarning(TD_LOG) << "Dialog_format_convert: conversion failed:" << thread.get_error();
+        class_message_box failed(
+            tr("Failed"),
+            QStringLiteral("<p>") +
+                (tr("The log could not be converted.") + QLatin1Char(' ') + thread.get_error())
+                    .toHtmlEscaped() +
+                QStringLiteral("</p>"),
+            QMessageBox::Ok, nullptr);
+        failed.exec();
+    }
+}
+
+void Dialog_format_convert::slot_convert_finished(int result)
+{
+    done(result == 0 ? 1 : 0);
+}
+
+void Dialog_format_convert::slot_change_skin(int)
+{
+    // The dialog is drawn for the default skin whichever is chosen.
+    class_style_sheet::apply(this, class_program_dir::resolve(QStringLiteral(
+                                       "resource/skin/default/viewer/dialog_format_convert.qss")));
+}
+
+void Dialog_format_convert::changeEvent(QEvent* event)
+{
+    class_dialog_base::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(QString());
+        ui->lb_title->setText(tr("Format conversion"));
+        ui->lb_prompt->setText(tr("Select a format to convert:"));
+        ui->btnOK->setText(tr("OK"));
+        ui->btnCancel->setText(tr("Cancel"));
+    }
+}

@@ -1,0 +1,71 @@
+#include "log_info_convert_thread.h"
+
+#include "class_bl_interface.h"
+#include "class_gps_info.h"
+#include "norvik_error.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+log_info_convert_thread::log_info_convert_thread(class_bl_interface* bl_interface, const QString& source,
+                                                 const QString& target, int source_kind, int target_kind,
+                                                 QObject* parent)
+    : QThread(parent), bl_interface(bl_interface), source(source), target(target), source_kind(source_kind),
+      target_kind(target_kind)
+{
+}
+
+log_info_convert_thread::~log_info_convert_thread() = default;
+
+bool log_info_convert_thread::is_command_log(const QString& file_name)
+{
+    return file_name.contains(QLatin1String("DurIdo")) || file_name.contains(QLatin1String("CopCmd"));
+}
+
+bool log_info_convert_thread::read_device_file(QByteArray& out)
+{
+    if (!source.startsWith(QLatin1String("fs:"), Qt::CaseInsensitive) || !bl_interface)
+        return false;
+    const int at = source.indexOf(QLatin1String(":/"));
+    if (at < 0)
+        return false;
+    char* buffer = nullptr;
+    int length = 0;
+    const int status = bl_interface->file_get_fullfile_to_buffer(source.mid(at + 2), buffer, length);
+    const std::unique_ptr<char[]> owned(buffer);
+    if (status != NORVIK_OK || !buffer || length <= 0)
+        return false;
+    // The file by its length, as the map read it: the conversion holds the points the
+    // map shows, also past a stray zero byte.
+    out = QByteArray(buffer, length);
+    return true;
+}
+
+void log_info_convert_thread::run()
+{
+    class_gps_info info;
+    emit signal_process_cur(0, 1);
+    const QString file_name = source.mid(source.lastIndexOf(QLatin1Char('/')) + 1);
+    info.set_path_log(is_command_log(file_name));
+    if (source.startsWith(QLatin1String("fs:"), Qt::CaseInsensitive)) {
+        QByteArray bytes;
+        if (!read_device_file(bytes)) {
+            error = QStringLiteral("the log could not be read from the device");
+            result = -1;
+            emit signal_process_cur(-1, -1);
+            emit signal_convert_finished(-1);
+            return;
+        }
+        result = info.convert_buffer(bytes, target, source_kind, target_kind);
+    } else {
+        result = info.convert_file(source, target, source_kind, target_kind);
+    }
+    if (result != 0) {
+        error = info.get_error();
+        if (error.isEmpty())
+            error = QStringLiteral("the conversion failed with status %1").arg(result);
+    }
+    emit signal_convert_finished(result);
+    emit signal_process_cur(1, 1);
+}

@@ -1,0 +1,420 @@
+// The viewer's commands end to end with the simulated device ("used" state): the
+// copy-or-move question after a login and its worker, and copy, move and conversion of
+// one log from its marker's details on the map, with their overwrite questions,
+// progress and outcomes, the device's files and the PC's compared byte for byte.
+#include "class_config_xml.h"
+#include "command_answers.h"
+#include "gps_calendar_ctrl.h"
+#include "gps_marker_browser.h"
+#include "viewer_copy_new_dlg.h"
+#include "viewer_device_fixture.h"
+#include "viewer_thread.h"
+
+#include "program_fixture.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+
+using viewer_test::command_answers;
+
+namespace {
+
+const QString copcmd_kml = QStringLiteral("CopCmd2014030418340020140304184230.kml");
+const QString durido_kml = QStringLiteral("DurIdo2014030408210020140304084540.kml");
+const QDate log_day(2014, 3, 4);
+
+class viewer_commands : public viewer_test::device_fixture
+{
+protected:
+    void SetUp() override
+    {
+        device_fixture::SetUp();
+        // The PC folder of the device is made by the commands, as on a first use.
+        QDir(folder).removeRecursively();
+    }
+
+    void set(const char* key, const QString& value)
+    {
+        ASSERT_TRUE(class_config_xml(QStringLiteral("app_config.xml")).set_value(QLatin1String(key), value));
+    }
+    QString setting(const char* key)
+    {
+        return class_config_xml(QStringLiteral("app_config.xml")).get_value(QLatin1String(key));
+    }
+
+    void login()
+    {
+        int answer = -1;
+        ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), NORVIK_OK);
+        ASSERT_EQ(answer, 0);
+        viewer->slot_login_state_changed(true);
+        ASSERT_TRUE(td_test::pump_until([&]() { return device_rows() == 32 || prompt(); }, 30000));
+    }
+
+    viewer_copy_new_dlg* prompt() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<viewer_copy_new_dlg*>(w))
+                if (p->isVisible())
+                    return p;
+        return nullptr;
+    }
+
+    int pc_rows(const QString& name) const
+    {
+        int n = 0;
+        for (const position_item& item : viewer_model::get_instance()->get_items())
+            n += !item.on_device && field_text(item.path) == pc_path(name);
+        return n;
+    }
+    bool device_row(const QString& name) const
+    {
+        position_item item;
+        return viewer_model::get_instance()->get_item_by_path(listed(name), item);
+    }
+
+    // The device.
+    QString device_path(const QString& name) const
+    {
+        return QStringLiteral("fm/") + QLatin1String(viewer_test::imei) + QLatin1Char('/') + name;
+    }
+    QString listed(const QString& name) const { return QStringLiteral("fs:/") + device_path(name); }
+    QByteArray device_bytes(const QString& name)
+    {
+        const QByteArray p = device_path(name).toUtf8();
+        return emu->device().call([&](class_emulator_engine& e) {
+            const emulator_file_node* n = e.state().files.find(p);
+            return n ? n->data : QByteArray();
+        });
+    }
+    bool on_device(const QString& name) { return !device_bytes(name).isNull(); }
+    QStringList device_logs()
+    {
+        QStringList out;
+        for (const position_item& item : viewer_model::get_instance()->get_device_items())
+            out << QFileInfo(field_text(item.path)).fileName();
+        return out;
+    }
+    void refuse_deletion(const QString& name, bool refuse = true)
+    {
+        const QString l = listed(name);
+        emu->device().call([&](class_emulator_engine& e) {
+            if (refuse)
+                e.state().members.logs.removeAll(l);
+            else
+                e.state().members.logs.append(l);
+        });
+    }
+
+    // The PC.
+    QString pc_path(const QString& name) const { return folder + QLatin1Char('/') + name; }
+    QByteArray pc_bytes(const QString& name) const
+    {
+        QFile f(pc_path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void put_pc(const QString& name, const QByteArray& bytes)
+    {
+        QDir().mkpath(folder);
+        QFile f(pc_path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    }
+
+    // A marker of the log as the page sent it back, and its details dialog.
+    QVariantMap marker_of(const QString& name)
+    {
+        for (const QVariantMap& m : sent_markers())
+            if (m.value(QStringLiteral("tag")).toString() == listed(name))
+                return m;
+        return QVariantMap();
+    }
+    // Opens the marker's details of the log (drawn on its day) and presses a button; the
+    // command runs inside the press, as it does for the user.
+    void press(const QString& name, const char* button)
+    {
+        show_day(log_day);
+        const QVariantMap marker = marker_of(name);
+        ASSERT_FALSE(marker.isEmpty()) << name.toStdString();
+        viewer->slot_script_call_back(QStringLiteral("OPEN_INFO_WINDOW"), marker);
+        auto* details = viewer->findChild<gps_marker_browser*>();
+        ASSERT_NE(details, nullptr);
+        QPointer<gps_marker_browser> guard = details;
+        details->findChild<QPushButton*>(QLatin1String(button))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull()) << "the details dialog closes after its command";
+    }
+};
+
+} // namespace
+
+TEST_F(viewer_commands, the_question_after_a_login_copies_every_device_log_and_is_asked_no_more)
+{
+    write_config(QStringLiteral("2")); // the PC's and the device's logs
+    set("skip_check_popup", QStringLiteral("0"));
+    open_device_viewer();
+    command_answers answers;
+    ASSERT_NO_FATAL_FAILURE(login());
+    viewer_copy_new_dlg* question = prompt();
+    ASSERT_NE(question, nullptr) << "a login that lists device logs asks what to do with them";
+    const QStringList logs = device_logs();
+    ASSERT_EQ(logs.size(), 32);
+    QMap<QString, QByteArray> before;
+    for (const QString& n : logs)
+        before[n] = device_bytes(n);
+
+    question->findChild<QCheckBox*>(QStringLiteral("checkBox"))->setChecked(true);
+    question->findChild<QPushButton*>(QStringLiteral("btn_copy"))->click();
+    ASSERT_TRUE(td_test::pump_until(
+        [&] {
+            return class_widget_viewer_main::current_viewer_thread &&
+                   class_widget_viewer_main::current_viewer_thread->isFinished() &&
+                   !answers.notices.isEmpty();
+        },
+        60000));
+    EXPECT_EQ(setting("skip_check_popup"), QStringLiteral("1"));
+    EXPECT_EQ(answers.progress, QStringList{QStringLiteral("Copying...")});
+    EXPECT_EQ(answers.notices, QStringList{QStringLiteral("Copy successfully")});
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join('\n').toStdString();
+    for (const QString& n : logs) {
+        EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+        EXPECT_EQ(pc_rows(n), 1) << n.toStdString();
+        EXPECT_TRUE(on_device(n)) << n.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/__position_log_ctrl.ctrl")));
+    EXPECT_EQ(device_rows(), 32);
+    // The jump to today after the question.
+    auto* calendar = viewer->findChild<gps_calendar_ctrl*>(QStringLiteral("widget_calendar"));
+    EXPECT_EQ(calendar->get_start_date(), QDate::currentDate());
+
+    // Next login: no question; the location filter applies at once.
+    viewer->slot_login_state_changed(false);
+    EXPECT_EQ(device_rows(), 0);
+    ASSERT_NO_FATAL_FAILURE(login());
+    td_test::pump(300);
+    EXPECT_EQ(prompt(), nullptr);
+}
+
+TEST_F(viewer_commands, cancel_in_the_question_copies_nothing_and_filters_by_the_location)
+{
+    write_config(QStringLiteral("0")); // the PC's logs only
+    set("skip_check_popup", QStringLiteral("0"));
+    open_device_viewer();
+    command_answers answers;
+    ASSERT_NO_FATAL_FAILURE(login());
+    viewer_copy_new_dlg* question = prompt();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(device_rows(), 32) << "the device's logs are listed while the question is open";
+    question->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    td_test::pump(200);
+    EXPECT_EQ(device_rows(), 0);
+    EXPECT_EQ(setting("skip_check_popup"), QStringLiteral("0"));
+    EXPECT_FALSE(QDir(folder).exists()) << "nothing was copied";
+    EXPECT_TRUE(answers.progress.isEmpty());
+    EXPECT_TRUE(answers.notices.isEmpty());
+    EXPECT_EQ(viewer->findChild<gps_calendar_ctrl*>(QStringLiteral("widget_calendar"))->get_start_date(),
+              QDate::currentDate());
+}
+
+TEST_F(viewer_commands, a_move_of_every_log_asks_before_it_overwrites_and_reports_what_it_could_not_remove)
+{
+    write_config(QStringLiteral("2"));
+    set("skip_check_popup", QStringLiteral("0"));
+    open_device_viewer();
+    command_answers answers;
+    ASSERT_NO_FATAL_FAILURE(login());
+    ASSERT_NE(prompt(), nullptr);
+    const QStringList logs = device_logs();
+    // The worker handles the last rows first: one of them exists on the PC already
+    // and is skipped; one further on may not be deleted by the device.
+    const QString existing = logs.at(logs.size() - 2);
+    const QString kept = logs.at(logs.size() - 4);
+    put_pc(existing, "an older copy");
+    refuse_deletion(kept);
+    const QByteArray kept_bytes = device_bytes(kept);
+    answers.overwrite = {viewer_thread::answer_skip};
+    prompt()->findChild<QPushButton*>(QStringLiteral("btn_move"))->click();
+    ASSERT_TRUE(td_test::pump_until(
+        [&] {
+            return class_widget_viewer_main::current_viewer_thread &&
+                   class_widget_viewer_main::current_viewer_thread->isFinished() && !answers.boxes.isEmpty();
+        },
+        60000));
+    ASSERT_EQ(answers.questions.size(), 1);
+    EXPECT_EQ(answers.questions[0], QStringLiteral("The file ") + existing +
+                                        QStringLiteral(" is already existing, do you want to overwrite it?"));
+    EXPECT_EQ(pc_bytes(existing), QByteArray("an older copy"));
+    EXPECT_TRUE(on_device(existing));
+    // The refusal: the log is on the PC whole and still on the device, and said so.
+    EXPECT_EQ(pc_bytes(kept), kept_bytes);
+    EXPECT_EQ(device_bytes(kept), kept_bytes);
+    EXPECT_TRUE(device_row(kept));
+    EXPECT_EQ(pc_rows(kept), 1);
+    EXPECT_FALSE(on_device(logs.last()));
+    EXPECT_FALSE(on_device(logs.at(logs.size() - 3)));
+    ASSERT_EQ(answers.boxes.size(), 1);
+    EXPECT_TRUE(answers.boxes[0].contains(QStringLiteral("copied but not removed")))
+        << answers.boxes[0].toStdString();
+    EXPECT_TRUE(answers.boxes[0].contains(QStringLiteral("2 of 32"))) << answers.boxes[0].toStdString();
+    EXPECT_FALSE(answers.notices.contains(QStringLiteral("Moved successfully")));
+}
+
+TEST_F(viewer_commands, one_log_is_copied_from_the_map_and_a_copy_there_is_only_replaced_when_asked)
+{
+    write_config(QStringLiteral("2"));
+    open_device_viewer();
+    ASSERT_NO_FATAL_FAILURE(login());
+    const QByteArray bytes = device_bytes(copcmd_kml);
+    ASSERT_FALSE(bytes.isEmpty());
+    command_answers answers;
+
+    ASSERT_NO_FATAL_FAILURE(press(copcmd_kml, "btn_copy"));
+    EXPECT_EQ(pc_bytes(copcmd_kml), bytes);
+    EXPECT_TRUE(on_device(copcmd_kml));
+    EXPECT_EQ(pc_rows(copcmd_kml), 1);
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/__position_log_ctrl.ctrl")));
+    EXPECT_EQ(answers.notices, QStringList{QStringLiteral("Copy successfully")});
+    EXPECT_TRUE(answers.questions.isEmpty());
+    EXPECT_EQ(answers.progress, QStringList{QStringLiteral("Copying...")});
+
+    // There already: Cancel leaves the PC file alone and says nothing.
+    put_pc(copcmd_kml, "edited on the PC");
+    answers.notices.clear();
+    answers.overwrite = {viewer_thread::answer_cancel};
+    ASSERT_NO_FATAL_FAILURE(press(copcmd_kml, "btn_copy"));
+    EXPECT_EQ(answers.questions.size(), 1);
+    EXPECT_EQ(pc_bytes(copcmd_kml), QByteArray("edited on the PC"));
+    EXPECT_TRUE(answers.notices.isEmpty());
+    EXPECT_TRUE(answers.boxes.isEmpty());
+
+    // Over write: replaced, and no second row.
+    answers.overwrite = {viewer_thread::answer_over_write};
+    ASSERT_NO_FATAL_FAILURE(press(copcmd_kml, "btn_copy"));
+    EXPECT_EQ(answers.questions.size(), 2);
+    EXPECT_EQ(pc_bytes(copcmd_kml), bytes);
+    EXPECT_EQ(pc_rows(copcmd_kml), 1);
+    EXPECT_EQ(answers.notices, QStringList{QStringLiteral("Copy successfully")});
+
+    // Logs shown from the device only: the file is written, no PC row is added.
+    write_config(QStringLiteral("1"));
+    const QString other = durido_kml;
+    ASSERT_NO_FATAL_FAILURE(press(other, "btn_copy"));
+    EXPECT_EQ(pc_bytes(other), device_bytes(other));
+    EXPECT_EQ(pc_rows(other), 0);
+}
+
+TEST_F(viewer_commands, one_log_is_moved_from_the_map_only_after_its_copy_and_a_refusal_is_said)
+{
+    write_config(QStringLiteral("2"));
+    open_device_viewer();
+    ASSERT_NO_FATAL_FAILURE(login());
+    const QByteArray bytes = device_bytes(copcmd_kml);
+    command_answers answers;
+
+    // The device refuses the deletion: copied, still on the device, and reported so.
+    refuse_deletion(copcmd_kml);
+    ASSERT_NO_FATAL_FAILURE(press(copcmd_kml, "btn_move"));
+    EXPECT_EQ(pc_bytes(copcmd_kml), bytes);
+    EXPECT_EQ(device_bytes(copcmd_kml), bytes);
+    EXPECT_TRUE(device_row(copcmd_kml));
+    EXPECT_EQ(pc_rows(copcmd_kml), 1);
+    EXPECT_TRUE(answers.notices.isEmpty()) << answers.notices.join('\n').toStdString();
+    ASSERT_EQ(answers.boxes.size(), 1);
+    EXPECT_TRUE(answers.boxes[0].contains(QStringLiteral("copied to the PC but could not be removed")))
+        << answers.boxes[0].toStdString();
+
+    // Allowed: asked about the copy now on the PC, then moved.
+    refuse_deletion(copcmd_kml, false);
+    answers.boxes.clear();
+    answers.overwrite = {viewer_thread::answer_over_write};
+    ASSERT_NO_FATAL_FAILURE(press(copcmd_kml, "btn_move"));
+    EXPECT_EQ(answers.questions.size(), 1);
+    EXPECT_EQ(pc_bytes(copcmd_kml), bytes);
+    EXPECT_FALSE(on_device(copcmd_kml));
+    EXPECT_FALSE(device_row(copcmd_kml));
+    EXPECT_EQ(pc_rows(copcmd_kml), 1);
+    EXPECT_EQ(answers.notices, QStringList{QStringLiteral("Moved successfully")});
+    EXPECT_TRUE(answers.boxes.isEmpty());
+    EXPECT_EQ(answers.progress, (QStringList{QStringLiteral("Moving..."), QStringLiteral("Moving...")}));
+
+    // A new log moved: its PC row appears, its device row goes.
+    ASSERT_NO_FATAL_FAILURE(press(durido_kml, "btn_move"));
+    EXPECT_EQ(pc_rows(durido_kml), 1);
+    EXPECT_FALSE(device_row(durido_kml));
+    EXPECT_FALSE(on_device(durido_kml));
+}
+
+TEST_F(viewer_commands, a_tag_from_the_page_acts_only_as_a_listed_log)
+{
+    write_config(QStringLiteral("2"));
+    open_device_viewer();
+    ASSERT_NO_FATAL_FAILURE(login());
+    command_answers answers;
+    const int rows = viewer_model::get_instance()->rowCount();
+    // Not listed: a device path next to the logs, a path out of the PC folder, a PC file.
+    put_pc(QStringLiteral("other.kml"), "x");
+    const QString outside = data.path() + QStringLiteral("/outside.gpx");
+    for (const QString& tag :
+         {QStringLiteral("fs:/fm/__position_log_ctrl.ctrl"),
+          QStringLiteral("fs:/fm/") + QLatin1String(viewer_test::imei) + QStringLiteral("/../../etc/x.kml"),
+          outside, pc_path(QStringLiteral("other.kml")), QString()}) {
+        viewer->slot_js_copy_log(tag);
+        viewer->slot_js_move_log(tag);
+        viewer->slot_js_convert_file(tag);
+    }
+    td_test::pump(100);
+    EXPECT_EQ(viewer_model::get_instance()->rowCount(), rows);
+    EXPECT_TRUE(answers.progress.isEmpty());
+    EXPECT_TRUE(answers.offered.isEmpty()) << "no conversion dialog";
+    EXPECT_TRUE(answers.notices.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("other.kml")});
+}
+
+TEST_F(viewer_commands, a_device_log_is_converted_from_the_map_into_its_pc_folder)
+{
+    write_config(QStringLiteral("2"));
+    open_device_viewer();
+    ASSERT_NO_FATAL_FAILURE(login());
+    command_answers answers;
+    const QString gpx = QFileInfo(durido_kml).completeBaseName() + QStringLiteral(".gpx");
+    class_gps_info source;
+    source.parse(device_bytes(durido_kml), class_gps_info::KIND_KML);
+    ASSERT_GT(source.point_count(), 10);
+
+    ASSERT_NO_FATAL_FAILURE(press(durido_kml, "btn_convert"));
+    EXPECT_EQ(answers.offered, (QStringList{".nmea", ".gpx", ".csv"}));
+    EXPECT_EQ(answers.progress, QStringList{QStringLiteral("Converting ...")});
+    EXPECT_EQ(answers.notices, QStringList{QStringLiteral("Converted successfully")});
+    class_gps_info converted;
+    converted.read_file(pc_path(gpx), class_gps_info::KIND_GPX);
+    ASSERT_EQ(converted.get_status(), 1);
+    ASSERT_EQ(converted.point_count(), source.point_count());
+    for (int i = 0; i < source.point_count(); ++i) {
+        EXPECT_EQ(converted.get_points()[i].time, source.get_points()[i].time) << i;
+        EXPECT_NEAR(converted.get_points()[i].latitude.toDouble(), source.get_points()[i].latitude.toDouble(),
+                    1e-9);
+    }
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/__position_log_ctrl.ctrl")));
+    EXPECT_EQ(pc_rows(gpx), 1);
+    EXPECT_TRUE(on_device(durido_kml)) << "a conversion leaves the device's log";
+
+    // Again: the target exists. Cancel in the question leaves it; Overwrite replaces it
+    // and adds no second row.
+    put_pc(gpx, "edited");
+    answers.notices.clear();
+    answers.confirm_overwrite = false;
+    ASSERT_NO_FATAL_FAILURE(press(durido_kml, "btn_convert"));
+    ASSERT_EQ(answers.confirmations.size(), 1);
+    EXPECT_TRUE(answers.confirmations[0].contains(gpx + QStringLiteral(" is already existing")));
+    EXPECT_EQ(pc_bytes(gpx), QByteArray("edited"));
+    EXPECT_TRUE(answers.notices.isEmpty());
+    answers.confirm_overwrite = true;
+    ASSERT_NO_FATAL_FAILURE(press(durido_kml, "btn_convert"));
+    EXPECT_EQ(answers.confirmations.size(), 2);
+    class_gps_info again;
+    again.read_file(pc_path(gpx), class_gps_info::KIND_GPX);
+    EXPECT_EQ(again.point_count(), source.point_count());
+    EXPECT_EQ(pc_rows(gpx), 1);
+    EXPECT_EQ(answers.notices, QStringList{QStringLiteral("Converted successfully")});
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join('\n').toStdString();
+}
