@@ -28,6 +28,10 @@ fail() {
 dist=$build/dist
 cp -r "$dist/config" "$work/"
 sed -i 's|<tile_url>[^<]*</tile_url>|<tile_url></tile_url>|' "$work/config/app_config.xml"
+# The device's and the PC's logs listed, and no copy-or-move question after the login:
+# the device's logs are drawn from the device (log_job_screenshot.sh answers the question).
+sed -i -e 's|<skip_check_popup>[^<]*</skip_check_popup>|<skip_check_popup>1</skip_check_popup>|' \
+    -e 's|<log_location>[^<]*</log_location>|<log_location>2</log_location>|' "$work/config/app_config.xml"
 ln -s "$dist/resource" "$work/resource"
 ln -s "$dist/js_gps" "$work/js_gps"
 export TD_PROGRAM_DIR=$work
