@@ -27,11 +27,15 @@ namespace viewer_test {
 class command_answers
 {
 public:
-    command_answers()
+    command_answers() : shows(this)
     {
+        qApp->installEventFilter(&shows);
         QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
         timer.start(2);
     }
+    ~command_answers() { qApp->removeEventFilter(&shows); }
+    command_answers(const command_answers&) = delete;
+    command_answers& operator=(const command_answers&) = delete;
 
     std::deque<int> overwrite;               // file_alert_dlg codes
     QString format = QStringLiteral(".gpx"); // chosen in the conversion dialog; empty: Cancel
@@ -92,17 +96,34 @@ private:
                     box->done(QMessageBox::Ok);
                 }
             } else if (auto* dialog = qobject_cast<class_process_dlg*>(w)) {
-                if (dialog != last_progress) {
-                    last_progress = dialog;
-                    progress << dialog->findChild<QLabel*>(QStringLiteral("label_title"))->text();
-                }
                 if (on_progress)
                     on_progress(dialog);
             }
         }
     }
 
+    // A progress dialog is noted as it is shown: a short task closes it between polls.
+    class show_filter : public QObject
+    {
+    public:
+        explicit show_filter(command_answers* owner) : owner(owner) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show)
+                if (auto* dialog = qobject_cast<class_process_dlg*>(watched))
+                    if (dialog != owner->last_progress) {
+                        owner->last_progress = dialog;
+                        owner->progress << dialog->findChild<QLabel*>(QStringLiteral("label_title"))->text();
+                    }
+            return false;
+        }
+
+    private:
+        command_answers* owner;
+    };
+
     QTimer timer;
+    show_filter shows;
     QPointer<Dialog_format_convert> answered;
     QPointer<class_process_dlg> last_progress;
 };

@@ -239,6 +239,7 @@ TEST_F(statistics, the_transport_is_kept_per_log_and_across_a_restart)
     saved.write((second + QStringLiteral(";7\n")).toUtf8());
     saved.close();
     viewer.reset();
+    viewer_model::get_instance()->remove_all_items(); // a new process lists anew
     class_widget_viewer_main::first_load = true;
     open_viewer();
     EXPECT_EQ(viewer->get_map_transport().size(), 2);
