@@ -10,6 +10,7 @@ packages=(
     # Qt 5 and the libraries the program links
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
     libqt5serialport5-dev libqt5webkit5-dev libqt5svg5-dev
+    qt5-image-formats-plugins  # TIFF photos in the photo dialog
     libphonon4qt5-dev phonon4qt5-backend-gstreamer
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libcurl4-openssl-dev libudev-dev libsodium-dev libfontconfig-dev

@@ -4,16 +4,21 @@
 #include "class_gps_info.h"
 #include "class_load_thread.h"
 #include "class_message_box_fade.h"
+#include "class_process_dlg.h"
 #include "class_program_dir.h"
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
 #include "class_user_dir.h"
+#include "dialog_photo_show.h"
 #include "facebook_model.h"
 #include "gps_marker_browser.h"
 #include "gps_scroll_area.h"
 #include "gps_view.h"
 #include "js_arguments.h"
 #include "log_list_style.h"
+#include "photo_marker_mapping.h"
+#include "photo_markers_updating_thread.h"
+#include "photo_process_thread.h"
 #include "position_log_ctrl.h"
 #include "position_log_name.h"
 #include "td_log.h"
@@ -28,13 +33,17 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QShowEvent>
+#include <QStandardPaths>
 
 bool class_widget_viewer_main::first_load = true;
 bool class_widget_viewer_main::location_changed = false;
 
 class_widget_viewer_main::class_widget_viewer_main(class_bl_interface* bl_interface, QWidget* parent)
-    : QWidget(parent), ui(new Ui::class_widget_viewer_main), bl_interface(bl_interface)
+    : QWidget(parent), ui(new Ui::class_widget_viewer_main), bl_interface(bl_interface),
+      photo_mapping(new photo_marker_mapping(this))
 {
     ui->setupUi(this);
     // The form's own connections, before the constructor's.
@@ -326,7 +335,9 @@ void class_widget_viewer_main::changeEvent(QEvent* event)
 void class_widget_viewer_main::slot_script_call_back(QString name, QMap<QString, QVariant> args)
 {
     if (name == QLatin1String("OPEN_FOLDER")) {
-        // Photo matching is not part of this viewer yet.
+        // Once the page's click has returned: the matching runs modal dialogs and asks
+        // the page for its markers, which is no work for inside the page's own script.
+        QMetaObject::invokeMethod(this, &class_widget_viewer_main::slot_js_open_folder, Qt::QueuedConnection);
     } else if (name == QLatin1String("OPEN_FACE_BOOK")) {
         slot_js_open_fb();
     } else if (name == QLatin1String("OPEN_TWITTER")) {
@@ -394,7 +405,11 @@ void class_widget_viewer_main::open_marker_details(QMap<QString, QVariant> info)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The device is the listed log's own: a device id from the page names no folder.
     info.insert(QStringLiteral("device_name"), device_name_of(field_text(item.imei)));
+    info.insert(QStringLiteral("total_pic"),
+                get_markers_pic_num(info.value(QStringLiteral("date")).toString(), tag));
     dialog->set_marker_info(info);
+    connect(dialog, &gps_marker_browser::signal_show_pics, this,
+            &class_widget_viewer_main::slot_js_open_view);
     connect(dialog, &gps_marker_browser::signal_copy, this, &class_widget_viewer_main::slot_js_copy_log);
     connect(dialog, &gps_marker_browser::signal_move, this, &class_widget_viewer_main::slot_js_move_log);
     connect(dialog, &gps_marker_browser::signal_convert, this,
@@ -695,4 +710,76 @@ void class_widget_viewer_main::slot_item_index_checked(QModelIndex index, bool c
     position_item before;
     if (model->get_item(previous, before))
         redraw_as(before, MARKER_NORMAL, false);
+}
+
+// ---- photos -----------------------------------------------------------------------
+
+void class_widget_viewer_main::slot_js_open_folder()
+{
+    QString call = QStringLiteral("all_markers");
+    const QList<QVariant> markers = ui->view_gps->evaluate_script(call).toList();
+    if (markers.isEmpty())
+        return;
+    QString folder = photo_mapping->get_image_file_path();
+    // A relative folder would name whatever the current directory holds.
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QDir(folder).exists()) {
+        folder = QFileDialog::getExistingDirectory(
+            this, QString(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        if (folder.isEmpty())
+            return;
+        photo_mapping->set_image_file_path(folder);
+    }
+    class_process_dlg dialog(tr("Loading ......"), QString(), this, true, false, true);
+    dialog.set_tips(tr("Loading ......, please wait."));
+    connect(photo_mapping, &photo_marker_mapping::signal_matching_process, &dialog,
+            &class_process_dlg::slot_date_process);
+    connect(&dialog, &class_process_dlg::signal_process_done, &dialog, &QDialog::close);
+    connect(&dialog, &class_process_dlg::signal_cancel_clicked, photo_mapping,
+            &photo_marker_mapping::slot_stop_matching);
+    photo_process_thread thread(photo_mapping, markers, folder);
+    connect(&thread, &QThread::finished, this, &class_widget_viewer_main::slot_matched_finished);
+    thread.start(QThread::InheritPriority);
+    dialog.exec();
+    // After a stop the photo being read is finished first.
+    thread.wait();
+}
+
+void class_widget_viewer_main::slot_matched_finished()
+{
+    photo_markers_updating_thread thread(photo_mapping, ui->scrollArea->get_checked_indexes());
+    connect(&thread, &photo_markers_updating_thread::signal_add_markers, ui->view_gps,
+            &gps_view::signal_call_script_fun);
+    connect(&thread, &photo_markers_updating_thread::signal_remove_markers, this,
+            &class_widget_viewer_main::slot_remove_markers);
+    thread.start(QThread::InheritPriority);
+    // The page calls come queued, in the order sent, once this slot has returned.
+    thread.wait();
+}
+
+QStringList class_widget_viewer_main::marker_photos(const QString& date, const QString& tag)
+{
+    QStringList out;
+    for (const QString& path : photo_mapping->matched_photoes_of_log(date, tag))
+        if (QFileInfo(path).isFile())
+            out << path;
+    return out;
+}
+
+int class_widget_viewer_main::get_markers_pic_num(const QString& date, const QString& tag)
+{
+    const int count = marker_photos(date, tag).size();
+    qCDebug(TD_LOG) << "get_markers_pic_num.pic_num" << count;
+    return count;
+}
+
+void class_widget_viewer_main::slot_js_open_view(QString date, QString tag)
+{
+    qCDebug(TD_LOG) << "slot_js_open_view.date" << tag << date;
+    const QStringList paths = marker_photos(date, tag);
+    if (paths.isEmpty())
+        return;
+    dialog_photo_show dialog(nullptr);
+    dialog.set_photo_list(paths);
+    dialog.exec();
 }

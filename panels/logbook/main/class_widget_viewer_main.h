@@ -9,6 +9,7 @@
 #include <QModelIndex>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
@@ -18,6 +19,7 @@ class class_load_thread;
 class class_process_dlg;
 class facebook_model;
 class file_alert_dlg;
+class photo_marker_mapping;
 class twitter_model;
 class viewer_copy_new_dlg;
 class viewer_thread;
@@ -52,6 +54,10 @@ public:
     void show_track_statistics();
     // The page's markers_by_tag answer for tag (the tag JSON-encoded into the call).
     void query_markers_by_tag(const QString& tag, QVariant& out);
+    // The photos of the marker at date in the log tag and of the log's other markers
+    // that exist as files: their count, and the paths in the order they are shown.
+    int get_markers_pic_num(const QString& date, const QString& tag);
+    QStringList marker_photos(const QString& date, const QString& tag);
 
     // Drawing (one log; its markers again with other icons; its track line).
     bool add_markers(position_item pos_item, int focus, int list_id, bool auto_fit);
@@ -110,6 +116,10 @@ public slots:
     void slot_login_state_changed(bool ok);
     void slot_filter_date(QDate start, QDate end);
     void slot_update_device_name(QString name);
+    // Photos: the page's "Photos" button, the end of a matching run, a marker's photos.
+    void slot_js_open_folder();
+    void slot_matched_finished();
+    void slot_js_open_view(QString date, QString tag);
 
     // The commands on position logs: the browsers, the date range, the copy or move of
     // the device's logs after a login, one log from the map (copy, move, conversion).
@@ -176,4 +186,5 @@ private:
     twitter_model* twitter = nullptr;
     QPointer<viewer_copy_new_dlg> new_log_prompt;
     QPointer<file_alert_dlg> open_question;
+    photo_marker_mapping* photo_mapping;
 };

@@ -196,6 +196,14 @@
         <source>pet name:Roamlet</source>
         <translation>寵物名:Roamlet</translation>
     </message>
+    <message>
+        <source>Loading ......</source>
+        <translation>正在載入......</translation>
+    </message>
+    <message>
+        <source>Loading ......, please wait.</source>
+        <translation>正在載入......，請稍候。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>
@@ -234,6 +242,17 @@
     <message>
         <source>The end time must be later than start time,please reset the end time.</source>
         <translation>結束日期必須晚於開始日期，請重新設定結束日期。</translation>
+    </message>
+</context>
+<context>
+    <name>dialog_photo_show</name>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>1/24</source>
+        <translation>1/24</translation>
     </message>
 </context>
 <context>

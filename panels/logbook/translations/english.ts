@@ -197,6 +197,14 @@
         <source>pet name:Roamlet</source>
         <translation>pet name:Roamlet</translation>
     </message>
+    <message>
+        <source>Loading ......</source>
+        <translation>Loading ......</translation>
+    </message>
+    <message>
+        <source>Loading ......, please wait.</source>
+        <translation>Loading ......, please wait.</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>
@@ -235,6 +243,17 @@
     <message>
         <source>The end time must be later than start time,please reset the end time.</source>
         <translation>The end time must be later than start time,please reset the end time.</translation>
+    </message>
+</context>
+<context>
+    <name>dialog_photo_show</name>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>1/24</source>
+        <translation>1/24</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,14 @@
         <source>pet name:Roamlet</source>
         <translation>ペット名:Roamlet</translation>
     </message>
+    <message>
+        <source>Loading ......</source>
+        <translation>読み込み中......</translation>
+    </message>
+    <message>
+        <source>Loading ......, please wait.</source>
+        <translation>読み込み中......しばらくお待ちください。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>
@@ -234,6 +242,17 @@
     <message>
         <source>The end time must be later than start time,please reset the end time.</source>
         <translation>終了日は開始日より後にしてください。終了日を選び直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>dialog_photo_show</name>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>1/24</source>
+        <translation>1/24</translation>
     </message>
 </context>
 <context>
