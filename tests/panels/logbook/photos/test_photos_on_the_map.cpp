@@ -10,8 +10,10 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWebElement>
 
 using viewer_test::fixture;
@@ -94,10 +96,15 @@ protected:
         td_test::pump(50);
     }
 
-    // The matching may end before a poll meets its progress dialog; no other dialog
-    // may come (a guard rejects it, so that the test cannot hang).
-    static void expect_only_progress(const td_test::dialog_script& guard)
+    // A click on "Photos" with the folder known: no dialog but the progress dialog
+    // (which may end before a poll meets it); another one is rejected, so that the
+    // test cannot hang. Then the redraw.
+    void run_matching()
     {
+        td_test::dialog_script guard;
+        calls->clear();
+        click_photos_button();
+        wait_for_redraw(150);
         for (const QString& seen : guard.seen)
             EXPECT_EQ(seen, QStringLiteral("class_process_dlg"));
     }
@@ -141,11 +148,7 @@ TEST_F(photos_fixture, photos_join_their_nearest_markers_and_the_viewer_shows_th
     ASSERT_EQ(state().value(QStringLiteral("markers")).toInt(), 150);
     const QList<QVariantMap> before = page_markers();
 
-    td_test::dialog_script guard;
-    calls->clear();
-    click_photos_button();
-    wait_for_redraw(150);
-    expect_only_progress(guard);
+    run_matching();
 
     // The ticked logs' markers went first, then every marker came again, in order.
     const QList<QVariantMap> removed = sent(QStringLiteral("remove_markers"));
@@ -190,11 +193,7 @@ TEST_F(photos_fixture, photos_join_their_nearest_markers_and_the_viewer_shows_th
     td_test::pump(300);
 
     // A second run places the same photos again, none twice.
-    calls->clear();
-    td_test::dialog_script again;
-    click_photos_button();
-    wait_for_redraw(150);
-    expect_only_progress(again);
+    run_matching();
     EXPECT_EQ(photos_by_marker(), expected);
 }
 
@@ -204,13 +203,7 @@ TEST_F(photos_fixture, a_marker_shows_its_count_and_the_dialog_pages_through_the
     set_photo_folder(photo_folder.path());
     open_viewer();
     show_day(day);
-    {
-        td_test::dialog_script guard;
-        calls->clear();
-        click_photos_button();
-        wait_for_redraw(150);
-        expect_only_progress(guard);
-    }
+    run_matching();
 
     // The walk's last marker: two photos of its own, five in its log.
     QVariantMap last;
@@ -229,8 +222,15 @@ TEST_F(photos_fixture, a_marker_shows_its_count_and_the_dialog_pages_through_the
         titles << w->findChild<QLabel*>(QStringLiteral("lb_title"))->text();
         tips << w->findChild<QLabel*>(QStringLiteral("lb_imageTip"))->text();
     };
-    td_test::dialog_script photos;
-    photos.then(QStringLiteral("dialog_photo_show"), [&](QWidget* w) {
+    // The photo dialog opens over the marker's details, which stay open (and modal)
+    // under it: it is answered by its class alone.
+    bool answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* w = qobject_cast<dialog_photo_show*>(QApplication::activeModalWidget());
+        if (!w || answered)
+            return;
+        answered = true;
         shown(w);
         for (int i = 0; i < 5; ++i) {
             QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btn_next")), Qt::LeftButton);
@@ -240,9 +240,14 @@ TEST_F(photos_fixture, a_marker_shows_its_count_and_the_dialog_pages_through_the
         shown(w);
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btn_close")), Qt::LeftButton);
     });
+    poll.start(10);
+    // Never a hang: a dialog left open is closed.
+    QTimer::singleShot(15000, &poll, [] {
+        if (auto* w = qobject_cast<dialog_photo_show*>(QApplication::activeModalWidget()))
+            w->reject();
+    });
     QTest::mouseClick(browser->findChild<QPushButton*>(QStringLiteral("btn_show_pics")), Qt::LeftButton);
-    EXPECT_TRUE(photos.finished());
-    EXPECT_TRUE(photos.failure.isEmpty()) << photos.failure.toStdString();
+    EXPECT_TRUE(answered);
     // The marker's own photos first, then the rest of its log's; no wrap at the end.
     EXPECT_EQ(titles,
               (QStringList{"d_no_exif", "e_1800", "a_tie", "b_digitized", "c_xmp", "c_xmp", "b_digitized"}));
@@ -270,35 +275,39 @@ TEST_F(photos_fixture, without_a_folder_the_user_picks_one_which_is_kept)
     show_day(day);
 
     // Cancelled: nothing happens.
-    td_test::dialog_script cancelled;
-    cancelled.then(QStringLiteral("QFileDialog"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
-    calls->clear();
-    click_photos_button();
-    ASSERT_TRUE(td_test::pump_until([&] { return cancelled.finished(); }, 10000));
-    td_test::pump(200);
+    {
+        td_test::dialog_script cancelled;
+        cancelled.then(QStringLiteral("QFileDialog"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        calls->clear();
+        click_photos_button();
+        ASSERT_TRUE(td_test::pump_until(
+            [&] { return cancelled.finished() && !QApplication::activeModalWidget(); }, 10000));
+        td_test::pump(100);
+        EXPECT_TRUE(cancelled.failure.isEmpty()) << cancelled.failure.toStdString();
+    }
     EXPECT_TRUE(sent(QStringLiteral("add_marker")).isEmpty());
     EXPECT_EQ(class_config_xml(QStringLiteral("app_config.xml")).get_value(QStringLiteral("image_file_path")),
               QString());
 
     // Chosen: matched, and asked no more.
-    td_test::dialog_script chosen;
-    chosen.then(QStringLiteral("QFileDialog"), [&](QWidget* w) {
-        auto* d = static_cast<QFileDialog*>(w);
-        d->setDirectory(QFileInfo(photo_folder.path()).path());
-        d->selectFile(photo_folder.path());
-        static_cast<QDialog*>(d)->accept();
-    });
-    click_photos_button();
-    wait_for_redraw(150);
-    EXPECT_TRUE(chosen.finished());
-    EXPECT_EQ(chosen.seen.value(0), QStringLiteral("QFileDialog"));
+    {
+        td_test::dialog_script chosen;
+        chosen.then(QStringLiteral("QFileDialog"), [&](QWidget* w) {
+            // As typed into the dialog's name field.
+            auto* d = static_cast<QFileDialog*>(w);
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(photo_folder.path());
+            static_cast<QDialog*>(d)->accept();
+        });
+        click_photos_button();
+        wait_for_redraw(150);
+        EXPECT_TRUE(chosen.finished());
+        EXPECT_EQ(chosen.seen.value(0), QStringLiteral("QFileDialog"));
+    }
     EXPECT_EQ(class_config_xml(QStringLiteral("app_config.xml")).get_value(QStringLiteral("image_file_path")),
               photo_folder.path());
     EXPECT_EQ(photos_by_marker().size(), 5);
 
-    td_test::dialog_script no_question;
-    calls->clear();
-    click_photos_button();
-    wait_for_redraw(150);
-    expect_only_progress(no_question);
+    run_matching();
 }
