@@ -41,7 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (d.parse_get_postioning_scheduled_rsp(s, r) == 0) {
         check(s.name.size() <= 31);
         check(s.end_date_ful_str.size() >= 8);
-        check(!s.end_date.isValid() || s.end_date.year() < 8000);
+        // End years from 8000 read as 7999-12-31, except 9999, which says "no date
+        // range" and is kept as the device sent it: with a month and day that form
+        // a date (9999-11-01) the end date is valid, and the schedule has no range.
+        check(!s.end_date.isValid() || s.end_date.year() < 8000 ||
+              (s.end_date.year() == 9999 && !s.has_end_date));
     }
     unsigned short first, count, ids[20];
     if (d.parse_get_postioning_scheduled_num_rsp(first, count, ids, r) == 0)

@@ -128,6 +128,16 @@ location locate(const std::vector<line_span>& lines, const QByteArray& text, con
     return at;
 }
 
+// Ends a last line that has no line end. A last line ending in a lone '\r'
+// already reads without it, so only the '\n' is added: a whole "\r\n" behind
+// it would put the '\r' into that line's value.
+void end_last_line(QByteArray& out, const QByteArray& eol)
+{
+    if (out.endsWith('\n'))
+        return;
+    out.append(out.endsWith('\r') ? QByteArrayLiteral("\n") : eol);
+}
+
 } // namespace
 
 bool class_ini_text::find(const QByteArray& text, const QByteArray& section, const QByteArray& key,
@@ -170,16 +180,14 @@ QByteArray class_ini_text::update(const QByteArray& text, const QByteArray& sect
     if (at.section_line >= 0) {
         const line_span& l = lines[at.last_line];
         out.append(text.constData(), l.next);
-        // The section's last line may have had no line end at all.
-        if (!out.endsWith('\n'))
-            out.append(eol);
+        end_last_line(out, eol);
         out.append(key + '=' + value + eol);
         out.append(text.constData() + l.next, text.size() - l.next);
         return out;
     }
     out = text;
-    if (!out.isEmpty() && !out.endsWith('\n'))
-        out.append(eol);
+    if (!out.isEmpty())
+        end_last_line(out, eol);
     out.append('[' + section + ']' + eol + key + '=' + value + eol);
     return out;
 }

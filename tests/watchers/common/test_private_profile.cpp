@@ -120,6 +120,11 @@ TEST_F(profile_test, a_write_changes_its_value_and_nothing_else)
         {"a section added at the end", "[S]\nA=1", "T", "K", "v", "[S]\nA=1\n[T]\nK=v\n"},
         {"a last line ending in a lone carriage return", "[S]\nA=1\r", "S", "K", "v", "[S]\nA=1\r\nK=v\n"},
         {"CR LF kept for new lines", "[S]\r\nA=1\r\n", "S", "K", "v", "[S]\r\nA=1\r\nK=v\r\n"},
+        // The lone '\r' is completed to CR LF, never made part of A's value.
+        {"a lone carriage return last in a CR LF file", "[S]\r\nA=1\r", "S", "K", "v",
+         "[S]\r\nA=1\r\nK=v\r\n"},
+        {"a section added after a lone carriage return in a CR LF file", "[S]\r\nA=1\r", "T", "K", "v",
+         "[S]\r\nA=1\r\n[T]\r\nK=v\r\n"},
         {"the first of two sections", "[S]\nA=1\n[S]\nK=2\n", "S", "K", "v", "[S]\nA=1\nK=v\n[S]\nK=2\n"},
         {"a byte order mark kept", "\xEF\xBB\xBF[S]\nK=1\n", "S", "K", "0", "\xEF\xBB\xBF[S]\nK=0\n"},
     };
@@ -130,6 +135,9 @@ TEST_F(profile_test, a_write_changes_its_value_and_nothing_else)
         EXPECT_TRUE(profile.set_string(file, r.section, r.key, r.value)) << r.what;
         EXPECT_EQ(read_all(file), r.after) << r.what;
         EXPECT_EQ(profile.get_string(file, r.section, r.key, "-"), r.value) << r.what;
+        if (r.before.contains("A=1"))
+            EXPECT_EQ(profile.get_string(file, "S", "A", "-"), "1")
+                << r.what << ": the other key reads as before";
     }
 }
 

@@ -188,6 +188,8 @@ TEST(positioning_protocol, schedule_end_dates)
         {"end year 8000", dated(2024, 4, 1, 8000, 12, 31), QDate(7999, 12, 31), true, "80001231"},
         {"end year 7999", dated(2024, 4, 1, 7999, 12, 31), QDate(7999, 12, 31), true, "79991231"},
         {"no date range", dated(2024, 4, 1, 9999, 99, 99), QDate(), false, "99999999"},
+        {"no date range, its month and day a date", dated(2024, 4, 1, 9999, 11, 1), QDate(9999, 11, 1), false,
+         "99991101"},
         {"all date bytes zero", dated(0, 0, 0, 0, 0, 0), QDate(), false, "00000000"},
         {"no start, an end", dated(0, 0, 0, 2024, 6, 1), QDate(2024, 6, 1), true, "20240601"},
         {"no start, end month only", dated(0, 0, 0, 0, 6, 0), QDate(), true, "00000600"},
