@@ -13,14 +13,19 @@ if ((${#targets[@]} == 0)); then
 fi
 pids=()
 names=()
+# The work corpora grow during a run; they go when the script ends, however it ends.
+works=()
+trap 'rm -rf "${works[@]}"' EXIT
 for t in "${targets[@]}"; do
     [ -f "$t" ] && [ -x "$t" ] || continue
     name=$(basename "$t")
     corpus="fuzz/corpus/$name"
     work=$(mktemp -d)
+    works+=("$work")
     [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/ 2>/dev/null || true
-    ASAN_OPTIONS=detect_leaks=0 "$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-        -print_final_stats=1 "$work" >"$build/fuzz-$name.log" 2>&1 &
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        "$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+        "$work" >"$build/fuzz-$name.log" 2>&1 &
     pids+=($!)
     names+=("$name")
 done
