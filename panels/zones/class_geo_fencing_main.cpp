@@ -44,12 +44,6 @@ QWidget* make_geo_fencing_panel(class_bl_interface* sdk, QWidget* parent)
     return panel;
 }
 
-class_geo_fencing_main::class_geo_fencing_main(QWidget* parent)
-    : QWidget(parent), ui(new Ui::class_geo_fencing_main)
-{
-    ui->setupUi(this);
-}
-
 class_geo_fencing_main::class_geo_fencing_main(class_bl_interface* sdk, QWidget* parent)
     : QWidget(parent), ui(new Ui::class_geo_fencing_main)
 {

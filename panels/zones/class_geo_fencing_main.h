@@ -38,7 +38,6 @@ class class_geo_fencing_main : public QWidget
 
 public:
     class_geo_fencing_main(class_bl_interface* sdk, QWidget* parent);
-    explicit class_geo_fencing_main(QWidget* parent = nullptr);
     ~class_geo_fencing_main() override;
 
     // The page's calls that wait for the map to be ready.

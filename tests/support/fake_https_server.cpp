@@ -65,6 +65,7 @@ struct fake_https_server::impl
     handler current;
     QList<fake_request> seen;
     int failed = 0;
+    int open = 0;
     quint16 port = 0;
 
     void serve(QSslSocket* socket);
@@ -89,13 +90,17 @@ void fake_https_server::impl::serve(QSslSocket* socket)
     config.setPeerVerifyMode(QSslSocket::VerifyNone);
     socket->setSslConfiguration(config);
     auto buffer = std::make_shared<QByteArray>();
+    {
+        QMutexLocker hold(&lock);
+        ++open;
+    }
     QObject::connect(socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), socket,
                      [](const QList<QSslError>&) {});
     QObject::connect(socket, &QAbstractSocket::disconnected, socket, [this, socket] {
-        if (!socket->isEncrypted()) {
-            QMutexLocker hold(&lock);
+        QMutexLocker hold(&lock);
+        --open;
+        if (!socket->isEncrypted())
             ++failed;
-        }
         socket->deleteLater();
     });
     QObject::connect(socket, &QIODevice::readyRead, socket, [this, socket, buffer] {
@@ -223,6 +228,12 @@ int fake_https_server::failed_handshakes() const
 {
     QMutexLocker hold(&d->lock);
     return d->failed;
+}
+
+int fake_https_server::open_connections() const
+{
+    QMutexLocker hold(&d->lock);
+    return d->open;
 }
 
 } // namespace td_test

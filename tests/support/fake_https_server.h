@@ -57,6 +57,8 @@ public:
     QList<fake_request> requests_to(const QByteArray& path) const;
     // TLS handshakes that failed (the client refused the certificate).
     int failed_handshakes() const;
+    // Connections that clients hold open now.
+    int open_connections() const;
 
     struct impl;
 

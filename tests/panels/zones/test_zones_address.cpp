@@ -236,7 +236,8 @@ TEST_F(zones_address_test, the_key_goes_as_a_query_value_and_the_field_follows_t
 {
     connect_device();
     start_geocoder();
-    set_config("geocoding_key", "secret&key=2");
+    // The settings file's own text: the key's "&" written as XML writes it.
+    set_config("geocoding_key", "secret&amp;key=2");
     QList<emulator_circle> ten;
     for (int k = 0; k < 10; ++k)
         ten << emulator_circle{139.70 + 0.005 * k, 35.68, 100};
@@ -245,6 +246,9 @@ TEST_F(zones_address_test, the_key_goes_as_a_query_value_and_the_field_follows_t
     make_panel();
     show_panel(10);
     EXPECT_FALSE(field()->isEnabled()) << "ten circles: no more by address";
+    click_map(QPoint(view()->width() / 5, view()->height() / 5));
+    td_test::pump(200);
+    EXPECT_EQ(page_circles().size(), 10) << "nor by a click";
     press(1, 0);
     ASSERT_TRUE(wait_for_map(3));
     EXPECT_TRUE(field()->isEnabled());
@@ -273,7 +277,7 @@ TEST_F(zones_address_test, without_a_service_the_field_says_so_and_the_rest_work
     EXPECT_EQ(field()->placeholderText(), "No address search service is configured.");
 }
 
-TEST_F(zones_address_test, the_panel_goes_with_a_request_out)
+TEST_F(zones_address_test, a_request_out_ends_when_the_page_is_left_and_when_the_panel_goes)
 {
     open_with_service();
     geocoder->set_handler([](const td_test::fake_request&) {
@@ -282,10 +286,19 @@ TEST_F(zones_address_test, the_panel_goes_with_a_request_out)
         return r;
     });
     type("a");
-    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 1; }, 10000));
+    ASSERT_TRUE(
+        td_test::pump_until([&] { return asked().size() == 1 && geocoder->open_connections() == 1; }, 10000));
+    // Another tab: the request is dropped at once, not at its time-out, and the
+    // next edit asks again.
+    panel->hide();
+    EXPECT_TRUE(td_test::pump_until([&] { return geocoder->open_connections() == 0; }, 3000));
+    show_panel(3);
+    type("b");
+    ASSERT_TRUE(
+        td_test::pump_until([&] { return asked().size() == 2 && geocoder->open_connections() == 1; }, 5000));
     panel.reset();
-    td_test::pump(300);
-    SUCCEED() << "nothing of the request outlived the panel";
+    EXPECT_TRUE(td_test::pump_until([&] { return geocoder->open_connections() == 0; }, 3000))
+        << "the request outlived the panel";
 }
 
 TEST(line_edit_ex_test, the_field_leaves_the_pop_up_its_keys)

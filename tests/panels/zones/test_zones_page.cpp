@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -653,4 +654,34 @@ TEST_F(zones_page_test, the_input_rules_mark_and_correct_the_form)
     EXPECT_EQ(name().size(), 30);
 }
 
+// Records the links the desktop would open.
+class link_catcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(zones_page_test, only_web_links_of_the_page_leave_the_program)
+{
+    open({fence(1, "Home", three_circles())});
+    link_catcher catcher;
+    for (const char* scheme : {"http", "https", "file", "mailto", "ftp"})
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    emit view()->linkClicked(QUrl("https://www.openstreetmap.org/copyright"));
+    emit view()->linkClicked(QUrl("http://leafletjs.com/"));
+    emit view()->linkClicked(QUrl::fromLocalFile("/etc/passwd"));
+    emit view()->linkClicked(QUrl("mailto:someone@example.org"));
+    emit view()->linkClicked(QUrl("ftp://example.org/x"));
+    for (const char* scheme : {"http", "https", "file", "mailto", "ftp"})
+        QDesktopServices::unsetUrlHandler(scheme);
+    EXPECT_EQ(catcher.opened,
+              (QList<QUrl>{QUrl("https://www.openstreetmap.org/copyright"), QUrl("http://leafletjs.com/")}));
+}
+
 } // namespace
+
+#include "test_zones_page.moc"
