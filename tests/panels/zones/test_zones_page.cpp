@@ -11,9 +11,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QHideEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShowEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -489,6 +492,20 @@ TEST_F(zones_page_test, another_row_asks_before_the_edits_are_left)
     EXPECT_FALSE(flag());
     ASSERT_TRUE(wait_for_map(1));
     EXPECT_EQ(name(), "Park");
+
+    // The window minimised and restored (the window system's hide and show) keeps them.
+    type_name("Park edited");
+    for (QEvent::Type type : {QEvent::Hide, QEvent::Show}) {
+        std::unique_ptr<QEvent> event(type == QEvent::Hide ? static_cast<QEvent*>(new QHideEvent)
+                                                           : static_cast<QEvent*>(new QShowEvent));
+        QSpontaneKeyEvent::setSpontaneous(event.get());
+        // Delivered as the window system delivers it (sendEvent makes it the program's own).
+        qApp->notify(panel.get(), event.get());
+    }
+    td_test::pump(200);
+    EXPECT_EQ(name(), "Park edited");
+    EXPECT_TRUE(flag());
+    EXPECT_TRUE(w<QPushButton>("btn_save")->isEnabled());
 }
 
 TEST_F(zones_page_test, logout_and_a_lost_device_empty_the_page_and_the_next_show_reads_again)

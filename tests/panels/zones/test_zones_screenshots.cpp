@@ -1,12 +1,15 @@
-// Run under Xvfb: the geo-fencing page as the X server draws it, a fence of
-// three circles on the offline map with their centre and edge handles and its
-// details open. The picture is kept in the artefact folder.
+// Run under Xvfb: the geo-fencing page as the X server draws it, in English as
+// the program shows it, a fence of three circles on the offline map with their
+// centre and edge handles and its details open. The picture is kept in the
+// artefact folder.
+#include "class_language_map.h"
 #include "zones_fixture.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QScreen>
+#include <QTranslator>
 #include <QWindow>
 
 namespace {
@@ -33,6 +36,10 @@ protected:
 TEST_F(zones_screenshots, a_fence_of_three_circles_on_the_map)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    // The program's English texts (the form's own are the developers' keys).
+    QTranslator english;
+    ASSERT_TRUE(english.load(class_language_map().get_qm_path(0)));
+    ASSERT_TRUE(QApplication::installTranslator(&english));
     connect_device();
     emulator_fence home = fence(1, "Home", three_circles());
     home.week_days = 31;
@@ -73,6 +80,9 @@ TEST_F(zones_screenshots, a_fence_of_three_circles_on_the_map)
     w<QCheckBox>("btn_detail")->click();
     const QImage details = grab("geo_fencing_details");
     EXPECT_NE(details, shot);
+    EXPECT_EQ(w<QPushButton>("btn_beep_pattern")->text(), "Preview");
+    panel.reset();
+    QApplication::removeTranslator(&english);
 }
 
 } // namespace
