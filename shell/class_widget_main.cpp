@@ -7,6 +7,7 @@
 #include "class_style_sheet.h"
 #include "class_widget_about.h"
 #include "class_widget_close_switch.h"
+#include "class_window_fit.h"
 #include "language_font.h"
 #include "main_window_panels.h"
 #include "td_log.h"
@@ -67,6 +68,8 @@ class_widget_main::class_widget_main(QApplication* application, QWidget* parent)
     create_plugin_libraries();
     connect_title_bar();
     create_tray_icon();
+    // The window grows where a language or a larger font needs more room.
+    class_window_fit::keep_fitting(this, false);
     show_start_page();
     init_language();
     connect_row(3);

@@ -7,14 +7,17 @@
 #include "class_program_dir.h"
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
+#include "class_window_fit.h"
 #include "main_window_panels.h"
 #include "td_log.h"
 #include "ui_class_widget_plugin.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 
 class_widget_plugin::class_widget_plugin(QWidget* parent) : QWidget(parent), ui(new Ui::class_widget_plugin)
 {
@@ -36,6 +39,9 @@ class_widget_plugin::class_widget_plugin(QWidget* parent) : QWidget(parent), ui(
     language_chinese_traditional = tr("Traditional Chinese");
     is_max = false;
     usim_status = USIM_STATUS(0);
+    // The form's widths stay the tabs' smallest.
+    for (QPushButton* b : ui->widget_bottom->findChildren<QPushButton*>())
+        b->setProperty("td_design_min_width", b->minimumWidth());
 }
 
 class_widget_plugin::~class_widget_plugin()
@@ -128,8 +134,9 @@ void class_widget_plugin::change_language_sub_memu()
     if (languages.language_map.isEmpty())
         qCDebug(TD_LOG) << "class_widget_plugin::change_language_sub_memu::language_map<=0.";
     if (languages.language_map.size() != actions.size())
-        qCDebug(TD_LOG) << "class_widget_plugin::change_language_sub_memu::language_map.size()!=list_language_"
-                    "action.size().";
+        qCDebug(TD_LOG)
+            << "class_widget_plugin::change_language_sub_memu::language_map.size()!=list_language_"
+               "action.size().";
     int i = 0;
     for (auto it = languages.language_map.cbegin(); it != languages.language_map.cend() && i < actions.size();
          ++it, ++i)
@@ -156,6 +163,52 @@ void class_widget_plugin::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslate_texts();
+    }
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::StyleChange)
+        refit_later();
+}
+
+bool class_widget_plugin::event(QEvent* event)
+{
+    // A new status text or button text asks the layout for room.
+    if (event->type() == QEvent::LayoutRequest)
+        refit_later();
+    return QWidget::event(event);
+}
+
+void class_widget_plugin::refit_later()
+{
+    // New texts, fonts or a new style sheet: the bar is measured again once
+    // all of it is in force.
+    if (tabs_refit_pending)
+        return;
+    tabs_refit_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        tabs_refit_pending = false;
+        keep_room_for_checked_tabs();
+        // The form's sizes are the smallest; a longer text gets its room.
+        class_window_fit::honour_needs(this);
+    });
+}
+
+void class_widget_plugin::keep_room_for_checked_tabs()
+{
+    // The skin draws the checked tab in bold, which a button's size hint,
+    // made with its unchecked font, does not count: each tab keeps room for
+    // its text in bold too.
+    for (QPushButton* b : ui->widget_bottom->findChildren<QPushButton*>()) {
+        b->ensurePolished();
+        const int design = b->property("td_design_min_width").toInt();
+        b->setMinimumWidth(design);
+        QFont bold = b->font();
+        bold.setBold(true);
+        const int extra = QFontMetrics(bold).size(Qt::TextShowMnemonic, b->text()).width() -
+                          b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width();
+        const int width = qMax(design, b->sizeHint().width() + qMax(0, extra));
+        b->setMinimumWidth(width);
+        // What the window's fitting keeps as the design's smallest (class_window_fit).
+        b->setProperty("td_design_minimum_size", QSize(width, b->minimumHeight()));
     }
 }
 
@@ -405,4 +458,5 @@ void class_widget_plugin::toggle_max_restore()
 void class_widget_plugin::slot_change_skin(int skin_id)
 {
     class_style_sheet::apply(this, class_style_sheet::skin_path(this, skin_id, QStringLiteral("main")));
+    keep_room_for_checked_tabs();
 }

@@ -60,6 +60,7 @@ public slots:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private slots:
     void on_button_connect_clicked();
@@ -92,8 +93,11 @@ private:
     QPushButton* panel_button(UI_PLUGIN_ID page) const;
     UI_PLUGIN_ID panel_page(const QPushButton* button) const;
     void toggle_max_restore();
+    void keep_room_for_checked_tabs();
+    void refit_later();
 
     Ui::class_widget_plugin* ui;
+    bool tabs_refit_pending = false;
     class_bl_interface* bl_interface = nullptr;
     QMenu* menu_more = nullptr;
     QAction* action_language = nullptr;

@@ -218,7 +218,8 @@ bool class_user_login_main::isMemberListEmpty()
 {
     bool empty = false;
     const int result = bl_interface->device_connection_is_member_list_empty(empty);
-    qCDebug(TD_LOG) << "User manager#member empty return:" << result << ". Empty:" << (empty ? "true" : "false");
+    qCDebug(TD_LOG) << "User manager#member empty return:" << result
+                    << ". Empty:" << (empty ? "true" : "false");
     return result == NORVIK_OK ? empty : true;
 }
 
@@ -342,7 +343,7 @@ void class_user_login_main::slot_initiative_logout_ui(quint8 code)
 void class_user_login_main::slot_simulate_crash()
 {
     qCDebug(TD_LOG) << "class_user_login_main::slot_simulate_crash"
-             << bl_interface->device_connection_simulate_crash();
+                    << bl_interface->device_connection_simulate_crash();
 }
 
 void class_user_login_main::slot_change_skin(int skin_id)
@@ -392,8 +393,12 @@ bool class_user_login_main::initLoginPassword(const QString& password)
 
 void class_user_login_main::on_btnOK_clicked()
 {
-    if (!check_password_length())
+    if (!check_password_length()) {
+        // The red hint says what is wrong; a mismatch shown before no longer holds.
+        ui->lbPromot->setText(tr("Please set the password"));
+        ui->lbPromot->setStyleSheet(QStringLiteral("#lbPromot{color:black;}"));
         return;
+    }
     const QString first = ui->lePassword->text();
     const QString second = ui->lePassword2->text();
     static const QRegularExpression pattern{QString::fromLatin1(password_pattern)};

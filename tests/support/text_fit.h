@@ -21,6 +21,10 @@ QStringList text_fit_problems(QWidget* root);
 // under root, each shown in turn and the stacks set back afterwards.
 QStringList text_fit_problems_on_all_pages(QWidget* root);
 
+// How many texts the calls above have measured in this process (a walk that
+// met nothing tells nothing).
+int texts_measured();
+
 // The object names from the window down to w, joined with "/" (the class
 // name where a widget has no object name).
 QString widget_path(const QWidget* w);

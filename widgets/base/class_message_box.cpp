@@ -2,6 +2,7 @@
 
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
+#include "class_window_fit.h"
 #include "class_window_icon.h"
 #include "ui_class_message_box.h"
 
@@ -49,6 +50,7 @@ void class_message_box::init(const QString& title, const QString& text)
 {
     ui->setupUi(this);
     class_window_icon::apply(this);
+    class_window_fit::keep_fitting(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->label_title->setText(title);

@@ -1,11 +1,13 @@
 #include "class_widget_frameless_no_move.h"
 
+#include "class_window_fit.h"
 #include "class_window_icon.h"
 
 class_widget_frameless_no_move::class_widget_frameless_no_move(QWidget* parent) : QDialog(parent)
 {
     init_window();
     set_window_icon();
+    class_window_fit::keep_fitting(this);
 }
 
 class_widget_frameless_no_move::~class_widget_frameless_no_move() = default;

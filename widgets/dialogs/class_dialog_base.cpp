@@ -1,5 +1,6 @@
 #include "class_dialog_base.h"
 
+#include "class_window_fit.h"
 #include "class_window_icon.h"
 
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 class_dialog_base::class_dialog_base(QWidget* parent) : QDialog(parent)
 {
     class_window_icon::apply(this);
+    class_window_fit::keep_fitting(this);
 }
 
 void class_dialog_base::keyPressEvent(QKeyEvent* event)

@@ -76,6 +76,14 @@ TEST_F(login_dialogs, the_password_form_takes_six_to_ten_letters_or_digits_twice
     EXPECT_TRUE(field(form, "lePassword").isEmpty());
     EXPECT_TRUE(field(form, "lePassword2").isEmpty());
     EXPECT_EQ(sheet(form, "lbPasswordPromopt"), "color:red;");
+    // Two equal entries, too short: the red hint says why; the mismatch is gone.
+    type(form, "lePassword", "abc");
+    type(form, "lePassword2", "abc");
+    click(form, "btnOK");
+    EXPECT_EQ(text(form, "lbPromot"), "Please set the password");
+    EXPECT_EQ(sheet(form, "lbPromot"), "#lbPromot{color:black;}");
+    EXPECT_EQ(sheet(form, "lbPasswordPromopt"), "color:red;");
+    EXPECT_EQ(field(form, "lePassword2"), "abc") << "nothing is emptied";
 
     // Showing the password shows both fields; hiding masks both.
     child<QCheckBox>(form, "cbdisplay")->setChecked(true);

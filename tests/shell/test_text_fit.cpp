@@ -1,0 +1,204 @@
+// Every text of trail_desk fits its room, in every language: the main window
+// with every panel the build made (ui_plugins/ of the program folder, as the
+// program loads them), each page and each page of every tab and stack on it,
+// the title bar in each of its states with each tab checked, every dialog the
+// window and its panels hold, and the shell's own dialogs. Run at the font DPI
+// ctest gives (QT_FONT_DPI), with the program's own high-DPI settings.
+#include "class_language_map.h"
+#include "class_message_box.h"
+#include "class_widget_about.h"
+#include "class_widget_close_switch.h"
+#include "class_widget_main.h"
+#include "class_widget_plugin.h"
+#include "program_fixture.h"
+#include "startup.h"
+#include "test_paths.h"
+#include "test_process.h"
+#include "text_fit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+class text_fit : public td_test::program_fixture
+{
+protected:
+    void SetUp() override
+    {
+        td_test::program_fixture::SetUp();
+        // Every panel of the program folder, the hubs' tabs among them.
+        const QDir plugins(td_test::dist_dir() + "/ui_plugins");
+        for (const QString& file : plugins.entryList({"lib*.so"}, QDir::Files)) {
+            const QString name = file.mid(3, file.size() - 6);
+            install_panel(name, plugins.path());
+        }
+    }
+
+    // Texts, fonts and layouts change over several turns of the event loop
+    // (each layout asks the one above it again).
+    static void settle()
+    {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+        }
+    }
+
+    static void add(QStringList& all, const QString& where, const QStringList& found)
+    {
+        for (const QString& f : found)
+            all << where + ": " + f;
+    }
+};
+
+// The title bar's status line in each of its texts, with each tab checked.
+QStringList title_bar_problems(class_widget_main& w)
+{
+    auto* bar = w.findChild<class_widget_plugin*>("widget_plugin");
+    QStringList out;
+    class_device_property device;
+    device.device_state = 0;
+    bar->slot_device_status_changed(true, device, false, QStringLiteral("09012345678"));
+    for (int sim : {0, 1, 2, 3, 6}) {
+        bar->slot_usim_status(USIM_STATUS(sim));
+        QApplication::processEvents();
+        out << td_test::text_fit_problems(bar);
+    }
+    bar->slot_login_state_changed(true);
+    for (int page = 0; page <= 5; ++page) {
+        bar->slot_plugin_changed(UI_PLUGIN_ID(page));
+        QApplication::processEvents();
+        out << td_test::text_fit_problems(bar);
+    }
+    bar->slot_device_status_changed(false, class_device_property(), false, QString());
+    bar->slot_plugin_changed(UI_PLUGIN_LOGBOOK);
+    out.removeDuplicates();
+    return out;
+}
+
+// The known texts that do not fit yet (text_fit_known.txt): a panel's widget
+// class and the widget's object name.
+QList<QPair<QString, QString>> known_problems()
+{
+    QList<QPair<QString, QString>> known;
+    QFile f(QStringLiteral(TD_TEXT_FIT_KNOWN));
+    if (!f.open(QIODevice::ReadOnly))
+        return known;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.size() == 2)
+            known << qMakePair(parts[0], parts[1]);
+    }
+    return known;
+}
+
+bool is_known(const QString& problem, const QList<QPair<QString, QString>>& known)
+{
+    // "<where>: <path of object names> \"<text>\": ..."
+    const int quote = problem.indexOf(QStringLiteral(" \""));
+    const QString path = problem.left(quote).section(QStringLiteral(": "), 1);
+    const QStringList names = path.split(QLatin1Char('/'));
+    for (const auto& k : known)
+        if (names.last() == k.second && names.contains(k.first))
+            return true;
+    return false;
+}
+
+QStringList dialog_problems(QDialog* dialog)
+{
+    const bool was_visible = dialog->isVisible();
+    if (!was_visible)
+        dialog->show();
+    QApplication::processEvents();
+    QStringList out = td_test::text_fit_problems_on_all_pages(dialog);
+    if (!was_visible)
+        dialog->hide();
+    return out;
+}
+
+TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
+{
+    class_widget_main w(static_cast<QApplication*>(qApp));
+    w.show();
+    settle();
+    auto* pages = w.findChild<QStackedWidget*>("stacket_widget_plugin");
+    ASSERT_NE(pages, nullptr);
+
+    // Every first-use dialog is there to be measured.
+    QStringList dialogs;
+    for (QDialog* d : w.findChildren<QDialog*>())
+        dialogs << QString::fromLatin1(d->metaObject()->className());
+    for (const char* d : {"class_user_login_main", "class_license_agreement", "class_init_device_name",
+                          "class_init_time", "class_login_entry", "class_logout"})
+        EXPECT_TRUE(dialogs.contains(d)) << d;
+    const QList<QPair<QString, QString>> known_list = known_problems();
+    const QMap<int, skin_entry> languages = class_language_map().language_map;
+    ASSERT_EQ(languages.size(), 4);
+    for (auto it = languages.begin(); it != languages.end(); ++it) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&w, "slot_change_language", Q_ARG(int, it.key())));
+        settle();
+        QStringList all;
+        add(all, "title bar", title_bar_problems(w));
+        for (int page = 0; page <= 5; ++page) {
+            QMetaObject::invokeMethod(&w, "slot_select_panel", Q_ARG(int, page));
+            w.findChild<class_widget_plugin*>("widget_plugin")->slot_plugin_changed(UI_PLUGIN_ID(page));
+            settle();
+            add(all, QStringLiteral("page %1").arg(page),
+                td_test::text_fit_problems_on_all_pages(pages->widget(page)));
+        }
+        for (QDialog* dialog : w.findChildren<QDialog*>())
+            add(all, "dialog", dialog_problems(dialog));
+        {
+            class_widget_close_switch close_choice(&w);
+            add(all, "dialog", dialog_problems(&close_choice));
+            class_widget_about about(&w);
+            add(all, "dialog", dialog_problems(&about));
+            class_message_box question(
+                QCoreApplication::translate("class_widget_plugin", "Confirmation"),
+                QCoreApplication::translate("class_widget_plugin", "Do you want to quit without saving?"),
+                QMessageBox::Ok | QMessageBox::Cancel);
+            add(all, "dialog", dialog_problems(&question));
+        }
+        all.removeDuplicates();
+        QStringList known;
+        for (const QString& p : all)
+            if (is_known(p, known_list))
+                known << p;
+        for (const QString& p : known)
+            all.removeAll(p);
+        if (!known.isEmpty())
+            std::cout << it->name.toStdString() << ": " << known.size()
+                      << " texts of panels still to be fitted (text_fit_known.txt):\n  "
+                      << known.join("\n  ").toStdString() << "\n";
+        EXPECT_GT(td_test::texts_measured(), 100);
+        EXPECT_TRUE(all.isEmpty()) << it->name.toStdString() << " at "
+                                   << qEnvironmentVariable("QT_FONT_DPI").toStdString() << " dpi, "
+                                   << all.size() << " texts cut:\n  " << all.join("\n  ").toStdString();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto user_folders = td_test::private_user_folders();
+    if (!td_test::is_test_process())
+        return td_test::run_each_test_in_own_process(argc, argv);
+    startup::set_application_attributes();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

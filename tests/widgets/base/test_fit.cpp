@@ -1,0 +1,188 @@
+// Windows that grow for their texts (class_window_fit), and the measure the
+// shared text-fit test takes of them (tests/support/text_fit.h).
+#include "class_message_box.h"
+#include "class_window_fit.h"
+#include "program_fixture.h"
+#include "td_modal.h"
+#include "text_fit.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString long_text = QStringLiteral("A text much longer than the room its widget was given");
+
+TEST(text_fit_measure, finds_cut_texts_and_only_those)
+{
+    QWidget window;
+    window.setObjectName("window");
+    window.resize(600, 400);
+    auto* narrow = new QLabel(long_text, &window);
+    narrow->setObjectName("narrow");
+    narrow->setGeometry(10, 10, 60, 30);
+    auto* roomy = new QLabel("Fits", &window);
+    roomy->setObjectName("roomy");
+    roomy->setGeometry(10, 50, 200, 30);
+    // A line box taller than the label, letters inside it: not cut.
+    auto* flat = new QLabel("Fits", &window);
+    flat->setObjectName("flat");
+    flat->setGeometry(10, 90, 200, flat->sizeHint().height() - 2);
+    auto* low = new QLabel("Low", &window);
+    low->setObjectName("low");
+    low->setGeometry(10, 130, 200, 5);
+    auto* button = new QPushButton("A button with a long text", &window);
+    button->setObjectName("button");
+    button->setGeometry(10, 170, 60, 30);
+    // Checked, a tab is drawn in bold: it must fit in bold too.
+    auto* tab = new QPushButton("Connect", &window);
+    tab->setObjectName("tab");
+    tab->setCheckable(true);
+    tab->setStyleSheet("padding: 0px; border: none;");
+    tab->ensurePolished();
+    tab->setGeometry(10, 210, QFontMetrics(tab->font()).size(Qt::TextShowMnemonic, "Connect").width(), 30);
+    auto* check = new QCheckBox("Skipping password entry", &window);
+    check->setObjectName("check");
+    check->setGeometry(10, 250, check->sizeHint().width(), 25);
+    // Past its parent's edge.
+    auto* box = new QWidget(&window);
+    box->setGeometry(300, 10, 100, 40);
+    auto* outside = new QLabel("Beyond", box);
+    outside->setObjectName("outside");
+    outside->setGeometry(70, 5, 80, 30);
+    // Inside a scroll area there is room to scroll.
+    auto* area = new QScrollArea(&window);
+    area->setGeometry(300, 100, 100, 60);
+    auto* contents = new QWidget;
+    contents->resize(400, 60);
+    auto* scrolled = new QLabel("Scrolled into view", contents);
+    scrolled->setObjectName("scrolled");
+    scrolled->setGeometry(0, 0, 300, 30);
+    area->setWidget(contents);
+    // Wrapped, too low for its lines.
+    auto* wrapped = new QLabel(long_text, &window);
+    wrapped->setObjectName("wrapped");
+    wrapped->setWordWrap(true);
+    wrapped->setGeometry(300, 200, 100, 20);
+    window.show();
+
+    const QStringList found = td_test::text_fit_problems(&window);
+    QStringList cut;
+    for (const QString& f : found)
+        cut << f.section('"', 0, 0).trimmed().section('/', -1);
+    cut.removeDuplicates();
+    cut.sort();
+    EXPECT_EQ(cut, (QStringList{"button", "low", "narrow", "outside", "tab", "wrapped"}))
+        << found.join("\n").toStdString();
+    EXPECT_TRUE(found.join("\n").contains("window/narrow \"" + long_text + "\": needs"))
+        << found.join("\n").toStdString();
+}
+
+TEST(text_fit_measure, every_page_of_a_stack_is_measured)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* tabs = new QTabWidget;
+    layout->addWidget(tabs);
+    auto* first = new QLabel("Fits");
+    tabs->addTab(first, "One");
+    auto* page = new QWidget;
+    auto* hidden = new QLabel(long_text, page);
+    hidden->setObjectName("on_the_second_page");
+    hidden->setGeometry(0, 0, 30, 20);
+    tabs->addTab(page, "Two");
+    window.show();
+    EXPECT_TRUE(td_test::text_fit_problems(&window).isEmpty());
+    const QStringList all = td_test::text_fit_problems_on_all_pages(&window);
+    ASSERT_FALSE(all.isEmpty());
+    for (const QString& p : all)
+        EXPECT_TRUE(p.contains("on_the_second_page")) << p.toStdString();
+    EXPECT_EQ(tabs->currentIndex(), 0) << "the stack is set back";
+}
+
+// A dialog laid out for its design's sizes: a button of at least 104 x 40,
+// a wrapped text.
+struct designed_dialog : QDialog
+{
+    designed_dialog()
+    {
+        setMinimumSize(300, 150);
+        resize(300, 150);
+        auto* layout = new QVBoxLayout(this);
+        note = new QLabel("Short");
+        note->setWordWrap(true);
+        layout->addWidget(note);
+        auto* row = new QHBoxLayout;
+        ok = new QPushButton("OK");
+        ok->setMinimumSize(104, 40);
+        row->addStretch();
+        row->addWidget(ok);
+        layout->addLayout(row);
+        class_window_fit::keep_fitting(this);
+    }
+    QLabel* note;
+    QPushButton* ok;
+};
+
+TEST(window_fit, a_dialog_keeps_its_design_sizes_and_grows_for_longer_texts)
+{
+    {
+        designed_dialog d;
+        d.show();
+        EXPECT_EQ(d.size(), QSize(300, 150)) << "what fits keeps the design's size";
+        EXPECT_EQ(d.ok->size(), QSize(104, 40));
+    }
+    designed_dialog d;
+    d.ok->setText("A much longer text than the button was drawn for");
+    QString text;
+    for (int i = 0; i < 12; ++i)
+        text += long_text + " ";
+    d.note->setText(text);
+    d.show();
+    EXPECT_GE(d.ok->width(), d.ok->sizeHint().width()) << "the design's 104 is the smallest, not a limit";
+    EXPECT_GE(d.ok->height(), 40);
+    EXPECT_GE(d.note->height(), d.note->heightForWidth(d.note->width()));
+    EXPECT_GE(d.width(), 300);
+    EXPECT_TRUE(td_test::text_fit_problems(&d).isEmpty())
+        << td_test::text_fit_problems(&d).join("\n").toStdString();
+
+    // A text changed while shown: the dialog grows again, its middle stays.
+    const QPoint middle = d.geometry().center();
+    const QSize size_before = d.size();
+    d.note->setText(text + text + text);
+    td_test::pump(50);
+    ASSERT_GT(d.height(), size_before.height() + 100);
+    EXPECT_TRUE(td_test::text_fit_problems(&d).isEmpty())
+        << td_test::text_fit_problems(&d).join("\n").toStdString();
+    // (Within the few pixels a platform may place a window otherwise; its
+    // corner staying put would move the middle by half the growth.)
+    EXPECT_LE((d.geometry().center() - middle).manhattanLength(), 10);
+    // Shorter texts later: the dialog never shrinks below what it was.
+    const QSize grown = d.size();
+    d.note->setText("Short");
+    td_test::pump(50);
+    EXPECT_EQ(d.size(), grown);
+}
+
+using message_box_fit = td_test::program_fixture;
+
+TEST_F(message_box_fit, a_long_message_gets_the_lines_it_needs)
+{
+    QString text;
+    for (int i = 0; i < 10; ++i)
+        text += long_text + " ";
+    class_message_box box("Attention", text, QMessageBox::Ok | QMessageBox::Cancel);
+    box.show();
+    EXPECT_TRUE(td_test::text_fit_problems(&box).isEmpty())
+        << td_test::text_fit_problems(&box).join("\n").toStdString();
+    EXPECT_GE(box.width(), 490);
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QSize>
+
+class QWidget;
+
+// A window laid out for the design's texts may need more room for another
+// language's or for a larger font's. Such a window grows, and never shrinks,
+// until the widgets of its layout have the room they ask for: a size the
+// design gives a widget is its smallest, not a limit that cuts its text (a
+// layout otherwise takes an explicit minimum size as the whole minimum), and
+// wrapped texts get the height their width needs.
+class class_window_fit : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Grows window now; a window already shown keeps its middle where it was.
+    static void grow(QWidget* window);
+    // Only the first part of it, for a part of a window whose texts change
+    // while it is shown: the minimum sizes the design gives the widgets under
+    // root grow to what the widgets ask for (the window's layout does the rest).
+    static void honour_needs(QWidget* root);
+    // Grows window as it is shown (before it appears) and again whenever its
+    // texts or fonts change while it is shown: after a language change, a new
+    // style sheet and, when each_layout_change is set, whenever its layout
+    // asks for room (a new text in a dialog).
+    static void keep_fitting(QWidget* window, bool each_layout_change = true);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class_window_fit(QWidget* window, bool each_layout_change);
+    void grow_later(QWidget* window);
+    static void grow_from(QWidget* window, const QSize& before);
+
+    bool each_layout_change;
+    bool pending = false;
+    QSize fitted_size;
+};
