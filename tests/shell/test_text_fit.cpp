@@ -20,7 +20,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
@@ -115,13 +117,46 @@ bool is_known(const QString& problem, const QList<QPair<QString, QString>>& know
     return false;
 }
 
-QStringList dialog_problems(QDialog* dialog)
+// The dialogs of a device's first use, pictured in the languages named.
+const char* const first_use_dialogs[] = {"class_license_agreement", "class_init_device_name",
+                                         "class_user_login_main", "class_init_time"};
+
+bool is_first_use_dialog(const QDialog* dialog)
+{
+    for (const char* d : first_use_dialogs)
+        if (qstrcmp(dialog->metaObject()->className(), d) == 0)
+            return true;
+    return false;
+}
+
+// A picture of the dialog as it is laid out now, kept as a test artefact.
+void keep_picture(QDialog* dialog, const QString& language)
+{
+    const QString dpi = qEnvironmentVariable("QT_FONT_DPI", QStringLiteral("96"));
+    const QString file = QStringLiteral("%1/first_use_%2_%3_%4dpi.png")
+                             .arg(QStringLiteral(TD_ARTIFACT_DIR),
+                                  QString::fromLatin1(dialog->metaObject()->className()), language, dpi);
+    QDir().mkpath(QStringLiteral(TD_ARTIFACT_DIR));
+    const QImage picture = dialog->grab().toImage();
+    EXPECT_EQ(picture.size(), dialog->size() * dialog->devicePixelRatioF()) << file.toStdString();
+    // A drawn dialog has its title bar, its texts and its buttons: many colours.
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_GT(colours.size(), 20) << file.toStdString() << " looks empty";
+    EXPECT_TRUE(picture.save(file)) << file.toStdString();
+}
+
+QStringList dialog_problems(QDialog* dialog, const QString& picture_language = QString())
 {
     const bool was_visible = dialog->isVisible();
     if (!was_visible)
         dialog->show();
     QApplication::processEvents();
     QStringList out = td_test::text_fit_problems_on_all_pages(dialog);
+    if (!picture_language.isEmpty() && is_first_use_dialog(dialog))
+        keep_picture(dialog, picture_language);
     if (!was_visible)
         dialog->hide();
     return out;
@@ -139,8 +174,9 @@ TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
     QStringList dialogs;
     for (QDialog* d : w.findChildren<QDialog*>())
         dialogs << QString::fromLatin1(d->metaObject()->className());
-    for (const char* d : {"class_user_login_main", "class_license_agreement", "class_init_device_name",
-                          "class_init_time", "class_login_entry", "class_logout"})
+    for (const char* d : first_use_dialogs)
+        EXPECT_TRUE(dialogs.contains(d)) << d;
+    for (const char* d : {"class_login_entry", "class_logout"})
         EXPECT_TRUE(dialogs.contains(d)) << d;
     const QList<QPair<QString, QString>> known_list = known_problems();
     const QMap<int, skin_entry> languages = class_language_map().language_map;
@@ -157,8 +193,13 @@ TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
             add(all, QStringLiteral("page %1").arg(page),
                 td_test::text_fit_problems_on_all_pages(pages->widget(page)));
         }
-        for (QDialog* dialog : w.findChildren<QDialog*>())
-            add(all, "dialog", dialog_problems(dialog));
+        const bool pictured = it->name == "english" || it->name == "japanese";
+        int first_use_pictured = 0;
+        for (QDialog* dialog : w.findChildren<QDialog*>()) {
+            add(all, "dialog", dialog_problems(dialog, pictured ? it->name : QString()));
+            first_use_pictured += is_first_use_dialog(dialog) ? 1 : 0;
+        }
+        EXPECT_EQ(first_use_pictured, 4) << "each first-use dialog is measured (and pictured)";
         {
             class_widget_close_switch close_choice(&w);
             add(all, "dialog", dialog_problems(&close_choice));
