@@ -10,6 +10,7 @@
 #include "class_logout.h"
 
 #include <QDateTimeEdit>
+#include <QImage>
 #include <QTextBrowser>
 #include <QTimeEdit>
 #include <QTranslator>
@@ -374,6 +375,53 @@ TEST_F(login_dialogs, the_time_dialog_proposes_the_devices_clock_and_sets_it)
     click(&dialog, "btnOK");
     EXPECT_TRUE(notice.contains("The device time could not be set.")) << notice.toStdString();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// Pixels near colour in the part of picture that rect covers.
+int pixels_like(const QImage& picture, const QRect& rect, const QColor& colour)
+{
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                    qAbs(c.blue() - colour.blue()) <
+                24)
+                ++n;
+        }
+    return n;
+}
+
+TEST_F(login_dialogs, the_clock_dialogs_arrows_are_drawn_and_grey_where_the_value_ends)
+{
+    class_init_time dialog(nullptr, nullptr);
+    dialog.slot_change_skin(0);
+    dialog.show();
+    auto* hour = child<QTimeEdit>(&dialog, "teHour");
+    const QColor on(0x1b, 0x6a, 0xa5), off(0xb4, 0xc3, 0xd0);
+    struct
+    {
+        QTime time;
+        bool up_on, down_on;
+    } cases[] = {{QTime(23, 0), false, true}, {QTime(0, 0), true, false}, {QTime(12, 0), true, true}};
+    for (const auto& c : cases) {
+        hour->setTime(c.time);
+        QApplication::processEvents();
+        const QImage picture = hour->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        // The arrows' column at the editor's right; the up arrow above the middle.
+        const int column = qRound(14 * ratio), middle = picture.height() / 2;
+        const QRect up(picture.width() - column, 0, column - 1, middle - 1);
+        const QRect down(picture.width() - column, middle + 1, column - 1, picture.height() - middle - 2);
+        const std::string at = c.time.toString("HH").toStdString();
+        // (An arrow's antialiased edge may blend into the other colour here and there.)
+        const int up_as_said = pixels_like(picture, up, c.up_on ? on : off);
+        const int down_as_said = pixels_like(picture, down, c.down_on ? on : off);
+        EXPECT_GT(up_as_said, 4) << at;
+        EXPECT_GT(up_as_said, 4 * pixels_like(picture, up, c.up_on ? off : on)) << at;
+        EXPECT_GT(down_as_said, 4) << at;
+        EXPECT_GT(down_as_said, 4 * pixels_like(picture, down, c.down_on ? off : on)) << at;
+    }
 }
 
 TEST_F(login_dialogs, the_agreement_and_the_logout_question_answer_only_by_their_buttons)
