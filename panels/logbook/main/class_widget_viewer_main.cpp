@@ -152,10 +152,19 @@ void class_widget_viewer_main::jump_to_today()
     slot_filter_date(ui->widget_calendar->get_start_date(), ui->widget_calendar->get_end_date());
 }
 
-void class_widget_viewer_main::slot_load_done()
+void class_widget_viewer_main::filter_by_location()
 {
     viewer_model* model = viewer_model::get_instance();
     const int mode = log_location_mode();
+    if (model->has_device_item() && mode == 2)
+        model->remove_device_items();
+    else if (mode == 1)
+        model->remove_pc_items();
+}
+
+void class_widget_viewer_main::slot_load_done()
+{
+    viewer_model* model = viewer_model::get_instance();
     if (logged_in && !location_changed) {
         ui->scrollArea->set_model(model);
         update_calendar_dates();
@@ -174,10 +183,7 @@ void class_widget_viewer_main::slot_load_done()
             return;
         }
     }
-    if (model->has_device_item() && mode == 2)
-        model->remove_device_items();
-    else if (mode == 1)
-        model->remove_pc_items();
+    filter_by_location();
     ui->scrollArea->set_model(model);
     update_calendar_dates();
     slot_filter_date(ui->widget_calendar->get_start_date(), ui->widget_calendar->get_end_date());

@@ -157,6 +157,8 @@ private:
     QString device_name_of(const QString& device_id);
     void redraw_as(const position_item& item, int icon_state, bool pan);
     void jump_to_today();
+    // Drops the rows that log_location does not show (the end of a load).
+    void filter_by_location();
     // The location filter after a login's load, the lists rebuilt, the calendar marked,
     // and today shown.
     void settle_login_load();

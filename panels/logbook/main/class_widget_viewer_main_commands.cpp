@@ -92,14 +92,9 @@ void class_widget_viewer_main::slot_show_search_dlg()
 
 void class_widget_viewer_main::settle_login_load()
 {
-    viewer_model* model = viewer_model::get_instance();
-    const int mode = log_location_mode();
-    if (model->has_device_item() && mode == 2)
-        model->remove_device_items();
-    else if (mode == 1)
-        model->remove_pc_items();
+    filter_by_location();
     // Both removals reset the model: the lists are made again.
-    ui->scrollArea->set_model(model);
+    ui->scrollArea->set_model(viewer_model::get_instance());
     update_calendar_dates();
     jump_to_today();
 }

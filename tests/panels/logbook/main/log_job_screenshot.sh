@@ -11,39 +11,14 @@ set -euo pipefail
 src=$1
 build=$2
 art=$3
-mkdir -p "$art"
-work=$(mktemp -d)
-run=
-cleanup() {
-    [ -n "$run" ] && kill "$run" 2>/dev/null && wait "$run" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/log" ] && grep -v '^PHONON' "$work/log" | sed 's/^/  run: /' >&2
-    import -window root "$art/log_job_failure.png" 2>/dev/null || true
-    exit 1
-}
-
-# A program folder with the shipped settings (the question after a login is asked, the
-# PC's logs are listed) but no tile server, so nothing reaches the network; a data
-# folder and a port registry of the test's own.
-dist=$build/dist
-cp -r "$dist/config" "$work/"
-sed -i 's|<tile_url>[^<]*</tile_url>|<tile_url></tile_url>|' "$work/config/app_config.xml"
-ln -s "$dist/resource" "$work/resource"
-ln -s "$dist/js_gps" "$work/js_gps"
-export TD_PROGRAM_DIR=$work
-export XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
-mkdir -m 700 "$work/ports"
-export TRAIL_DESK_PORT_REGISTRY=$work/ports
+failure_shot=log_job_failure
+# shellcheck source=viewer_run_steps.sh
+. "$(dirname "$0")/viewer_run_steps.sh"
+# The shipped settings: the question after a login is asked, the PC's logs are listed.
 imei=356938035643809
 device_logs=$build/fixtures/used/files/fm/$imei
 pc_logs=$XDG_DATA_HOME/trail_desk/position_logs/$imei
 
-# shellcheck source=../../../support/screen_steps.sh
-. "$src/tests/support/screen_steps.sh"
 # dialog <width>: sets dx dy of the shown dialog of trail_desk of that width (a dialog's
 # height follows its texts).
 dialog() {
@@ -69,22 +44,8 @@ click() { # click <x> <y>
 }
 pc_log_count() { find "$pc_logs" -maxdepth 1 -type f ! -name '__position_log_ctrl.ctrl' 2>/dev/null | wc -l; }
 
-TD_RUN_NO_BUILD=1 TD_BUILD_DIR=$build TD_EMULATOR_STATE=used bash "$src/scripts/run.sh" >"$work/log" 2>&1 &
-run=$!
-wait_for 150 window_geometry || fail "no window titled Roamlet appeared"
-control=$(sed -n 's/^run:   .*--send \(.*\) help$/\1/p' "$work/log")
-[ -n "$control" ] || fail "run.sh did not name the device's control socket"
-wait_for 150 bash -c "'$build/bin/device_emulator' --send '$control' status | grep -q 'connected=1'" ||
-    fail "trail_desk did not connect to the device"
-sleep 0.5
-
-# Log in: "Log in", the password, Enter.
-click $((wx + 918)) $((wy + 60))
-sleep 0.7
-xdotool type --delay 30 roam2014
-xdotool key Return
-wait_for 50 bash -c "'$build/bin/device_emulator' --send '$control' session | grep -q 'logged_in=1'" ||
-    fail "the device was not logged in"
+start_run
+log_in
 
 # The device's logs are listed and the question comes: Copy.
 wait_for 150 dialog 484 || fail "no copy-or-move question after the login (shown: $(shown_dialogs))"
@@ -100,18 +61,7 @@ done
 [ -f "$pc_logs/__position_log_ctrl.ctrl" ] || fail "no copy of the device's control file"
 sleep 2 # "Copy successfully" fades out
 
-# The calendar: back a year at a time to 2014, then a month at a time to March; 5 March
-# 2014, a Wednesday, in the grid's second row.
-back=$((($(date +%Y) - 2014) * 12 + $(date +%-m) - 3))
-for _ in $(seq $((back / 12))); do
-    click $((wx + 40)) $((wy + 173))
-    sleep 0.15
-done
-for _ in $(seq $((back % 12))); do
-    click $((wx + 85)) $((wy + 173))
-    sleep 0.15
-done
-click $((wx + 133)) $((wy + 248))
+show_5_march_2014
 sleep 3
 # The second log of the day (08:21 to 08:49) ticked off and on again: the map fits it.
 click $((wx + 18)) $((wy + 477))
@@ -121,13 +71,12 @@ sleep 2
 window_geometry
 shot log_job_pc_logs
 # The PC group's markers (#10ABDE) along the log.
-count=$(convert "$art/log_job_pc_logs.png" -crop "700x520+270+150" +repage -fuzz 5% \
-    -fill black +opaque "#10ABDE" -fill white -opaque "#10ABDE" -format "%[fx:int(mean*w*h)]" info:)
+count=$(marker_pixels "$art/log_job_pc_logs.png")
 [ "$count" -gt 400 ] || fail "the PC's copy of the log is not drawn ($count pixels of its colour)"
 
-# Its first marker (bottom right of the fitted track): the details, then the conversion.
+# A marker at the start of the fitted track (bottom right): its details, then the conversion.
 click $((wx + 812)) $((wy + 616))
-wait_for 30 dialog 566 || fail "no marker details after a click on the log's first marker (shown: $(shown_dialogs))"
+wait_for 30 dialog 566 || fail "no marker details after a click on the log's start (shown: $(shown_dialogs))"
 sleep 0.3
 shot log_job_details
 click $((dx + 294)) $((dy + 202)) # "Format convertion"

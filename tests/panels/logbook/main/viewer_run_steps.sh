@@ -1,0 +1,74 @@
+# Steps of the viewer's run tests (sourced after src, build and art are set): a program
+# folder of the test's own with the shipped settings but no tile server, so nothing
+# reaches the network, a data folder and a port registry of its own; scripts/run.sh
+# with the simulated device (state used); the login from the title bar.
+mkdir -p "$art"
+work=$(mktemp -d)
+run=
+cleanup() {
+    [ -n "$run" ] && kill "$run" 2>/dev/null && wait "$run" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/log" ] && grep -v '^PHONON' "$work/log" | sed 's/^/  run: /' >&2
+    import -window root "$art/${failure_shot:-viewer_run_failure}.png" 2>/dev/null || true
+    exit 1
+}
+
+dist=$build/dist
+cp -r "$dist/config" "$work/"
+sed -i 's|<tile_url>[^<]*</tile_url>|<tile_url></tile_url>|' "$work/config/app_config.xml"
+ln -s "$dist/resource" "$work/resource"
+ln -s "$dist/js_gps" "$work/js_gps"
+export TD_PROGRAM_DIR=$work
+export XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
+mkdir -m 700 "$work/ports"
+export TRAIL_DESK_PORT_REGISTRY=$work/ports
+
+# shellcheck source=../../../support/screen_steps.sh
+. "$src/tests/support/screen_steps.sh"
+
+# start_run: the device and trail_desk, until trail_desk is connected to the device.
+start_run() {
+    TD_RUN_NO_BUILD=1 TD_BUILD_DIR=$build TD_EMULATOR_STATE=used bash "$src/scripts/run.sh" >"$work/log" 2>&1 &
+    run=$!
+    wait_for 150 window_geometry || fail "no window titled Roamlet appeared"
+    control=$(sed -n 's/^run:   .*--send \(.*\) help$/\1/p' "$work/log")
+    [ -n "$control" ] || fail "run.sh did not name the device's control socket"
+    wait_for 150 bash -c "'$build/bin/device_emulator' --send '$control' status | grep -q 'connected=1'" ||
+        fail "trail_desk did not connect to the device"
+    sleep 0.5
+}
+
+# log_in: "Log in", the password, Enter, until the device has the session.
+log_in() {
+    xdotool mousemove $((wx + 918)) $((wy + 60)) click 1
+    sleep 0.7
+    xdotool type --delay 30 roam2014
+    xdotool key Return
+    wait_for 50 bash -c "'$build/bin/device_emulator' --send '$control' session | grep -q 'logged_in=1'" ||
+        fail "the device was not logged in"
+}
+
+# show_5_march_2014: the calendar back a year at a time to 2014, then a month at a time
+# to March, and a click on 5 March 2014, a Wednesday, in the grid's second row.
+show_5_march_2014() {
+    local back=$((($(date +%Y) - 2014) * 12 + $(date +%-m) - 3))
+    for _ in $(seq $((back / 12))); do
+        xdotool mousemove $((wx + 40)) $((wy + 173)) click 1
+        sleep 0.15
+    done
+    for _ in $(seq $((back % 12))); do
+        xdotool mousemove $((wx + 85)) $((wy + 173)) click 1
+        sleep 0.15
+    done
+    xdotool mousemove $((wx + 133)) $((wy + 248)) click 1
+}
+
+# marker_pixels <picture>: the pixels of the logs' marker colour (#10ABDE) on the map.
+marker_pixels() {
+    convert "$1" -crop "700x520+270+150" +repage -fuzz 5% \
+        -fill black +opaque "#10ABDE" -fill white -opaque "#10ABDE" -format "%[fx:int(mean*w*h)]" info:
+}
