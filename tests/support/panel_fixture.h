@@ -11,8 +11,10 @@
 #include "td_modal.h"
 #include "test_paths.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,11 +73,68 @@ protected:
         if (!sdk)
             sdk = std::make_unique<class_bl_interface>();
     }
+    // The simulated device in state, and the SDK started on its diagnostic
+    // port as the connection panel starts it.
+    td_test::emulator_fixture& connect_device(const QString& state = QStringLiteral("demo"))
+    {
+        td_test::emulator_fixture& emu = start_device(state);
+        sdk->set_serial_config_file(path("config/serial_config.xml"));
+        sdk->set_support_device_list_config_file(path("config/dev.xml"));
+        QList<class_device_property> found;
+        sdk->get_devices_list(found);
+        for (const class_device_property& d : found)
+            if (d.device_address == emu.diag_port())
+                device = d;
+        EXPECT_EQ(sdk->startup(device), NORVIK_OK);
+        device_emu = &emu;
+        return emu;
+    }
+    class_emulator_device& emulator() { return device_emu->device(); }
+
+    // Types text key by key, as a user does (so the field's validator decides).
+    static void type_keys(QWidget* target, const QString& text)
+    {
+        for (const QChar c : text) {
+            const int key = c.unicode() < 0x80 ? QChar(c).toUpper().unicode() : 0;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        }
+    }
+    // Dialog steps: press the button with this text; keep the dialog's text for
+    // the test, then press button (none: only noted).
+    static td_test::dialog_script::action press(const QString& button)
+    {
+        return [button](QWidget* d) {
+            QAbstractButton* b = td_test::button_with_text(d, button);
+            ASSERT_NE(b, nullptr) << button.toStdString();
+            b->click();
+        };
+    }
+    static td_test::dialog_script::action note(QString& into, const QString& button = QString())
+    {
+        return [&into, button](QWidget* d) {
+            into = td_test::label_texts(d);
+            if (!button.isEmpty())
+                press(button)(d);
+        };
+    }
+    // Runs until the script has met all its dialogs and no modal dialog is left.
+    static void finish(td_test::dialog_script& script, int ms = 10000)
+    {
+        EXPECT_TRUE(td_test::pump_until(
+            [&] { return script.finished() && QApplication::activeModalWidget() == nullptr; }, ms))
+            << "seen: " << script.seen.join(", ").toStdString();
+        EXPECT_TRUE(script.failure.isEmpty()) << script.failure.toStdString();
+    }
 
     QTemporaryDir empty_registry;
     std::vector<std::unique_ptr<td_test::emulator_fixture>> emulators;
     std::vector<std::unique_ptr<class_emulator_device>> extra_devices;
     std::unique_ptr<class_bl_interface> sdk;
+    class_device_property device;
+    td_test::emulator_fixture* device_emu = nullptr;
 };
 
 } // namespace td_test

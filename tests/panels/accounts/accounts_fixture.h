@@ -20,21 +20,6 @@ protected:
         td_test::panel_fixture::TearDown();
     }
 
-    // Starts the simulated device in state and the SDK on its diagnostic port.
-    td_test::emulator_fixture& connect_device(const QString& state)
-    {
-        td_test::emulator_fixture& emu = start_device(state);
-        sdk->set_serial_config_file(path("config/serial_config.xml"));
-        sdk->set_support_device_list_config_file(path("config/dev.xml"));
-        QList<class_device_property> found;
-        sdk->get_devices_list(found);
-        for (const class_device_property& d : found)
-            if (d.device_address == emu.diag_port())
-                device = d;
-        EXPECT_EQ(sdk->startup(device), NORVIK_OK);
-        device_emu = &emu;
-        return emu;
-    }
 
     void make_controller()
     {
@@ -90,17 +75,6 @@ protected:
         return w;
     }
     static void click(QWidget* dialog, const char* button) { child<QPushButton>(dialog, button)->click(); }
-    // Types text key by key, as a user does (so the field's validator decides).
-    static void type_keys(QWidget* target, const QString& text)
-    {
-        for (const QChar c : text) {
-            const int key = c.unicode() < 0x80 ? QChar(c).toUpper().unicode() : 0;
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(target, &press);
-            QApplication::sendEvent(target, &release);
-        }
-    }
     static void type(QWidget* dialog, const char* field, const QString& text)
     {
         QLineEdit* edit = child<QLineEdit>(dialog, field);
@@ -143,17 +117,7 @@ protected:
         return [](QWidget* d) { td_test::button_with_text(d, "Ok")->click(); };
     }
 
-    // Runs until the script has met all its dialogs and no modal dialog is left.
-    static void finish(td_test::dialog_script& script, int ms = 8000)
-    {
-        EXPECT_TRUE(td_test::pump_until(
-            [&] { return script.finished() && QApplication::activeModalWidget() == nullptr; }, ms))
-            << "seen: " << script.seen.join(", ").toStdString();
-        EXPECT_TRUE(script.failure.isEmpty()) << script.failure.toStdString();
-    }
 
-    class_device_property device;
-    td_test::emulator_fixture* device_emu = nullptr;
     std::unique_ptr<class_user_login_main> controller;
     std::unique_ptr<QSignalSpy> login_states;
     std::unique_ptr<QSignalSpy> member_counts;

@@ -33,22 +33,6 @@ protected:
             install_panel(panel, td_test::dist_dir() + "/ui_plugins");
     }
 
-    // The simulated device in state, and the SDK started on its diagnostic
-    // port as the connection panel starts it.
-    td_test::emulator_fixture& connect_device(const QString& state = QStringLiteral("demo"))
-    {
-        td_test::emulator_fixture& emu = start_device(state);
-        sdk->set_serial_config_file(path("config/serial_config.xml"));
-        sdk->set_support_device_list_config_file(path("config/dev.xml"));
-        QList<class_device_property> found;
-        sdk->get_devices_list(found);
-        for (const class_device_property& d : found)
-            if (d.device_address == emu.diag_port())
-                device = d;
-        EXPECT_EQ(sdk->startup(device), NORVIK_OK);
-        device_emu = &emu;
-        return emu;
-    }
 
     void make_hub()
     {
@@ -71,7 +55,6 @@ protected:
             hub->slot_check_sim_status(USIM_STATUS(sim));
     }
 
-    class_emulator_device& emulator() { return device_emu->device(); }
 
     // A value of a control command's "key=value" lines.
     // (A value runs to the next " key=" of its line, so names may hold blanks.)
@@ -135,47 +118,11 @@ protected:
     }
     void click_tab(int id) { tab_button(id)->click(); }
 
-    // Types text key by key, as a user does (the field's validator decides).
-    static void type_keys(QWidget* target, const QString& text)
-    {
-        for (const QChar c : text) {
-            const int key = c.unicode() < 0x80 ? QChar(c).toUpper().unicode() : 0;
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(target, &press);
-            QApplication::sendEvent(target, &release);
-        }
-    }
     void type_password(const QString& password)
     {
         auto* field = find<QLineEdit>("lineEdit_input_password");
         field->clear();
         type_keys(field, password);
-    }
-    static td_test::dialog_script::action press(const QString& button)
-    {
-        return [button](QWidget* d) {
-            QAbstractButton* b = td_test::button_with_text(d, button);
-            ASSERT_NE(b, nullptr) << button.toStdString();
-            b->click();
-        };
-    }
-    // The text of the dialog it runs on, kept for the test.
-    static td_test::dialog_script::action note(QString& into, const QString& button = QString())
-    {
-        return [&into, button](QWidget* d) {
-            into = td_test::label_texts(d);
-            if (!button.isEmpty())
-                press(button)(d);
-        };
-    }
-    // Runs until the script has met all its dialogs and no modal dialog is left.
-    static void finish(td_test::dialog_script& script, int ms = 10000)
-    {
-        EXPECT_TRUE(td_test::pump_until(
-            [&] { return script.finished() && QApplication::activeModalWidget() == nullptr; }, ms))
-            << "seen: " << script.seen.join(", ").toStdString();
-        EXPECT_TRUE(script.failure.isEmpty()) << script.failure.toStdString();
     }
 
     // Logs in on the status tab's login page with the typed password.
@@ -193,8 +140,6 @@ protected:
     // The device's key in app_config.xml (the demo device's IMEI).
     QString skip_key() const { return QStringLiteral("skip_password_entry:356938035643809"); }
 
-    class_device_property device;
-    td_test::emulator_fixture* device_emu = nullptr;
     std::unique_ptr<class_widget_device_setting_main> hub;
     std::unique_ptr<QSignalSpy> logins;
     std::unique_ptr<QSignalSpy> dirty;

@@ -25,15 +25,8 @@ protected:
     // it; login: logged in as the login panel does it.
     void connect_device(const QString& state = QStringLiteral("demo"), bool login = true)
     {
-        emu = &start_device(state);
-        sdk->set_serial_config_file(path("config/serial_config.xml"));
-        sdk->set_support_device_list_config_file(path("config/dev.xml"));
-        QList<class_device_property> found;
-        sdk->get_devices_list(found);
-        for (const class_device_property& d : found)
-            if (d.device_address == emu->diag_port())
-                device = d;
-        ASSERT_EQ(sdk->startup(device), NORVIK_OK);
+        emu = &td_test::panel_fixture::connect_device(state);
+        ASSERT_FALSE(HasFailure());
         if (login)
             log_in();
     }
@@ -122,14 +115,6 @@ protected:
             static_cast<QDialog*>(d)->done(0);
         };
     }
-    // Runs until the script has met all its dialogs and no modal dialog is left.
-    static void finish(td_test::dialog_script& script, int ms = 8000)
-    {
-        EXPECT_TRUE(td_test::pump_until(
-            [&] { return script.finished() && QApplication::activeModalWidget() == nullptr; }, ms))
-            << "seen: " << script.seen.join(", ").toStdString();
-        EXPECT_TRUE(script.failure.isEmpty()) << script.failure.toStdString();
-    }
 
     template <typename T>
     static T* child(QWidget* parent, const char* name)
@@ -139,6 +124,5 @@ protected:
         return w;
     }
 
-    class_device_property device;
     td_test::emulator_fixture* emu = nullptr;
 };
