@@ -163,6 +163,29 @@ const panel_list& @function@()
     target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# td_add_lupdate(<module> <folder> ...)
+# The texts of a module outside the panels (the shell, the widget library):
+# the target <module>_lupdate (part of td_lupdate) writes
+# resource/language/<language>/<module>.ts from the code in the folders, which
+# resource/ compiles into the language's .qm with the rest.
+function(td_add_lupdate module)
+    if(NOT TD_LUPDATE)
+        return()
+    endif()
+    set(update_commands)
+    foreach(lang IN LISTS TD_LANGUAGES)
+        set(dir ${PROJECT_SOURCE_DIR}/resource/language/${lang})
+        list(APPEND update_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+            COMMAND ${TD_LUPDATE} -silent -locations none -no-obsolete
+            -target-language ${TD_LANGUAGE_CODE_${lang}} ${ARGN} -ts ${dir}/${module}.ts)
+    endforeach()
+    add_custom_target(${module}_lupdate ${update_commands} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
+    set_property(GLOBAL APPEND PROPERTY TD_LUPDATE_TARGETS ${module}_lupdate)
+    # For the test that the translations are current: module=folder:folder...
+    string(REPLACE ";" ":" folders "${ARGN}")
+    set_property(GLOBAL APPEND PROPERTY TD_TRANSLATED_MODULES "${module}=${folders}")
+endfunction()
+
 function(td_finish_panels)
     get_property(updates GLOBAL PROPERTY TD_LUPDATE_TARGETS)
     if(updates)

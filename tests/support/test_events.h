@@ -10,7 +10,7 @@
 namespace td_test {
 
 // Runs the event loop until done() holds or ms have passed; false on time-out.
-inline bool pump_until(const std::function<bool()>& done, int ms)
+inline bool pump_until(const std::function<bool()>& done, int ms = 5000)
 {
     QElapsedTimer clock;
     clock.start();

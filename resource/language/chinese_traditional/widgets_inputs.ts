@@ -5,7 +5,6 @@
     <name>gps_calendar_ctrl</name>
     <message>
         <source>yyyy/M</source>
-        <extracomment>Date format of the month shown in the calendar panel</extracomment>
         <translation>yyyy年M月</translation>
     </message>
 </context>

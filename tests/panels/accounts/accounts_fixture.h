@@ -20,7 +20,6 @@ protected:
         td_test::panel_fixture::TearDown();
     }
 
-
     void make_controller()
     {
         controller = std::make_unique<class_user_login_main>(sdk.get(), nullptr);
@@ -116,7 +115,6 @@ protected:
     {
         return [](QWidget* d) { td_test::button_with_text(d, "Ok")->click(); };
     }
-
 
     std::unique_ptr<class_user_login_main> controller;
     std::unique_ptr<QSignalSpy> login_states;

@@ -33,7 +33,6 @@ protected:
             install_panel(panel, td_test::dist_dir() + "/ui_plugins");
     }
 
-
     void make_hub()
     {
         install_tabs();
@@ -54,7 +53,6 @@ protected:
         if (connected)
             hub->slot_check_sim_status(USIM_STATUS(sim));
     }
-
 
     // A value of a control command's "key=value" lines.
     // (A value runs to the next " key=" of its line, so names may hold blanks.)

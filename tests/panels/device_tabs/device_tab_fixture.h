@@ -13,8 +13,6 @@
 class device_tab_fixture : public td_test::panel_fixture
 {
 protected:
-
-
     // How many requests of a DIAG subsystem and command the device received.
     int requests_of(int subsystem, int command)
     {
@@ -27,7 +25,4 @@ protected:
         return n;
     }
     int requests() { return static_cast<int>(emulator().requests().size()); }
-
-
-
 };

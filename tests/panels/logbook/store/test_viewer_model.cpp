@@ -5,6 +5,7 @@
 #include "class_load_thread.h"
 #include "ctrl_file_maker.h"
 #include "position_log_name.h"
+#include "test_events.h"
 #include "viewer_model.h"
 
 #include <QAbstractItemModelTester>
@@ -26,18 +27,7 @@
 
 namespace {
 
-bool pump_until(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
+using td_test::pump_until;
 
 position_item item(const QByteArray& path, bool on_device, const QByteArray& type = "CopCmd",
                    const QByteArray& start = "201305290805", const QByteArray& end = "201305290930",
