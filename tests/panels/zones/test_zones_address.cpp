@@ -3,16 +3,21 @@
 // one request at a time with a time-out, the answer in the pop-up list, a
 // circle placed at the chosen address, and what happens without a service or
 // with a bad one.
+#include "class_geocoding_service.h"
 #include "line_edit_ex.h"
 #include "zones_fixture.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
@@ -299,6 +304,46 @@ TEST_F(zones_address_test, a_request_out_ends_when_the_page_is_left_and_when_the
     panel.reset();
     EXPECT_TRUE(td_test::pump_until([&] { return geocoder->open_connections() == 0; }, 3000))
         << "the request outlived the panel";
+}
+
+TEST_F(zones_address_test, every_reply_is_released_answered_timed_out_or_aborted)
+{
+    start_geocoder(500);
+    QNetworkAccessManager network;
+    class_geocoding_service service(&network);
+    ASSERT_TRUE(service.available());
+    EXPECT_EQ(service.timeout_ms(), 500);
+    QSignalSpy answered(&service, &class_geocoding_service::signal_answered);
+    auto replies_left = [&] { return network.findChildren<QNetworkReply*>().size(); };
+
+    answer_with({{"東京駅", tokyo}});
+    ASSERT_TRUE(service.ask("a"));
+    EXPECT_FALSE(service.ask("b")) << "one at a time";
+    ASSERT_TRUE(td_test::pump_until([&] { return answered.size() == 1; }, 10000));
+    EXPECT_EQ(answered[0].at(0).toString(), "a");
+    EXPECT_TRUE(td_test::pump_until([&] { return replies_left() == 0; }, 2000));
+
+    geocoder->set_handler([](const td_test::fake_request&) {
+        td_test::fake_response r;
+        r.hang = true;
+        return r;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(service.ask("c"));
+    ASSERT_TRUE(td_test::pump_until([&] { return answered.size() == 2; }, 5000));
+    EXPECT_GE(clock.elapsed(), 450) << "ended by its time-out";
+    EXPECT_FALSE(service.busy());
+    EXPECT_TRUE(td_test::pump_until([&] { return replies_left() == 0; }, 2000));
+
+    ASSERT_TRUE(service.ask("d"));
+    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 3; }, 5000));
+    // From an event, as the panel ends it (a hide, a logout, its end).
+    QTimer::singleShot(0, &service, [&] { service.abort(); });
+    ASSERT_TRUE(td_test::pump_until([&] { return !service.busy(); }, 2000));
+    EXPECT_TRUE(td_test::pump_until([&] { return replies_left() == 0; }, 2000));
+    td_test::pump(700);
+    EXPECT_EQ(answered.size(), 2) << "an aborted request is not reported";
 }
 
 TEST(line_edit_ex_test, the_field_leaves_the_pop_up_its_keys)

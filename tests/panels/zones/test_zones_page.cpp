@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QSignalSpy>
 #include <QtTest/qtestspontaneevent.h>
 
 namespace {
@@ -358,6 +359,95 @@ TEST_F(zones_page_test, fences_are_deleted_after_the_question_and_the_next_is_sh
     EXPECT_TRUE(w<QPushButton>("btn_fence_add")->isEnabled());
     EXPECT_EQ(view()->url().toString(), "about:blank");
     EXPECT_FALSE(flag());
+}
+
+TEST_F(zones_page_test, a_new_fence_takes_the_first_free_name_of_the_list)
+{
+    connect_device();
+    struct name_case
+    {
+        QStringList taken;
+        QString given;
+    };
+    const QList<name_case> cases = {
+        {{"Home"}, "name1"},           {{"name1", "name2"}, "name3"}, {{"name2"}, "name1"},
+        {{"name2", "name1"}, "name3"}, {{"name1", "name3"}, "name2"}, {{"name 1"}, "name1"},
+    };
+    for (const name_case& c : cases) {
+        QList<emulator_fence> fences;
+        for (int i = 0; i < c.taken.size(); ++i)
+            fences << fence(quint16(i + 1), c.taken[i], {{139.7 + i * 0.01, 35.6, 120}});
+        set_fences(fences);
+        make_panel();
+        show_panel(1);
+        click("btn_fence_add");
+        EXPECT_EQ(rows().value(c.taken.size()), c.given) << c.taken.join(',').toStdString();
+    }
+}
+
+// The list's own rules, over the fence model with rows of its own.
+TEST(fencing_view_test, presses_select_only_what_the_edits_allow)
+{
+    class_fencing_data_model* fences = class_fencing_data_model::get_instance();
+    fences->clear();
+    for (const char* name : {"A", "B", "C"})
+        fences->slot_new_temp_data(fence_record::new_fence(name, QDate(2024, 5, 1)));
+    class_fencing_view view;
+    view.setModel(fences);
+    view.resize(240, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy set(&view, &class_fencing_view::signal_selection_set);
+    QSignalSpy stuck(&view, &class_fencing_view::signal_change_stuck);
+    auto press = [&](int row, int column) {
+        const QPoint at = view.visualRect(fences->index(row, column)).center();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    auto selected = [&] { return view.selected_index().isValid() ? view.selected_index().row() : -1; };
+    auto last_set = [&] {
+        const QModelIndex i = set.isEmpty() ? QModelIndex() : set.last().at(0).value<QModelIndex>();
+        return QPoint(i.column(), i.row());
+    };
+
+    // Nothing selected: a press is a press on another row.
+    press(1, 0);
+    EXPECT_EQ(selected(), 1);
+    EXPECT_EQ(last_set(), QPoint(0, 1));
+    press(1, 0);
+    EXPECT_EQ(set.size(), 1) << "the shown fence's name does nothing";
+    press(1, 1);
+    EXPECT_EQ(set.size(), 2);
+    EXPECT_EQ(last_set(), QPoint(1, 1)) << "its switch goes through, with its column";
+
+    // With edits: other rows are refused and reported, the shown fence's switch goes through.
+    view.slot_set_changeable(false);
+    press(2, 0);
+    press(0, 1);
+    EXPECT_EQ(selected(), 1);
+    ASSERT_EQ(stuck.size(), 2);
+    EXPECT_EQ(stuck[0].at(0).toInt(), 2);
+    EXPECT_EQ(stuck[1].at(0).toInt(), 0);
+    press(1, 0);
+    EXPECT_EQ(stuck.size(), 2);
+    EXPECT_EQ(set.size(), 2);
+    press(1, 1);
+    EXPECT_EQ(set.size(), 3);
+    EXPECT_EQ(stuck.size(), 2);
+    // Keys move nothing.
+    QTest::keyClick(&view, Qt::Key_Down);
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_EQ(selected(), 1);
+    // The program selects without a check.
+    view.slot_set_selection(2);
+    EXPECT_EQ(selected(), 2);
+    EXPECT_EQ(last_set(), QPoint(0, 2));
+    // Nothing selected and edits held: every press is refused.
+    view.selectionModel()->clear();
+    press(0, 1);
+    EXPECT_EQ(selected(), -1);
+    EXPECT_EQ(stuck.size(), 3);
+    view.setModel(nullptr);
+    fences->clear();
 }
 
 TEST_F(zones_page_test, a_new_fence_is_discarded_without_the_device)
