@@ -141,6 +141,14 @@ TEST_F(zones_page_test, the_fences_are_listed_and_the_first_is_drawn_and_shown)
     EXPECT_EQ(w<class_calendar_plugin>("position_year_start")->date(), QDate::currentDate());
     EXPECT_TRUE(w<QCheckBox>("chk_all")->isChecked());
     EXPECT_FALSE(flag());
+
+    // Two fences shown before the page is ready: only the second one's circles go to it.
+    calls.clear();
+    press(0, 0);
+    press(1, 0);
+    ASSERT_TRUE(wait_for_map(1));
+    EXPECT_EQ(count_of("add_circle", calls), 1);
+    EXPECT_EQ(page_circles()[0].toMap().value("radius").toInt(), 150);
     // Nothing was written.
     EXPECT_TRUE(requests_of(0x2F).isEmpty());
     EXPECT_TRUE(requests_of(0x31).isEmpty());
