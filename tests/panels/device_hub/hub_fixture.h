@@ -26,7 +26,8 @@ protected:
         td_test::panel_fixture::TearDown();
     }
 
-    // The tabs built so far; the others' libraries are missing.
+    // Three of the six tabs; the others' libraries are missing (the tabs
+    // themselves are tested in the real hub by their own tests).
     void install_tabs()
     {
         for (const char* panel : {"panel_device_state", "panel_device_basics", "panel_device_extras"})

@@ -1,5 +1,6 @@
-// The device-settings hub as trail_desk loads it, with the status and general
-// tabs from the program folder and the four tabs not built yet missing: what
+// The device-settings hub as trail_desk loads it, with the status, general and
+// advanced tabs in the program folder and the other three tabs' libraries
+// missing (as in an installation that lacks them): what
 // it loads and wires, which page each tab shows before and after a login to
 // the simulated device, the tab bar and its guard for unsaved edits, the SIM
 // state and the member count.
@@ -39,7 +40,7 @@ TEST_F(device_hub, loads_the_built_tabs_onto_their_pages_and_leaves_the_others_e
     EXPECT_EQ(QString(tab(0)->metaObject()->className()), "class_status_device_setting_main");
     EXPECT_EQ(QString(tab(2)->metaObject()->className()), "class_general_device_setting_main");
     EXPECT_EQ(QString(tab(3)->metaObject()->className()), "class_advanced_device_setting_main");
-    // One debug line each for the tabs that other issues build.
+    // One debug line each for the missing tabs.
     EXPECT_EQ(debug.count("class_widget_device_setting_main::load_ui"), 3);
     for (const char* missing : {"panel_members", "panel_history", "panel_mailbox"}) {
         EXPECT_TRUE(debug.contains(
