@@ -3,6 +3,17 @@
 #include "class_message_box.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QVariant>
+
+namespace {
+const char design_width_property[] = "td_design_min_width";
+}
 
 class_hub_tab_bar::class_hub_tab_bar(QWidget* parent) : QWidget(parent) {}
 
@@ -59,4 +70,66 @@ bool class_hub_tab_bar::confirm_leave()
     _content_changed = false;
     emit signal_remove_dirty();
     return true;
+}
+
+bool class_hub_tab_bar::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::Show:
+    case QEvent::LanguageChange:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+        refit_later();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void class_hub_tab_bar::refit_later()
+{
+    // New texts (the derived bar sets them after this base has seen the
+    // language change) or a new style sheet: measured once all is in force.
+    if (refit_pending)
+        return;
+    refit_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        refit_pending = false;
+        keep_room_for_checked_tabs();
+    });
+}
+
+void class_hub_tab_bar::keep_room_for_checked_tabs()
+{
+    // The skins draw the checked tab in bold, which a button's size hint,
+    // made with its unchecked font, does not count: each tab keeps room for
+    // its text in bold. The form's minimum width stays the smallest.
+    for (const tab_button& tab : buttons) {
+        auto* b = qobject_cast<QPushButton*>(tab.button);
+        if (!b)
+            continue;
+        b->ensurePolished();
+        QVariant design = b->property(design_width_property);
+        if (!design.isValid()) {
+            design = b->minimumWidth();
+            b->setProperty(design_width_property, design);
+        }
+        b->setMinimumWidth(design.toInt());
+        const QSize hint = b->sizeHint();
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.rect = QRect(QPoint(), hint);
+        opt.text = b->text();
+        const int chrome =
+            hint.width() - b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+        QFont bold = b->font();
+        bold.setBold(true);
+        const int text = QFontMetrics(bold).size(Qt::TextShowMnemonic, b->text()).width();
+        const int width = qMax(design.toInt(), qMax(hint.width(), chrome + text));
+        b->setMinimumWidth(width);
+        // What a window's fitting keeps as the smallest (class_window_fit).
+        b->setProperty("td_design_minimum_size", QSize(width, b->minimumHeight()));
+    }
 }

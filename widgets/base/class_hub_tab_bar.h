@@ -53,8 +53,12 @@ protected:
     virtual QString leave_title() const = 0;
     virtual QString leave_text() const = 0;
 
+    bool event(QEvent* event) override;
+
 private:
     QAbstractButton* button(int id) const;
+    void refit_later();
+    void keep_room_for_checked_tabs();
 
     struct tab_button
     {
@@ -64,4 +68,5 @@ private:
     QVector<tab_button> buttons;
     bool _content_changed = false;
     int _current_tab = 0;
+    bool refit_pending = false;
 };
