@@ -161,6 +161,9 @@ void class_member_device_setting_main::showEvent(QShowEvent* event)
 {
     qCDebug(TD_LOG) << "vortel showevent memberlist";
     QWidget::showEvent(event);
+    // The scroll area learns of texts that changed while the page was hidden
+    // (a language change) only when its contents ask for room again.
+    ui->scrollAreaWidgetContents_right->updateGeometry();
     if (event->spontaneous())
         return;
     if (!logged_in)
