@@ -62,7 +62,8 @@ TEST_F(page_form, the_form_has_its_limits_groups_tab_order_and_captions)
     EXPECT_EQ(in_page("line_edit_pw_mail")->maximumSize(), QSize(32, 20));
     for (const char* header : {"widget_1", "widget_3", "widget_4", "widget_6", "widget_8", "widget_10",
                                "widget_12", "widget_14", "widget_16"})
-        EXPECT_EQ(in_page(header)->maximumHeight(), 20) << header;
+        // At least the form's 20; a taller line (a larger font, CJK) gets its room.
+        EXPECT_EQ(in_page(header)->minimumHeight(), 20) << header;
 
     // Three exclusive pairs; only "Show" is chosen before the first fill.
     const std::pair<const char*, const char*> pairs[] = {{"btn_fifo_on", "btn_fifo_off"},
