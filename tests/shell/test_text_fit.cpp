@@ -19,14 +19,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
-
-#include <iostream>
 
 namespace {
 
@@ -84,37 +81,6 @@ QStringList title_bar_problems(class_widget_main& w)
     bar->slot_plugin_changed(UI_PLUGIN_LOGBOOK);
     out.removeDuplicates();
     return out;
-}
-
-// The known texts that do not fit yet (text_fit_known.txt): a panel's widget
-// class and the widget's object name.
-QList<QPair<QString, QString>> known_problems()
-{
-    QList<QPair<QString, QString>> known;
-    QFile f(QStringLiteral(TD_TEXT_FIT_KNOWN));
-    if (!f.open(QIODevice::ReadOnly))
-        return known;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (parts.size() == 2)
-            known << qMakePair(parts[0], parts[1]);
-    }
-    return known;
-}
-
-bool is_known(const QString& problem, const QList<QPair<QString, QString>>& known)
-{
-    // "<where>: <path of object names> \"<text>\": ..."
-    const int quote = problem.indexOf(QStringLiteral(" \""));
-    const QString path = problem.left(quote).section(QStringLiteral(": "), 1);
-    const QStringList names = path.split(QLatin1Char('/'));
-    for (const auto& k : known)
-        if (names.last() == k.second && names.contains(k.first))
-            return true;
-    return false;
 }
 
 // The dialogs of a device's first use, pictured in the languages named.
@@ -178,7 +144,6 @@ TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
         EXPECT_TRUE(dialogs.contains(d)) << d;
     for (const char* d : {"class_login_entry", "class_logout"})
         EXPECT_TRUE(dialogs.contains(d)) << d;
-    const QList<QPair<QString, QString>> known_list = known_problems();
     const QMap<int, skin_entry> languages = class_language_map().language_map;
     ASSERT_EQ(languages.size(), 4);
     for (auto it = languages.begin(); it != languages.end(); ++it) {
@@ -212,16 +177,6 @@ TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
             add(all, "dialog", dialog_problems(&question));
         }
         all.removeDuplicates();
-        QStringList known;
-        for (const QString& p : all)
-            if (is_known(p, known_list))
-                known << p;
-        for (const QString& p : known)
-            all.removeAll(p);
-        if (!known.isEmpty())
-            std::cout << it->name.toStdString() << ": " << known.size()
-                      << " texts of panels still to be fitted (text_fit_known.txt):\n  "
-                      << known.join("\n  ").toStdString() << "\n";
         EXPECT_GT(td_test::texts_measured(), 100);
         EXPECT_TRUE(all.isEmpty()) << it->name.toStdString() << " at "
                                    << qEnvironmentVariable("QT_FONT_DPI").toStdString() << " dpi, "
