@@ -1,6 +1,7 @@
 #include "class_tableview_model.h"
 
 #include "class_bl_interface.h"
+#include "class_picture.h"
 #include "class_program_dir.h"
 #include "td_log.h"
 
@@ -34,9 +35,9 @@ QVariant class_tableview_model::data(const QModelIndex& index, int role) const
     const class_msg& m = messages.at(index.row());
     if (role == Qt::DecorationRole && index.column() == 0) {
         if (!icons_loaded) {
-            read_icon = QPixmap(
+            read_icon = class_picture::pixmap(
                 class_program_dir::resolve(QStringLiteral("resource/pic/default/mail/mail_read.png")));
-            unread_icon = QPixmap(
+            unread_icon = class_picture::pixmap(
                 class_program_dir::resolve(QStringLiteral("resource/pic/default/mail/mail_unread.png")));
             icons_loaded = true;
         }

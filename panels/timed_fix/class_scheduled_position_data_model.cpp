@@ -1,5 +1,6 @@
 #include "class_scheduled_position_data_model.h"
 
+#include "class_picture.h"
 #include "class_program_dir.h"
 #include "td_log.h"
 
@@ -46,7 +47,7 @@ const QPixmap& class_scheduled_position_data_model::switch_icon(bool on) const
     // Read once: the list asks for them on every paint.
     QPixmap& icon = on ? icon_on : icon_off;
     if (icon.isNull())
-        icon.load(class_program_dir::resolve(
+        icon = class_picture::pixmap(class_program_dir::resolve(
             on ? QStringLiteral("resource/pic/default/common/button_check_on.png")
                : QStringLiteral("resource/pic/default/common/button_check_off.png")));
     return icon;

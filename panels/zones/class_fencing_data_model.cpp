@@ -1,5 +1,6 @@
 #include "class_fencing_data_model.h"
 
+#include "class_picture.h"
 #include "class_program_dir.h"
 #include "fence_record.h"
 #include "td_log.h"
@@ -18,8 +19,11 @@ QPixmap switch_picture(bool on)
                             : QStringLiteral("resource/pic/default/common/button_check_off.png");
     const QString path = class_program_dir::resolve(file);
     QPixmap picture;
-    if (!QPixmapCache::find(path, &picture) && picture.load(path))
-        QPixmapCache::insert(path, picture);
+    if (!QPixmapCache::find(path, &picture)) {
+        picture = class_picture::pixmap(path);
+        if (!picture.isNull())
+            QPixmapCache::insert(path, picture);
+    }
     return picture;
 }
 
