@@ -8,21 +8,9 @@ set -euo pipefail
 src=$1
 build=$2
 art=$3
-mkdir -p "$art"
-work=$(mktemp -d)
-run=
-cleanup() {
-    [ -n "$run" ] && kill "$run" 2>/dev/null && wait "$run" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/log" ] && grep -v '^PHONON' "$work/log" | sed 's/^/  run: /' >&2
-    exit 1
-}
 # shellcheck source=../support/screen_steps.sh
 . "$src/tests/support/screen_steps.sh"
+screen_begin
 
 for lang in ja zh-cn zh-tw; do
     [ -n "$(fc-list ":lang=$lang" family)" ] || fail "no font for $lang (scripts/setup.sh installs fonts-noto-cjk)"

@@ -1,6 +1,40 @@
 # Shell steps of the tests that drive a program on an X display (sourced).
 # shot writes into $art, through a picture of the whole screen in $work.
 
+# screen_begin: $art made and $work, a folder of the test's own, removed on
+# exit together with the program started in it ($run, killed then); fail <why>
+# says why with the run's log and, where $failure_shot is set, a picture of the
+# screen under that name.
+screen_begin() {
+    mkdir -p "$art"
+    work=$(mktemp -d)
+    run=
+    trap screen_end EXIT
+    fail() {
+        echo "FAIL: $*" >&2
+        [ -f "$work/log" ] && grep -v '^PHONON' "$work/log" | sed 's/^/  run: /' >&2
+        if [ -n "${failure_shot:-}" ]; then
+            import -window root "$art/$failure_shot.png" 2>/dev/null || true
+        fi
+        exit 1
+    }
+}
+screen_end() {
+    [ -n "$run" ] && kill "$run" 2>/dev/null && wait "$run" 2>/dev/null || true
+    rm -rf "$work"
+}
+# own_program_folder: $work as a program folder with the build's settings and
+# resources (the code is loaded from beside the build's trail_desk), a user's
+# home and a port registry of its own.
+own_program_folder() {
+    cp -r "$build/dist/config" "$work/"
+    ln -s "$build/dist/resource" "$work/resource"
+    export TD_PROGRAM_DIR=$work
+    export XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
+    mkdir -m 700 "$work/ports"
+    export TRAIL_DESK_PORT_REGISTRY=$work/ports
+}
+
 wait_for() { # wait_for <tries of 0.1 s> <command...>
     local n=$1
     shift

@@ -4,6 +4,7 @@
 #include "log_list_style.h"
 #include "track_test_util.h"
 
+#include "file_size_limit.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -379,28 +380,7 @@ TEST(track_conversion, results_follow_the_outcome)
 
 namespace {
 
-// Makes writes beyond a size fail, as on a full disk, for the life of the object.
-class file_size_limit
-{
-public:
-    explicit file_size_limit(rlim_t bytes)
-    {
-        _old_handler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_old);
-        rlimit limit = _old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~file_size_limit()
-    {
-        setrlimit(RLIMIT_FSIZE, &_old);
-        std::signal(SIGXFSZ, _old_handler);
-    }
-
-private:
-    rlimit _old{};
-    void (*_old_handler)(int) = nullptr;
-};
+using td_test::file_size_limit;
 
 } // namespace
 

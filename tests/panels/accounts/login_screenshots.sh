@@ -10,32 +10,10 @@ set -euo pipefail
 src=$1
 build=$2
 art=$3
-mkdir -p "$art"
-work=$(mktemp -d)
-run=
-cleanup() {
-    [ -n "$run" ] && kill "$run" 2>/dev/null && wait "$run" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/log" ] && grep -v '^PHONON' "$work/log" | sed 's/^/  run: /' >&2
-    exit 1
-}
-
-# A data folder and a port registry of the test's own; the resources are the
-# build's, and the code is loaded from beside the build's trail_desk.
-dist=$build/dist
-cp -r "$dist/config" "$work/"
-ln -s "$dist/resource" "$work/resource"
-export TD_PROGRAM_DIR=$work
-export XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
-mkdir -m 700 "$work/ports"
-export TRAIL_DESK_PORT_REGISTRY=$work/ports
-
 # shellcheck source=../../support/screen_steps.sh
 . "$src/tests/support/screen_steps.sh"
+screen_begin
+own_program_folder
 device() { "$build/bin/device_emulator" --send "$control" "$@"; }
 
 TD_RUN_NO_BUILD=1 TD_BUILD_DIR=$build TD_EMULATOR_STATE=used bash "$src/scripts/run.sh" >"$work/log" 2>&1 &

@@ -8,6 +8,7 @@
 #include "class_tableview.h"
 #include "device_tab_fixture.h"
 
+#include "file_size_limit.h"
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -48,28 +49,7 @@ const QByteArray demo_export = "Command reception\r\n"
                                "Time: 201305301200\r\n"
                                "Type: Address changed\r\n";
 
-// Writes beyond a size fail with EFBIG, as on a full disk, while it lives.
-class file_size_limit
-{
-public:
-    explicit file_size_limit(rlim_t bytes)
-    {
-        previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limited = previous;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~file_size_limit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previous_handler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previous_handler)(int) = nullptr;
-};
+using td_test::file_size_limit;
 
 class history_page : public device_tab_fixture
 {

@@ -5,6 +5,7 @@
 // name no PC file.
 #include "fileops_fixture.h"
 
+#include "file_size_limit.h"
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
@@ -329,29 +330,7 @@ INSTANTIATE_TEST_SUITE_P(overwrite, answers, ::testing::ValuesIn(answer_cases),
 
 namespace {
 
-// Files of this process may grow to limit bytes only, as on a disk that is full: a
-// longer write fails (EFBIG) instead of raising SIGXFSZ.
-class file_size_limit
-{
-public:
-    explicit file_size_limit(rlim_t limit)
-    {
-        previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit l = previous;
-        l.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~file_size_limit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previous_handler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previous_handler)(int) = nullptr;
-};
+using td_test::file_size_limit;
 
 } // namespace
 

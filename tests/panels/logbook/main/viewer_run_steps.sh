@@ -2,33 +2,13 @@
 # folder of the test's own with the shipped settings but no tile server, so nothing
 # reaches the network, a data folder and a port registry of its own; scripts/run.sh
 # with the simulated device (state used); the login from the title bar.
-mkdir -p "$art"
-work=$(mktemp -d)
-run=
-cleanup() {
-    [ -n "$run" ] && kill "$run" 2>/dev/null && wait "$run" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/log" ] && grep -v '^PHONON' "$work/log" | sed 's/^/  run: /' >&2
-    import -window root "$art/${failure_shot:-viewer_run_failure}.png" 2>/dev/null || true
-    exit 1
-}
-
-dist=$build/dist
-cp -r "$dist/config" "$work/"
-sed -i 's|<tile_url>[^<]*</tile_url>|<tile_url></tile_url>|' "$work/config/app_config.xml"
-ln -s "$dist/resource" "$work/resource"
-ln -s "$dist/js_gps" "$work/js_gps"
-export TD_PROGRAM_DIR=$work
-export XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
-mkdir -m 700 "$work/ports"
-export TRAIL_DESK_PORT_REGISTRY=$work/ports
-
 # shellcheck source=../../../support/screen_steps.sh
 . "$src/tests/support/screen_steps.sh"
+failure_shot=${failure_shot:-viewer_run_failure}
+screen_begin
+own_program_folder
+sed -i 's|<tile_url>[^<]*</tile_url>|<tile_url></tile_url>|' "$work/config/app_config.xml"
+ln -s "$build/dist/js_gps" "$work/js_gps"
 
 # start_run: the device and trail_desk, until trail_desk is connected to the device.
 start_run() {
