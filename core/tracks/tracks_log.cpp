@@ -1,3 +1,3 @@
 #include "tracks_log.h"
 
-Q_LOGGING_CATEGORY(lc_tracks, "trail_desk.tracks", QtInfoMsg)
+Q_LOGGING_CATEGORY(lc_tracks, "td.tracks", QtInfoMsg)

@@ -3,6 +3,7 @@
 // What the device-settings hub knows of panel_device_basics: tab 2
 // ("General") on page 2. Its rows are made as it loads; the late rows when
 // every tab has loaded, merged by number with the hub's own (panels/device_hub).
+#include "panel_device_hub_plugin_id.h"
 #include "panel_info.h"
 
 inline const panel_row panel_device_basics_rows[] = {
@@ -27,8 +28,8 @@ inline const panel_row panel_device_basics_late_rows[] = {
 
 inline const panel_info panel_device_basics_info = {
     "panel_device_basics",
-    2, // PANEL_DEVICE_HUB_GENERAL
-    2,
+    PANEL_DEVICE_HUB_GENERAL,
+    PANEL_DEVICE_HUB_GENERAL,
     nullptr,
     false,
     panel_device_basics_rows,

@@ -3,6 +3,7 @@
 // What the device-settings hub knows of panel_device_extras: tab 3
 // ("Advanced") on page 3, and the rows made as it loads (panels/device_hub
 // has the hub's own).
+#include "panel_device_hub_plugin_id.h"
 #include "panel_info.h"
 
 inline const panel_row panel_device_extras_rows[] = {
@@ -18,8 +19,8 @@ inline const panel_row panel_device_extras_rows[] = {
 
 inline const panel_info panel_device_extras_info = {
     "panel_device_extras",
-    3, // PANEL_DEVICE_HUB_ADVANCED
-    3,
+    PANEL_DEVICE_HUB_ADVANCED,
+    PANEL_DEVICE_HUB_ADVANCED,
     nullptr,
     false,
     panel_device_extras_rows,

@@ -3,6 +3,7 @@
 // What the device-settings hub knows of panel_device_state: tab 0 ("Status")
 // on page 0. Its rows are made as it loads; the late rows when every tab has
 // loaded, merged by number with the hub's own (panels/device_hub).
+#include "panel_device_hub_plugin_id.h"
 #include "panel_info.h"
 
 inline const panel_row panel_device_state_rows[] = {
@@ -31,8 +32,8 @@ inline const panel_row panel_device_state_late_rows[] = {
 
 inline const panel_info panel_device_state_info = {
     "panel_device_state",
-    0, // PANEL_DEVICE_HUB_STATUS
-    0,
+    PANEL_DEVICE_HUB_STATUS,
+    PANEL_DEVICE_HUB_STATUS,
     nullptr,
     false,
     panel_device_state_rows,

@@ -2,6 +2,7 @@
 
 // What the device-settings hub knows of panel_history: tab 4 ("History") on
 // page 4, and the rows made as it loads (panels/device_hub has the hub's own).
+#include "panel_device_hub_plugin_id.h"
 #include "panel_info.h"
 
 inline const panel_row panel_history_rows[] = {
@@ -13,8 +14,8 @@ inline const panel_row panel_history_rows[] = {
 
 inline const panel_info panel_history_info = {
     "panel_history",
-    4, // PANEL_DEVICE_HUB_HISTORY
-    4,
+    PANEL_DEVICE_HUB_HISTORY,
+    PANEL_DEVICE_HUB_HISTORY,
     nullptr,
     false,
     panel_history_rows,

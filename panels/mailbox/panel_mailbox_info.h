@@ -2,6 +2,7 @@
 
 // What the device-settings hub knows of panel_mailbox: tab 5 ("Mail") on
 // page 5, and the rows made as it loads (panels/device_hub has the hub's own).
+#include "panel_device_hub_plugin_id.h"
 #include "panel_info.h"
 
 inline const panel_row panel_mailbox_rows[] = {
@@ -13,8 +14,8 @@ inline const panel_row panel_mailbox_rows[] = {
 
 inline const panel_info panel_mailbox_info = {
     "panel_mailbox",
-    5, // PANEL_DEVICE_HUB_MAIL
-    5,
+    PANEL_DEVICE_HUB_MAIL,
+    PANEL_DEVICE_HUB_MAIL,
     nullptr,
     false,
     panel_mailbox_rows,

@@ -2,6 +2,7 @@
 
 // What the device-settings hub knows of panel_members: tab 1 ("Member") on
 // page 1, and the rows made as it loads (panels/device_hub has the hub's own).
+#include "panel_device_hub_plugin_id.h"
 #include "panel_info.h"
 
 inline const panel_row panel_members_rows[] = {
@@ -20,8 +21,8 @@ inline const panel_row panel_members_rows[] = {
 
 inline const panel_info panel_members_info = {
     "panel_members",
-    1, // PANEL_DEVICE_HUB_MEMBER
-    1,
+    PANEL_DEVICE_HUB_MEMBER,
+    PANEL_DEVICE_HUB_MEMBER,
     nullptr,
     false,
     panel_members_rows,

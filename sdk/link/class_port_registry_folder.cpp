@@ -1,13 +1,12 @@
 #include "class_port_registry_folder.h"
 
+#include "class_port_folder.h"
 #include "devlink_log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,21 +24,12 @@ class_port_registry_folder::class_port_registry_folder(const QString& dir) : m_d
 
 QString class_port_registry_folder::default_dir()
 {
-    const QByteArray own = qgetenv("TRAIL_DESK_PORT_REGISTRY");
-    if (!own.isEmpty())
-        return QFile::decodeName(own);
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        return QFile::decodeName(runtime) + QStringLiteral("/trail_desk/ports");
-    return QStringLiteral("/tmp/trail_desk-%1/ports").arg(getuid());
+    return QFile::decodeName(class_port_folder::registry_dir().c_str());
 }
 
 bool class_port_registry_folder::is_private_folder(const QString& path)
 {
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return class_port_folder::is_private_folder(QFile::encodeName(path).toStdString());
 }
 
 QStringList class_port_registry_folder::get_service_instances(const QString& service) const

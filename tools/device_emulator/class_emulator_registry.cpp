@@ -1,21 +1,16 @@
 #include "class_emulator_registry.h"
 
+#include "class_port_folder.h"
+
 #include <QDir>
 #include <QFile>
 
 #include <cstdio>
-#include <unistd.h>
 
 QString class_emulator_registry::default_dir()
 {
     // The same folder the SDK's port registry reads.
-    const QByteArray own = qgetenv("TRAIL_DESK_PORT_REGISTRY");
-    if (!own.isEmpty())
-        return QFile::decodeName(own);
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        return QString::fromLocal8Bit(runtime) + QStringLiteral("/trail_desk/ports");
-    return QStringLiteral("/tmp/trail_desk-%1/ports").arg(getuid());
+    return QFile::decodeName(class_port_folder::registry_dir().c_str());
 }
 
 QString class_emulator_registry::entry_path(const QString& service, const QString& instance) const

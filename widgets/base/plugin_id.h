@@ -2,7 +2,8 @@
 
 #include <QMetaType>
 
-// The panels of the main window; also the index of each panel's page.
+// The panels of the main window (its host's ids, shared with the panels' info
+// headers); also the index of each panel's page.
 enum UI_PLUGIN_ID
 {
     UI_PLUGIN_LINK = 0,

@@ -4,8 +4,9 @@
 #include <string>
 
 // The registration folder where the simulated device registers its ports:
-// <dir>/<service>/<instance>, one file per port. Plain C++ so that the plug
-// monitor library and the watcher programs read it the same way.
+// <dir>/<service>/<instance>, one file per port. The one rule of where it is and
+// how it is read, for the SDK, the plug monitor library, the watcher programs
+// and the simulated device; plain C++, since the plug monitor has no Qt.
 class class_port_folder
 {
 public:
