@@ -23,19 +23,19 @@ public:
 
     explicit class_image_byte_source(QIODevice& device);
 
-    qint64 size() const { return m_size; }
-    qint64 pos() const { return m_pos; }
-    void seek(qint64 position) { m_pos = position; }
-    void skip(qint64 count) { m_pos += count; }
-    qint64 bytes_left() const { return m_pos >= 0 && m_pos < m_size ? m_size - m_pos : 0; }
+    qint64 size() const { return data_size; }
+    qint64 pos() const { return cursor; }
+    void seek(qint64 position) { cursor = position; }
+    void skip(qint64 count) { cursor += count; }
+    qint64 bytes_left() const { return cursor >= 0 && cursor < data_size ? data_size - cursor : 0; }
     qint64 bytes_left_at(qint64 position) const
     {
-        return position >= 0 && position < m_size ? m_size - position : 0;
+        return position >= 0 && position < data_size ? data_size - position : 0;
     }
     // Whether [position, position + length) lies inside the data.
     bool holds(qint64 position, qint64 length) const
     {
-        return position >= 0 && length >= 0 && position <= m_size && length <= m_size - position;
+        return position >= 0 && length >= 0 && position <= data_size && length <= data_size - position;
     }
 
     quint8 read_u8();
@@ -49,11 +49,11 @@ private:
     void peek(qint64 position, int count, quint8* out);
     bool load(qint64 position, qint64 length);
 
-    QIODevice& m_device;
-    qint64 m_size = 0;
-    qint64 m_pos = 0;
-    QByteArray m_window;
-    qint64 m_window_pos = 0;
+    QIODevice& input;
+    qint64 data_size = 0;
+    qint64 cursor = 0;
+    QByteArray window_bytes;
+    qint64 window_start = 0;
 };
 
 // A stretch of the source as a read-only device, so that a parser can pull a
@@ -64,7 +64,7 @@ public:
     class_image_byte_range(class_image_byte_source& source, qint64 position, qint64 length);
 
     bool isSequential() const override { return false; }
-    qint64 size() const override { return m_length; }
+    qint64 size() const override { return range_length; }
     bool seek(qint64 position) override;
 
 protected:
@@ -72,8 +72,8 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    class_image_byte_source& m_source;
-    qint64 m_position;
-    qint64 m_length;
-    qint64 m_at = 0;
+    class_image_byte_source& owner;
+    qint64 range_start;
+    qint64 range_length;
+    qint64 read_at = 0;
 };

@@ -25,10 +25,10 @@ class class_plug_sentinel
 public:
     static class_plug_sentinel& instance();
 
-    void set_callback(probe_ext_callback callback) { m_callback.store(callback); }
+    void set_callback(probe_ext_callback callback) { report_callback.store(callback); }
     bool start();
     void stop();
-    bool running() const { return m_thread.joinable(); }
+    bool running() const { return worker.joinable(); }
 
     static constexpr std::chrono::milliseconds folder_interval{100};
     static constexpr std::chrono::milliseconds quiet_window{250};
@@ -45,16 +45,16 @@ private:
     void read_udev(std::chrono::steady_clock::time_point now);
     void look_at_folder(std::chrono::steady_clock::time_point now);
 
-    std::mutex m_mutex; // start and stop
-    std::thread m_thread;
-    std::atomic<probe_ext_callback> m_callback{nullptr};
-    int m_stop_fd = -1;
-    struct udev* m_udev = nullptr;
-    struct udev_monitor* m_monitor = nullptr;
-    std::string m_registry_dir;
-    class_port_folder::entries m_entries;
+    std::mutex start_stop_mutex; // start and stop
+    std::thread worker;
+    std::atomic<probe_ext_callback> report_callback{nullptr};
+    int stop_fd = -1;
+    struct udev* udev_context = nullptr;
+    struct udev_monitor* udev_watch = nullptr;
+    std::string watched_folder;
+    class_port_folder::entries known_entries;
     // The thread's own state.
-    bool m_pending = false;
-    bool m_pending_plugged_in = false;
-    std::chrono::steady_clock::time_point m_pending_due;
+    bool pending = false;
+    bool pending_plugged_in = false;
+    std::chrono::steady_clock::time_point pending_due;
 };
