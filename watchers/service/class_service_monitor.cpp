@@ -190,7 +190,7 @@ class_service_monitor::pass_result class_service_monitor::pass()
         } else {
             const bool driver = IsDriverInstalled();
             if (driver && !previous_driver)
-                request_start("find shanghai gaotong drivers, set UI_MAIN_RUN equal 1.\n");
+                request_start("find modem vendor drivers, set UI_MAIN_RUN equal 1.\n");
             previous_driver = driver;
         }
         previous_usb = usb;

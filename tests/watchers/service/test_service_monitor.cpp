@@ -19,7 +19,7 @@ namespace {
 
 const QString device_id = "USB\\VID_12D1&PID_1506\\0123456789ABCDEF";
 const QString norvik = "find Norvik general drivers, set UI_MAIN_RUN equal 1.\n";
-const QString shanghai = "find shanghai gaotong drivers, set UI_MAIN_RUN equal 1.\n";
+const QString modem_vendor = "find modem vendor drivers, set UI_MAIN_RUN equal 1.\n";
 const QString no_device = "SetupDiEnumDeviceInfo(hAllDevicesInfoSet, index, &info) fail!\n";
 const QString finds_cdrom = "... ... Service finds CDROM and will pop up it\n";
 const QString reset_ok = "... ... Service execute DiscReset.exe OK\n";
@@ -106,10 +106,10 @@ TEST(service_monitor, each_newly_seen_device_or_driver_asks_for_the_desktop_prog
     // driver's devices alone, the device again.
     const pass passes[] = {
         {true, true, {norvik}, false},
-        {true, true, {shanghai}, true},
+        {true, true, {modem_vendor}, true},
         {true, true, {}, true},
         {false, false, {no_device}, true},
-        {false, true, {no_device, shanghai}, true},
+        {false, true, {no_device, modem_vendor}, true},
         {true, true, {norvik}, false},
         {true, true, {}, true},
     };
@@ -123,7 +123,7 @@ TEST(service_monitor, each_newly_seen_device_or_driver_asks_for_the_desktop_prog
         r.folder.set_state("SWITCH", "DETECT_CDROM", "0");
         const int sampled = r.install.driver_queries;
         EXPECT_EQ(r.monitor.pass(), class_service_monitor::pass_done) << n;
-        const bool asked = p.log.contains(norvik) || p.log.contains(shanghai);
+        const bool asked = p.log.contains(norvik) || p.log.contains(modem_vendor);
         EXPECT_EQ(r.folder.state("SWITCH", "UI_MAIN_RUN"), asked ? "1" : "0") << "pass " << n;
         EXPECT_EQ(r.folder.state("SWITCH", "DETECT_CDROM"), asked ? "1" : "0") << "pass " << n;
         EXPECT_EQ(r.folder.new_log_texts(), p.log) << "pass " << n;

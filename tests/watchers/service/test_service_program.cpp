@@ -146,14 +146,12 @@ TEST_F(service_program, runs_as_a_service_noticing_the_simulated_device_until_si
 
     // The device on the first pass, its driver's ports on the second.
     EXPECT_TRUE(td_test::pump_until(
-        [&] {
-            return folder.log_texts().contains("find shanghai gaotong drivers, set UI_MAIN_RUN equal 1.\n");
-        },
+        [&] { return folder.log_texts().contains("find modem vendor drivers, set UI_MAIN_RUN equal 1.\n"); },
         5000));
     const QStringList log = folder.log_texts();
     const int device_at = log.indexOf("find Norvik general drivers, set UI_MAIN_RUN equal 1.\n");
     EXPECT_GE(device_at, 0);
-    EXPECT_GT(log.indexOf("find shanghai gaotong drivers, set UI_MAIN_RUN equal 1.\n"), device_at);
+    EXPECT_GT(log.indexOf("find modem vendor drivers, set UI_MAIN_RUN equal 1.\n"), device_at);
     EXPECT_EQ(folder.state("SWITCH", "UI_MAIN_RUN"), "1");
     EXPECT_EQ(folder.state("SWITCH", "DETECT_CDROM"), "1");
     EXPECT_TRUE(folder.state("CONFIG", "CUR_DEV_PARA").startsWith("ROAMLET_SERIAL\\emu-"))
