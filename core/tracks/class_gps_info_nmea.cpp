@@ -200,12 +200,13 @@ bool known_talker(const char* t)
 // One fix: what the sentences of one time of day say. A point once it has a position.
 struct nmea_fix
 {
-    int kinds = 0;       // the sentences taken: 1 RMC, 2 GGA
-    bool timed = false;  // whether the sentences had a time of day
-    qint64 day_ms = -1;  // their time of day, -1 when unreadable
-    qint64 day = no_day; // their date, from RMC or ZDA
-    bool anchor = false; // a date without a position (ZDA)
-    bool placed = false; // whether it has a position
+    int kinds = 0;           // the sentences taken: 1 RMC, 2 GGA
+    bool timed = false;      // whether the sentences had a time of day
+    qint64 day_ms = -1;      // their time of day, -1 when unreadable
+    qint64 day = no_day;     // their date, from RMC or ZDA
+    bool anchor = false;     // a date without a position (ZDA)
+    bool placed = false;     // whether it has a position
+    bool rmc_placed = false; // whether that position came from an RMC
     double longitude = 0;
     double latitude = 0;
     QString altitude;
@@ -223,7 +224,9 @@ public:
     {
         const field t = at(f, 1);
         const qint64 day_ms = t.empty() ? -1 : time_of_day(t);
-        if (_open && !same_fix(kind, !t.empty(), day_ms))
+        const bool rmc = std::strcmp(type, "RMC") == 0;
+        const qint64 day = rmc ? rmc_date(at(f, 9)) : no_day;
+        if (_open && !same_fix(kind, !t.empty(), day_ms, day))
             close();
         if (!_open) {
             _fix = nmea_fix();
@@ -232,23 +235,24 @@ public:
             _open = true;
         }
         _fix.kinds |= kind;
-        if (std::strcmp(type, "RMC") == 0) {
-            const qint64 day = rmc_date(at(f, 9));
-            if (day != no_day)
+        if (rmc) {
+            if (day != no_day && _fix.day == no_day)
                 _fix.day = day;
-            // RMC's position counts over GGA's; both are the same fix.
+            // RMC's position counts over GGA's; both are the same fix. Of the talkers of
+            // one epoch, the first that has a position gives it.
             double lon = 0;
             double lat = 0;
-            if (position(f, 3, lon, lat)) {
+            if (!_fix.rmc_placed && position(f, 3, lon, lat)) {
                 _fix.longitude = lon;
                 _fix.latitude = lat;
                 _fix.placed = true;
+                _fix.rmc_placed = true;
             }
         } else if (std::strcmp(type, "GGA") == 0) {
             if (!_fix.placed)
                 _fix.placed = position(f, 2, _fix.longitude, _fix.latitude);
             const field alt = at(f, 9);
-            if (!alt.empty())
+            if (!alt.empty() && _fix.altitude.isEmpty())
                 _fix.altitude = alt.text();
         } else {
             // ZDA: hhmmss.ss,dd,mm,yyyy; a date for the fixes around it.
@@ -282,10 +286,14 @@ public:
     }
 
 private:
-    // A sentence belongs to the open fix when it has the same time of day (or both
-    // none) and the fix has no sentence of its kind yet.
-    bool same_fix(int kind, bool timed, qint64 day_ms) const
+    // A sentence belongs to the open fix when it has the same readable time of day:
+    // a multi-constellation receiver sends GGA and RMC once per talker for one epoch
+    // (an RMC of another date is another fix). Without a readable time it belongs
+    // only when both have none (or neither can be read) and the fix has no sentence of its kind yet.
+    bool same_fix(int kind, bool timed, qint64 day_ms, qint64 day) const
     {
+        if (timed && _fix.timed && day_ms >= 0 && day_ms == _fix.day_ms)
+            return day == no_day || _fix.day == no_day || day == _fix.day;
         if (_fix.kinds & kind)
             return false;
         if (timed != _fix.timed)
