@@ -46,14 +46,6 @@ void complain(const QString& text)
     std::fprintf(stderr, "track_convert: %s\n", qPrintable(text));
 }
 
-int kind_of(const QString& path)
-{
-    const int kind = get_log_kind(QFileInfo(path).fileName());
-    if (kind < 0)
-        complain(QStringLiteral("%1: not a .kml, .nmea, .gpx or .csv file (give --from FORMAT)").arg(path));
-    return kind;
-}
-
 // The kind named by --from, or -1.
 int kind_named(const QString& name)
 {
@@ -62,6 +54,16 @@ int kind_named(const QString& name)
         if (name == QLatin1String(names[kind]))
             return kind;
     return -1;
+}
+
+// By the last suffix only: walk.nmea.gpx is a GPX file. The viewer's own name rule
+// (get_log_kind) stays as its lists rely on it.
+int kind_of(const QString& path)
+{
+    const int kind = kind_named(QFileInfo(path).suffix());
+    if (kind < 0)
+        complain(QStringLiteral("%1: not a .kml, .nmea, .gpx or .csv file (give --from FORMAT)").arg(path));
+    return kind;
 }
 
 // Command logs are always written as paths, as the viewer's conversion does.

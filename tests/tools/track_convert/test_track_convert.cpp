@@ -129,6 +129,22 @@ TEST(track_convert, writes_the_same_bytes_in_every_run)
     }
 }
 
+TEST(track_convert, takes_each_format_from_the_last_suffix)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("walk.gpx.csv");
+    write_all(csv, track_csv);
+    const QString gpx = dir.filePath("walk.nmea.gpx");
+    ASSERT_EQ(run({csv, gpx}).code, 0);
+    EXPECT_TRUE(read_all(gpx).contains("<gpx")) << read_all(gpx).left(200).constData();
+    const QString nmea = dir.filePath("walk.kml.nmea");
+    ASSERT_EQ(run({gpx, nmea}).code, 0);
+    EXPECT_TRUE(read_all(nmea).startsWith("$GPGGA,"));
+    EXPECT_EQ(run({"--stats", nmea}).out.left(9), QByteArray("points 3 "));
+    // A format's name inside the name is no suffix.
+    EXPECT_EQ(run({csv, dir.filePath("walk.gpx.bak")}).code, 64);
+}
+
 TEST(track_convert, a_failed_conversion_leaves_the_target_alone)
 {
     QTemporaryDir dir;
