@@ -6,9 +6,11 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScreen>
 
 namespace {
 
@@ -25,6 +27,28 @@ const char content_full[] =
     "border-image: url(resource:pic/default/common/pop_up_body_bg.png) 5 5 5 5 strech;";
 
 } // namespace
+
+QImage dialog_photo_show::read_photo(const QString& path, QSize& shown) const
+{
+    QImageReader reader(path);
+    // Upright, as the camera meant it.
+    reader.setAutoTransform(true);
+    // Only the header so far: a file may claim any size, and the whole picture
+    // would be held at that size (30000 x 30000 is 3.6 GB).
+    const QSize stored = reader.size();
+    if (!stored.isValid() || qint64(stored.width()) * stored.height() > max_photo_pixels)
+        return QImage();
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    shown = turned ? stored.transposed() : stored;
+    // Decoded no larger than the screen, the most the dialog ever shows it at.
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize room = where ? where->size() * where->devicePixelRatio() : QSize(1920, 1080);
+    if (shown.width() > room.width() || shown.height() > room.height()) {
+        const QSize fitted = shown.scaled(room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        reader.setScaledSize(turned ? fitted.transposed() : fitted);
+    }
+    return reader.read();
+}
 
 dialog_photo_show::dialog_photo_show(QWidget* parent)
     : class_dialog_base(parent), ui(new Ui::dialog_photo_show)
@@ -91,17 +115,17 @@ void dialog_photo_show::show_current_photo()
     const QString path = photo_paths.at(index);
     const QString name = QFileInfo(path).fileName();
     ui->lb_title->setText(name.left(name.indexOf(QLatin1Char('.'))));
-    QImageReader reader(path);
-    // Upright, as the camera meant it.
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
+    QSize shown;
+    QImage image = read_photo(path, shown);
     if (image.isNull()) {
         // Never the photo before under this one's name and counter.
         image.load(class_program_dir::resolve(QStringLiteral("resource/pic/default/viewer/picture.png")));
+        shown = image.size();
     }
     ui->lb_img->setPixmap(QPixmap::fromImage(image));
-    image_width = image.isNull() ? 0 : image.width();
-    image_height = image.isNull() ? 0 : image.height();
+    // The layout goes by the photo's own size; the picture is only decoded smaller.
+    image_width = image.isNull() ? 0 : shown.width();
+    image_height = image.isNull() ? 0 : shown.height();
     fit_picture();
     update();
 }

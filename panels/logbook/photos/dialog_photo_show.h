@@ -2,6 +2,7 @@
 
 #include "class_dialog_base.h"
 
+#include <QImage>
 #include <QSize>
 #include <QStringList>
 
@@ -22,6 +23,11 @@ class dialog_photo_show : public class_dialog_base
 public:
     explicit dialog_photo_show(QWidget* parent = nullptr);
     ~dialog_photo_show() override;
+
+    // A photo whose header asks for more pixels than this is not decoded: the
+    // placeholder shows instead (a 128 MP photo is read scaled to the screen, as
+    // every photo larger than the screen is).
+    static constexpr qint64 max_photo_pixels = 128LL * 1000 * 1000;
 
     // An empty list changes nothing; otherwise shows the list's first photo.
     void set_photo_list(const QStringList& paths);
@@ -49,6 +55,9 @@ private slots:
 
 private:
     void show_current_photo();
+    // The photo at path decoded at most at the screen's size, and its upright size
+    // in shown; a null image when it cannot be read or claims too many pixels.
+    QImage read_photo(const QString& path, QSize& shown) const;
     void fit_picture();
     void apply_max_look();
 

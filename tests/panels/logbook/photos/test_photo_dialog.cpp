@@ -7,9 +7,12 @@
 #include "test_events.h"
 #include "test_paths.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -164,4 +167,58 @@ TEST_F(photo_dialog, one_photo_full_screen_and_closing)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(result, int(QDialog::Rejected));
     EXPECT_FALSE(d.is_maximised());
+}
+
+namespace {
+
+// A JPEG whose frame header claims width x height, made from a small real one: the
+// scan data is that of 16 x 16 pixels.
+QByteArray jpeg_claiming(int width, int height)
+{
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "JPG");
+    const int sof = bytes.indexOf(QByteArray("\xff\xc0", 2));
+    if (sof < 0)
+        return QByteArray();
+    // FF C0, length (2), precision (1), height (2), width (2).
+    bytes[sof + 5] = char(height >> 8);
+    bytes[sof + 6] = char(height & 0xff);
+    bytes[sof + 7] = char(width >> 8);
+    bytes[sof + 8] = char(width & 0xff);
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(photo_dialog, a_photo_is_decoded_no_larger_than_the_screen_and_a_huge_one_not_at_all)
+{
+    QFile huge(path("huge.jpg"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(jpeg_claiming(30000, 30000));
+    huge.close();
+    ASSERT_EQ(QImageReader(path("huge.jpg")).size(), QSize(30000, 30000));
+    const QString error =
+        photo_test::run(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("4000x3000"),
+                                                    QStringLiteral("xc:#4070b0"), path("large.jpg")});
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+
+    dialog_photo_show d;
+    d.show();
+    d.set_photo_list({path("large.jpg"), path("huge.jpg")});
+    const QSize screen = d.screen()->size() * d.screen()->devicePixelRatio();
+    // Laid out by its own size, held at the screen's.
+    EXPECT_EQ(d.image_size(), QSize(4000, 3000));
+    const QSize held = child<QLabel>(d, "lb_img")->pixmap(Qt::ReturnByValue).size();
+    EXPECT_EQ(held, QSize(4000, 3000).scaled(screen, Qt::KeepAspectRatio));
+    EXPECT_EQ(picture(d), QRect(93, 5, 453, 340));
+
+    click(d, "btn_next");
+    const QImage placeholder(td_test::dist_dir() +
+                             QStringLiteral("/resource/pic/default/viewer/picture.png"));
+    EXPECT_EQ(d.image_size(), placeholder.size());
+    EXPECT_EQ(child<QLabel>(d, "lb_img")->pixmap(Qt::ReturnByValue).size(), placeholder.size());
 }
