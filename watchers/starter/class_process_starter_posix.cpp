@@ -1,13 +1,49 @@
 #include "class_process_starter_posix.h"
 
 #include <QFile>
+#include <QSocketNotifier>
 
 #include <algorithm>
 #include <csignal>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
+
+namespace {
+
+int open_pidfd(pid_t pid)
+{
+#ifdef SYS_pidfd_open
+    return int(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+    return -1;
+#endif
+}
+
+// True once the child is gone: reaped now, or not ours to wait for.
+bool reaped(pid_t pid)
+{
+    int status;
+    const pid_t r = ::waitpid(pid, &status, WNOHANG);
+    return r == pid || r < 0;
+}
+
+} // namespace
+
+class_process_starter_posix::class_process_starter_posix() = default;
+
+class_process_starter_posix::~class_process_starter_posix()
+{
+    for (auto& c : children) {
+        c->notifier.reset();
+        if (c->pidfd >= 0)
+            ::close(c->pidfd);
+    }
+}
 
 bool class_process_starter_posix::start(const QString& path, const QString& folder)
 {
@@ -42,17 +78,49 @@ bool class_process_starter_posix::start(const QString& path, const QString& fold
     posix_spawnattr_destroy(&attr);
     if (r != 0)
         return false;
-    children.push_back(pid);
+    auto c = std::make_unique<child>();
+    c->pid = pid;
+    watch(*c);
+    children.push_back(std::move(c));
     return true;
+}
+
+void class_process_starter_posix::watch(child& c)
+{
+    // A pidfd becomes readable when the process ends, so an ended program
+    // does not stay a zombie until the next plug event starts another one.
+    c.pidfd = open_pidfd(c.pid);
+    if (c.pidfd < 0)
+        return;
+    c.notifier = std::make_unique<QSocketNotifier>(c.pidfd, QSocketNotifier::Read);
+    const pid_t pid = c.pid;
+    QObject::connect(c.notifier.get(), &QSocketNotifier::activated, c.notifier.get(),
+                     [this, pid] { ended(pid); });
+}
+
+void class_process_starter_posix::ended(pid_t pid)
+{
+    auto it = std::find_if(children.begin(), children.end(), [pid](const auto& c) { return c->pid == pid; });
+    if (it == children.end() || !reaped(pid))
+        return;
+    child& c = **it;
+    c.notifier->setEnabled(false);
+    // The notifier is inside its own signal: delete it once that returns.
+    c.notifier.release()->deleteLater();
+    ::close(c.pidfd);
+    children.erase(it);
 }
 
 void class_process_starter_posix::reap()
 {
     children.erase(std::remove_if(children.begin(), children.end(),
-                                  [](pid_t pid) {
-                                      int status;
-                                      const pid_t r = ::waitpid(pid, &status, WNOHANG);
-                                      return r == pid || r < 0;
+                                  [](const std::unique_ptr<child>& c) {
+                                      if (!reaped(c->pid))
+                                          return false;
+                                      c->notifier.reset();
+                                      if (c->pidfd >= 0)
+                                          ::close(c->pidfd);
+                                      return true;
                                   }),
                    children.end());
 }

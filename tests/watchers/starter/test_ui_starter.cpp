@@ -328,3 +328,32 @@ TEST(ui_starter, the_process_runs_the_program_alone_in_the_folder_with_signals_a
     EXPECT_FALSE(starter.start(program, work.path())) << "not executable";
     EXPECT_FALSE(starter.start(REPORT_START, dir.path() + "/missing")) << "no such folder";
 }
+
+TEST(ui_starter, a_started_program_that_ends_is_reaped_at_once_not_left_defunct)
+{
+    QTemporaryDir dir;
+    const QString program = dir.path() + "/report_start";
+    ASSERT_TRUE(QFile::copy(REPORT_START, program));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("out"));
+
+    qputenv("TD_REPORT_EXIT", "1");
+    class_process_starter_posix starter;
+    const bool started = starter.start(program, dir.path());
+    qunsetenv("TD_REPORT_EXIT");
+    ASSERT_TRUE(started);
+
+    QString pid;
+    ASSERT_TRUE(td_test::pump_until(
+        [&] {
+            const QStringList files = QDir(dir.path() + "/out").entryList({"start-*.txt"}, QDir::Files);
+            if (files.isEmpty())
+                return false;
+            pid = files.first().mid(6).chopped(4);
+            return true;
+        },
+        5000));
+    // Gone from /proc only once reaped: an ended, unreaped child stays there as a zombie.
+    const QString proc = "/proc/" + pid;
+    EXPECT_TRUE(td_test::pump_until([&] { return !QFile::exists(proc); }, 5000))
+        << "the program is still " << (QFile::exists(proc) ? "defunct" : "?");
+}
