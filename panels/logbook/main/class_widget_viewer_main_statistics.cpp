@@ -130,10 +130,14 @@ void class_widget_viewer_main::on_transport_currentIndexChanged(int index)
     compute_calories(index, body_weight(), shown_statistics);
     ui->calories->setText(calories_text(true));
     if (!_calories_path.isEmpty() && transport_by_user) {
+        const QMap<QString, int> before = _map_transport;
         if (index == TRANSPORT_WALKING)
             _map_transport.remove(_calories_path);
         else
             _map_transport.insert(_calories_path, index);
+        // Kept at once: a session logout (SIGTERM) or a crash never reaches the close dialog.
+        if (_map_transport != before)
+            slot_write_transport();
     }
     qCDebug(TD_LOG) << "class_widget_viewer_main::on_transport_currentIndexChanged" << index
                     << _calories_path;
@@ -151,7 +155,8 @@ void class_widget_viewer_main::slot_remove_transport(QModelIndex, position_item 
 {
     const QString key = log_key(field_text(item.path), field_text(item.imei));
     qCDebug(TD_LOG) << "class_widget_viewer_main::slot_remove_transport" << key;
-    _map_transport.remove(key);
+    if (_map_transport.remove(key) > 0)
+        slot_write_transport();
 }
 
 void class_widget_viewer_main::slot_write_transport()

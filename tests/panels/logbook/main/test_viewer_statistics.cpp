@@ -256,6 +256,30 @@ TEST_F(statistics, the_transport_is_kept_per_log_and_across_a_restart)
     EXPECT_FALSE(viewer->get_map_transport().contains(first));
 }
 
+TEST_F(statistics, a_choice_is_in_the_users_file_as_soon_as_it_is_made)
+{
+    // No program end: a session logout or a crash must not lose what was chosen.
+    const QString first = add_walk(QStringLiteral("CopCmd"), 8, 4.2);
+    const QString second = add_walk(QStringLiteral("DurIdo"), 10, 10.0);
+    open_viewer();
+    show_day(day);
+    const QString file = class_user_dir::config_path() + QStringLiteral("/calories_transport.txt");
+    auto saved = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    click(first);
+    transport()->setCurrentIndex(TRANSPORT_CYCLING);
+    EXPECT_EQ(saved(), (first + QStringLiteral(";2\n")).toUtf8());
+    click(second);
+    transport()->setCurrentIndex(TRANSPORT_NOT_DISPLAYED);
+    EXPECT_EQ(saved(), (first + QStringLiteral(";2\n") + second + QStringLiteral(";3\n")).toUtf8());
+    transport()->setCurrentIndex(TRANSPORT_WALKING);
+    EXPECT_EQ(saved(), (first + QStringLiteral(";2\n")).toUtf8()) << "walking is kept as no line";
+    ASSERT_TRUE(viewer_model::get_instance()->remove_item_by_path(first));
+    EXPECT_EQ(saved(), QByteArray()) << "a deleted log's line goes with it";
+}
+
 TEST_F(statistics, a_user_check_computes_and_an_uncheck_clears)
 {
     const QString walk = add_walk(QStringLiteral("CopCmd"), 8, 4.2);
