@@ -9,7 +9,9 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QStyleFactory>
 
 namespace {
@@ -167,10 +169,45 @@ void class_widget_general_setting::on_radio_button_ask_clicked()
     set_config_value(QStringLiteral("close_switch"), QStringLiteral("0"));
 }
 
+namespace {
+
+// The dialog lists a family's own style names ("Book", "Oblique"); preset with a
+// font that names none, it finds no "Normal" there and selects its first style,
+// which may be an oblique one. It is given the style the font in use has.
+QFont dialog_preset(const QFont& font)
+{
+    QFont preset = font;
+    if (!font.styleName().isEmpty())
+        return preset;
+    QFontDatabase fonts;
+    const QStringList styles = fonts.styles(font.family());
+    const QString in_use = QFontInfo(font).styleName();
+    if (styles.contains(in_use)) {
+        preset.setStyleName(in_use);
+        return preset;
+    }
+    const bool bold = font.weight() > QFont::Normal;
+    const bool italic = font.style() != QFont::StyleNormal;
+    int best = -1;
+    for (const QString& style : styles) {
+        const int weight = fonts.weight(font.family(), style);
+        if ((weight > QFont::Normal) != bold || fonts.italic(font.family(), style) != italic)
+            continue;
+        const int distance = qAbs(weight - font.weight());
+        if (best < 0 || distance < best) {
+            best = distance;
+            preset.setStyleName(style);
+        }
+    }
+    return preset;
+}
+
+} // namespace
+
 void class_widget_general_setting::on_button_font_clicked()
 {
     // Qt's own dialog, so that it is translated with the program.
-    QFontDialog dialog(current_font, nullptr);
+    QFontDialog dialog(dialog_preset(current_font), nullptr);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -12,6 +12,7 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -259,6 +260,44 @@ TEST_F(general_setting, a_chosen_font_is_stored_and_passed_on_with_the_language)
     button->click();
     EXPECT_EQ(preset.family(), "DejaVu Sans");
     EXPECT_EQ(preset.pointSize(), 14);
+}
+
+TEST_F(general_setting, the_font_dialog_opens_on_the_style_in_use_and_a_new_size_keeps_it)
+{
+    // The user only types another size: weight and slant stay as they were.
+    struct row
+    {
+        const char* stored;
+        const char* after;
+    };
+    const row rows[] = {
+        {"QObject{font: 10pt \"DejaVu Sans\";}", "QObject{font: 11pt \"DejaVu Sans\";}"},
+        {"QObject{font: 75 10pt \"DejaVu Sans\";}", "QObject{font: 75 11pt \"DejaVu Sans\";}"},
+        {"QObject{font: italic 10pt \"DejaVu Sans\";}", "QObject{font: italic 11pt \"DejaVu Sans\";}"},
+        {"QObject{font: 75 italic 10pt \"DejaVu Serif\";}",
+         "QObject{font: 75 italic 11pt \"DejaVu Serif\";}"},
+    };
+    set_config("style_switch", "0");
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.stored);
+        write("resource/font/font.qss", r.stored);
+        class_widget_general_setting page;
+        const QFont stored = class_font_qss().get_default_font_content();
+        QFont preset;
+        td_test::when_modal([&](QWidget* d) {
+            auto* dialog = qobject_cast<QFontDialog*>(d);
+            ASSERT_NE(dialog, nullptr);
+            preset = dialog->currentFont();
+            for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+                if (!edit->isReadOnly())
+                    edit->setText("11");
+            dialog->accept();
+        });
+        child<QPushButton>(&page, "button_font")->click();
+        EXPECT_EQ(preset.style() != QFont::StyleNormal, stored.style() != QFont::StyleNormal);
+        EXPECT_EQ(preset.weight() > QFont::Normal, stored.weight() > QFont::Normal);
+        EXPECT_EQ(read("resource/font/font.qss"), r.after);
+    }
 }
 
 TEST_F(general_setting, the_container_routes_tabs_reloads_pages_and_passes_choices_up)
