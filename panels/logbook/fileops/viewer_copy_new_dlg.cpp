@@ -1,6 +1,8 @@
 #include "viewer_copy_new_dlg.h"
 #include "ui_viewer_copy_new_dlg.h"
 
+#include <QKeyEvent>
+
 viewer_copy_new_dlg::viewer_copy_new_dlg(QWidget* parent)
     : gps_base_dlg(parent), ui(new Ui::viewer_copy_new_dlg)
 {
@@ -32,4 +34,13 @@ void viewer_copy_new_dlg::on_btn_copy_clicked()
 void viewer_copy_new_dlg::on_cancel_clicked()
 {
     answer(action_cancel);
+}
+
+void viewer_copy_new_dlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        on_cancel_clicked();
+        return;
+    }
+    gps_base_dlg::keyPressEvent(event);
 }

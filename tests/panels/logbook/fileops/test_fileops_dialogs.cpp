@@ -77,34 +77,36 @@ TEST(file_alert_dlg, the_name_stays_one_line_of_plain_text)
     EXPECT_EQ(ask.findChild<QLabel*>("label_title")->text(), "Confirmation");
 }
 
-TEST(viewer_copy_new_dlg, each_button_reports_its_bit_and_the_dont_ask_bit_then_closes_with_0)
+TEST(viewer_copy_new_dlg, each_button_and_escape_report_their_bit_and_the_dont_ask_bit_then_close_with_0)
 {
+    // No button: Escape, which answers as Cancel does.
     const struct
     {
         const char* button;
         bool tick;
         int action;
     } cases[] = {{"btn_copy", false, 1}, {"btn_copy", true, 9}, {"btn_move", false, 2},
-                 {"btn_move", true, 10}, {"cancel", false, 4},  {"cancel", true, 12}};
+                 {"btn_move", true, 10}, {"cancel", false, 4},  {"cancel", true, 12},
+                 {nullptr, false, 4},    {nullptr, true, 12}};
     for (const auto& c : cases) {
+        const char* name = c.button ? c.button : "Escape";
         viewer_copy_new_dlg dlg;
         QSignalSpy action(&dlg, &viewer_copy_new_dlg::signal_action);
         bool visible_when_signalled = false;
         QObject::connect(&dlg, &viewer_copy_new_dlg::signal_action,
                          [&] { visible_when_signalled = dlg.isVisible(); });
-        bool open_after_escape = false;
         EXPECT_EQ(run_with(dlg,
                            [&] {
-                               QTest::keyClick(&dlg, Qt::Key_Escape);
-                               open_after_escape = dlg.isVisible() && action.isEmpty();
                                dlg.findChild<QCheckBox*>("checkBox")->setChecked(c.tick);
-                               dlg.findChild<QPushButton*>(c.button)->click();
+                               if (c.button)
+                                   dlg.findChild<QPushButton*>(c.button)->click();
+                               else
+                                   QTest::keyClick(&dlg, Qt::Key_Escape);
                            }),
                   0);
-        ASSERT_EQ(action.size(), 1) << c.button;
-        EXPECT_EQ(action[0][0].toInt(), c.action) << c.button << c.tick;
+        ASSERT_EQ(action.size(), 1) << name;
+        EXPECT_EQ(action[0][0].toInt(), c.action) << name << c.tick;
         EXPECT_TRUE(visible_when_signalled);
-        EXPECT_TRUE(open_after_escape);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebElement>
@@ -274,17 +275,39 @@ TEST_F(photos_fixture, without_a_folder_the_user_picks_one_which_is_kept)
     open_viewer();
     show_day(day);
 
-    // Cancelled: nothing happens.
+    // Cancelled: nothing happens. The dialog starts in a folder that exists: the
+    // user's pictures folder, else home.
+    QTemporaryDir home;
+    const QByteArray saved_home = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QString user_dirs = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs");
+    const struct
     {
+        QString pictures;
+        QString proposed;
+    } proposals[] = {{photo_folder.path(), photo_folder.path()}, {home.path() + "/Bilder", home.path()}};
+    for (const auto& p : proposals) {
+        QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME"));
+        QFile dirs(user_dirs);
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_PICTURES_DIR=\"" + p.pictures.toUtf8() + "\"\n");
+        dirs.close();
+        QString started_in;
         td_test::dialog_script cancelled;
-        cancelled.then(QStringLiteral("QFileDialog"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        cancelled.then(QStringLiteral("QFileDialog"), [&](QWidget* w) {
+            started_in = static_cast<QFileDialog*>(w)->directory().absolutePath();
+            static_cast<QDialog*>(w)->reject();
+        });
         calls->clear();
         click_photos_button();
         ASSERT_TRUE(td_test::pump_until(
             [&] { return cancelled.finished() && !QApplication::activeModalWidget(); }, 10000));
         td_test::pump(100);
         EXPECT_TRUE(cancelled.failure.isEmpty()) << cancelled.failure.toStdString();
+        EXPECT_EQ(started_in, p.proposed) << "pictures folder " << p.pictures.toStdString();
     }
+    QFile::remove(user_dirs);
+    qputenv("HOME", saved_home);
     EXPECT_TRUE(sent(QStringLiteral("add_marker")).isEmpty());
     EXPECT_EQ(class_config_xml(QStringLiteral("app_config.xml")).get_value(QStringLiteral("image_file_path")),
               QString());
