@@ -1,5 +1,6 @@
 # Small helpers shared by every folder of the tree.
 include(TrailDeskPanels)
+include(TrailDeskMapPage)
 
 # The sizes of the application icon in the desktop's icon theme (hicolor).
 set(TD_ICON_SIZES 16 22 24 32 48 64 128 256)
@@ -76,6 +77,7 @@ endfunction()
 
 function(td_finish)
     td_finish_panels()
+    td_finish_map_page()
     get_property(core GLOBAL PROPERTY TD_CORE_TESTS)
     add_custom_target(core_tests)
     if(core)

@@ -12,7 +12,7 @@ set(TD_LANGUAGE_CODE_chinese_traditional zh_TW)
 find_program(TD_LUPDATE NAMES lupdate lupdate-qt5 PATHS /usr/lib/qt5/bin /usr/lib/x86_64-linux-gnu/qt5/bin)
 
 # td_add_panel(<name> SOURCES ... [LIBS ...] [ENTRY file] [SKIN_MODULE module]
-#              [WEB folder] [TABS tab ...])
+#              [WEB folder [MAP_LAYERS script ...]] [TABS tab ...])
 #
 # In panels/<name>/:
 # - panel_<name>_core: a static library of SOURCES (everything but the entry
@@ -28,6 +28,9 @@ find_program(TD_LUPDATE NAMES lupdate lupdate-qt5 PATHS /usr/lib/qt5/bin /usr/li
 #   panel_<name>_lupdate (and td_lupdate for all panels) writes them from the
 #   code;
 # - WEB folder: its files are copied into the program folder's js_gps/;
+#   MAP_LAYERS: those of its scripts that the map page (widgets/map, target
+#   td_map_page) loads after its own; each extends the page through
+#   td_map_extend() (the fence layer, panels/zones/web/td_fence.js, is one);
 # - TABS: a hub's tabs in tab order; the list is generated as
 #   `const panel_list& <name>_tabs()` (panel_info.h).
 # The modules of the program folder are listed in the global property
@@ -35,7 +38,7 @@ find_program(TD_LUPDATE NAMES lupdate lupdate-qt5 PATHS /usr/lib/qt5/bin /usr/li
 # The program folder is TD_PANEL_DIST_DIR when a test build sets it, else the
 # build's own.
 function(td_add_panel name)
-    cmake_parse_arguments(P "" "ENTRY;SKIN_MODULE;WEB" "SOURCES;LIBS;TABS" ${ARGN})
+    cmake_parse_arguments(P "" "ENTRY;SKIN_MODULE;WEB" "SOURCES;LIBS;TABS;MAP_LAYERS" ${ARGN})
     if(P_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "td_add_panel(${name}): unknown arguments ${P_UNPARSED_ARGUMENTS}")
     endif()
@@ -102,6 +105,17 @@ Q_LOGGING_CATEGORY(panel_${name}_log, \"td.panel_${name}\", QtInfoMsg)
     if(outputs)
         add_custom_target(panel_${name}_files ALL DEPENDS ${outputs})
         add_dependencies(panel_${name} panel_${name}_files)
+    endif()
+    if(P_MAP_LAYERS)
+        if(NOT P_WEB)
+            message(FATAL_ERROR "td_add_panel(${name}): MAP_LAYERS are scripts of its WEB folder")
+        endif()
+        foreach(script IN LISTS P_MAP_LAYERS)
+            if(NOT EXISTS ${here}/${P_WEB}/${script})
+                message(FATAL_ERROR "td_add_panel(${name}): ${P_WEB}/${script} is missing")
+            endif()
+        endforeach()
+        td_add_map_layers(${dist} panel_${name}_files panel_${name} ${P_MAP_LAYERS})
     endif()
 
     # Translations: compiled with the rest of the program's (resource/), and
