@@ -206,7 +206,7 @@ void viewer_thread::run_delete()
         task_row row;
         position_item item;
         // The model deletes the file (the device's through the SDK) and then the row.
-        if (!take_row(row, item) || !model->remove_item_by_path(field_text(item.path))) {
+        if (!take_row(row, item) || !model->remove_item_by_path(field_bytes(item.path))) {
             fail();
             emit signal_dataing(-1, -1, QString());
             emit signal_dataing_over(1);

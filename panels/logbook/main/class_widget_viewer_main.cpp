@@ -423,6 +423,13 @@ void class_widget_viewer_main::open_marker_details(QMap<QString, QVariant> info)
     dialog->open();
 }
 
+void class_widget_viewer_main::say_no_readable_point()
+{
+    auto* notice = new class_message_box_fade(tr("This log holds no readable point."), true, this);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->open();
+}
+
 void class_widget_viewer_main::load_chked_item()
 {
     qCDebug(TD_LOG) << "class_widget_viewer_main::load_chked_item";
@@ -483,12 +490,27 @@ private:
 
 } // namespace
 
+namespace {
+
+// A point the map can show: both coordinates numbers on the globe.
+bool is_on_the_globe(const gps_loc& p)
+{
+    bool lat_ok = false;
+    bool lon_ok = false;
+    const double lat = p.latitude.toDouble(&lat_ok);
+    const double lon = p.longitude.toDouble(&lon_ok);
+    return lat_ok && lon_ok && lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180;
+}
+
+} // namespace
+
 bool class_widget_viewer_main::add_markers(position_item pos_item, int focus, int list_id, bool auto_fit)
 {
     qCDebug(TD_LOG) << "class_widget_viewer_main::add_markers list id" << list_id;
     QString path = field_text(pos_item.path);
     QByteArray bytes;
     QString read_path = path; // the model rewrites a device path in place
+    last_log_unreadable = true;
     if (!viewer_model::get_instance()->read_log_file(read_path, bytes))
         return false;
     class_gps_info info;
@@ -497,6 +519,7 @@ bool class_widget_viewer_main::add_markers(position_item pos_item, int focus, in
     if (info.get_status() != 1)
         return false;
     const QList<gps_loc> points = info.get_points();
+    last_log_unreadable = std::none_of(points.cbegin(), points.cend(), is_on_the_globe);
     log_list_style style;
     if (!get_list_style(list_id, style))
         return false;
@@ -697,6 +720,10 @@ void class_widget_viewer_main::slot_item_index_checked(QModelIndex index, bool c
         }
         if (checked) {
             add_markers(item, 1, list_id, true);
+            // An empty log, bytes of no format or only points off the globe: the
+            // user hears why the map shows nothing.
+            if (last_log_unreadable)
+                say_no_readable_point();
             statistics_of(item);
         } else {
             slot_remove_markers(path, true);

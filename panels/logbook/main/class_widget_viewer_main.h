@@ -65,6 +65,8 @@ public:
     void add_track_line(const QList<QVariant>& markers, const QString& tag, int focus, int list_id);
     // Clears the map and draws every checked log of every group.
     void load_chked_item();
+    // A fading notice that the log just opened holds no point the map can show.
+    void say_no_readable_point();
 
     // The statistics line under the map: its first texts and the transport choices;
     // the figures of one log from its marker records; the texts again after a
@@ -176,6 +178,8 @@ private:
 
     bool logged_in = false;
     bool page_ready = false;
+    // Whether the last log add_markers read gave no point the map can show.
+    bool last_log_unreadable = false;
     Ui::class_widget_viewer_main* ui;
     class_bl_interface* bl_interface;
     track_statistics shown_statistics;

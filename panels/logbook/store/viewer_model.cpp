@@ -15,6 +15,12 @@
 
 #include <memory>
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 Q_GLOBAL_STATIC(viewer_model, the_viewer_model)
 
 namespace {
@@ -35,6 +41,51 @@ bool read_device_file(class_bl_interface* bl, const QString& path, QByteArray& o
         return false;
     out = QByteArray(buffer, length);
     return true;
+}
+
+// One log file of a PC folder as the file system names it.
+struct pc_log_file
+{
+    QByteArray native_path; // the path's bytes, what opens and deletes the file
+    QString name;           // the name decoded as the system decodes names
+    qint64 size = 0;
+};
+
+bool is_log_suffix(const QByteArray& name)
+{
+    const QByteArray lower = name.toLower();
+    for (const char* suffix : {".nmea", ".csv", ".gpx", ".kml"})
+        if (lower.endsWith(suffix))
+            return true;
+    return false;
+}
+
+// The folder's plain files (no links, pipes or folders) whose names end in a log
+// suffix, in the order the file system gives them. Read with the system's own calls:
+// Qt leaves out a name that is no valid text in the system's encoding, and the user
+// could then neither see nor delete that file.
+QList<pc_log_file> pc_log_files(const QString& folder)
+{
+    QList<pc_log_file> out;
+    const QByteArray base = QFile::encodeName(folder);
+    DIR* dir = ::opendir(base.constData());
+    if (!dir)
+        return out;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!is_log_suffix(name))
+            continue;
+        pc_log_file file;
+        file.native_path = base + '/' + name;
+        struct stat st;
+        if (::lstat(file.native_path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        file.name = QFile::decodeName(name);
+        file.size = st.st_size;
+        out.append(file);
+    }
+    ::closedir(dir);
+    return out;
 }
 
 } // namespace
@@ -268,15 +319,20 @@ bool viewer_model::read_log_file(QString& path, QByteArray& out)
 
 bool viewer_model::parse_log_file(const QFileInfo& file, position_item& item)
 {
+    return parse_log_file(file.absoluteFilePath().toUtf8(), file.fileName(), file.size(), item);
+}
+
+bool viewer_model::parse_log_file(const QByteArray& path, const QString& name, qint64 size,
+                                  position_item& item)
+{
     item = position_item();
     // A longer path could only be kept cut, and would then name another file.
-    const QByteArray path = file.absoluteFilePath().toUtf8();
     if (path.size() > static_cast<int>(sizeof(item.path)) - 1)
         return false;
     set_field(item.path, path);
-    item.size = static_cast<qint32>(static_cast<quint32>(file.size()));
+    item.size = static_cast<qint32>(static_cast<quint32>(size));
     QByteArray type, start, end;
-    if (!position_log_name::parse(file.fileName(), type, start, end))
+    if (!position_log_name::parse(name, type, start, end))
         return false;
     set_field(item.type, type, sizeof(item.type) - 1);
     set_field(item.start_time, start, sizeof(item.start_time) - 1);
@@ -351,7 +407,6 @@ void viewer_model::load_pc_logs(load_result& result)
     const QFileInfoList folders = root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     const int n = folders.size();
     emit signal_data_loading(0, n);
-    const QStringList filters = position_log_name::name_filters();
     for (int i = 0; i < n; ++i) {
         const QDir folder(folders.at(i).filePath());
         const QFileInfo ctrl(folder.filePath(QLatin1String(position_log_ctrl::file_name)));
@@ -368,14 +423,15 @@ void viewer_model::load_pc_logs(load_result& result)
             const position_log_ctrl::header h = position_log_ctrl::read_header(head);
             const QString imei = position_log_ctrl::folder_imei(h.imei);
             const QByteArray imei_bytes = utf8_cut(imei, sizeof(position_item::imei) - 1);
-            const QFileInfoList logs =
-                folder.entryInfoList(filters, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+            const QList<pc_log_file> logs = pc_log_files(folder.absolutePath());
             if (!logs.isEmpty() && !result.titles.contains(imei))
                 result.titles.insert(imei, QString::fromUtf8(h.title.constData(),
                                                              qstrnlen(h.title.constData(), h.title.size())));
             position_item item;
-            for (const QFileInfo& log : logs) {
-                if (!parse_log_file(log, item))
+            for (const pc_log_file& log : logs) {
+                // The path as the system names the file: one whose name is no valid
+                // UTF-8 keeps its own bytes, so that it can still be deleted.
+                if (!parse_log_file(log.native_path, log.name, log.size, item))
                     continue;
                 set_field(item.imei, imei_bytes, sizeof(item.imei) - 1);
                 set_field(item.header_text, h.title);
@@ -523,10 +579,9 @@ bool viewer_model::remove_item_at(int row)
         QString name = QString::fromUtf8(path);
         if (!bl_interface || bl_interface->setting_delete_position(name) != NORVIK_OK)
             return false;
-    } else {
-        QFile file(QString::fromUtf8(path));
-        if (!file.remove() && file.exists())
-            return false;
+    } else if (::unlink(path.constData()) != 0 && errno != ENOENT) {
+        // The row's path is the file's own bytes (a name that is no valid UTF-8 too).
+        return false;
     }
     run_on_model_thread([&] { remove_row_here(row, item); });
     return true;
@@ -534,7 +589,12 @@ bool viewer_model::remove_item_at(int row)
 
 bool viewer_model::remove_item_by_path(const QString& path)
 {
-    const int row = find_row(path.toUtf8());
+    return remove_item_by_path(path.toUtf8());
+}
+
+bool viewer_model::remove_item_by_path(const QByteArray& path)
+{
+    const int row = find_row(path);
     return row >= 0 && remove_item_at(row);
 }
 

@@ -73,6 +73,9 @@ public:
     // is read whole through the facade; any other path from disk.
     bool read_log_file(QString& path, QByteArray& out);
     bool parse_log_file(const QFileInfo& file, position_item& item);
+    // The same for a file the system names by path (its bytes, kept as they are),
+    // name and size.
+    bool parse_log_file(const QByteArray& path, const QString& name, qint64 size, position_item& item);
 
     // --- changing rows (any thread; done on the model's thread) ---
     void append_item(position_item item);
@@ -81,6 +84,8 @@ public:
     // removes its row; false, the row kept, when the file stays.
     bool remove_item_at(int row);
     bool remove_item_by_path(const QString& path);
+    // By the row's path bytes, as the row holds them.
+    bool remove_item_by_path(const QByteArray& path);
     void clear_device_items();
     void clear_pc_items();
     bool remove_all_items();

@@ -204,6 +204,10 @@
         <source>Loading ......, please wait.</source>
         <translation>正在加载......，请稍候。</translation>
     </message>
+    <message>
+        <source>This log holds no readable point.</source>
+        <translation>此记录中没有可读取的位置点。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

@@ -204,6 +204,10 @@
         <source>Loading ......, please wait.</source>
         <translation>正在載入......，請稍候。</translation>
     </message>
+    <message>
+        <source>This log holds no readable point.</source>
+        <translation>此記錄中沒有可讀取的位置點。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

@@ -205,6 +205,10 @@
         <source>Loading ......, please wait.</source>
         <translation>Loading ......, please wait.</translation>
     </message>
+    <message>
+        <source>This log holds no readable point.</source>
+        <translation>This log holds no readable point.</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

@@ -204,6 +204,10 @@
         <source>Loading ......, please wait.</source>
         <translation>読み込み中......しばらくお待ちください。</translation>
     </message>
+    <message>
+        <source>This log holds no readable point.</source>
+        <translation>このログには読み取れる地点がありません。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

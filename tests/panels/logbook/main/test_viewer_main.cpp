@@ -1,6 +1,7 @@
 // The viewer window with the real map page: readiness, drawing the checked logs, a
 // click on a marker reaching the details dialog, links, reloads, and a logout while a
 // file operation waits for the user.
+#include "class_message_box_fade.h"
 #include "gps_calendar_ctrl.h"
 #include "gps_marker_browser.h"
 #include "js_arguments.h"
@@ -191,6 +192,49 @@ TEST_F(fixture, an_unreadable_log_does_not_keep_the_others_off_the_map)
     calls->clear();
     viewer->load_chked_item();
     EXPECT_EQ(sent(QStringLiteral("add_polyline")).size(), 2);
+}
+
+TEST_F(fixture, opening_a_log_of_no_readable_point_says_so)
+{
+    QByteArray random(4096, '\0');
+    quint32 x = 12345;
+    for (char& c : random)
+        c = char((x = x * 1103515245 + 12345) >> 24);
+    const QByteArray nan_points = "KTQPositioningTime,coordinates\n1#2,nan;nan;0#139.7;nan;0";
+    const QByteArray off_globe = "KTQPositioningTime,coordinates\n1#2,200.0;35.0;0#139.7;95.0;0";
+    const QByteArray empty;
+    const QString good = add_log(QStringLiteral("CopCmd"), at(8), 3, QStringLiteral("kml"));
+    const QStringList bad{add_log(QStringLiteral("CopCmd"), at(9), 1, QStringLiteral("kml"), &empty),
+                          add_log(QStringLiteral("CopCmd"), at(10), 1, QStringLiteral("gpx"), &random),
+                          add_log(QStringLiteral("DurIdo"), at(11), 2, QStringLiteral("csv"), &nan_points),
+                          add_log(QStringLiteral("SipCmd"), at(12), 2, QStringLiteral("csv"), &off_globe)};
+    open_viewer();
+    show_day(day);
+    viewer_model* model = viewer_model::get_instance();
+    ASSERT_EQ(model->rowCount(), 5) << "every log is listed";
+    auto index_of = [&](const QString& path) {
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (field_text(model->get_item_at(r).path) == path)
+                return model->index(r, 0);
+        return QModelIndex();
+    };
+    const QString said = QStringLiteral("This log holds no readable point.");
+    auto notices = [&] {
+        QStringList out;
+        for (auto* notice : viewer->findChildren<class_message_box_fade*>())
+            if (notice->isVisible())
+                out << notice->findChild<QLabel*>(QStringLiteral("label_message"))->text();
+        return out;
+    };
+    for (const QString& path : bad) {
+        viewer->slot_item_index_checked(index_of(path), true, 0, QModelIndex(), true);
+        EXPECT_EQ(notices(), QStringList{said}) << qPrintable(path);
+        for (auto* notice : viewer->findChildren<class_message_box_fade*>())
+            notice->close();
+        QCoreApplication::processEvents();
+    }
+    viewer->slot_item_index_checked(index_of(good), true, 0, QModelIndex(), true);
+    EXPECT_TRUE(notices().isEmpty());
 }
 
 TEST_F(fixture, a_click_on_a_marker_opens_its_details)

@@ -19,6 +19,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -362,6 +363,41 @@ TEST_F(pc_tree, every_readable_folder_is_listed_whatever_the_others_hold)
     EXPECT_EQ(field_text(row.header_text), QStringLiteral("Alpha"));
     EXPECT_EQ(field_bytes(row.type), QByteArray("DurIdo"));
     EXPECT_EQ(field_bytes(row.end_time), QByteArray("201305290930"));
+}
+
+TEST_F(pc_tree, a_name_of_no_valid_utf8_is_listed_and_deleted_and_only_plain_files_count)
+{
+    device_folder(QStringLiteral("a"), "IMEI:111", "Alpha", {"CopCmd2013052908000020130529080500.gpx"});
+    const QByteArray dir = QFile::encodeName(folder("a"));
+    // Latin-1 bytes where UTF-8 is expected: Qt's own listing leaves such a name out.
+    const QByteArray odd = dir + "/DurIdo2013052908000020130529093000 caf\xe9.kml";
+    {
+        QFile f;
+        const int fd = ::open(odd.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        f.write("<kml/>");
+    }
+    // Named like logs but no plain files: a pipe, a folder, a link to nowhere.
+    ASSERT_EQ(mkfifo((dir + "/SipCmd2013052912000020130529120000.nmea").constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(folder("a") + QStringLiteral("/SipMan2013052913150020130529131500.csv")));
+    ASSERT_EQ(symlink("gone.gpx", (dir + "/Schedule2013052914000020130529140000.gpx").constData()), 0);
+
+    viewer_model m;
+    m.set_data_path(data.path());
+    m.slot_load(2);
+    EXPECT_EQ(names(m),
+              (QStringList{"111 CopCmd2013052908000020130529080500.gpx",
+                           QStringLiteral("111 DurIdo2013052908000020130529093000 caf\ufffd.kml")}));
+    int row = -1;
+    for (int r = 0; r < m.rowCount(); ++r)
+        if (field_bytes(m.get_item_at(r).path) == odd)
+            row = r;
+    ASSERT_GE(row, 0) << "the row keeps the name's own bytes";
+    EXPECT_EQ(m.get_item_at(row).size, 6);
+    EXPECT_TRUE(m.remove_item_at(row));
+    EXPECT_NE(::access(odd.constData(), F_OK), 0);
+    EXPECT_EQ(m.rowCount(), 1);
 }
 
 TEST_F(pc_tree, loading_replaces_the_rows_in_one_reset)
