@@ -5,9 +5,7 @@
 #include "class_graph_reply.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
-#include "class_social_settings.h"
 #include "dlg_facebook.h"
-#include "request_thread.h"
 #include "social_log.h"
 
 #include <QNetworkReply>
@@ -23,17 +21,13 @@ const QString config_file = QStringLiteral("app_config.xml");
 } // namespace
 
 facebook_model::facebook_model(QWidget* dialog_parent, QObject* parent)
-    : QObject(parent), thread(nullptr), dialog_parent(dialog_parent), waiting_notice(nullptr)
+    : QObject(parent), graph(this), dialog_parent(dialog_parent), waiting_notice(nullptr)
 {
     waiting_notice = new class_message_box_fade(QString(), false, nullptr);
 }
 
 facebook_model::~facebook_model()
 {
-    if (thread) {
-        thread->disconnect_manager();
-        end_thread();
-    }
     delete dialog;
     delete waiting_notice;
 }
@@ -45,22 +39,13 @@ void facebook_model::on_pushButton_clicked()
         first_call = false;
     }
     app_id = process_app_id;
-    dialog = new dlg_facebook(dialog_parent);
-    connect(dialog, SIGNAL(finished(int)), this, SLOT(dlg_finish(int)));
-    dialog->open();
-    QString url = class_social_settings::facebook_authorisation_url(app_id).toString(QUrl::FullyEncoded);
-    dialog->load_url(url);
+    dialog = class_graph_call::open_sign_in(dialog_parent, app_id, this, SLOT(dlg_finish(int)));
 }
 
 void facebook_model::dlg_finish(int result)
 {
     qCDebug(lc_social) << "vortel dlg_finish=" << result;
-    if (!dialog)
-        return;
-    const QString found = dialog->get_token();
-    qCDebug(lc_social) << "vortel dlg->get_load_result=" << dialog->get_load_result();
-    dialog->deleteLater();
-    dialog = nullptr;
+    const QString found = class_graph_call::take_token(dialog);
     if (found.isEmpty())
         return;
     token = found;
@@ -71,22 +56,8 @@ void facebook_model::dlg_finish(int result)
 
 void facebook_model::start_request(const QString& path, const QString& state)
 {
-    const QUrl url = class_social_settings::service_url(class_social_settings::facebook_graph_host(), path);
-    thread = new request_thread(url.toString(QUrl::FullyEncoded), QStringLiteral("GET"), QString(), this);
-    // The token travels in the Authorization header, never in the address.
-    thread->set_bearer_token(token);
     request_state = state;
-    thread->start();
-}
-
-void facebook_model::end_thread()
-{
-    if (!thread)
-        return;
-    thread->quit();
-    thread->wait();
-    thread->deleteLater();
-    thread = nullptr;
+    graph.start(path, QStringLiteral("GET"), QByteArray(), token);
 }
 
 void facebook_model::close_waiting_notice()
@@ -96,36 +67,25 @@ void facebook_model::close_waiting_notice()
 
 void facebook_model::slot_timeout()
 {
-    if (!thread)
-        return;
-    qCDebug(lc_social) << "vortel request_thread timeout";
-    thread->disconnect_manager();
-    end_thread();
-    network_failure();
+    if (graph.time_out() == class_graph_call::network_failed)
+        network_failure();
 }
 
 void facebook_model::request_finished(QNetworkReply* reply)
 {
-    if (!thread)
+    class_graph_reply answer(0, QByteArray());
+    const class_graph_call::outcome got = graph.finish(reply, request_state, &answer);
+    if (got == class_graph_call::no_request)
         return;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    qCDebug(lc_social) << "vortel facebook login reply step=" << request_state
-                       << "error=" << int(reply->error()) << "status=" << status;
-    if (status == 0) {
-        end_thread();
+    if (got == class_graph_call::network_failed)
         network_failure();
-        return;
-    }
-    const class_graph_reply answer(status, reply->readAll());
-    end_thread();
-    if (answer.is_success()) {
+    else if (answer.is_success())
         on_reply(answer);
-    } else if (answer.has_error()) {
+    else if (answer.has_error())
         // The service refused this sign-in; the account stored before stays.
         authentication_failure();
-    } else {
+    else
         network_failure();
-    }
 }
 
 void facebook_model::on_reply(const class_graph_reply& reply)

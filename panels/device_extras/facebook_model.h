@@ -1,5 +1,7 @@
 #pragma once
 
+#include "class_graph_call.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,7 +9,6 @@
 class class_graph_reply;
 class class_message_box_fade;
 class dlg_facebook;
-class request_thread;
 class QNetworkReply;
 class QWidget;
 
@@ -36,7 +37,6 @@ public slots:
 
 private:
     void start_request(const QString& path, const QString& state);
-    void end_thread();
     void on_reply(const class_graph_reply& reply);
     void close_waiting_notice();
     void network_failure();
@@ -46,7 +46,7 @@ private:
     QPointer<dlg_facebook> dialog;
     QString token;
     QString name;
-    request_thread* thread;
+    class_graph_call graph;
     QString request_state;
     QWidget* dialog_parent;
     class_message_box_fade* waiting_notice;

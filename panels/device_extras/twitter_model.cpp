@@ -4,11 +4,9 @@
 #include "class_data_protection.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
-#include "class_proxy_setting.h"
-#include "class_twitter_reply.h"
+#include "class_twitter_sign_in.h"
 #include "dlg_twitter.h"
 #include "social_log.h"
-#include "twitter_request_thread.h"
 
 #include <QUrl>
 
@@ -25,15 +23,7 @@ const QString config_file = QStringLiteral("app_config.xml");
 twitter_model::twitter_model(QWidget* dialog_parent, QObject* parent)
     : QObject(parent), dialog_parent(dialog_parent), waiting_notice(nullptr)
 {
-    QString proxy_host, proxy_port;
-    const bool proxy = class_proxy_setting::system_proxy(proxy_host, proxy_port);
-    qCDebug(lc_social) << "vortel advance proxyserver=" << proxy_host;
-    qCDebug(lc_social) << "vortel advance proxy_enable=" << (proxy ? 1 : 0);
-    if (proxy) {
-        qCDebug(lc_social) << "vortel advance set proxyserver";
-        client.set_proxy_host(proxy_host.toUtf8());
-        client.set_proxy_port(proxy_port.toUtf8());
-    }
+    class_twitter_sign_in::use_system_proxy(client);
     waiting_notice = new class_message_box_fade(tr("Authenticating......,please wait!"), false, nullptr);
 }
 
@@ -41,23 +31,6 @@ twitter_model::~twitter_model()
 {
     delete dialog;
     delete waiting_notice;
-}
-
-bool twitter_model::run_step(const QString& kind, const QString& waiting_text, QString* auth_url)
-{
-    waiting_notice->set_text(waiting_text);
-    twitter_request_thread thread(&client, kind, QString());
-    connect(&thread, SIGNAL(finished()), waiting_notice, SLOT(accept()));
-    thread.start();
-    waiting_notice->exec();
-    thread.wait();
-    if (auth_url)
-        *auth_url = thread.get_auth_url();
-    if (!thread.get_result()) {
-        qCDebug(lc_social) << "vortel  accountVerifyCredGet error:" << client.last_error();
-        show_box(tr("The network is not available,please check it and try again."));
-    }
-    return thread.get_result();
 }
 
 void twitter_model::on_pushButton_clicked()
@@ -72,60 +45,31 @@ void twitter_model::on_pushButton_clicked()
     client.set_consumer_key(process_consumer_key);
     client.set_consumer_secret(process_consumer_secret);
     // Every sign-in authorises anew: the stored account is not used.
-    client.set_token_key(QByteArray());
-    client.set_token_secret(QByteArray());
-
-    QString auth_url;
-    const bool ok = run_step(QStringLiteral("request_token"), tr("please wait."), &auth_url);
-    qCDebug(lc_social) << "vortel ret:" << ok;
-    qCDebug(lc_social) << "vortel authurl:" << social_loggable(QUrl(auth_url));
-    if (!ok)
-        return;
-    qCDebug(lc_social) << "vortel  twitCurl::oAuthRequestToken:";
-    if (!class_twitter_reply::request_token_accepted(client.last_reply(), auth_url)) {
+    const class_twitter_sign_in::outcome got = class_twitter_sign_in::begin(
+        client, waiting_notice, tr("please wait."), dialog_parent, this, SLOT(dlg_finish(int)), &dialog);
+    if (got == class_twitter_sign_in::network_failed)
+        show_box(tr("The network is not available,please check it and try again."));
+    else if (got == class_twitter_sign_in::refused)
         show_box(tr("Authentication failed,please try again."));
-        return;
-    }
-    dialog = new dlg_twitter(dialog_parent);
-    connect(dialog, SIGNAL(finished(int)), this, SLOT(dlg_finish(int)));
-    dialog->open();
-    dialog->load_url(auth_url);
 }
 
 void twitter_model::dlg_finish(int result)
 {
     qCDebug(lc_social) << "vortel dlg_finish=" << result;
-    if (!dialog)
-        return;
-    const QString typed = dialog->get_pin();
-    if (typed.isEmpty()) {
-        qCDebug(lc_social) << "vortel dlg->get_load_result=" << dialog->get_load_result();
-        dialog->deleteLater();
-        dialog = nullptr;
-        return;
-    }
-    pin = typed;
-    dialog->deleteLater();
-    dialog = nullptr;
-    qCDebug(lc_social) << "vortel twitter pin=";
-    client.set_pin(pin.toUtf8());
-    pin.clear();
-    if (!run_step(QStringLiteral("access_token"), tr("Authenticating.....")))
-        return;
-    qCDebug(lc_social) << "vortel  twitCurl::oAuthAccessToken:";
-    if (!class_twitter_reply::access_token_accepted(client.last_reply())) {
+    const class_twitter_sign_in::outcome got =
+        class_twitter_sign_in::finish(client, waiting_notice, tr("Authenticating....."), &dialog);
+    if (got == class_twitter_sign_in::network_failed) {
+        show_box(tr("The network is not available,please check it and try again."));
+    } else if (got == class_twitter_sign_in::refused) {
         show_box(tr("Authentication failed,please try again."));
-        return;
+    } else if (got == class_twitter_sign_in::done) {
+        token = QString::fromUtf8(client.token_key());
+        token_secret = QString::fromUtf8(client.token_secret());
+        name = QString::fromUtf8(client.screen_name());
+        class_message_box_fade notice(tr("Signed in successfully"), true, nullptr);
+        notice.exec();
+        emit token_change();
     }
-    token = QString::fromUtf8(client.token_key());
-    token_secret = QString::fromUtf8(client.token_secret());
-    name = QString::fromUtf8(client.screen_name());
-    class_data_protection::write_secret(QStringLiteral("twitter_token"), token);
-    class_data_protection::write_secret(QStringLiteral("twitter_secret"), token_secret);
-    class_config_xml(config_file).set_value(QStringLiteral("twitter_name"), name);
-    class_message_box_fade notice(tr("Signed in successfully"), true, nullptr);
-    notice.exec();
-    emit token_change();
 }
 
 void twitter_model::show_box(const QString& text)

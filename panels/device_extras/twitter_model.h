@@ -32,15 +32,12 @@ public slots:
     void dlg_finish(int result);
 
 private:
-    // Runs one client call on a worker thread under the waiting notice.
-    bool run_step(const QString& kind, const QString& waiting_text, QString* auth_url = nullptr);
     static void show_box(const QString& text);
 
     QWidget* dialog_parent;
     class_twitter_client client;
     QPointer<dlg_twitter> dialog;
     class_message_box_fade* waiting_notice;
-    QString pin;
     QString token;
     QString token_secret;
     QString name;

@@ -5,10 +5,8 @@
 #include "class_graph_reply.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
-#include "class_social_settings.h"
 #include "dlg_facebook.h"
 #include "edit_message.h"
-#include "request_thread.h"
 #include "social_log.h"
 
 #include <QNetworkReply>
@@ -34,8 +32,8 @@ enum
 } // namespace
 
 facebook_model::facebook_model(QWidget* dialog_parent, QObject* parent)
-    : QObject(parent), editor(nullptr), thread(nullptr), dialog_parent(dialog_parent),
-      waiting_notice(nullptr), signing_in(true)
+    : QObject(parent), editor(nullptr), graph(this), dialog_parent(dialog_parent), waiting_notice(nullptr),
+      signing_in(true)
 {
     editor = new edit_message(this, dialog_parent);
     waiting_notice = new class_message_box_fade(tr("ing.........."), false, nullptr);
@@ -43,10 +41,6 @@ facebook_model::facebook_model(QWidget* dialog_parent, QObject* parent)
 
 facebook_model::~facebook_model()
 {
-    if (thread) {
-        thread->disconnect_manager();
-        end_thread();
-    }
     delete waiting_notice;
 }
 
@@ -95,11 +89,7 @@ void facebook_model::post_message(QString text)
 {
     read_account();
     if (token.isEmpty()) {
-        dialog = new dlg_facebook(dialog_parent);
-        connect(dialog, SIGNAL(finished(int)), this, SLOT(dlg_finish(int)));
-        dialog->open();
-        QString url = class_social_settings::facebook_authorisation_url(app_id).toString(QUrl::FullyEncoded);
-        dialog->load_url(url);
+        dialog = class_graph_call::open_sign_in(dialog_parent, app_id, this, SLOT(dlg_finish(int)));
         return;
     }
     start_request(QStringLiteral("/me/feed"), QStringLiteral("POST"), feed_body(token, text),
@@ -115,11 +105,7 @@ void facebook_model::post_message(QString text)
 void facebook_model::dlg_finish(int result)
 {
     qCDebug(lc_social) << "vortel dlg_finish=" << result;
-    if (!dialog)
-        return;
-    const QString found = dialog->get_token();
-    dialog->deleteLater();
-    dialog = nullptr;
+    const QString found = class_graph_call::take_token(dialog);
     if (found.isEmpty())
         return;
     token = found;
@@ -133,56 +119,30 @@ void facebook_model::dlg_finish(int result)
 void facebook_model::start_request(const QString& path, const QString& method, const QByteArray& body,
                                    const QString& state)
 {
-    const QUrl url = class_social_settings::service_url(class_social_settings::facebook_graph_host(), path);
-    thread = new request_thread(url.toString(QUrl::FullyEncoded), method, QString::fromUtf8(body), this);
-    if (method == QLatin1String("GET"))
-        thread->set_bearer_token(token);
     request_state = state;
-    thread->start();
-}
-
-void facebook_model::end_thread()
-{
-    if (!thread)
-        return;
-    thread->quit();
-    thread->wait();
-    thread->deleteLater();
-    thread = nullptr;
+    graph.start(path, method, body, token);
 }
 
 void facebook_model::slot_timeout()
 {
-    if (!thread)
-        return;
-    qCDebug(lc_social) << "vortel request_thread timeout";
-    thread->disconnect_manager();
-    end_thread();
-    network_failure();
+    if (graph.time_out() == class_graph_call::network_failed)
+        network_failure();
 }
 
 void facebook_model::request_finished(QNetworkReply* reply)
 {
-    if (!thread)
+    class_graph_reply answer(0, QByteArray());
+    const class_graph_call::outcome got = graph.finish(reply, request_state, &answer);
+    if (got == class_graph_call::no_request)
         return;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    qCDebug(lc_social) << "vortel facebook reply step=" << request_state << "error=" << int(reply->error())
-                       << "status=" << status;
-    if (status == 0) {
-        end_thread();
+    if (got == class_graph_call::network_failed)
         network_failure();
-        return;
-    }
-    const class_graph_reply answer(status, reply->readAll());
-    end_thread();
-    if (!answer.is_success()) {
-        if (!answer.has_error())
-            network_failure();
-        else
-            on_error_reply(answer);
-        return;
-    }
-    on_reply(answer);
+    else if (answer.is_success())
+        on_reply(answer);
+    else if (!answer.has_error())
+        network_failure();
+    else
+        on_error_reply(answer);
 }
 
 void facebook_model::on_reply(const class_graph_reply& reply)

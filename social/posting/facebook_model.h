@@ -1,5 +1,7 @@
 #pragma once
 
+#include "class_graph_call.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,7 +10,6 @@ class class_graph_reply;
 class class_message_box_fade;
 class dlg_facebook;
 class edit_message;
-class request_thread;
 class QNetworkReply;
 class QWidget;
 
@@ -48,7 +49,6 @@ public slots:
 private:
     void start_request(const QString& path, const QString& method, const QByteArray& body,
                        const QString& state);
-    void end_thread();
     void on_reply(const class_graph_reply& reply);
     void on_error_reply(const class_graph_reply& reply);
     void read_account();
@@ -66,7 +66,7 @@ private:
     edit_message* editor;
     QString token;
     QString name;
-    request_thread* thread;
+    class_graph_call graph;
     QString request_state;
     QWidget* dialog_parent;
     class_message_box_fade* waiting_notice;

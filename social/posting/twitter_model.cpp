@@ -4,12 +4,11 @@
 #include "class_data_protection.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
-#include "class_proxy_setting.h"
 #include "class_twitter_reply.h"
+#include "class_twitter_sign_in.h"
 #include "dlg_twitter.h"
 #include "edit_message_twitter.h"
 #include "social_log.h"
-#include "twitter_request_thread.h"
 
 #include <QUrl>
 
@@ -26,12 +25,7 @@ const QString config_file = QStringLiteral("app_config.xml");
 twitter_model::twitter_model(QWidget* dialog_parent, QObject* parent)
     : QObject(parent), dialog_parent(dialog_parent), editor(nullptr), waiting_notice(nullptr)
 {
-    QString proxy_host, proxy_port;
-    if (class_proxy_setting::system_proxy(proxy_host, proxy_port)) {
-        qCDebug(lc_social) << "vortel viewer set proxyserver";
-        client.set_proxy_host(proxy_host.toUtf8());
-        client.set_proxy_port(proxy_port.toUtf8());
-    }
+    class_twitter_sign_in::use_system_proxy(client);
     editor = new edit_message_twitter(this, dialog_parent);
     waiting_notice = new class_message_box_fade(tr("Authenticating......,please wait!"), false, nullptr);
 }
@@ -46,25 +40,16 @@ void twitter_model::set_message(const QString& text)
     message = text;
 }
 
-bool twitter_model::run_step(const QString& kind, const QString& argument, const QString& waiting_text,
-                             QString* auth_url)
+bool twitter_model::run_step(const QString& kind, const QString& argument, const QString& waiting_text)
 {
-    waiting_notice->set_text(waiting_text);
-    twitter_request_thread thread(&client, kind, argument);
-    connect(&thread, SIGNAL(finished()), waiting_notice, SLOT(accept()));
-    thread.start();
-    waiting_notice->exec();
-    thread.wait();
-    if (auth_url)
-        *auth_url = thread.get_auth_url();
-    if (!thread.get_result())
+    const bool ok = class_twitter_sign_in::run_step(client, waiting_notice, kind, argument, waiting_text);
+    if (!ok)
         report_network_failure();
-    return thread.get_result();
+    return ok;
 }
 
 void twitter_model::report_network_failure()
 {
-    qCDebug(lc_social) << "vortel  accountVerifyCredGet error:" << client.last_error();
     show_box(tr("The network is not available,please check it and try again."));
 }
 
@@ -90,23 +75,12 @@ void twitter_model::on_pushButton_clicked()
 
 void twitter_model::sign_in()
 {
-    client.set_token_key(QByteArray());
-    client.set_token_secret(QByteArray());
-    QString auth_url;
-    const bool ok = run_step(QStringLiteral("request_token"), QString(), tr("please wait."), &auth_url);
-    qCDebug(lc_social) << "vortel ret:" << ok;
-    qCDebug(lc_social) << "vortel authurl:" << social_loggable(QUrl(auth_url));
-    if (!ok)
-        return;
-    qCDebug(lc_social) << "vortel  twitCurl::oAuthRequestToken:";
-    if (!class_twitter_reply::request_token_accepted(client.last_reply(), auth_url)) {
+    const class_twitter_sign_in::outcome got = class_twitter_sign_in::begin(
+        client, waiting_notice, tr("please wait."), dialog_parent, this, SLOT(dlg_finish(int)), &dialog);
+    if (got == class_twitter_sign_in::network_failed)
+        report_network_failure();
+    else if (got == class_twitter_sign_in::refused)
         show_box(tr("Authentication failed,please try again."));
-        return;
-    }
-    dialog = new dlg_twitter(dialog_parent);
-    connect(dialog, SIGNAL(finished(int)), this, SLOT(dlg_finish(int)));
-    dialog->open();
-    dialog->load_url(auth_url);
 }
 
 void twitter_model::verify()
@@ -143,36 +117,19 @@ void twitter_model::expire_credentials()
 void twitter_model::dlg_finish(int result)
 {
     qCDebug(lc_social) << "vortel dlg_finish=" << result;
-    if (!dialog)
-        return;
-    const QString typed = dialog->get_pin();
-    if (typed.isEmpty()) {
-        qCDebug(lc_social) << "vortel dlg->get_load_result=" << dialog->get_load_result();
-        qCDebug(lc_social) << "vortel after dlg->get_load_result";
-        dialog->deleteLater();
-        dialog = nullptr;
-        return;
-    }
-    pin = typed;
-    dialog->deleteLater();
-    dialog = nullptr;
-    qCDebug(lc_social) << "vortel twitter pin=";
-    client.set_pin(pin.toUtf8());
-    if (!run_step(QStringLiteral("access_token"), QString(), tr("Authenticating.....")))
-        return;
-    qCDebug(lc_social) << "vortel  twitCurl::oAuthAccessToken:";
-    if (!class_twitter_reply::access_token_accepted(client.last_reply())) {
+    const class_twitter_sign_in::outcome got =
+        class_twitter_sign_in::finish(client, waiting_notice, tr("Authenticating....."), &dialog);
+    if (got == class_twitter_sign_in::network_failed) {
+        report_network_failure();
+    } else if (got == class_twitter_sign_in::refused) {
         show_box(tr("Authentication failed,please try again."));
-        return;
+    } else if (got == class_twitter_sign_in::done) {
+        token = QString::fromUtf8(client.token_key());
+        token_secret = QString::fromUtf8(client.token_secret());
+        name = QString::fromUtf8(client.screen_name());
+        show_fading(tr("Signed in successfully"));
+        run_editor();
     }
-    token = QString::fromUtf8(client.token_key());
-    token_secret = QString::fromUtf8(client.token_secret());
-    name = QString::fromUtf8(client.screen_name());
-    class_data_protection::write_secret(QStringLiteral("twitter_token"), token);
-    class_data_protection::write_secret(QStringLiteral("twitter_secret"), token_secret);
-    class_config_xml(config_file).set_value(QStringLiteral("twitter_name"), name);
-    show_fading(tr("Signed in successfully"));
-    run_editor();
 }
 
 void twitter_model::run_editor()

@@ -33,8 +33,7 @@ public slots:
 
 private:
     // Runs one client call on a worker thread under the waiting notice.
-    bool run_step(const QString& kind, const QString& argument, const QString& waiting_text,
-                  QString* auth_url = nullptr);
+    bool run_step(const QString& kind, const QString& argument, const QString& waiting_text);
     void sign_in();
     void verify();
     void expire_credentials();
@@ -48,7 +47,6 @@ private:
     QPointer<dlg_twitter> dialog;
     edit_message_twitter* editor;
     class_message_box_fade* waiting_notice;
-    QString pin;
     QString token;
     QString token_secret;
     QString name;
