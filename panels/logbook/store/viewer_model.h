@@ -101,7 +101,7 @@ public:
     // thread that changes rows.
     void wait_for_thread(QThread* thread);
 
-    // --- file operations (defined with viewer_thread in panels/logbook/fileops/) ---
+    // --- file operations (defined with viewer_thread, viewer_model_operations.cpp) ---
     // Each runs a viewer_thread (delete, copy or move to the PC) on these rows of this
     // model; an empty list starts nothing. A thread of an earlier operation that still
     // runs is cancelled and waited for first. The thread's progress, overwrite
