@@ -196,17 +196,20 @@ void class_widget_plugin::keep_room_for_checked_tabs()
 {
     // The skin draws the checked tab in bold, which a button's size hint,
     // made with its unchecked font, does not count: each tab keeps room for
-    // its text in bold too.
+    // its text in bold too. A button's size hint does not depend on its
+    // minimum, and a minimum set to what it already is asks nothing of the
+    // layout: a width that stays the same is not set again, or every refit
+    // would post the layout request that starts the next one.
     for (QPushButton* b : ui->widget_bottom->findChildren<QPushButton*>()) {
         b->ensurePolished();
         const int design = b->property("td_design_min_width").toInt();
-        b->setMinimumWidth(design);
         QFont bold = b->font();
         bold.setBold(true);
         const int extra = QFontMetrics(bold).size(Qt::TextShowMnemonic, b->text()).width() -
                           b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width();
         const int width = qMax(design, b->sizeHint().width() + qMax(0, extra));
-        b->setMinimumWidth(width);
+        if (b->minimumWidth() != width)
+            b->setMinimumWidth(width);
         // What the window's fitting keeps as the design's smallest (class_window_fit).
         b->setProperty("td_design_minimum_size", QSize(width, b->minimumHeight()));
     }
