@@ -26,6 +26,9 @@ packages=(
     strace
     libimage-exiftool-perl gpsbabel libexif-dev libexiv2-dev exiv2
     sox hyperfine
+    # the start and click timings from outside, side by side with Debian's GPS
+    # log viewer, and the profiles of the start
+    viking linux-perf
     # the device watcher programs: systemctl (service units, also in a test
     # root), a D-Bus daemon (the logind tests), eject (DiscReset)
     systemd dbus-daemon eject

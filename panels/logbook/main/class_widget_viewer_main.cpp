@@ -186,8 +186,12 @@ void class_widget_viewer_main::slot_load_done()
     filter_by_location();
     ui->scrollArea->set_model(model);
     update_calendar_dates();
-    slot_filter_date(ui->widget_calendar->get_start_date(), ui->widget_calendar->get_end_date());
-    if (!location_changed)
+    // The jump to today applies the date filter itself; filtering by the range the
+    // calendar had before it (no range at all at the first load, so every log) would
+    // read and draw every listed log only to clear them again at once.
+    if (location_changed)
+        slot_filter_date(ui->widget_calendar->get_start_date(), ui->widget_calendar->get_end_date());
+    else
         jump_to_today();
     location_changed = false;
 }

@@ -64,6 +64,25 @@ TEST_F(fixture, the_page_gets_ready_and_draws_the_logs_of_the_chosen_day)
     EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 200);
 }
 
+TEST_F(fixture, a_start_reads_and_draws_only_the_logs_of_today)
+{
+    // Past logs in the PC folder, and one of today: from the start to the page being
+    // ready, only today's log is drawn; the past days are only marked.
+    add_log(QStringLiteral("CopCmd"), at(9), 30, QStringLiteral("kml"));
+    add_log(QStringLiteral("DurIdo"), at(13), 30, QStringLiteral("gpx"));
+    add_log(QStringLiteral("CopCmd"), day.addDays(-40).startOfDay().addSecs(3600), 30, QStringLiteral("csv"));
+    const QString today = add_log(QStringLiteral("DurIdo"), QDate::currentDate().startOfDay().addSecs(60), 4,
+                                  QStringLiteral("kml"));
+    open_viewer();
+    ASSERT_EQ(viewer_model::get_instance()->rowCount(), 4);
+    QStringList drawn;
+    for (const QVariantMap& r : sent_markers())
+        drawn << r.value(QStringLiteral("tag")).toString();
+    drawn.removeDuplicates();
+    EXPECT_EQ(drawn.join(QLatin1Char('\n')).toStdString(), today.toStdString());
+    EXPECT_EQ(state().value(QStringLiteral("logs")).toInt(), 1);
+}
+
 TEST_F(fixture, the_log_location_gives_the_load_mode_and_a_change_keeps_the_calendar_range)
 {
     logs_expected = false;
