@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Srandard</source>
-        <translation>Srandard</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Small</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Diaplay positioning logs in:</source>
-        <translation>Diaplay positioning logs in:</translation>
+        <translation>Display positioning logs in:</translation>
     </message>
     <message>
         <source>PC</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>When stroage if the device is full, delete positioning log automatically:</source>
-        <translation>When stroage if the device is full, delete positioning log automatically:</translation>
+        <translation>When the device&apos;s storage is full, delete positioning logs automatically:</translation>
     </message>
     <message>
         <source>ON  </source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source> Software  update</source>
-        <translation> Software  update</translation>
+        <translation> Software update</translation>
     </message>
     <message>
         <source>Last update result:</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Softward Update</source>
-        <translation>Softward Update</translation>
+        <translation>Software Update</translation>
     </message>
     <message>
         <source>Set time to perform software update</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>The nework is not available, please check and try again.</source>
-        <translation>The nework is not available, please check and try again.</translation>
+        <translation>The network is not available, please check and try again.</translation>
     </message>
     <message>
         <source>The system needs to update, download ? Note that no function is available during the update.</source>

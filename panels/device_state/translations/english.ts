@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>You must be loged in to view the status of the device.</source>
-        <translation>You must be loged in to view the status of the device.</translation>
+        <translation>You must be logged in to view the status of the device.</translation>
     </message>
     <message>
         <source>You haven&apos;t loged in, please log in.</source>
-        <translation>You haven&apos;t loged in, please log in.</translation>
+        <translation>You haven&apos;t logged in, please log in.</translation>
     </message>
     <message>
         <source>Input the password</source>

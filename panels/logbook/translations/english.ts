@@ -29,7 +29,7 @@
     </message>
     <message>
         <source> is already existing, do you want to overwrite it?</source>
-        <translation> is already existing, do you want to overwrite it?</translation>
+        <translation> already exists, do you want to overwrite it?</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source> is already existing, do you want to overwrite it?</source>
-        <translation> is already existing, do you want to overwrite it?</translation>
+        <translation> already exists, do you want to overwrite it?</translation>
     </message>
     <message>
         <source>Moving failed: %1 of %2 positioning logs were moved.</source>
@@ -268,11 +268,11 @@
     </message>
     <message>
         <source>Over write</source>
-        <translation>Over write</translation>
+        <translation>Overwrite</translation>
     </message>
     <message>
         <source>Over write all</source>
-        <translation>Over write all</translation>
+        <translation>Overwrite all</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Format convertion</source>
-        <translation>Format convertion</translation>
+        <translation>Format conversion</translation>
     </message>
     <message>
         <source>OK</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source> is already existing, do you want to overwrite it?</source>
-        <translation> is already existing, do you want to overwrite it?</translation>
+        <translation> already exists, do you want to overwrite it?</translation>
     </message>
     <message>
         <source>Failed</source>

@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>The contact is already exist,please reset.</source>
-        <translation>The contact is already exist,please reset.</translation>
+        <translation>The contact already exists, please reset.</translation>
     </message>
     <message>
         <source>Saved successfully.</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Set the area to be positions (You can move circle by draging the center icon)</source>
-        <translation>Set the area to position in (drag a circle&apos;s centre to move it, its edge to size it)</translation>
+        <translation>Set the area to be positioned (You can move a circle by dragging its center icon)</translation>
     </message>
     <message>
         <source>Please input address</source>

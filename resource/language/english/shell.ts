@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Please select you choice</source>
-        <translation>Please select you choice</translation>
+        <translation>Please select your choice</translation>
     </message>
     <message>
         <source>Minimize To Tray</source>
