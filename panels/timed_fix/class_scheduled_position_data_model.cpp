@@ -267,7 +267,8 @@ void class_scheduled_position_data_model::slot_add_item_to_tableview()
 {
     const int n = items.size();
     beginInsertRows(QModelIndex(), n, n);
-    items.append(new_record(QString::fromUtf8("スケジュール") + QString::number(n + 1)));
+    // The default name in the interface's language (the Japanese word where none is installed).
+    items.append(new_record(tr("スケジュール") + QString::number(n + 1)));
     endInsertRows();
 }
 

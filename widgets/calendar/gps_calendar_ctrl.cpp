@@ -5,6 +5,8 @@
 #include "class_style_sheet.h"
 
 #include <QCloseEvent>
+#include <QEvent>
+#include <QLocale>
 
 gps_calendar_ctrl::gps_calendar_ctrl(QWidget* parent) : QWidget(parent), ui(new Ui::gps_calendar_ctrl)
 {
@@ -12,9 +14,7 @@ gps_calendar_ctrl::gps_calendar_ctrl(QWidget* parent) : QWidget(parent), ui(new 
     ui->dateEdit->setDate(QDate::currentDate());
     ui->calendarWidget->setNavigationBarVisible(false);
     ui->calendarWidget->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    // The month grid takes its first weekday from the default locale; the
-    // panel's own (Japanese) locale starts the week on Sunday.
-    ui->calendarWidget->setFirstDayOfWeek(ui->calendarWidget->locale().firstDayOfWeek());
+    apply_language_locale();
     // Runs after the grid's own range update and this panel's slot_clicked,
     // so receivers of current_date see clicked(QDate,QDate) already sent.
     connect(ui->calendarWidget, SIGNAL(clicked(QDate)), this, SIGNAL(current_date(QDate)));
@@ -143,4 +143,22 @@ void gps_calendar_ctrl::slot_return_to_today()
 void gps_calendar_ctrl::closeEvent(QCloseEvent* event)
 {
     emit signal_popup_close(event);
+}
+
+void gps_calendar_ctrl::apply_language_locale()
+{
+    // The weekday headers come from the locale: it follows the interface's
+    // language, Japanese where no translation is installed.
+    //: The locale whose weekday names head the calendar, as a locale name such as en_US.
+    setLocale(QLocale(tr("ja_JP")));
+    // The week starts on Sunday, as it does in Japan, whatever the language
+    // the names are in (a new locale resets the grid's first day to its own).
+    ui->calendarWidget->setFirstDayOfWeek(Qt::Sunday);
+}
+
+void gps_calendar_ctrl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        apply_language_locale();
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QEvent;
 
 namespace Ui {
 class gps_calendar_ctrl;
@@ -53,8 +54,10 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void apply_language_locale();
     void step_editor(int months, int years);
 
     Ui::gps_calendar_ctrl* ui;

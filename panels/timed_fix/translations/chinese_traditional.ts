@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>class_scheduled_position_data_model</name>
+    <message>
+        <source>スケジュール</source>
+        <translation>排程</translation>
+    </message>
+</context>
+<context>
     <name>class_scheduled_position_setting_main</name>
     <message>
         <source>Form</source>

@@ -7,5 +7,10 @@
         <source>yyyy/M</source>
         <translation>yyyy年M月</translation>
     </message>
+    <message>
+        <source>ja_JP</source>
+        <extracomment>The locale whose weekday names head the calendar, as a locale name such as en_US.</extracomment>
+        <translation>zh_TW</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,10 @@
         <source>yyyy/M</source>
         <translation>yyyy/M</translation>
     </message>
+    <message>
+        <source>ja_JP</source>
+        <extracomment>The locale whose weekday names head the calendar, as a locale name such as en_US.</extracomment>
+        <translation>en_US</translation>
+    </message>
 </context>
 </TS>

@@ -3,11 +3,13 @@
 #include "class_scheduled_position_data_model.h"
 #include "class_scheduled_position_view.h"
 #include "position_fixture.h"
+#include "test_paths.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 
@@ -198,6 +200,32 @@ TEST_F(schedule_model_test, an_add_takes_the_devices_id_in_place_of_the_new_row)
     model->slot_add_item_to_tableview();
     model->slot_delete_new_item();
     EXPECT_EQ(names(), (QStringList{"First"}));
+}
+
+TEST_F(schedule_model_test, a_new_rows_name_is_in_the_interfaces_language)
+{
+    connect_device();
+    set_schedules({schedule(1, "One")});
+    make_model();
+    ASSERT_TRUE(model->slot_load());
+    const struct
+    {
+        const char* language;
+        const char* name;
+    } cases[] = {{"english", "Schedule2"},
+                 {"chinese_simplified", "日程2"},
+                 {"chinese_traditional", "排程2"},
+                 {"japanese", "スケジュール2"}};
+    for (const auto& c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(
+            translator.load(td_test::dist_dir() + "/resource/language/default/" + c.language + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        model->slot_add_item_to_tableview();
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(names().value(1), QString::fromUtf8(c.name)) << c.language;
+        model->slot_delete_new_item();
+    }
 }
 
 TEST_F(schedule_model_test, edits_find_their_row_by_id_and_id_zero_is_never_sent)

@@ -405,3 +405,36 @@ TEST(calendar_panel, the_month_format_is_translated)
         EXPECT_EQ(editor(panel)->displayFormat(), QString::fromUtf8(c.format)) << c.language;
     }
 }
+
+TEST(calendar_panel, the_weekday_headers_follow_a_live_language_switch_and_the_week_starts_on_sunday)
+{
+    auto headers = [](gps_calendar_ctrl& panel) {
+        QAbstractItemModel* model = grid_view(grid(panel))->model();
+        QStringList days;
+        for (int col = 0; col < model->columnCount(); ++col)
+            days << model->index(0, col).data().toString();
+        return days.join(' ');
+    };
+    gps_calendar_ctrl panel;
+    EXPECT_EQ(headers(panel), QString::fromUtf8("日 月 火 水 木 金 土"))
+        << "no translation: the Japanese panel";
+    struct
+    {
+        const char* language;
+        const char* headers;
+    } cases[] = {{"english", "Sun Mon Tue Wed Thu Fri Sat"},
+                 {"chinese_simplified", "周日 周一 周二 周三 周四 周五 周六"},
+                 {"chinese_traditional", "週日 週一 週二 週三 週四 週五 週六"},
+                 {"japanese", "日 月 火 水 木 金 土"}};
+    for (const auto& c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(td_test::dist_dir() + "/resource/language/default/" + c.language + ".qm"))
+            << c.language;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(headers(panel), QString::fromUtf8(c.headers)) << c.language;
+        EXPECT_EQ(grid(panel)->firstDayOfWeek(), Qt::Sunday) << c.language;
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+}
