@@ -8,6 +8,7 @@
 namespace {
 
 const int column_count = 6;
+const int connect_state_column = 5;
 
 // Two records name the same device when all but the state agree.
 bool same_device(const class_device_property& a, const class_device_property& b)
@@ -74,7 +75,7 @@ QVariant class_table_model_device_record::data(const QModelIndex& index, int rol
         return QString::number(d.protocol_set);
     case 4:
         return d.device_state == 0 ? tr("Normal") : tr("Dormancy");
-    case 5:
+    case connect_state_column:
         return started && same_device(d, current_device) ? tr("Connected") : tr("Not Connected");
     default:
         return QVariant();
@@ -180,6 +181,7 @@ bool class_table_model_device_record::startup_device(const class_device_property
     current_device = device;
     const int status = bl_interface->startup(current_device);
     started = status == NORVIK_OK;
+    connect_state_changed();
     emit signal_sdk_startup_result(status, current_device);
     return started;
 }
@@ -187,8 +189,11 @@ bool class_table_model_device_record::startup_device(const class_device_property
 bool class_table_model_device_record::shutdown_device(bool is_device_notify)
 {
     bl_interface->shutdown();
+    const bool was_started = started;
     started = false;
     current_device = empty_device();
+    if (was_started)
+        connect_state_changed();
     emit signal_sdk_shutdown_result(true, is_device_notify);
     return true;
 }
@@ -201,6 +206,13 @@ int class_table_model_device_record::get_device_count() const
 bool class_table_model_device_record::is_current_device(const class_device_property& device) const
 {
     return started && same_device(device, current_device);
+}
+
+void class_table_model_device_record::connect_state_changed()
+{
+    if (!device_list.isEmpty())
+        emit dataChanged(index(0, connect_state_column), index(device_list.size() - 1, connect_state_column),
+                         {Qt::DisplayRole});
 }
 
 void class_table_model_device_record::refresh_rows()

@@ -51,6 +51,8 @@ public slots:
     void slot_device_nofify_disconnect();
 
 private:
+    // The connect state column of every row, once the connection changed.
+    void connect_state_changed();
     void adopt_devices(const QList<class_device_property>& devices);
     // Runs f on the model's thread: at once when already there, else queued
     // behind what the search posted before, so the order of clearing, adoption

@@ -139,8 +139,9 @@ void class_widget_refresh_devices::slot_sdk_startup_result(NORVIK_ERROR is_succe
         text = tr("RO Vorar can't connect to the phone, The phone is charging battery.");
     else if (is_success == NORVIK_IN_A_CALL)
         text = tr("RO Vorar can't connect to the phone, The phone is calling.");
-    if (text.isEmpty())
-        return;
+    else // the row stays "Not Connected"; without a word the user cannot tell why
+        text = tr("RO Vorar can't connect to the phone, The phone does not answer. Check the cable and "
+                  "refresh the device list.");
     class_message_box box(tr("Information"), text, QMessageBox::Ok, nullptr);
     box.exec();
 }

@@ -12,7 +12,9 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibrary>
+#include <QSet>
 #include <QTimer>
 
 #include <atomic>
@@ -148,17 +150,83 @@ int class_bl_device_manager_base::get_devices_list_serial_win(QList<class_device
     QStringList services_paths;
     if (!read_services_paths(m_serial_config_file, services_paths))
         return 3;
+    // A port is probed once, however many services list its instance.
+    QSet<QString> seen_instances;
+    QSet<QString> seen_ports;
+    QHash<QString, QString> diag_port_of_container;
+    QList<found_port> found;
     for (const QString& services_path : qAsConst(services_paths)) {
         const QStringList instances = m_port_registry->get_service_instances(services_path);
         for (const QString& id : instances) {
+            if (seen_instances.contains(id))
+                continue;
+            seen_instances.insert(id);
             const QString friendly_name = m_port_registry->get_friendly_name(id);
+            found_port f;
             if (friendly_name.contains(QLatin1String("Diagnostic")))
-                set_device_to_devices_list_diag(devices, m_port_registry->get_port_name(id));
+                f.diagnostic = true;
             else if (friendly_name.contains(QLatin1String("AT")))
-                set_device_to_devices_list_at(devices, m_port_registry->get_port_name(id));
+                f.diagnostic = false;
+            else
+                continue;
+            f.port = m_port_registry->get_port_name(id);
+            if (!f.port.isEmpty()) {
+                if (seen_ports.contains(f.port))
+                    continue;
+                seen_ports.insert(f.port);
+            }
+            f.container = m_port_registry->get_container_id(id);
+            if (f.diagnostic && !f.container.isEmpty() && !diag_port_of_container.contains(f.container))
+                diag_port_of_container.insert(f.container, f.port);
+            QList<class_device_property> probed;
+            const int r = f.diagnostic ? set_device_to_devices_list_diag(probed, f.port)
+                                       : set_device_to_devices_list_at(probed, f.port);
+            if (r != 0 || probed.isEmpty())
+                continue;
+            f.device = probed.first();
+            found.append(f);
         }
     }
+    for (const found_port& f : one_row_per_device(found, diag_port_of_container))
+        devices.append(f.device);
     return 0;
+}
+
+bool class_bl_device_manager_base::speaks_at(int protocol_set)
+{
+    return protocol_set == protocol_set_at_td_sprd || protocol_set == protocol_set_at_td_lct;
+}
+
+QList<class_bl_device_manager_base::found_port>
+class_bl_device_manager_base::one_row_per_device(const QList<found_port>& found,
+                                                 const QHash<QString, QString>& diag_port_of_container)
+{
+    // Both ports of a device report its model; the device is one row, on the
+    // port its protocol set talks over (the diagnostic port for the DIAG sets).
+    auto fits = [](const found_port& f) { return f.diagnostic != speaks_at(f.device.protocol_set); };
+    QList<found_port> rows;
+    for (const found_port& f : found) {
+        int same = -1;
+        for (int i = 0; i < rows.size() && !f.container.isEmpty(); ++i) {
+            if (rows.at(i).container == f.container) {
+                same = i;
+                break;
+            }
+        }
+        if (same < 0)
+            rows.append(f);
+        else if (fits(f) && !fits(rows.at(same)))
+            rows[same] = f;
+    }
+    // Only the AT port answered (the diagnostic one is busy or slow): the
+    // connection still goes over the device's diagnostic port. An address that
+    // the supported list gives stays.
+    for (found_port& f : rows) {
+        if (!fits(f) && !f.diagnostic && f.device.device_address == f.port &&
+            diag_port_of_container.contains(f.container))
+            f.device.device_address = diag_port_of_container.value(f.container);
+    }
+    return rows;
 }
 
 QString class_bl_device_manager_base::get_port_friendly_name(const QString& serial_config_file,

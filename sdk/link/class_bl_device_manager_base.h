@@ -5,6 +5,7 @@
 #include "devlink_export.h"
 #include "usb_device_plug_status.h"
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -51,7 +52,10 @@ public:
 
     int get_devices_list(QList<class_device_property>& devices);
     int get_devices_list_serial(QList<class_device_property>& devices);
-    // The registry walk: services in file order, then their instances in registry order.
+    // The registry walk: services in file order, then their instances in registry
+    // order. Each port is probed once; the ports of one device (the same
+    // container in the registry) make one entry, on the port its protocol set
+    // talks over.
     int get_devices_list_serial_win(QList<class_device_property>& devices);
 
     int set_device_to_devices_list_diag(QList<class_device_property>& devices, const QString& port);
@@ -91,6 +95,16 @@ public slots:
     void slot_device_plug_changed();
 
 private:
+    struct found_port
+    {
+        class_device_property device;
+        bool diagnostic = false;
+        QString port;
+        QString container;
+    };
+    static bool speaks_at(int protocol_set);
+    static QList<found_port> one_row_per_device(const QList<found_port>& found,
+                                                const QHash<QString, QString>& diag_port_of_container);
     // The services_path of each child of the serial configuration's root, in order.
     static bool read_services_paths(const QString& serial_config_file, QStringList& paths);
 

@@ -20,6 +20,8 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int status_not_started = 9;
@@ -397,10 +399,20 @@ int class_bl_interface::get_devices_list(QList<class_device_property>& devices)
     devices.clear();
     const int r = m_device_manager->get_devices_list(devices);
     // The connected device's port is held open by this router, so the scan cannot
-    // find it; it is put first.
+    // find it; it is put first, and once: its other port may still answer.
     QMutexLocker lock(&m_state_mutex);
-    if (m_started && m_selected_device.protocol_set != 0)
+    if (m_started && m_selected_device.protocol_set != 0) {
+        const class_device_property& s = m_selected_device;
+        devices.erase(std::remove_if(devices.begin(), devices.end(),
+                                     [&s](const class_device_property& d) {
+                                         return d.device_model_name == s.device_model_name &&
+                                                d.device_display_name == s.device_display_name &&
+                                                d.device_address == s.device_address &&
+                                                d.protocol_set == s.protocol_set;
+                                     }),
+                      devices.end());
         devices.prepend(m_selected_device);
+    }
     return r;
 }
 

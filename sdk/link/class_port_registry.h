@@ -20,4 +20,7 @@ public:
     virtual QString get_friendly_name(const QString& instance_id) const = 0;
     // "PortName" of the instance: the device path the port opens with.
     virtual QString get_port_name(const QString& instance_id) const = 0;
+    // The device the port belongs to ("ContainerID"): the same text for the
+    // diagnostic and AT ports of one device; empty when the source cannot tell.
+    virtual QString get_container_id(const QString& instance_id) const;
 };

@@ -91,3 +91,8 @@ QString class_port_registry_folder::get_port_name(const QString& instance_id) co
 {
     return read_entry(instance_id).value(QStringLiteral("PortName"));
 }
+
+QString class_port_registry_folder::get_container_id(const QString& instance_id) const
+{
+    return read_entry(instance_id).value(QStringLiteral("ContainerID"));
+}

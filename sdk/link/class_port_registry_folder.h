@@ -6,7 +6,8 @@
 
 // Ports registered as files in a folder, the way the simulated device registers
 // its own: <folder>/<service>/<instance>, one text file per port with
-// "FriendlyName=" and "PortName=" lines (UTF-8; other keys ignored). A service's
+// "FriendlyName=" and "PortName=" lines and, for the ports of one device, the
+// same "ContainerID=" (UTF-8; other keys ignored). A service's
 // instances are its files in name order; names that begin with a dot are not
 // entries. Instance ids are "<service>/<instance>".
 //
@@ -26,6 +27,7 @@ public:
     QStringList get_service_instances(const QString& service) const override;
     QString get_friendly_name(const QString& instance_id) const override;
     QString get_port_name(const QString& instance_id) const override;
+    QString get_container_id(const QString& instance_id) const override;
 
     // Whether a folder is one this user alone can write.
     static bool is_private_folder(const QString& path);

@@ -83,3 +83,21 @@ QString class_port_registry_linux::get_port_name(const QString& instance_id) con
     }
     return QString();
 }
+
+QString class_port_registry_linux::get_container_id(const QString& instance_id) const
+{
+    // Prefixed like the instance ids, so that the two sources never share one.
+    QString rest;
+    QString id;
+    switch (source_of(instance_id, rest)) {
+    case SOURCE_SYSFS:
+        id = class_port_registry_sysfs(m_sys_root).get_container_id(rest);
+        return id.isEmpty() ? id : sysfs_prefix + id;
+    case SOURCE_FOLDER:
+        id = class_port_registry_folder(folder()).get_container_id(rest);
+        return id.isEmpty() ? id : folder_prefix + id;
+    case SOURCE_NONE:
+        break;
+    }
+    return QString();
+}

@@ -19,6 +19,7 @@ public:
     QStringList get_service_instances(const QString& services_path) const override;
     QString get_friendly_name(const QString& instance_id) const override;
     QString get_port_name(const QString& instance_id) const override;
+    QString get_container_id(const QString& instance_id) const override;
 
 private:
     enum SOURCE

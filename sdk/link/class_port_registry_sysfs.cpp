@@ -124,3 +124,9 @@ QString class_port_registry_sysfs::get_port_name(const QString& tty) const
         return QString();
     return m_dev_root + QLatin1Char('/') + tty;
 }
+
+QString class_port_registry_sysfs::get_container_id(const QString& tty) const
+{
+    const QString iface = interface_of_tty(tty);
+    return iface.isEmpty() ? QString() : QFileInfo(iface).path();
+}

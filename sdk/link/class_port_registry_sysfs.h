@@ -14,7 +14,8 @@
 // any other port is "<product> USB Serial Port (<tty>)". The product string is
 // left out when it holds "Diagnostic" or "AT" itself, so that a maker's product
 // name can never give an unrelated port a role (probing such a port opens it,
-// which resets many boards).
+// which resets many boards). The container of a port is its USB device: the
+// folder above its interface, shared by every interface of one device.
 class DEVLINK_EXPORT class_port_registry_sysfs : public class_port_registry
 {
 public:
@@ -24,6 +25,7 @@ public:
     QStringList get_service_instances(const QString& driver) const override;
     QString get_friendly_name(const QString& tty) const override;
     QString get_port_name(const QString& tty) const override;
+    QString get_container_id(const QString& tty) const override;
 
     // The role words as the friendly name carries them, from an interface string.
     static QString role_of_interface(const QString& interface_string);

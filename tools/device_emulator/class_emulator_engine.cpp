@@ -92,9 +92,9 @@ bool class_emulator_engine::plug(QString& error)
     m_at = std::move(at);
     if (!m_registry.dir().isEmpty()) {
         if (!m_registry.add(registry_service, m_instance + QStringLiteral("-diag"), diag_friendly_name,
-                            m_diag->slave_path(), &error) ||
+                            m_diag->slave_path(), m_instance, &error) ||
             !m_registry.add(registry_service, m_instance + QStringLiteral("-at"), at_friendly_name,
-                            m_at->slave_path(), &error)) {
+                            m_at->slave_path(), m_instance, &error)) {
             unplug();
             return false;
         }

@@ -19,7 +19,8 @@ QString class_emulator_registry::entry_path(const QString& service, const QStrin
 }
 
 bool class_emulator_registry::add(const QString& service, const QString& instance,
-                                  const QString& friendly_name, const QString& port_name, QString* error)
+                                  const QString& friendly_name, const QString& port_name,
+                                  const QString& container_id, QString* error)
 {
     const QString folder = m_dir + QLatin1Char('/') + service;
     if (!QDir().mkpath(folder)) {
@@ -38,8 +39,8 @@ bool class_emulator_registry::add(const QString& service, const QString& instanc
             *error = QStringLiteral("cannot write %1").arg(temp);
         return false;
     }
-    const QByteArray text =
-        "FriendlyName=" + friendly_name.toUtf8() + "\nPortName=" + port_name.toUtf8() + "\n";
+    const QByteArray text = "FriendlyName=" + friendly_name.toUtf8() + "\nPortName=" + port_name.toUtf8() +
+                            "\nContainerID=" + container_id.toUtf8() + "\n";
     const bool written = f.write(text) == text.size() && f.flush();
     f.close();
     if (!written ||

@@ -5,7 +5,8 @@
 
 // Where the simulated device registers its ports, as the Windows device registry
 // would list them: <dir>/<service>/<instance>, one text file per port with
-// FriendlyName= and PortName= lines (README.md). Files are replaced atomically;
+// FriendlyName=, PortName= and ContainerID= lines (README.md); the ports of one
+// device share their ContainerID. Files are replaced atomically;
 // readers skip names that begin with a dot.
 class class_emulator_registry
 {
@@ -18,7 +19,7 @@ public:
 
     QString dir() const { return m_dir; }
     bool add(const QString& service, const QString& instance, const QString& friendly_name,
-             const QString& port_name, QString* error = nullptr);
+             const QString& port_name, const QString& container_id, QString* error = nullptr);
     void remove(const QString& service, const QString& instance);
     QString entry_path(const QString& service, const QString& instance) const;
 

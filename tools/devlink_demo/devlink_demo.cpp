@@ -82,10 +82,11 @@ int main(int argc, char** argv)
     if (devices.isEmpty())
         return 1;
 
-    // A device is listed once per port that reports it, in registry order. The entries
-    // on the port its protocol set speaks on (the AT port for the AT sets, else the
-    // diagnostic port) are tried first: a DIAG handshake sent to the AT port only
-    // waits for its time-out. The first that answers is started.
+    // A device whose ports the registry does not group is listed once per port that
+    // reports it, in registry order. The entries on the port its protocol set speaks
+    // on (the AT port for the AT sets, else the diagnostic port) are tried first: a
+    // DIAG handshake sent to the AT port only waits for its time-out. The first that
+    // answers is started.
     const QString serial_config = config + QStringLiteral("/serial_config.xml");
     std::stable_partition(devices.begin(), devices.end(), [&](const class_device_property& d) {
         const bool at_set =

@@ -93,5 +93,9 @@
         <source>Information</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>RO Vorar can&apos;t connect to the phone, The phone does not answer. Check the cable and refresh the device list.</source>
+        <translation>RO Vorar 无法连接到终端，终端没有响应。请检查数据线并刷新终端列表。</translation>
+    </message>
 </context>
 </TS>

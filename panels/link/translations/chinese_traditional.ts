@@ -93,5 +93,9 @@
         <source>Information</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>RO Vorar can&apos;t connect to the phone, The phone does not answer. Check the cable and refresh the device list.</source>
+        <translation>RO Vorar 無法連線到終端，終端沒有回應。請檢查傳輸線並重新整理終端清單。</translation>
+    </message>
 </context>
 </TS>

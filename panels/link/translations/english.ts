@@ -93,5 +93,9 @@
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>RO Vorar can&apos;t connect to the phone, The phone does not answer. Check the cable and refresh the device list.</source>
+        <translation>RO Vorar can&apos;t connect to the phone, The phone does not answer. Check the cable and refresh the device list.</translation>
+    </message>
 </context>
 </TS>

@@ -93,5 +93,9 @@
         <source>Information</source>
         <translation>お知らせ</translation>
     </message>
+    <message>
+        <source>RO Vorar can&apos;t connect to the phone, The phone does not answer. Check the cable and refresh the device list.</source>
+        <translation>RO Vorar は端末に接続できません。端末が応答しません。ケーブルを確認して、端末一覧を更新してください。</translation>
+    </message>
 </context>
 </TS>

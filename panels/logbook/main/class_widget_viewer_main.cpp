@@ -460,9 +460,7 @@ QMap<QString, QVariant> class_widget_viewer_main::marker_record(const position_i
     const QString path = field_text(item.path);
     QMap<QString, QVariant> m;
     m.insert(QStringLiteral("type"), field_text(item.type));
-    m.insert(QStringLiteral("size"),
-             QString::number(static_cast<quint32>(item.size) / static_cast<double>(1024.1f), 'f', 1) +
-                 QLatin1String("KB"));
+    m.insert(QStringLiteral("size"), log_size_text(item.size));
     m.insert(QStringLiteral("tag"), path);
     m.insert(QStringLiteral("name"), path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
     m.insert(QStringLiteral("storage"), item.on_device ? tr("Device") : tr("PC"));

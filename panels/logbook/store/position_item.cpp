@@ -12,3 +12,8 @@ QByteArray utf8_cut(const QString& value, int max_bytes)
     bytes.truncate(n);
     return bytes;
 }
+
+QString log_size_text(qint32 size)
+{
+    return QString::number(static_cast<quint32>(size) / 1024.0, 'f', 1) + QStringLiteral("KB");
+}

@@ -61,6 +61,10 @@ void set_field(char (&field)[N], const QByteArray& value, std::size_t limit = N)
 // text still decodes.
 QByteArray utf8_cut(const QString& value, int max_bytes);
 
+// A log's size as the lists and the marker details show it: kilobytes of 1024 bytes,
+// one decimal, "KB" (the size field taken as unsigned).
+QString log_size_text(qint32 size);
+
 // A device log's path begins with these three characters (compared case-sensitively).
 inline bool is_device_path(const QByteArray& path)
 {

@@ -155,7 +155,7 @@ QVariant viewer_model::data(const QModelIndex& index, int role) const
     case 2:
         return item.on_device ? tr("Device") : tr("PC");
     case 3:
-        return QString::number(static_cast<quint32>(item.size) / 1024.0, 'f', 1) + QStringLiteral("KB");
+        return log_size_text(item.size);
     case 4: {
         const QString start = field_text(item.start_time);
         QString text = start.mid(8, 2) + QLatin1Char(':') + start.mid(10, 2);

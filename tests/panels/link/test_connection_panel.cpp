@@ -74,6 +74,9 @@ TEST_F(connection_panel, loading_searches_at_once_and_starts_the_one_device_foun
     EXPECT_EQ(panel->get_current_device().device_state, 1) << "the empty device before any result";
 
     ASSERT_TRUE(wait_reports(2));
+    // Both ports answer the model, as the device's do: one row, started on its
+    // diagnostic port.
+    ASSERT_EQ(model()->rowCount(), 1);
     // The start is preceded by a stop, which the main program hears as "no device".
     EXPECT_FALSE(reports[0].connected);
     EXPECT_TRUE(reports[0].address.isEmpty());
@@ -147,7 +150,7 @@ TEST_F(connection_panel, with_several_devices_the_user_picks_one)
     EXPECT_EQ(player->played.size(), 3) << "connect, disconnect, connect";
 }
 
-TEST_F(connection_panel, a_start_refused_for_a_call_or_charging_tells_the_user)
+TEST_F(connection_panel, a_refused_or_failed_start_tells_the_user_why)
 {
     td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
     emu.device().control("connect-answer 2");
@@ -166,7 +169,7 @@ TEST_F(connection_panel, a_start_refused_for_a_call_or_charging_tells_the_user)
     EXPECT_FALSE(reports[0].connected);
     EXPECT_EQ(connect_state(0), "Not Connected");
 
-    // Charging has its own message; other refusals none.
+    // Charging has its own message; any other failure one that says so.
     shown.clear();
     td_test::when_modal([&](QWidget* box) {
         shown = td_test::label_texts(box);
@@ -177,9 +180,17 @@ TEST_F(connection_panel, a_start_refused_for_a_call_or_charging_tells_the_user)
 
     emu.device().control("connect-answer 5");
     QSignalSpy started(model(), &class_table_model_device_record::signal_sdk_startup_result);
+    shown.clear();
+    td_test::when_modal([&](QWidget* box) {
+        shown = td_test::label_texts(box);
+        td_test::button_with_text(box, "Ok")->click();
+    });
     page()->on_table_view_devices_clicked(QModelIndex());
     ASSERT_EQ(started.count(), 1);
     EXPECT_EQ(started[0][0].toInt(), NORVIK_FAILED);
+    EXPECT_TRUE(shown.contains("RO Vorar can't connect to the phone, The phone does not answer."))
+        << shown.toStdString();
+    EXPECT_EQ(connect_state(0), "Not Connected");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -44,6 +44,18 @@ protected:
     {
         return model.data(model.index(r, column)).toString();
     }
+    // Whether a dataChanged the spy saw covers the connect state cell of row r,
+    // so that a view shows the new state at once, not at its next repaint.
+    static bool announced_connect_state(const QSignalSpy& changes, int r)
+    {
+        for (const QList<QVariant>& c : changes) {
+            const QModelIndex from = c[0].toModelIndex();
+            const QModelIndex to = c[1].toModelIndex();
+            if (from.row() <= r && r <= to.row() && from.column() <= 5 && 5 <= to.column())
+                return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(device_record_model, a_search_reports_how_many_devices_it_found_once)
@@ -81,7 +93,9 @@ TEST_F(device_record_model, start_and_stop_follow_the_sdk)
     QSignalSpy started(&model, &class_table_model_device_record::signal_sdk_startup_result);
     QSignalSpy already(&model, &class_table_model_device_record::signal_sdk_already_startup);
     QSignalSpy stopped(&model, &class_table_model_device_record::signal_sdk_shutdown_result);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     EXPECT_TRUE(model.startup_device(device));
+    EXPECT_TRUE(announced_connect_state(changes, 0));
     ASSERT_EQ(started.count(), 1);
     EXPECT_EQ(started[0][0].toInt(), NORVIK_OK);
     EXPECT_EQ(started[0][1].value<class_device_property>().device_address, emu.diag_port());
@@ -99,7 +113,9 @@ TEST_F(device_record_model, start_and_stop_follow_the_sdk)
     ASSERT_EQ(search(model), QStringList{"single:1"});
     EXPECT_EQ(cell(model, 0, 5), "Connected");
 
+    changes.clear();
     EXPECT_TRUE(model.shutdown_device(false));
+    EXPECT_TRUE(announced_connect_state(changes, 0));
     ASSERT_EQ(stopped.count(), 1);
     EXPECT_EQ(stopped[0][0].toBool(), true);
     EXPECT_EQ(stopped[0][1].toBool(), false);
@@ -149,18 +165,19 @@ TEST_F(device_record_model, the_devices_disconnect_notice_and_a_line_drop_stop_t
     emu.device().control("disconnect-notice");
     ASSERT_TRUE(td_test::pump_until([&] { return stopped.count() == 1; }, 3000));
     EXPECT_EQ(stopped[0][1].toBool(), true);
-    EXPECT_EQ(reread.count(), 1);
+    EXPECT_TRUE(announced_connect_state(reread, 0));
     EXPECT_EQ(cell(model, 0, 5), "Not Connected");
 
-    // A line drop: a plain stop, the rows are not read again.
+    // A line drop: a plain stop; the connect state is announced all the same.
     ASSERT_EQ(search(model), QStringList{"single:1"});
     ASSERT_TRUE(model.startup_device(row(model, 0)));
     reread.clear();
     emu.device().unplug();
     ASSERT_TRUE(td_test::pump_until([&] { return stopped.count() == 2; }, 3000));
     EXPECT_EQ(stopped[1][1].toBool(), false);
-    EXPECT_EQ(reread.count(), 0);
+    EXPECT_TRUE(announced_connect_state(reread, 0));
     EXPECT_FALSE(model.is_current_device(row(model, 0)));
+    EXPECT_EQ(cell(model, 0, 5), "Not Connected");
 }
 
 TEST_F(device_record_model, cells_answer_only_the_display_role)

@@ -6,13 +6,15 @@
 #include <QPair>
 
 // A registry held in memory: services with their instance ids, instances with
-// their friendly name and port name.
+// their friendly name, port name and container (the device behind the port).
 class class_port_registry_fake : public class_port_registry
 {
 public:
-    void add_instance(const QString& id, const QString& friendly_name, const QString& port_name)
+    void add_instance(const QString& id, const QString& friendly_name, const QString& port_name,
+                      const QString& container = QString())
     {
         m_instances.insert(id, qMakePair(friendly_name, port_name));
+        m_containers.insert(id, container);
     }
     void add_service(const QString& services_path, const QStringList& ids)
     {
@@ -25,8 +27,10 @@ public:
     }
     QString get_friendly_name(const QString& id) const override { return m_instances.value(id).first; }
     QString get_port_name(const QString& id) const override { return m_instances.value(id).second; }
+    QString get_container_id(const QString& id) const override { return m_containers.value(id); }
 
 private:
     QMap<QString, QStringList> m_services;
     QMap<QString, QPair<QString, QString>> m_instances;
+    QMap<QString, QString> m_containers;
 };

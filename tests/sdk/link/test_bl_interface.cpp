@@ -27,24 +27,22 @@ QStringList addresses(const QList<class_device_property>& devices)
 
 } // namespace
 
-TEST_F(bl_interface, lists_the_device_once_per_port_and_the_started_device_first)
+TEST_F(bl_interface, lists_the_device_once_and_the_started_device_first)
 {
-    // In registry order: the device's AT port entry sorts before its diagnostic one.
+    // Both ports answer the model: one entry, on the diagnostic port.
     QList<class_device_property> devices{class_device_property()};
     ASSERT_EQ(sdk->get_devices_list(devices), NORVIK_OK);
-    ASSERT_EQ(addresses(devices), (QStringList{emu.at_port(), emu.diag_port()}));
-    for (const auto& d : devices) {
-        EXPECT_EQ(d.device_model_name, QLatin1String("RL-Q31"));
-        EXPECT_EQ(d.device_display_name, QLatin1String("Roamlet Q31"));
-        EXPECT_EQ(d.device_state, 0);
-        EXPECT_EQ(d.protocol_set, 200);
-    }
+    ASSERT_EQ(addresses(devices), (QStringList{emu.diag_port()}));
+    EXPECT_EQ(devices[0].device_model_name, QLatin1String("RL-Q31"));
+    EXPECT_EQ(devices[0].device_display_name, QLatin1String("Roamlet Q31"));
+    EXPECT_EQ(devices[0].device_state, 0);
+    EXPECT_EQ(devices[0].protocol_set, 200);
 
-    ASSERT_EQ(sdk->startup(devices[1]), NORVIK_OK);
-    // The diagnostic port is held by the facade: the scan cannot probe it, so the
-    // started device is put first and listed once.
+    ASSERT_EQ(sdk->startup(devices[0]), NORVIK_OK);
+    // The diagnostic port is held by the facade and only the AT port answers the
+    // scan: the started device is put first and listed once all the same.
     ASSERT_EQ(sdk->get_devices_list(devices), NORVIK_OK);
-    EXPECT_EQ(addresses(devices), (QStringList{emu.diag_port(), emu.at_port()}));
+    EXPECT_EQ(addresses(devices), (QStringList{emu.diag_port()}));
     EXPECT_EQ(devices[0].device_model_name, QLatin1String("RL-Q31"));
 }
 
@@ -177,7 +175,7 @@ TEST_F(bl_interface, after_an_unplug_the_facade_stays_started_and_answers_16)
     ASSERT_TRUE(emu.device().replug());
     QList<class_device_property> devices;
     ASSERT_EQ(sdk->get_devices_list(devices), NORVIK_OK);
-    EXPECT_EQ(addresses(devices), (QStringList{emu.at_port(), emu.diag_port()}));
+    EXPECT_EQ(addresses(devices), (QStringList{emu.diag_port()}));
     EXPECT_EQ(sdk->test(), NORVIK_NOT_CONNECTED);
 
     emu.device().clear_requests();

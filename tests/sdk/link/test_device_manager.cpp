@@ -139,6 +139,7 @@ TEST_F(device_manager, walk_and_lookup_cases)
         const char* id;
         const char* friendly_name;
         const char* port; // DIAG, AT or a port name as it stands
+        const char* container = "";
     };
     struct walk_case
     {
@@ -155,14 +156,51 @@ TEST_F(device_manager, walk_and_lookup_cases)
     const instance at_instance{"USB\\AT", "Roamlet USB AT Port (COM8)", "AT"};
     const found_device q31_diag{"RL-Q31", "Roamlet Q31", "DIAG", 200};
     const found_device q31_at{"RL-Q31", "Roamlet Q31", "AT", 200};
+    // The two ports of one device, as a registry that groups them lists them.
+    const instance diag_of_one{"USB\\DIAG", "Roamlet USB Diagnostic Port (COM7)", "DIAG", "device-1"};
+    const instance at_of_one{"USB\\AT", "Roamlet USB AT Port (COM8)", "AT", "device-1"};
+    const instance silent_diag_of_one{"USB\\DIAG", "Roamlet USB Diagnostic Port (COM7)", "/dev/td-none",
+                                      "device-1"};
 
     const walk_case cases[] = {
-        {"both ports, in registry order",
+        {"both ports of unknown devices: one row each, in registry order",
          default_list,
          {{"svc", {"USB\\AT", "USB\\DIAG"}}},
          {diag_instance, at_instance},
          "RL-Q31",
          {q31_at, q31_diag},
+         1,
+         1},
+        {"both ports of one device: one row, on its diagnostic port",
+         default_list,
+         {{"svc", {"USB\\AT", "USB\\DIAG"}}},
+         {diag_of_one, at_of_one},
+         "RL-Q31",
+         {q31_diag},
+         1,
+         1},
+        {"one device over two services: one row",
+         default_list,
+         {{"svc_at", {"USB\\AT"}}, {"svc_diag", {"USB\\DIAG"}}},
+         {diag_of_one, at_of_one},
+         "RL-Q31",
+         {q31_diag},
+         1,
+         1},
+        {"only the AT port answers: the row still connects over the diagnostic port",
+         default_list,
+         {{"svc", {"USB\\AT", "USB\\DIAG"}}},
+         {silent_diag_of_one, at_of_one},
+         "RL-Q31",
+         {{"RL-Q31", "Roamlet Q31", "/dev/td-none", 200}},
+         0,
+         1},
+        {"an AT set: one row, on the AT port",
+         R"(<device device_model_name="RL-Q31" device_display_name="Roamlet Q31" protocol_set="400"/>)",
+         {{"svc", {"USB\\DIAG", "USB\\AT"}}},
+         {diag_of_one, at_of_one},
+         "RL-Q31",
+         {{"RL-Q31", "Roamlet Q31", "AT", 400}},
          1,
          1},
         {"services in file order",
@@ -230,13 +268,21 @@ TEST_F(device_manager, walk_and_lookup_cases)
          {},
          0,
          0},
-        {"two services listing one instance: probed and listed twice",
+        {"two services listing one instance: probed and listed once",
          default_list,
          {{"svc_a", {"USB\\DIAG"}}, {"svc_b", {"USB\\DIAG"}}},
          {diag_instance},
          "RL-Q31",
-         {q31_diag, q31_diag},
-         2,
+         {q31_diag},
+         1,
+         0},
+        {"two instances naming one port: probed and listed once",
+         default_list,
+         {{"svc", {"USB\\DIAG", "USB\\DIAG2"}}},
+         {diag_instance, {"USB\\DIAG2", "Roamlet USB Diagnostic Port", "DIAG"}},
+         "RL-Q31",
+         {q31_diag},
+         1,
          0},
         {"model names are compared with their case",
          R"(<device device_model_name="rl-q31" device_display_name="Roamlet Q31" protocol_set="200"/>)",
@@ -295,7 +341,7 @@ TEST_F(device_manager, walk_and_lookup_cases)
             services << s.first;
         }
         for (const instance& i : c.instances)
-            registry->add_instance(i.id, i.friendly_name, port(i.port));
+            registry->add_instance(i.id, i.friendly_name, port(i.port), i.container);
         auto m = make_manager();
         m->set_port_registry(std::move(registry));
         EXPECT_EQ(m->set_support_device_list_config_file(dev_xml(c.list)), NORVIK_OK) << c.name;
@@ -439,7 +485,7 @@ TEST_F(device_manager, without_protocols_a_probe_fails_cleanly)
     EXPECT_TRUE(list.isEmpty());
 }
 
-TEST_F(device_manager, shipped_configuration_finds_the_simulated_device_once_per_port)
+TEST_F(device_manager, shipped_configuration_finds_the_simulated_device_once)
 {
     const QByteArray saved = qgetenv("TRAIL_DESK_PORT_REGISTRY");
     qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(emu.registry_dir()));
@@ -449,10 +495,9 @@ TEST_F(device_manager, shipped_configuration_finds_the_simulated_device_once_per
 
     QList<class_device_property> list;
     EXPECT_EQ(manager->get_devices_list(list), NORVIK_OK);
-    // Real USB serial ports of this machine may come first; the simulated device's
-    // two ports follow, its AT port first (its entry's name sorts first).
-    std::vector<found_device> expected{{"RL-Q31", "Roamlet Q31", "AT", 200},
-                                       {"RL-Q31", "Roamlet Q31", "DIAG", 200}};
+    // Real USB serial ports of this machine may come first. Both ports of the
+    // simulated device answer its model; it is one row, on its diagnostic port.
+    std::vector<found_device> expected{{"RL-Q31", "Roamlet Q31", "DIAG", 200}};
     QList<class_device_property> ours;
     for (const class_device_property& d : list) {
         if (d.device_address == diag_port || d.device_address == at_port)

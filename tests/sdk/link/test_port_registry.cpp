@@ -111,6 +111,16 @@ TEST(port_registry_sysfs, ports_of_a_driver_with_names_from_their_strings)
         EXPECT_EQ(registry.get_friendly_name(p.tty), p.friendly_name) << p.tty;
         EXPECT_EQ(registry.get_port_name(p.tty), p.port) << p.tty;
     }
+
+    // The interfaces of one USB device share its container; other devices have their own.
+    const QString board = registry.get_container_id("ttyUSB0");
+    EXPECT_FALSE(board.isEmpty());
+    EXPECT_EQ(registry.get_container_id("ttyUSB10"), board);
+    EXPECT_EQ(registry.get_container_id("ttyUSB2"), board);
+    EXPECT_NE(registry.get_container_id("ttyACM0"), board);
+    EXPECT_NE(registry.get_container_id("ttyUSB5"), registry.get_container_id("ttyACM0"));
+    for (const char* none : {"tty0", "ttyS0", "ttyUSB99"})
+        EXPECT_EQ(registry.get_container_id(none), "") << none;
 }
 
 TEST(port_registry_sysfs, role_from_the_interface_string)
@@ -152,8 +162,10 @@ TEST(port_registry_folder, entries_in_name_order)
 {
     QTemporaryDir dir;
     const QString svc = dir.path() + "/roamlet_serial";
-    put(svc + "/emu-1-1-diag", "FriendlyName=Roamlet USB Diagnostic Port\nPortName=/dev/pts/7\n");
-    put(svc + "/emu-1-1-at", "Other=1\r\nPortName=/dev/pts/9\r\nFriendlyName=Roamlet USB AT Port\r\n");
+    put(svc + "/emu-1-1-diag",
+        "FriendlyName=Roamlet USB Diagnostic Port\nPortName=/dev/pts/7\nContainerID=emu-1-1\n");
+    put(svc + "/emu-1-1-at",
+        "Other=1\r\nPortName=/dev/pts/9\r\nFriendlyName=Roamlet USB AT Port\r\nContainerID=emu-1-1\r\n");
     put(svc + "/emu-1-2-at", "garbage without equals\n=no key\nFriendlyName=x=y\n");
     put(svc + "/.emu-1-3-at.tmp", "FriendlyName=half written\n");
     put(dir.path() + "/other/emu-9-1-diag", "FriendlyName=Other\nPortName=/dev/pts/1\n");
@@ -170,6 +182,9 @@ TEST(port_registry_folder, entries_in_name_order)
     EXPECT_EQ(registry.get_port_name("roamlet_serial/emu-1-1-at"), "/dev/pts/9");
     EXPECT_EQ(registry.get_friendly_name("roamlet_serial/emu-1-2-at"), "x=y");
     EXPECT_EQ(registry.get_port_name("roamlet_serial/emu-1-2-at"), "");
+    EXPECT_EQ(registry.get_container_id("roamlet_serial/emu-1-1-diag"), "emu-1-1");
+    EXPECT_EQ(registry.get_container_id("roamlet_serial/emu-1-1-at"), "emu-1-1");
+    EXPECT_EQ(registry.get_container_id("roamlet_serial/emu-1-2-at"), "");
 
     // Names that would leave the folder, or are not entries.
     for (const char* bad : {"..", ".", "", "roamlet_serial/..", "../roamlet_serial", "a/b/c"})
@@ -233,8 +248,11 @@ TEST(port_registry_linux, services_path_names_the_source)
     fake_sysfs sys;
     QTemporaryDir folder;
     put(folder.path() + "/roamlet_serial/emu-1-1-diag",
-        "FriendlyName=Roamlet USB Diagnostic Port\nPortName=/dev/pts/7\n");
+        "FriendlyName=Roamlet USB Diagnostic Port\nPortName=/dev/pts/7\nContainerID=emu-1-1\n");
     const class_port_registry_linux registry(sys.root(), folder.path());
+    EXPECT_EQ(registry.get_container_id("registry:roamlet_serial/emu-1-1-diag"), "registry:emu-1-1");
+    EXPECT_TRUE(registry.get_container_id("sysfs:ttyUSB0").startsWith("sysfs:"));
+    EXPECT_EQ(registry.get_container_id("ttyUSB0"), "");
 
     EXPECT_EQ(registry.get_service_instances("sysfs:qcserial"), QStringList({"sysfs:ttyUSB5"}));
     EXPECT_EQ(registry.get_friendly_name("sysfs:ttyUSB0"), "Roamlet Q31 USB Diagnostic Port (ttyUSB0)");

@@ -274,6 +274,9 @@ TEST(device_emulator, registers_its_ports_and_removes_them_when_pulled_out)
     EXPECT_TRUE(at.value("FriendlyName").contains("AT"));
     EXPECT_FALSE(at.value("FriendlyName").contains("Diagnostic"));
     EXPECT_EQ(at.value("PortName"), emu.at_port());
+    // One device behind both ports.
+    EXPECT_FALSE(diag.value("ContainerID").isEmpty());
+    EXPECT_EQ(at.value("ContainerID"), diag.value("ContainerID"));
 
     port_end open_end(emu.diag_port());
     emu.device().unplug();

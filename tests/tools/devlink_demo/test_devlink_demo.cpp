@@ -38,13 +38,12 @@ TEST(devlink_demo, logs_in_and_prints_each_status)
     const run_result good = run_demo(emu, {secret});
     EXPECT_EQ(good.exit_code, 0) << good.output.toStdString();
     for (const char* line :
-         {"get_devices_list: 0 (2 found)", "device_connection_verify_password: 0 (matches)",
+         {"get_devices_list: 0 (1 found)", "device_connection_verify_password: 0 (matches)",
           "device_connection_send_login_to_device: 0 (device answer 0)", "login status: logged in",
           "device_connection_logout_device: 0", "shutdown: 0"})
         EXPECT_TRUE(good.output.contains(QLatin1String(line))) << line << "\n" << good.output.toStdString();
-    // The registry lists the AT port first (its entry's name sorts first); the demo
-    // starts the device on its diagnostic port without trying the AT port.
-    EXPECT_TRUE(good.output.contains(QStringLiteral("  0: Roamlet Q31 [RL-Q31] at %1").arg(emu.at_port())))
+    // Both ports answer the model; the device is listed once, on its diagnostic port.
+    EXPECT_TRUE(good.output.contains(QStringLiteral("  0: Roamlet Q31 [RL-Q31] at %1").arg(emu.diag_port())))
         << good.output.toStdString();
     EXPECT_TRUE(good.output.contains(QStringLiteral("startup: 0 (%1)").arg(emu.diag_port())));
     EXPECT_FALSE(good.output.contains(QLatin1String("startup: 3"))) << good.output.toStdString();

@@ -114,7 +114,10 @@ TEST_F(fixture, the_log_location_gives_the_load_mode_and_a_change_keeps_the_cale
 
 TEST_F(fixture, a_log_is_sent_as_one_record_per_point_and_a_line_in_its_group_colours)
 {
-    const QString path = add_log(QStringLiteral("CopCmd"), at(10), 3, QStringLiteral("kml"));
+    // 1 MiB: the marker details show the list's size, 1024.0KB.
+    QByteArray mib = viewer_test::track(3, 35.68, 139.76, class_gps_info::KIND_KML, at(10));
+    mib.append(QByteArray(1048576 - mib.size(), '\n'));
+    const QString path = add_log(QStringLiteral("CopCmd"), at(10), 3, QStringLiteral("kml"), &mib);
     open_viewer();
     show_day(day);
     const QList<QVariantMap> markers = sent_markers();
@@ -131,9 +134,9 @@ TEST_F(fixture, a_log_is_sent_as_one_record_per_point_and_a_line_in_its_group_co
     EXPECT_EQ(first.value(QStringLiteral("device_id")).toString(), QLatin1String(viewer_test::imei));
     EXPECT_NEAR(first.value(QStringLiteral("lat")).toDouble(), 35.68, 1e-6);
     EXPECT_TRUE(QFile::exists(first.value(QStringLiteral("marker_icon")).toString()));
-    const QFileInfo file(path);
-    EXPECT_EQ(first.value(QStringLiteral("size")).toString(),
-              QString::number(file.size() / double(1024.1f), 'f', 1) + QStringLiteral("KB"));
+    EXPECT_EQ(first.value(QStringLiteral("size")).toString(), QStringLiteral("1024.0KB"));
+    viewer_model* list = viewer_model::get_instance();
+    EXPECT_EQ(list->data(list->index(0, 3)).toString(), QStringLiteral("1024.0KB"));
     EXPECT_FALSE(markers.last().contains(QStringLiteral("auto_fit")));
     const QList<QVariantMap> lines = sent(QStringLiteral("add_polyline"));
     ASSERT_EQ(lines.size(), 1);
