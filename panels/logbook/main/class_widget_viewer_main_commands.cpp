@@ -21,6 +21,7 @@
 #include "viewer_thread.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QPointer<viewer_thread> class_widget_viewer_main::current_viewer_thread;
 QPointer<class_process_dlg> class_widget_viewer_main::current_progress_dlg;
@@ -355,6 +356,8 @@ void class_widget_viewer_main::slot_js_convert_file(QString tag)
         return;
     set_field(row.path, target, sizeof(row.path) - 1);
     row.on_device = false;
+    // The new file's own size: a GPX or KML is larger than the log it was made from.
+    row.size = static_cast<qint32>(static_cast<quint32>(QFileInfo(dialog.path).size()));
     model->append_item(row);
     emit signal_list_refresh();
 }

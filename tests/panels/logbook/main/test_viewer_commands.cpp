@@ -8,12 +8,14 @@
 #include "gps_marker_browser.h"
 #include "viewer_copy_new_dlg.h"
 #include "viewer_device_fixture.h"
+#include "viewer_log_browser.h"
 #include "viewer_thread.h"
 
 #include "program_fixture.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QTableView>
 
 using viewer_test::command_answers;
 
@@ -396,6 +398,19 @@ TEST_F(viewer_commands, a_device_log_is_converted_from_the_map_into_its_pc_folde
     }
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/__position_log_ctrl.ctrl")));
     EXPECT_EQ(pc_rows(gpx), 1);
+    // The new row gives the new file's size, as the Delete dialog's list shows it.
+    position_item row;
+    ASSERT_TRUE(viewer_model::get_instance()->get_item_by_path(pc_path(gpx), row));
+    const qint64 written = QFileInfo(pc_path(gpx)).size();
+    ASSERT_NE(written, device_bytes(durido_kml).size());
+    EXPECT_EQ(row.size, written) << "not the size of the log it was made from";
+    viewer_log_browser browser(true, viewer_model::get_instance());
+    QAbstractItemModel* listed = browser.findChild<QTableView*>()->model();
+    QStringList sizes;
+    for (int r = 0; r < listed->rowCount(); ++r)
+        if (listed->index(r, 1).data().toString() == gpx)
+            sizes << listed->index(r, 3).data().toString();
+    EXPECT_EQ(sizes, QStringList{log_size_text(qint32(written))});
     EXPECT_TRUE(on_device(durido_kml)) << "a conversion leaves the device's log";
 
     // Again: the target exists. Cancel in the question leaves it; Overwrite replaces it
