@@ -44,6 +44,14 @@ void dialog_duration::set_log_dates(const QList<QDate>& dates)
     ui->widget_2->update_cells();
 }
 
+void dialog_duration::set_shown_month(const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    ui->widget->slot_current_page_changed(date);
+    ui->widget_2->slot_current_page_changed(date);
+}
+
 void dialog_duration::slot_ui_update(QDate date)
 {
     if (sender() == ui->widget) {

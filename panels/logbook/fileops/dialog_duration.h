@@ -22,6 +22,8 @@ public:
     ~dialog_duration() override;
 
     void set_log_dates(const QList<QDate>& dates);
+    // Both calendars show the month of date (the month the viewer shows).
+    void set_shown_month(const QDate& date);
 
 signals:
     void signal_set_duration(QDate start, QDate end);

@@ -86,6 +86,8 @@ void class_widget_viewer_main::slot_show_search_dlg()
     connect(&dialog, SIGNAL(signal_set_duration(QDate, QDate)), ui->widget_calendar,
             SLOT(slot_set_selected_date(QDate, QDate)));
     dialog.set_log_dates(dates);
+    // Where the user is in the viewer, not today: the search is usually near it.
+    dialog.set_shown_month(ui->widget_calendar->get_shown_date());
     dialog.exec();
 }
 

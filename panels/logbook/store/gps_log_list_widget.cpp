@@ -27,6 +27,7 @@ gps_log_list_widget::gps_log_list_widget(QAbstractItemModel* source, int id, QWi
     ui->setupUi(this);
     filter = new viewer_filter_model(this);
     filter->set_show_storage_icon(true);
+    filter->set_tell_rows_apart(true);
     filter->setSourceModel(source);
     ui->tableView->setModel(filter);
     ui->tableView->horizontalHeader()->setStretchLastSection(true);

@@ -119,6 +119,17 @@ QVariant viewer_filter_model::data(const QModelIndex& index, int role) const
         return date.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ') +
                time.toString(QStringLiteral("HH:mm"));
     }
+    if (tell_rows_apart && role == Qt::ToolTipRole)
+        return QSortFilterProxyModel::data(index.siblingAtColumn(1), Qt::DisplayRole);
+    if (tell_rows_apart && index.column() == 4 && role == Qt::DisplayRole && start_date.isValid() &&
+        end_date.isValid() && start_date != end_date) {
+        const QString start =
+            QSortFilterProxyModel::data(index.siblingAtColumn(5), Qt::DisplayRole).toString();
+        const QDate date = QDate::fromString(start.left(8), QStringLiteral("yyyyMMdd"));
+        const QString times = QSortFilterProxyModel::data(index, role).toString();
+        return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ') + times
+                              : times;
+    }
     if (index.column() == 4 && role == Qt::DecorationRole && show_storage_icon)
         return storage_icon(row_on_device(mapToSource(index).row()));
     return QSortFilterProxyModel::data(index, role);

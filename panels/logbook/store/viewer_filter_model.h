@@ -25,6 +25,9 @@ public:
     void set_show_storage_icon(bool on) { show_storage_icon = on; }
     void set_show_start_time(bool on) { show_start_time = on; }
     void set_device_only(bool on) { device_only = on; }
+    // Rows of one time look alike (a log and its conversions): each row gets its file
+    // name as its tool tip and, over a range of several days, its date before its times.
+    void set_tell_rows_apart(bool on) { tell_rows_apart = on; }
 
     // The number of shown rows; every top-level query also reports it through
     // signal_filter_row_count_changed.
@@ -72,4 +75,5 @@ private:
     bool show_storage_icon = false;
     bool show_start_time = false;
     bool device_only = false;
+    bool tell_rows_apart = false;
 };

@@ -3,10 +3,12 @@
 // file operation waits for the user.
 #include "class_message_box_fade.h"
 #include "gps_calendar_ctrl.h"
+#include "gps_log_list.h"
 #include "gps_marker_browser.h"
 #include "js_arguments.h"
 #include "viewer_fixture.h"
 
+#include <QCalendarWidget>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -542,3 +544,50 @@ TEST_F(fixture, a_logout_while_a_worker_waits_for_the_user_ends_without_deadlock
 }
 
 #include "test_viewer_main.moc"
+
+TEST_F(fixture, rows_of_one_time_are_told_apart_and_the_date_search_opens_at_the_shown_month)
+{
+    // A log and its two conversions, and a log of the same times the next day.
+    const QString kml = add_log(QStringLiteral("CopCmd"), at(8, 21), 3, QStringLiteral("kml"));
+    const QString gpx = add_log(QStringLiteral("CopCmd"), at(8, 21), 3, QStringLiteral("gpx"));
+    const QString nmea = add_log(QStringLiteral("CopCmd"), at(8, 21), 3, QStringLiteral("nmea"));
+    const QString next_day =
+        add_log(QStringLiteral("CopCmd"), QDateTime(day.addDays(1), QTime(8, 21)), 3, QStringLiteral("kml"));
+    open_viewer();
+    auto shown = [&](int role) {
+        QStringList out;
+        for (gps_log_list* list : viewer->findChildren<gps_log_list*>())
+            for (int r = 0; r < list->model()->rowCount(); ++r)
+                out << list->model()->index(r, 4).data(role).toString();
+        out.sort();
+        return out;
+    };
+    auto name = [](const QString& path) { return QFileInfo(path).fileName(); };
+
+    show_day(day);
+    const QString times = QStringLiteral("08:21") + QChar(0xFF5E) + QStringLiteral("08:21");
+    EXPECT_EQ(shown(Qt::DisplayRole), (QStringList{times, times, times}));
+    QStringList names{name(kml), name(gpx), name(nmea)};
+    names.sort();
+    EXPECT_EQ(shown(Qt::ToolTipRole), names) << "each row names its file";
+
+    viewer->slot_filter_date(day, day.addDays(1));
+    const QString first = QStringLiteral("2024/05/01 ") + times;
+    EXPECT_EQ(shown(Qt::DisplayRole),
+              (QStringList{first, first, first, QStringLiteral("2024/05/02 ") + times}))
+        << "over several days each row gives its date";
+
+    // The viewer's calendar on March 2014: so are both calendars of the date search.
+    auto* calendar = viewer->findChild<gps_calendar_ctrl*>(QStringLiteral("widget_calendar"));
+    calendar->slot_set_selected_date(QDate(2014, 3, 12));
+    QList<QDate> opened_at;
+    td_test::when_modal([&](QWidget* d) {
+        for (gps_calendar_ctrl* c : d->findChildren<gps_calendar_ctrl*>()) {
+            const QCalendarWidget* grid = c->findChild<QCalendarWidget*>();
+            opened_at << QDate(grid->yearShown(), grid->monthShown(), 1);
+        }
+        static_cast<QDialog*>(d)->reject();
+    });
+    viewer->slot_show_search_dlg();
+    EXPECT_EQ(opened_at, (QList<QDate>{QDate(2014, 3, 1), QDate(2014, 3, 1)}));
+}
