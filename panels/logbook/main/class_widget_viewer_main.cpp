@@ -16,6 +16,7 @@
 #include "gps_view.h"
 #include "js_arguments.h"
 #include "log_list_style.h"
+#include "log_location.h"
 #include "photo_marker_mapping.h"
 #include "photo_markers_updating_thread.h"
 #include "photo_process_thread.h"
@@ -113,18 +114,7 @@ void class_widget_viewer_main::init_viewer()
 
 int class_widget_viewer_main::log_location_mode()
 {
-    class_config_xml config(QStringLiteral("app_config.xml"));
-    const int location = config.get_value(QStringLiteral("log_location")).toInt();
-    switch (location) {
-    case 0:
-        return 2;
-    case 1:
-        return 1;
-    case 2:
-        return 3;
-    default:
-        return location;
-    }
+    return log_location::load_mode(log_location::read());
 }
 
 void class_widget_viewer_main::start_load(int mode)

@@ -11,6 +11,7 @@
 #include "dialog_format_convert.h"
 #include "file_alert_dlg.h"
 #include "log_list_style.h"
+#include "log_location.h"
 #include "position_log_ctrl.h"
 #include "position_log_name.h"
 #include "td_log.h"
@@ -40,15 +41,6 @@ void failure_box(const QString& text)
                           QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"),
                           QMessageBox::Ok, nullptr);
     box.exec();
-}
-
-int log_location()
-{
-    bool number = false;
-    const int location = class_config_xml(QStringLiteral("app_config.xml"))
-                             .get_value(QStringLiteral("log_location"))
-                             .toInt(&number);
-    return number ? location : 0;
 }
 
 } // namespace
@@ -354,7 +346,8 @@ void class_widget_viewer_main::slot_js_convert_file(QString tag)
         return;
     const QByteArray target = dialog.path.toUtf8();
     // A path the row cannot hold whole would name another file once cut.
-    if (log_location() == 1 || dialog.overwrite || target.size() > static_cast<int>(sizeof(row.path)) - 1)
+    if (log_location::read() == log_location::device || dialog.overwrite ||
+        target.size() > static_cast<int>(sizeof(row.path)) - 1)
         return;
     set_field(row.path, target, sizeof(row.path) - 1);
     row.on_device = false;

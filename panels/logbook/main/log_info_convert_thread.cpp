@@ -1,12 +1,11 @@
 #include "log_info_convert_thread.h"
 
-#include "class_bl_interface.h"
 #include "class_gps_info.h"
-#include "norvik_error.h"
+#include "position_item.h"
+#include "position_log_ctrl.h"
+#include "viewer_model.h"
 
 #include <QByteArray>
-
-#include <memory>
 
 log_info_convert_thread::log_info_convert_thread(class_bl_interface* bl_interface, const QString& source,
                                                  const QString& target, int source_kind, int target_kind,
@@ -25,21 +24,10 @@ bool log_info_convert_thread::is_command_log(const QString& file_name)
 
 bool log_info_convert_thread::read_device_file(QByteArray& out)
 {
-    if (!source.startsWith(QLatin1String("fs:"), Qt::CaseInsensitive) || !bl_interface)
-        return false;
-    const int at = source.indexOf(QLatin1String(":/"));
-    if (at < 0)
-        return false;
-    char* buffer = nullptr;
-    int length = 0;
-    const int status = bl_interface->file_get_fullfile_to_buffer(source.mid(at + 2), buffer, length);
-    const std::unique_ptr<char[]> owned(buffer);
-    if (status != NORVIK_OK || !buffer || length <= 0)
-        return false;
     // The file by its length, as the map read it: the conversion holds the points the
     // map shows, also past a stray zero byte.
-    out = QByteArray(buffer, length);
-    return true;
+    return is_device_path(source) &&
+           viewer_model::read_device_file(bl_interface, position_log_ctrl::device_path_of(source), out);
 }
 
 void log_info_convert_thread::run()
@@ -48,7 +36,7 @@ void log_info_convert_thread::run()
     emit signal_process_cur(0, 1);
     const QString file_name = source.mid(source.lastIndexOf(QLatin1Char('/')) + 1);
     info.set_path_log(is_command_log(file_name));
-    if (source.startsWith(QLatin1String("fs:"), Qt::CaseInsensitive)) {
+    if (is_device_path(source)) {
         QByteArray bytes;
         if (!read_device_file(bytes)) {
             error = QStringLiteral("the log could not be read from the device");

@@ -65,7 +65,9 @@ QByteArray utf8_cut(const QString& value, int max_bytes);
 // one decimal, "KB" (the size field taken as unsigned).
 QString log_size_text(qint32 size);
 
-// A device log's path begins with these three characters (compared case-sensitively).
+// A device log's path begins with these three characters, compared case-sensitively:
+// the device names its logs "fs:/...", and every reader of a path tells the two kinds
+// of log apart by this one test.
 inline bool is_device_path(const QByteArray& path)
 {
     return path.startsWith("fs:");

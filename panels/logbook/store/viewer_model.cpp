@@ -27,22 +27,6 @@ namespace {
 
 const QString device_imei_key = QStringLiteral("Device_IMEI");
 
-// A whole-file read of the device; a read that brings no bytes is a failed read, and
-// the file is taken by its length (a log may hold zero bytes).
-bool read_device_file(class_bl_interface* bl, const QString& path, QByteArray& out)
-{
-    if (!bl || path.isEmpty())
-        return false;
-    char* buffer = nullptr;
-    int length = 0;
-    const int status = bl->file_get_fullfile_to_buffer(path, buffer, length);
-    const std::unique_ptr<char[]> owned(buffer);
-    if (status != NORVIK_OK || !buffer || length <= 0)
-        return false;
-    out = QByteArray(buffer, length);
-    return true;
-}
-
 // One log file of a PC folder as the file system names it.
 struct pc_log_file
 {
@@ -296,6 +280,20 @@ bool viewer_model::has_device_ctrl_file()
 {
     QByteArray file;
     return read_device_file(bl_interface, QString::fromLatin1(position_log_ctrl::device_file), file);
+}
+
+bool viewer_model::read_device_file(class_bl_interface* bl, const QString& path, QByteArray& out)
+{
+    if (!bl || path.isEmpty())
+        return false;
+    char* buffer = nullptr;
+    int length = 0;
+    const int status = bl->file_get_fullfile_to_buffer(path, buffer, length);
+    const std::unique_ptr<char[]> owned(buffer);
+    if (status != NORVIK_OK || !buffer || length <= 0)
+        return false;
+    out = QByteArray(buffer, length);
+    return true;
 }
 
 bool viewer_model::read_log_file(QString& path, QByteArray& out)

@@ -72,6 +72,10 @@ public:
     // A device log ("fs:" path, replaced in the caller's variable by its device path)
     // is read whole through the facade; any other path from disk.
     bool read_log_file(QString& path, QByteArray& out);
+    // One whole file of the device (its device path, without "fs:") through that
+    // facade: a read that brings no bytes is a failed read, and the file is taken by
+    // its length (a log may hold zero bytes).
+    static bool read_device_file(class_bl_interface* bl, const QString& path, QByteArray& out);
     bool parse_log_file(const QFileInfo& file, position_item& item);
     // The same for a file the system names by path (its bytes, kept as they are),
     // name and size.

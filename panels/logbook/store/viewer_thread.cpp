@@ -1,8 +1,8 @@
 #include "viewer_thread.h"
 
 #include "class_bl_interface.h"
-#include "class_config_xml.h"
 #include "log_list_style.h"
+#include "log_location.h"
 #include "norvik_error.h"
 #include "position_log_ctrl.h"
 #include "position_log_name.h"
@@ -226,11 +226,7 @@ void viewer_thread::prepare()
     const QString folder = position_log_name::pc_folder(model->get_data_path(), model->get_current_imei());
     if (!folder.isEmpty())
         QDir().mkpath(folder);
-    bool number = false;
-    const int location = class_config_xml(QStringLiteral("app_config.xml"))
-                             .get_value(QStringLiteral("log_location"))
-                             .toInt(&number);
-    display_setting = number ? location : 0;
+    display_setting = log_location::read();
     if (mode == mode_copy)
         report(0, QString());
     // The PC keeps the device's list of its logs byte for byte, replaced only by a
@@ -313,7 +309,7 @@ void viewer_thread::add_pc_row(const position_item& source, const QString& desti
 {
     const QByteArray path = destination.toUtf8();
     // A path the row cannot hold whole would name another file once cut.
-    if (display_setting == 1 || path.size() > static_cast<int>(sizeof(source.path)) - 1)
+    if (display_setting == log_location::device || path.size() > static_cast<int>(sizeof(source.path)) - 1)
         return;
     position_item item = source;
     set_field(item.path, path, sizeof(item.path) - 1);

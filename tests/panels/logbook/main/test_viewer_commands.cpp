@@ -3,9 +3,11 @@
 // one log from its marker's details on the map, with their overwrite questions,
 // progress and outcomes, the device's files and the PC's compared byte for byte.
 #include "class_config_xml.h"
+#include "class_gps_info.h"
 #include "command_answers.h"
 #include "gps_calendar_ctrl.h"
 #include "gps_marker_browser.h"
+#include "log_info_convert_thread.h"
 #include "viewer_copy_new_dlg.h"
 #include "viewer_device_fixture.h"
 #include "viewer_log_browser.h"
@@ -343,6 +345,32 @@ TEST_F(viewer_commands, one_log_is_moved_from_the_map_only_after_its_copy_and_a_
     EXPECT_EQ(pc_rows(durido_kml), 1);
     EXPECT_FALSE(device_row(durido_kml));
     EXPECT_FALSE(on_device(durido_kml));
+}
+
+TEST_F(viewer_commands, only_the_devices_own_fs_prefix_makes_the_converter_read_the_device)
+{
+    write_config(QStringLiteral("2"));
+    open_device_viewer();
+    ASSERT_NO_FATAL_FAILURE(login());
+    const QString device_file =
+        QStringLiteral("/fm/") + QLatin1String(viewer_test::imei) + QLatin1Char('/') + durido_kml;
+    const struct
+    {
+        QString prefix;
+        int result;
+    } cases[] = {{QStringLiteral("fs:"), 0}, {QStringLiteral("FS:"), -1}, {QStringLiteral("Fs:"), -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix.toStdString());
+        const QString target = data.path() + QStringLiteral("/converted.gpx");
+        QFile::remove(target);
+        log_info_convert_thread thread(sdk.get(), c.prefix + device_file, target, class_gps_info::KIND_KML,
+                                       class_gps_info::KIND_GPX);
+        thread.start();
+        ASSERT_TRUE(thread.wait(20000));
+        // Any other case is a PC path, as the store reads it: no such file here.
+        EXPECT_EQ(thread.get_result(), c.result) << thread.get_error().toStdString();
+        EXPECT_EQ(QFileInfo::exists(target), c.result == 0);
+    }
 }
 
 TEST_F(viewer_commands, a_tag_from_the_page_acts_only_as_a_listed_log)

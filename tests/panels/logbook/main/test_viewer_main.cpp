@@ -93,7 +93,7 @@ TEST_F(fixture, the_log_location_gives_the_load_mode_and_a_change_keeps_the_cale
     {
         const char* location;
         int mode;
-    } cases[] = {{"0", 2}, {"1", 1}, {"2", 3}, {"5", 5}, {"abc", 2}, {"", 2}};
+    } cases[] = {{"0", 2}, {"1", 1}, {"2", 3}, {"5", 2}, {"-1", 2}, {"abc", 2}};
     for (const auto& c : cases) {
         write_config(QLatin1String(c.location));
         EXPECT_EQ(viewer->log_location_mode(), c.mode) << c.location;
