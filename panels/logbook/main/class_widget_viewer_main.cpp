@@ -327,7 +327,19 @@ void class_widget_viewer_main::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslate_statistics();
+        // The page has its buttons' texts from its set-up only.
+        if (page_ready)
+            emit signal_call_js(QStringLiteral("set_texts"), {{QStringLiteral("texts"), map_button_texts()}});
     }
+}
+
+QMap<QString, QVariant> class_widget_viewer_main::map_button_texts() const
+{
+    QMap<QString, QVariant> texts;
+    texts.insert(QStringLiteral("photos"), tr("Photos"));
+    texts.insert(QStringLiteral("facebook"), tr("Facebook"));
+    texts.insert(QStringLiteral("twitter"), tr("Twitter"));
+    return texts;
 }
 
 // ---- the page's messages ----------------------------------------------------------
@@ -345,11 +357,7 @@ void class_widget_viewer_main::slot_script_call_back(QString name, QMap<QString,
     } else if (name == QLatin1String("LOADED")) {
         if (args.value(QStringLiteral("load")).toBool()) {
             QMap<QString, QVariant> settings = gps_view::tile_settings();
-            QMap<QString, QVariant> texts;
-            texts.insert(QStringLiteral("photos"), tr("Photos"));
-            texts.insert(QStringLiteral("facebook"), tr("Facebook"));
-            texts.insert(QStringLiteral("twitter"), tr("Twitter"));
-            settings.insert(QStringLiteral("texts"), texts);
+            settings.insert(QStringLiteral("texts"), map_button_texts());
             emit signal_call_js(QStringLiteral("init_gps_view"), settings);
         } else {
             page_ready = false;

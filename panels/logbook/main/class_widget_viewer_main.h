@@ -151,6 +151,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The map's Photos, Facebook and Twitter buttons, in the interface's language.
+    QMap<QString, QVariant> map_button_texts() const;
     // The keys every marker of the item's log shares.
     QMap<QString, QVariant> marker_record(const position_item& item) const;
     void send_markers(const QString& tag, const QList<QVariant>& records);

@@ -723,6 +723,7 @@
                     var button = L.DomUtil.create('button', 'td-button', div);
                     button.type = 'button';
                     button.textContent = b.text;
+                    b.element = button;
                     L.DomEvent.on(button, 'click', function (e) {
                         L.DomEvent.stop(e);
                         send(b.message, {});
@@ -730,8 +731,16 @@
                 })(list[i]);
             L.DomEvent.disableClickPropagation(div);
             return div;
+        },
+        // New texts for the buttons, by their messages (a language switch).
+        set_texts: function (texts) {
+            var list = this.options.buttons;
+            for (var i = 0; i < list.length; ++i)
+                if (list[i].element && texts[list[i].key] !== undefined)
+                    list[i].element.textContent = String(texts[list[i].key]);
         }
     });
+    var buttons = null;
 
     function load_base_map(items) {
         var request = new XMLHttpRequest();
@@ -803,14 +812,17 @@
             if (extensions[e].init && extensions[e].init(map, args, send))
                 taken = true;
         var texts = args.texts || {};
-        if (!taken)
-            new buttons_control({
+        buttons = null;
+        if (!taken) {
+            buttons = new buttons_control({
                 buttons: [
-                    { text: String(texts.photos || 'Photos'), message: 'OPEN_FOLDER' },
-                    { text: String(texts.facebook || 'Facebook'), message: 'OPEN_FACE_BOOK' },
-                    { text: String(texts.twitter || 'Twitter'), message: 'OPEN_TWITTER' }
+                    { text: String(texts.photos || 'Photos'), message: 'OPEN_FOLDER', key: 'photos' },
+                    { text: String(texts.facebook || 'Facebook'), message: 'OPEN_FACE_BOOK', key: 'facebook' },
+                    { text: String(texts.twitter || 'Twitter'), message: 'OPEN_TWITTER', key: 'twitter' }
                 ]
-            }).addTo(map);
+            });
+            buttons.addTo(map);
+        }
         load_base_map(items);
         send('GPS_READY', {});
     }
@@ -824,6 +836,10 @@
                 map = null;
                 send('ERROR_OCCURRED', {});
             }
+        },
+        set_texts: function (args) {
+            if (buttons)
+                buttons.set_texts(args.texts || {});
         },
         all_clear: function () {
             if (map)

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 #include <QWaitCondition>
 
 using viewer_test::fixture;
@@ -590,4 +591,29 @@ TEST_F(fixture, rows_of_one_time_are_told_apart_and_the_date_search_opens_at_the
     });
     viewer->slot_show_search_dlg();
     EXPECT_EQ(opened_at, (QList<QDate>{QDate(2014, 3, 1), QDate(2014, 3, 1)}));
+}
+
+TEST_F(fixture, a_language_switch_reaches_the_maps_buttons)
+{
+    logs_expected = false;
+    open_viewer();
+    auto buttons = [&] {
+        return eval(QStringLiteral("Array.prototype.map.call(document.querySelectorAll('.td-button'),"
+                                   " function (b) { return b.textContent; }).join('|')"))
+            .toString();
+    };
+    EXPECT_EQ(buttons(), QStringLiteral("Photos|Facebook|Twitter"));
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(td_test::dist_dir() +
+                             QStringLiteral("/resource/language/default/chinese_simplified.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QString photos = QCoreApplication::translate("class_widget_viewer_main", "Photos");
+    ASSERT_NE(photos, QStringLiteral("Photos"));
+    EXPECT_TRUE(td_test::pump_until([&] { return buttons().startsWith(photos + QLatin1Char('|')); }, 3000))
+        << buttons().toStdString();
+    QCoreApplication::removeTranslator(&chinese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_TRUE(
+        td_test::pump_until([&] { return buttons() == QStringLiteral("Photos|Facebook|Twitter"); }, 3000));
 }
