@@ -113,13 +113,13 @@ void class_mail_device_setting_main::update_widget_state(bool enable)
     }
     logged_in = loaded = false;
     list_model->clear_messages();
-    ui->textEdit->clear();
-    ui->label_time->clear();
+    clear_text();
     setEnabled(false);
 }
 
 void class_mail_device_setting_main::clear_text()
 {
+    showing = false;
     ui->textEdit->clear();
     ui->label_time->clear();
 }
@@ -132,6 +132,8 @@ void class_mail_device_setting_main::on_tableView_clicked(QModelIndex index)
 void class_mail_device_setting_main::show_detail(const class_msg& message)
 {
     qCDebug(TD_LOG) << "vortel class_mail_device_setting_main set_detail";
+    shown = message;
+    showing = true;
     ui->label_time->setText(tr("Time:") + message.time.toString(QStringLiteral("yyyy/MM/dd hh:mm")));
     ui->textEdit->setHtml(to_detail_html(tr("Content: ") + message.body, detail_line_height));
 }
@@ -228,6 +230,12 @@ void class_mail_device_setting_main::slot_change_skin(int skin_id)
 void class_mail_device_setting_main::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The form's texts put back "Time:" alone: the open message is shown again.
+        if (showing)
+            show_detail(shown);
+        else
+            clear_text();
+    }
 }

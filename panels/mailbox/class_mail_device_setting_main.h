@@ -63,4 +63,7 @@ private:
     class_tableview_model* list_model;
     bool loaded = false;
     bool logged_in = false;
+    // The message the detail pane shows, written anew in a new language.
+    class_msg shown;
+    bool showing = false;
 };

@@ -6,6 +6,7 @@
 #include "class_mail_device_setting_main.h"
 #include "class_tableview_model.h"
 #include "device_tab_fixture.h"
+#include "test_paths.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QUrl>
 
 namespace {
@@ -132,6 +134,32 @@ TEST_F(mail_page, opening_an_unread_message_marks_it_read_once)
     login(true);
     EXPECT_TRUE(shows_read_icon(0));
     EXPECT_TRUE(shows_read_icon(2));
+}
+
+TEST_F(mail_page, a_language_switch_shows_the_open_message_again_in_the_new_language)
+{
+    open();
+    click_row(0);
+    QTranslator japanese;
+    ASSERT_TRUE(japanese.load(td_test::dist_dir() + "/resource/language/default/japanese.qm"));
+    QCoreApplication::installTranslator(&japanese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QString time = QCoreApplication::translate("class_mail_device_setting_main", "Time:");
+    const QString content = QCoreApplication::translate("class_mail_device_setting_main", "Content: ");
+    ASSERT_NE(content, "Content: ");
+    EXPECT_EQ(find<QLabel>("label_time")->text(), time + "2014/03/05 12:30") << "the time is kept";
+    EXPECT_TRUE(detail_text().startsWith(content + "Welcome to your Roamlet."))
+        << detail_text().toStdString();
+    QCoreApplication::removeTranslator(&japanese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(find<QLabel>("label_time")->text(), "Time:2014/03/05 12:30");
+
+    // With no message open the pane stays empty.
+    login(false);
+    QCoreApplication::installTranslator(&japanese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::removeTranslator(&japanese);
+    EXPECT_TRUE(find<QLabel>("label_time")->text().isEmpty());
 }
 
 TEST_F(mail_page, a_refused_read_mark_leaves_the_message_unread)
