@@ -5,7 +5,8 @@
 class QMouseEvent;
 
 // The web view of the sign-in dialogs: its context menu offers only Reload,
-// and a right-button press never reaches the page.
+// a right-button press never reaches the page, and a page that fails to load
+// shows no error page of the engine's.
 class sns_webview : public QWebView
 {
     Q_OBJECT

@@ -11,8 +11,11 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
+#include <QWebFrame>
 #include <QWebPage>
+#include <QWebView>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,30 @@ TEST_F(sign_in_dialog_test, facebook_reports_a_page_that_fails_to_load)
     EXPECT_TRUE(recorder.seen.contains(
         "class_message_box: Failed|The network is not available,please check it and try again."))
         << recorder.seen.join('\n').toStdString();
+}
+
+TEST_F(sign_in_dialog_test, without_a_network_only_the_programs_message_shows)
+{
+    // A port on this machine that nobody listens on: the load fails at once.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    modal_recorder recorder;
+    dlg_facebook dialog;
+    QString behind = "(no message)";
+    recorder.on_show("class_message_box", [&](QWidget*) {
+        behind = dialog.findChild<QWebView*>()->page()->mainFrame()->toPlainText();
+    });
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.open();
+    QString url = "https://127.0.0.1:" + QString::number(port) + "/dialog/oauth?client_id=";
+    dialog.load_url(url);
+    ASSERT_TRUE(pump_until([&] { return !finished.isEmpty(); }, 10000));
+    EXPECT_TRUE(recorder.seen.contains(
+        "class_message_box: Failed|The network is not available,please check it and try again."))
+        << recorder.seen.join('\n').toStdString();
+    EXPECT_EQ(behind, QString()) << "the page behind the message: " << behind.toStdString();
 }
 
 TEST_F(sign_in_dialog_test, twitter_shows_the_pin_panel_and_ends_with_the_typed_pin)
