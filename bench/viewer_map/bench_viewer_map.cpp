@@ -1,12 +1,13 @@
-// Drawing position logs on the viewer's map, timed from the program's call to the map
-// drawn on the screen (a pixel of the track's last marker read back from the view):
-// the page's readiness, logs of 1 000, 10 000 and 100 000 points with their markers,
-// then a pan and a zoom of the view with such a log drawn, and a click on its row (its
-// records asked back from the page and sent again with the focused pictures). Medians of
-// five runs.
+// Drawing position logs on the viewer's map, timed as the user waits: from the action
+// to the last change of the view's window on the screen (its X pixels read back, as a
+// screen timer would; the view is never asked to paint for it). The page's readiness;
+// for logs of 1 000, 10 000 and 100 000 points the tick of a row (markers, line,
+// statistics and the fit to the log), the click on a row drawn before, the zoom buttons
+// and a pan by the arrow key with their animations; the resident memory with the log
+// shown. Medians of five runs.
 //
 //   bench/viewer_map/run.sh          (on a virtual X display)
-//   build/bin/bench_viewer_map [runs]
+//   build/bin/bench_viewer_map [runs] [largest log]
 #include "class_gps_info.h"
 #include "class_program_dir.h"
 #include "class_widget_viewer_main.h"
@@ -20,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWebFrame>
@@ -121,43 +124,55 @@ struct bench
         return f.fileName();
     }
 
-    // The colour of the view at one point, read back from what it paints.
-    QColor pixel(const QPoint& p)
+    // What the view's window shows on the screen now.
+    QImage screen()
     {
-        const QImage image = view->grab(QRect(p, QSize(1, 1))).toImage();
-        return image.isNull() ? QColor() : image.pixelColor(0, 0);
+        QScreen* where = view->screen();
+        return where ? where->grabWindow(view->winId()).toImage() : QImage();
     }
 
-    // Where the view shows a position: inside the end marker's ring, beside the mark at
-    // its centre.
-    QPoint marker_at(const gps_loc& point)
+    // Runs action, then watches the window until it has not changed for quiet_ms:
+    // the time of its last change after the action, in ms (0 when nothing changed).
+    double settle(const std::function<void()>& action, int quiet_ms = 700, int longest_ms = 20000)
     {
-        const QVariantMap p =
-            eval(QStringLiteral("td_map_point(%1,%2)").arg(point.latitude, point.longitude)).toMap();
-        if (p.isEmpty())
-            return QPoint(-1, -1);
-        return QPoint(qRound(p.value(QStringLiteral("x")).toDouble()) + 6,
-                      qRound(p.value(QStringLiteral("y")).toDouble()));
+        QImage before = screen();
+        QElapsedTimer t;
+        t.start();
+        action();
+        // The quiet time counts from the action's return at the earliest.
+        const double returned = t.nsecsElapsed() / 1e6;
+        double last = 0;
+        while (t.elapsed() - qMax(last, returned) < quiet_ms && t.elapsed() < longest_ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            const double at = t.nsecsElapsed() / 1e6;
+            QImage now = screen();
+            if (now != before) {
+                last = at;
+                before = now;
+            }
+        }
+        return last;
     }
 
-    static bool is_marker_colour(const QColor& c)
+    void key(int code)
     {
-        // The first group's focused colour, #10ABDE.
-        return c.isValid() && std::abs(c.red() - 0x10) < 24 && std::abs(c.green() - 0xAB) < 24 &&
-               std::abs(c.blue() - 0xDE) < 24;
-    }
-
-    // The marker's colour anywhere within a few pixels of p.
-    bool drawn_at(const QPoint& p)
-    {
-        const QImage image = view->grab(QRect(p - QPoint(5, 5), QSize(11, 11))).toImage();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (is_marker_colour(image.pixelColor(x, y)))
-                    return true;
-        return false;
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &press);
+        QCoreApplication::sendEvent(view, &release);
     }
 };
+
+double resident_mb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
 
 } // namespace
 
@@ -166,6 +181,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int largest = argc > 2 ? std::max(1000, atoi(argv[2])) : 100000;
     const QString dist = qEnvironmentVariable("TD_DIST_DIR", QStringLiteral(TD_DIST_DIR_DEFAULT));
     bench b;
     if (!b.setup(dist)) {
@@ -173,37 +189,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The page alone in a bare map view, loaded twice (the first load of a process
-    // also starts QtWebKit's own machinery).
-    for (int k = 0; k < 2; ++k) {
-        gps_view bare;
-        bare.resize(1024, 700);
-        bare.show();
-        qint64 loaded = -1, ready = -1;
-        QElapsedTimer t;
-        QObject::connect(&bare, &gps_view::signal_js_obj_cleared,
-                         [&]() { bare.add_to_javascript_window(QStringLiteral("main_windows_obj")); });
-        QObject::connect(&bare, &gps_view::signal_script_call_back,
-                         [&](const QString& name, const QMap<QString, QVariant>&) {
-                             if (name == QLatin1String("LOADED")) {
-                                 loaded = t.elapsed();
-                                 emit bare.signal_call_script_fun(QStringLiteral("init_gps_view"),
-                                                                  gps_view::tile_settings());
-                             } else if (name == QLatin1String("GPS_READY")) {
-                                 ready = t.elapsed();
-                             }
-                         });
-        t.start();
-        bare.load_page(class_widget_viewer_main::page_url());
-        pump_until([&]() { return ready >= 0; }, 20000);
-        std::printf("bare map view, load %d: \"LOADED\" %lld ms, \"GPS_READY\" %lld ms after load_page\n",
-                    k + 1, loaded, ready);
-    }
-
     QElapsedTimer clock;
     clock.start();
     b.viewer = new class_widget_viewer_main(nullptr, nullptr);
-    const double made_ms = clock.elapsed();
     b.view = b.viewer->findChild<gps_view*>(QStringLiteral("view_gps"));
     // As the program does: load_plugin's init_viewer loads the page, the host shows the
     // viewer, and its first show loads the page again (the page is not ready yet).
@@ -219,98 +207,69 @@ int main(int argc, char** argv)
     const double ready_ms = clock.elapsed();
     pump_until([&]() { return b.eval(QStringLiteral("td_map_state().base_map")).toBool(); }, 20000);
     const double base_map_ms = clock.elapsed();
-    pump_until([]() { return false; }, 300);
+    pump_until([]() { return false; }, 500);
+    const double rest_mb = resident_mb();
 
-    // The logs, listed as after a change of the log location (the viewer started with
-    // none, so its readiness above is the page's and the window's alone).
-    const int sizes[] = {1000, 10000, 100000};
+    std::vector<int> sizes;
+    for (int n : {1000, 10000, 100000, 1000000})
+        if (n <= largest)
+            sizes.push_back(n);
+    if (sizes.back() != largest)
+        sizes.push_back(largest);
     QStringList paths;
-    for (int i = 0; i < 3; ++i)
-        paths << b.write_log(sizes[i], i);
-    const QString warm = b.write_log(10, 5);
+    for (size_t i = 0; i < sizes.size(); ++i)
+        paths << b.write_log(sizes[i], int(i));
+    const QString warm = b.write_log(10, 9);
     b.viewer->slot_log_location_changed();
     viewer_model* model = viewer_model::get_instance();
-    if (!pump_until([&]() { return model->rowCount() == 4; }, 20000)) {
+    if (!pump_until([&]() { return model->rowCount() == paths.size() + 1; }, 60000)) {
         std::fprintf(stderr, "bench_viewer_map: the logs were not listed\n");
         return 1;
     }
-    auto item_of = [&](const QString& path) {
-        position_item item;
-        model->get_item_by_path(path, item);
-        return item;
+    auto index_of = [&](const QString& path) {
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (field_text(model->get_item_at(r).path) == path)
+                return model->index(r, 0);
+        return QModelIndex();
     };
     // The marker pictures load once.
-    b.viewer->add_markers(item_of(warm), 1, 0, true);
+    const QModelIndex warm_index = index_of(warm);
+    b.viewer->slot_item_index_checked(warm_index, true, 0, QModelIndex(), true);
+    pump_until([]() { return false; }, 500);
+    b.viewer->slot_item_index_checked(warm_index, false, 0, QModelIndex(), true);
     pump_until([]() { return false; }, 300);
 
-    std::printf(
-        "viewer made in %.0f ms; map page ready %.0f ms after its last load started (load, \"LOADED\", "
-        "init_gps_view, \"GPS_READY\"), %.0f ms after the viewer was made; offline base map drawn %.0f ms "
-        "after the page was ready\n",
-        made_ms, ready_ms - last_load_ms, ready_ms, base_map_ms - ready_ms);
-    std::printf("%8s %10s %10s %14s %10s %10s %10s %8s\n", "points", "parse ms", "call ms", "call->drawn ms",
-                "pan ms", "zoom ms", "click ms", "runs");
-    for (int s = 0; s < 3; ++s) {
-        const position_item item = item_of(paths.at(s));
-        QModelIndex index;
-        for (int r = 0; r < model->rowCount(); ++r)
-            if (field_text(model->get_item_at(r).path) == paths.at(s))
-                index = model->index(r, 0);
-        std::vector<double> parse, call, draw, pan, zoom, click;
-        gps_loc last;
+    std::printf("map page ready %.0f ms after its last load started, offline base map drawn %.0f ms later; "
+                "resident %.0f MB at rest\n",
+                ready_ms - last_load_ms, base_map_ms - ready_ms, rest_mb);
+    std::printf("%8s %9s %9s %9s %9s %9s %9s %10s %5s\n", "points", "tick ms", "click ms", "zoom+ ms",
+                "zoom- ms", "pan ms", "untick ms", "shown MB", "runs");
+    for (size_t s = 0; s < sizes.size(); ++s) {
+        const QModelIndex index = index_of(paths.at(int(s)));
+        std::vector<double> tick, click, zoom_in, zoom_out, pan, untick, shown;
         for (int r = 0; r < runs; ++r) {
-            emit b.viewer->signal_call_js(QStringLiteral("all_clear"));
-            pump_until([]() { return false; }, 50);
-            {
-                QElapsedTimer t;
-                t.start();
-                QByteArray bytes;
-                QString p = paths.at(s);
-                model->read_log_file(p, bytes);
-                class_gps_info info;
-                info.parse(bytes, class_gps_info::KIND_KML);
-                parse.push_back(t.nsecsElapsed() / 1e6);
-                last = info.get_points().last();
-            }
-            QElapsedTimer t;
-            t.start();
-            b.viewer->add_markers(item, 1, 0, true);
-            call.push_back(t.nsecsElapsed() / 1e6);
-            const QPoint end = b.marker_at(last);
-            if (!pump_until([&]() { return b.drawn_at(end); }, 10000)) {
-                const QColor c = b.pixel(end);
-                std::fprintf(stderr, "bench_viewer_map: %d points never drawn (at %d,%d: %s)\n", sizes[s],
-                             end.x(), end.y(), qPrintable(c.name()));
-                b.view->grab().save(QStringLiteral("/tmp/bench_viewer_map_failed.png"));
-                return 1;
-            }
-            draw.push_back(t.nsecsElapsed() / 1e6);
-
-            t.restart();
-            b.eval(QStringLiteral("td_map_pan(-60, -40)"));
-            const QPoint moved = end + QPoint(60, 40);
-            if (!pump_until([&]() { return b.drawn_at(moved); }, 5000))
-                std::fprintf(stderr, "bench_viewer_map: the pan was not seen\n");
-            pan.push_back(t.nsecsElapsed() / 1e6);
-
-            t.restart();
-            b.eval(QStringLiteral("td_map_zoom_by(-1)"));
-            const QPoint zoomed = b.marker_at(last);
-            if (!pump_until([&]() { return b.drawn_at(zoomed); }, 5000))
-                std::fprintf(stderr, "bench_viewer_map: the zoom was not seen\n");
-            zoom.push_back(t.nsecsElapsed() / 1e6);
-
-            // A click on the log's row: its records asked back and sent again focused.
-            t.restart();
-            b.viewer->slot_item_clicked(index, QModelIndex());
-            click.push_back(t.nsecsElapsed() / 1e6);
+            // The tick of the row by the user: markers, line, statistics, the fit.
+            tick.push_back(b.settle([&]() { b.viewer->slot_item_index_checked(index, true, 0, QModelIndex(), true); }));
+            shown.push_back(resident_mb());
+            // A click on its row, another row clicked before: its markers again, focused,
+            // the view moved to its first marker.
+            click.push_back(b.settle([&]() { b.viewer->slot_item_clicked(index, warm_index); }));
+            zoom_in.push_back(b.settle([&]() {
+                b.eval(QStringLiteral("document.querySelector('.leaflet-control-zoom-in').click()"));
+            }));
+            zoom_out.push_back(b.settle([&]() {
+                b.eval(QStringLiteral("document.querySelector('.leaflet-control-zoom-out').click()"));
+            }));
+            b.eval(QStringLiteral("document.getElementById('map').focus()"));
+            pan.push_back(b.settle([&]() { b.key(Qt::Key_Left); }));
+            untick.push_back(
+                b.settle([&]() { b.viewer->slot_item_index_checked(index, false, 0, QModelIndex(), true); }));
         }
-        std::printf("%8d %10.1f %10.1f %14.1f %10.1f %10.1f %10.1f %8d\n", sizes[s], median(parse),
-                    median(call), median(draw), median(pan), median(zoom), median(click), runs);
+        std::printf("%8d %9.0f %9.0f %9.0f %9.0f %9.0f %9.0f %10.0f %5d\n", sizes[s], median(tick), median(click),
+                    median(zoom_in), median(zoom_out), median(pan), median(untick), median(shown), runs);
     }
-    std::printf(
-        "goals: page ready within 300 ms, 10 000 points with markers within 300 ms, 100 000 within 1 s, "
-        "pan or zoom within 100 ms\n");
+    std::printf("goals: a tick or click of 10 000 points settled within 250 ms, of 100 000 within 1 s; "
+                "zoom within 400 ms with 100 000 points\n");
     delete b.viewer;
     class_program_dir::set_path(QString());
     return 0;
