@@ -249,7 +249,8 @@ int main(int argc, char** argv)
         std::vector<double> tick, click, zoom_in, zoom_out, pan, untick, shown;
         for (int r = 0; r < runs; ++r) {
             // The tick of the row by the user: markers, line, statistics, the fit.
-            tick.push_back(b.settle([&]() { b.viewer->slot_item_index_checked(index, true, 0, QModelIndex(), true); }));
+            tick.push_back(
+                b.settle([&]() { b.viewer->slot_item_index_checked(index, true, 0, QModelIndex(), true); }));
             shown.push_back(resident_mb());
             // A click on its row, another row clicked before: its markers again, focused,
             // the view moved to its first marker.
@@ -265,8 +266,9 @@ int main(int argc, char** argv)
             untick.push_back(
                 b.settle([&]() { b.viewer->slot_item_index_checked(index, false, 0, QModelIndex(), true); }));
         }
-        std::printf("%8d %9.0f %9.0f %9.0f %9.0f %9.0f %9.0f %10.0f %5d\n", sizes[s], median(tick), median(click),
-                    median(zoom_in), median(zoom_out), median(pan), median(untick), median(shown), runs);
+        std::printf("%8d %9.0f %9.0f %9.0f %9.0f %9.0f %9.0f %10.0f %5d\n", sizes[s], median(tick),
+                    median(click), median(zoom_in), median(zoom_out), median(pan), median(untick),
+                    median(shown), runs);
     }
     std::printf("goals: a tick or click of 10 000 points settled within 250 ms, of 100 000 within 1 s; "
                 "zoom within 400 ms with 100 000 points\n");

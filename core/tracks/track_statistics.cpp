@@ -129,6 +129,34 @@ void calc_track_statistics(QList<QVariant>& markers, int transport, double body_
     out.calories = get_METS(transport, out.average_speed) * (body_weight * hours);
 }
 
+void calc_track_statistics(const track_points& points, int transport, double body_weight,
+                           track_statistics& out)
+{
+    out = track_statistics();
+    const int n = points.size();
+    if (n == 0)
+        return;
+    // An empty date sorts before any time, as its empty text does.
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    const std::vector<qint64>& seconds = points.seconds;
+    std::stable_sort(order.begin(), order.end(),
+                     [&seconds](int a, int b) { return seconds[a] < seconds[b]; });
+    double sum = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        const int a = order[i], b = order[i + 1];
+        sum += vincenty_distance_km(points.lat[a], points.lng[a], points.lat[b], points.lng[b]);
+    }
+    out.distance = round_to_decimals(sum, 2);
+    const qint64 first = seconds[order.front()];
+    const qint64 last = seconds[order.back()];
+    if (first != track_points::no_time && last != track_points::no_time)
+        out.duration = qint32(qBound<qint64>(INT32_MIN, last - first, INT32_MAX));
+    const double hours = out.duration / 3600.0;
+    out.average_speed = hours != 0 ? round_to_decimals(out.distance / hours, 2) : 0;
+    out.calories = get_METS(transport, out.average_speed) * (body_weight * hours);
+}
+
 double vincenty_distance_km(double lat1, double lng1, double lat2, double lng2)
 {
     const double b = 6356752.3142;

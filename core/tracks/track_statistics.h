@@ -6,6 +6,9 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <limits>
+#include <vector>
+
 // Distance, time, speed and calories of a track drawn on the map, and the transport
 // chosen for each log.
 
@@ -33,6 +36,20 @@ void compute_calories(int transport, double body_weight, track_statistics& stats
 // Fills out from the markers of one track ("lat", "lng", "date" as "yyyy-MM-dd hh:mm:ss"),
 // sorting them in place into time order first.
 void calc_track_statistics(QList<QVariant>& markers, int transport, double body_weight,
+                           track_statistics& out);
+// One log's points as the viewer holds them while the log is on the map: the positions
+// of its markers and the wall-clock seconds of their "date" texts, in the order read.
+struct track_points
+{
+    static constexpr qint64 no_time = std::numeric_limits<qint64>::min();
+    std::vector<double> lat;
+    std::vector<double> lng;
+    std::vector<qint64> seconds; // no_time where the marker's date is empty
+    int size() const { return int(lat.size()); }
+};
+// The same figures as from the markers, without them: the points in time order (equal
+// times keep their order), the distance through them, the time from the first to the last.
+void calc_track_statistics(const track_points& points, int transport, double body_weight,
                            track_statistics& out);
 // Vincenty's inverse formula on the WGS-84 ellipsoid, in km.
 double calc_distance(const QVariantMap& from, const QVariantMap& to);

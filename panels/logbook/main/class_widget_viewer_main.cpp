@@ -23,6 +23,7 @@
 #include "position_log_ctrl.h"
 #include "position_log_name.h"
 #include "td_log.h"
+#include "track_thinning.h"
 #include "track_time.h"
 #include "twitter_model.h"
 #include "ui_class_widget_viewer_main.h"
@@ -221,9 +222,21 @@ void class_widget_viewer_main::slot_log_location_changed()
     start_load(mode);
 }
 
-void class_widget_viewer_main::slot_filter_date(QDate start, QDate end)
+void class_widget_viewer_main::clear_map()
 {
     emit signal_call_js(QStringLiteral("all_clear"));
+    shown_points.clear();
+}
+
+const track_points* class_widget_viewer_main::shown_points_of(const QString& tag) const
+{
+    const auto it = shown_points.constFind(tag);
+    return it == shown_points.constEnd() ? nullptr : it->get();
+}
+
+void class_widget_viewer_main::slot_filter_date(QDate start, QDate end)
+{
+    clear_map();
     emit signal_filter_date(start, end);
     ui->scrollArea->select_all(true);
     clear_track_statistics();
@@ -285,8 +298,10 @@ void class_widget_viewer_main::slot_remove_markers(QString tag, bool with_line)
     QMap<QString, QVariant> args;
     args.insert(QStringLiteral("tag"), tag);
     emit signal_call_js(QStringLiteral("remove_markers"), args);
-    if (with_line)
+    if (with_line) {
         emit signal_call_js(QStringLiteral("remove_polyline"), args);
+        shown_points.remove(tag);
+    }
 }
 
 void class_widget_viewer_main::slot_add_to_js()
@@ -435,7 +450,7 @@ void class_widget_viewer_main::say_no_readable_point()
 void class_widget_viewer_main::load_chked_item()
 {
     qCDebug(TD_LOG) << "class_widget_viewer_main::load_chked_item";
-    emit signal_call_js(QStringLiteral("all_clear"));
+    clear_map();
     viewer_model* model = viewer_model::get_instance();
     for (int g = 0; g < ui->scrollArea->group_count(); ++g) {
         QModelIndexList rows;
@@ -469,10 +484,22 @@ QMap<QString, QVariant> class_widget_viewer_main::marker_record(const position_i
 namespace {
 
 // "yyyy-MM-dd hh:mm:ss" of a point's time at +09:00, as gps_seconds_to_date_time
-// writes it; whole seconds take the quick way, anything else QDateTime's.
+// writes it, and the wall-clock seconds it shows; whole seconds take the quick way,
+// anything else QDateTime's.
 class marker_dates
 {
 public:
+    qint64 seconds_of(const QString& time)
+    {
+        qint64 ms = 0;
+        if (track_time::point_time_of(time, ms) && track_time::millis_of(ms) == 0)
+            return track_time::floor_seconds(ms) + track_time::japan_offset;
+        qint64 seconds = 0;
+        if (track_time::parse_utc_text(slow_text(time), seconds))
+            return seconds;
+        return track_points::no_time;
+    }
+
     QString of(const QString& time)
     {
         qint64 ms = 0;
@@ -481,10 +508,15 @@ public:
             const int n = writer.write(track_time::floor_seconds(ms) + track_time::japan_offset, ' ', text);
             return QString::fromLatin1(text, n);
         }
-        return class_gps_info::gps_seconds_to_date_time(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return slow_text(time);
     }
 
 private:
+    static QString slow_text(const QString& time)
+    {
+        return class_gps_info::gps_seconds_to_date_time(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+
     track_time::date_time_writer writer;
 };
 
@@ -508,21 +540,37 @@ bool class_widget_viewer_main::add_markers(position_item pos_item, int focus, in
 {
     qCDebug(TD_LOG) << "class_widget_viewer_main::add_markers list id" << list_id;
     QString path = field_text(pos_item.path);
-    QByteArray bytes;
-    QString read_path = path; // the model rewrites a device path in place
+    auto held = std::make_shared<track_points>();
+    QList<gps_loc> points;
     last_log_unreadable = true;
-    if (!viewer_model::get_instance()->read_log_file(read_path, bytes))
-        return false;
-    class_gps_info info;
-    info.parse(bytes, get_log_kind(path));
-    bytes.clear();
-    if (info.get_status() != 1)
-        return false;
-    const QList<gps_loc> points = info.get_points();
+    {
+        QByteArray bytes;
+        QString read_path = path; // the model rewrites a device path in place
+        if (!viewer_model::get_instance()->read_log_file(read_path, bytes))
+            return false;
+        class_gps_info info;
+        info.parse(bytes, get_log_kind(path));
+        bytes = QByteArray();
+        if (info.get_status() != 1)
+            return false;
+        points = info.get_points();
+    }
     last_log_unreadable = std::none_of(points.cbegin(), points.cend(), is_on_the_globe);
     log_list_style style;
     if (!get_list_style(list_id, style))
         return false;
+    // The log's points, held once for its statistics while it is drawn.
+    const int n = points.size();
+    marker_dates dates;
+    held->lat.reserve(n);
+    held->lng.reserve(n);
+    held->seconds.reserve(n);
+    for (const gps_loc& p : points) {
+        held->lat.push_back(p.latitude.toDouble());
+        held->lng.push_back(p.longitude.toDouble());
+        held->seconds.push_back(dates.seconds_of(p.time));
+    }
+    shown_points.insert(path, held);
     if (points.isEmpty()) {
         add_track_line(QList<QVariant>(), path, focus, list_id);
         return true;
@@ -534,26 +582,30 @@ bool class_widget_viewer_main::add_markers(position_item pos_item, int focus, in
     // page), the times as one text; the page makes the records from them (its
     // "add_markers"). QtWebKit turns a map into a script object at some 30 us a record,
     // so 100 000 points sent as maps took seconds. The pieces stay small: QtWebKit now
-    // and then crashed while it converted one argument of megabytes.
+    // and then crashed while it converted one argument of megabytes. A log longer than
+    // the page can hold is given thinned, its first and last point always among them.
+    const std::vector<int> shown = thin_for_display(*held, display_limit);
+    if (int(shown.size()) < n)
+        qCDebug(TD_LOG) << "class_widget_viewer_main::add_markers" << shown.size() << "of" << n
+                        << "points on the map";
     const QMap<QString, QVariant> shared = marker_record(pos_item);
     const QList<QVariant> icons{folder + get_start_icon(base), folder + base, folder + get_end_icon(base)};
-    const int n = points.size();
-    marker_dates dates;
-    for (int first = 0; first < n; first += marker_batch_size) {
-        const int count = qMin(marker_batch_size, n - first);
+    const int m = int(shown.size());
+    for (int first = 0; first < m; first += marker_batch_size) {
+        const int count = qMin(marker_batch_size, m - first);
         QByteArray positions(int(2 * count * sizeof(double)), Qt::Uninitialized);
         double* at = reinterpret_cast<double*>(positions.data());
         QString date;
         date.reserve(count * 20);
         for (int i = 0; i < count; ++i) {
-            const gps_loc& p = points.at(first + i);
-            at[2 * i] = p.latitude.toDouble();
-            at[2 * i + 1] = p.longitude.toDouble();
+            const int k = shown[size_t(first + i)];
+            at[2 * i] = held->lat[size_t(k)];
+            at[2 * i + 1] = held->lng[size_t(k)];
             if (i)
                 date += QLatin1Char('\n');
-            date += dates.of(p.time);
+            date += dates.of(points.at(k).time);
         }
-        const bool ends = first + count == n;
+        const bool ends = first + count == m;
         QMap<QString, QVariant> batch;
         batch.insert(QStringLiteral("tag"), path);
         batch.insert(QStringLiteral("shared"), shared);

@@ -4,6 +4,7 @@
 #include "track_statistics.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
@@ -13,6 +14,8 @@
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
+
+#include <memory>
 
 class class_bl_interface;
 class class_load_thread;
@@ -73,6 +76,10 @@ public:
     // language change.
     void init_statistics_panel();
     void calculate_calories(const QList<QVariant>& markers, const QString& path, const QString& imei);
+    // The same from the points read from the log's file (every point, however few of
+    // them the map was given); type is the log's type.
+    void calculate_calories(const track_points& points, const QString& type, const QString& path,
+                            const QString& imei);
     void retranslate_statistics();
     // The text handed to a posting model ("facebook" or "twitter": the same text).
     QString build_post_text(const QString& network);
@@ -92,6 +99,11 @@ public:
     static bool location_changed; // the running load follows a change of the log location
     // Markers sent to the page in one "add_markers" at most.
     static constexpr int marker_batch_size = 4096;
+    // The most markers the page is given for one log; a longer log is thinned for the
+    // map, while its statistics, details and conversions use every point.
+    static constexpr int display_limit = 100000;
+    // The points read from the file of a log on the map (null when it is not drawn).
+    const track_points* shown_points_of(const QString& tag) const;
     // The copy or move of a device's logs after a login, and its progress dialog.
     static QPointer<viewer_thread> current_viewer_thread;
     static QPointer<class_process_dlg> current_progress_dlg;
@@ -161,6 +173,8 @@ private:
     QString device_name_of(const QString& device_id);
     void redraw_as(const position_item& item, int icon_state, bool pan);
     void jump_to_today();
+    // "all_clear", and the held points go with the markers.
+    void clear_map();
     // Drops the rows that log_location does not show (the end of a load).
     void filter_by_location();
     // The location filter after a login's load, the lists rebuilt, the calendar marked,
@@ -195,4 +209,7 @@ private:
     QPointer<viewer_copy_new_dlg> new_log_prompt;
     QPointer<file_alert_dlg> open_question;
     photo_marker_mapping* photo_mapping;
+    // The points of each drawn log by tag, held once here: the statistics are made from
+    // them, and the page keeps only what it draws.
+    QHash<QString, std::shared_ptr<const track_points>> shown_points;
 };

@@ -205,7 +205,7 @@ void class_widget_viewer_main::slot_operation_done(int code)
 {
     if (code != 0)
         return;
-    emit signal_call_js(QStringLiteral("all_clear"));
+    clear_map();
     clear_track_statistics();
 }
 

@@ -111,18 +111,33 @@ void class_widget_viewer_main::calculate_calories(const QList<QVariant>& markers
     set_statistics_texts(false);
 }
 
-void class_widget_viewer_main::statistics_of(const position_item& item)
+void class_widget_viewer_main::calculate_calories(const track_points& points, const QString& type,
+                                                  const QString& path, const QString& imei)
 {
-    const QString path = field_text(item.path);
-    // Every record of a log carries the log's type: a log that is no command log needs
-    // no answer from the page (the page's answer costs time for a long log).
-    if (!is_command_type(field_text(item.type))) {
+    if (points.size() < 2 || !is_command_type(type)) {
         statistics_mode = 2;
         return;
     }
-    QVariant markers;
-    query_markers_by_tag(path, markers);
-    calculate_calories(markers.toList(), path, field_text(item.imei));
+    statistics_mode = 1;
+    _calories_path = log_key(path, imei);
+    qCDebug(TD_LOG) << "class_widget_viewer_main::calculate_calories" << _calories_path;
+    show_track_statistics();
+    const double weight = body_weight();
+    transport_by_user = false;
+    ui->transport->setCurrentIndex(_map_transport.value(_calories_path, TRANSPORT_WALKING));
+    transport_by_user = true;
+    qCDebug(TD_LOG) << "class_widget_viewer_main::calculate_calories transports" << _map_transport;
+    calc_track_statistics(points, ui->transport->currentIndex(), weight, shown_statistics);
+    set_statistics_texts(false);
+}
+
+void class_widget_viewer_main::statistics_of(const position_item& item)
+{
+    // From the points read from the log's file when it was drawn: a log that is not on
+    // the map has no figures, as it has no markers.
+    const QString path = field_text(item.path);
+    const track_points* points = shown_points_of(path);
+    calculate_calories(points ? *points : track_points(), field_text(item.type), path, field_text(item.imei));
 }
 
 void class_widget_viewer_main::on_transport_currentIndexChanged(int index)
