@@ -40,6 +40,10 @@
 #include <QShowEvent>
 #include <QStandardPaths>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 bool class_widget_viewer_main::first_load = true;
 bool class_widget_viewer_main::location_changed = false;
 
@@ -226,6 +230,15 @@ void class_widget_viewer_main::clear_map()
 {
     emit signal_call_js(QStringLiteral("all_clear"));
     shown_points.clear();
+}
+
+void class_widget_viewer_main::say_too_long(const QString& path)
+{
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    qCWarning(TD_LOG) << "class_widget_viewer_main:" << name << "is too long to show on the map";
+    auto* notice = new class_message_box_fade(tr("%1 is too long to show on the map.").arg(name), true, this);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->open();
 }
 
 const track_points* class_widget_viewer_main::shown_points_of(const QString& tag) const
@@ -534,12 +547,30 @@ bool is_on_the_globe(const gps_loc& p)
     return lat_ok && lon_ok && lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180;
 }
 
+// Hands the heap's free memory back to the system when it goes: a long log's points as
+// read are many small blocks, which would otherwise stay with the process once freed.
+struct heap_trim
+{
+    ~heap_trim()
+    {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+};
+
 } // namespace
 
 bool class_widget_viewer_main::add_markers(position_item pos_item, int focus, int list_id, bool auto_fit)
 {
     qCDebug(TD_LOG) << "class_widget_viewer_main::add_markers list id" << list_id;
+    const heap_trim trim; // last out, after the points
     QString path = field_text(pos_item.path);
+    if (static_cast<quint32>(pos_item.size) > largest_shown_log) {
+        last_log_unreadable = false;
+        say_too_long(path);
+        return false;
+    }
     auto held = std::make_shared<track_points>();
     QList<gps_loc> points;
     last_log_unreadable = true;
@@ -548,6 +579,11 @@ bool class_widget_viewer_main::add_markers(position_item pos_item, int focus, in
         QString read_path = path; // the model rewrites a device path in place
         if (!viewer_model::get_instance()->read_log_file(read_path, bytes))
             return false;
+        if (bytes.size() > largest_shown_log) {
+            last_log_unreadable = false;
+            say_too_long(path);
+            return false;
+        }
         class_gps_info info;
         info.parse(bytes, get_log_kind(path));
         bytes = QByteArray();

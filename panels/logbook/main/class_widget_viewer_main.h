@@ -102,6 +102,9 @@ public:
     // The most markers the page is given for one log; a longer log is thinned for the
     // map, while its statistics, details and conversions use every point.
     static constexpr int display_limit = 100000;
+    // The largest log file drawn: its points as read take some eight times its size, so
+    // a longer one would take the viewer past a gigabyte. It is said to be too long.
+    static constexpr qint64 largest_shown_log = qint64(64) << 20;
     // The points read from the file of a log on the map (null when it is not drawn).
     const track_points* shown_points_of(const QString& tag) const;
     // The copy or move of a device's logs after a login, and its progress dialog.
@@ -175,6 +178,8 @@ private:
     void jump_to_today();
     // "all_clear", and the held points go with the markers.
     void clear_map();
+    // A log not drawn because it is too long, said in a notice.
+    void say_too_long(const QString& path);
     // Drops the rows that log_location does not show (the end of a load).
     void filter_by_location();
     // The location filter after a login's load, the lists rebuilt, the calendar marked,

@@ -208,6 +208,10 @@
         <source>This log holds no readable point.</source>
         <translation>此记录中没有可读取的位置点。</translation>
     </message>
+    <message>
+        <source>%1 is too long to show on the map.</source>
+        <translation>%1 太长，无法在地图上显示。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

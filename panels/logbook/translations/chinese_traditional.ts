@@ -208,6 +208,10 @@
         <source>This log holds no readable point.</source>
         <translation>此記錄中沒有可讀取的位置點。</translation>
     </message>
+    <message>
+        <source>%1 is too long to show on the map.</source>
+        <translation>%1 太長，無法在地圖上顯示。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

@@ -209,6 +209,10 @@
         <source>This log holds no readable point.</source>
         <translation>This log holds no readable point.</translation>
     </message>
+    <message>
+        <source>%1 is too long to show on the map.</source>
+        <translation>%1 is too long to show on the map.</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

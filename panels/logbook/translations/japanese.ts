@@ -208,6 +208,10 @@
         <source>This log holds no readable point.</source>
         <translation>このログには読み取れる地点がありません。</translation>
     </message>
+    <message>
+        <source>%1 is too long to show on the map.</source>
+        <translation>%1 は長すぎるため地図に表示できません。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

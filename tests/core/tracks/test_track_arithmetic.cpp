@@ -2,10 +2,13 @@
 #include "log_list_style.h"
 #include "track_statistics.h"
 #include "track_test_util.h"
+#include "track_thinning.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -178,6 +181,105 @@ TEST(track_statistics, edge_cases_give_finite_figures)
     else
         qputenv("TZ", old_tz);
     tzset();
+}
+
+TEST(track_statistics, from_held_points_agree_with_the_markers)
+{
+    // The same track as markers and as held points: out of time order, two points of one
+    // second (their order kept), one without a time (it sorts first, as its empty text).
+    struct
+    {
+        double lat, lng;
+        const char* date;
+    } rows[] = {{35.0, 139.0, "2024-05-01 10:30:00"},
+                {35.1, 139.0, "2024-05-01 10:00:00"},
+                {35.2, 139.1, "2024-05-01 10:00:00"},
+                {35.0, 139.3, "2024-05-01 12:15:07"},
+                {35.4, 139.2, ""},
+                {35.3, 139.3, "2024-05-01 11:00:00"}};
+    for (int without_time = 0; without_time < 2; ++without_time) {
+        QList<QVariant> markers;
+        track_points points;
+        for (const auto& r : rows) {
+            const bool empty = !*r.date;
+            if (empty && !without_time)
+                continue;
+            markers << marker(r.lat, r.lng, r.date);
+            points.lat.push_back(r.lat);
+            points.lng.push_back(r.lng);
+            qint64 s = track_points::no_time;
+            if (!empty)
+                s = QDateTime::fromString(QString::fromLatin1(r.date), QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                        .toSecsSinceEpoch();
+            points.seconds.push_back(s);
+        }
+        track_statistics a, b;
+        calc_track_statistics(markers, TRANSPORT_JOGGING, 71.5, a);
+        calc_track_statistics(points, TRANSPORT_JOGGING, 71.5, b);
+        EXPECT_GT(a.distance, 0) << without_time;
+        EXPECT_EQ(a.distance, b.distance) << without_time;
+        EXPECT_EQ(a.duration, b.duration) << without_time;
+        EXPECT_EQ(a.average_speed, b.average_speed) << without_time;
+        EXPECT_EQ(a.calories, b.calories) << without_time;
+    }
+    track_statistics none;
+    none.distance = 5;
+    calc_track_statistics(track_points(), TRANSPORT_WALKING, 60, none);
+    EXPECT_EQ(none.distance, 0);
+    EXPECT_EQ(none.duration, 0);
+}
+
+TEST(track_thinning, keeps_the_ends_and_what_the_screen_tells_apart)
+{
+    auto points_of = [](int n, double (*lat)(int), double (*lng)(int)) {
+        track_points p;
+        for (int i = 0; i < n; ++i) {
+            p.lat.push_back(lat(i));
+            p.lng.push_back(lng(i));
+            p.seconds.push_back(i);
+        }
+        return p;
+    };
+    // A walk of 10 000 steps that jitters on the spot after each, and one that never moves.
+    const track_points walk = points_of(
+        20000, [](int i) { return 35.0 + 1e-4 * (i / 2) + (i % 2 ? 1e-7 : 0); }, [](int) { return 139.0; });
+    const track_points still = points_of(
+        5000, [](int) { return 35.0; }, [](int) { return 139.0; });
+    struct
+    {
+        const char* what;
+        const track_points& points;
+        int limit;
+        int most; // -1: every point
+    } cases[] = {
+        {"within the limit: every point", walk, 20000, -1},
+        {"one point over", walk, 19999, 19999},
+        {"a tenth", walk, 2000, 2000},
+        {"as few as can be", walk, 1, 2},
+        {"one place", still, 100, 2},
+    };
+    for (const auto& c : cases) {
+        const std::vector<int> kept = thin_for_display(c.points, c.limit);
+        const int n = c.points.size();
+        if (c.most < 0) {
+            EXPECT_EQ(int(kept.size()), n) << c.what;
+            continue;
+        }
+        EXPECT_LE(int(kept.size()), c.most) << c.what;
+        EXPECT_GE(int(kept.size()), 2) << c.what;
+        EXPECT_EQ(kept.front(), 0) << c.what;
+        EXPECT_EQ(kept.back(), n - 1) << c.what;
+        EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()) &&
+                    std::adjacent_find(kept.begin(), kept.end()) == kept.end())
+            << c.what;
+    }
+    // Thinned as the screen sees it: the jitter goes before any step of the walk does.
+    const std::vector<int> half = thin_for_display(walk, 15000);
+    EXPECT_GE(half.size(), 10000u);
+    int jitter = 0;
+    for (size_t i = 1; i + 1 < half.size(); ++i)
+        jitter += half[i] % 2;
+    EXPECT_EQ(jitter, 0);
 }
 
 TEST(transport_file, loads_and_saves_the_choices)

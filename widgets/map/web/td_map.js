@@ -441,7 +441,8 @@
     }
 
     // Positions packed as doubles (latitude, longitude, ...) in a byte array, as the
-    // bridge hands a QByteArray over; null when there are none or they do not fit.
+    // bridge hands a QByteArray over; null when there are none or they do not fit. Kept
+    // as typed arrays: a long log's numbers take 8 bytes each and nothing more.
     function unpack_positions(bytes) {
         if (!bytes || !bytes.buffer || bytes.length % 16)
             return null;
@@ -449,7 +450,7 @@
         var start = bytes.byteOffset % 8 ? 0 : bytes.byteOffset;
         var values = new Float64Array(buffer, start, bytes.length / 8);
         var n = values.length / 2;
-        var lat = new Array(n), lng = new Array(n);
+        var lat = new Float64Array(n), lng = new Float64Array(n);
         for (var i = 0; i < n; ++i) {
             lat[i] = values[2 * i];
             lng[i] = values[2 * i + 1];
@@ -476,8 +477,6 @@
             args.lng = packed.lng;
             delete args.positions;
         }
-        if (typeof args.date === 'string')
-            args.date = args.date.split('\n');
         var lat = args.lat || [], lng = args.lng || [];
         n = Math.min(lat.length, lng.length);
         for (i = 0; i < n; ++i)
@@ -491,7 +490,7 @@
         var names = args.marker_icon || [];
         var icons = [icon_of(names[0]), icon_of(names[1]), icon_of(names[2])];
         // The records are made when they are asked for (markers_by_tag, a click).
-        log.pending.push({ args: args, n: n });
+        log.pending.push({ args: args, n: n, icons_n: n });
         log.points.add_many(lat, lng, function (i, count) {
             return icons[icon_index(args, i, count)];
         });
@@ -508,11 +507,20 @@
         var icons = args.marker_icon || [];
         record.lat = args.lat[i];
         record.lng = args.lng[i];
-        record.date = (args.date || [])[i];
+        record.date = dates_of(args)[i];
         record.marker_icon = icons[icon_index(args, i, n)];
         if (i === n - 1 && args.auto_fit)
             record.auto_fit = null;
+        if (i === 0 && args.pan_first)
+            record.pan_to = null;
         return record;
+    }
+
+    // The times of a piece, one text for all until a record is made from it.
+    function dates_of(args) {
+        if (typeof args.date === 'string')
+            args.date = args.date.split('\n');
+        return args.date || [];
     }
 
     // A log's first point has the start picture, its last the end picture; a log sent
@@ -537,7 +545,7 @@
         for (var c = 0; c < log.pending.length; ++c) {
             var chunk = log.pending[c];
             for (var i = 0; i < chunk.n; ++i)
-                log.records.push(make_record(chunk.args, i, chunk.n));
+                log.records.push(make_record(chunk.args, i, chunk.icons_n));
         }
         log.pending = [];
         return log.records;
@@ -550,7 +558,7 @@
         for (var c = 0; c < log.pending.length; ++c) {
             var chunk = log.pending[c];
             if (at < chunk.n)
-                return make_record(chunk.args, at, chunk.n);
+                return make_record(chunk.args, at, chunk.icons_n);
             at -= chunk.n;
         }
         return null;
@@ -567,39 +575,159 @@
     // picture to the one of the first, a middle and the last marker; a marker whose
     // picture is not in its map ends it there (the rest stay off the map, as when the
     // program removes a log's markers and sends them again). "pan_to" moves the view
-    // to the first marker.
+    // to the first marker. The markers change in place: a long log's records are not
+    // made for it, and its pieces keep their shared form.
     function restyle_markers(args) {
         var tag = String(args.tag);
         var log = logs[tag];
         if (!log)
             return;
-        var records = records_of(log).slice();
-        remove_markers({ tag: tag });
-        var maps = [args.start || {}, args.middle || {}, args.end || {}];
-        var again = [];
-        for (var i = 0, last = records.length - 1; i <= last; ++i) {
-            var map_of = maps[i === last ? 2 : (i > 0 ? 1 : 0)];
-            var icon = String(records[i].marker_icon === undefined ? '' : records[i].marker_icon);
-            if (!Object.prototype.hasOwnProperty.call(map_of, icon))
-                break;
-            var record = {};
-            for (var key in records[i])
-                if (Object.prototype.hasOwnProperty.call(records[i], key))
-                    record[key] = records[i][key];
-            record.marker_icon = map_of[icon];
-            if (i === 0 && args.pan_to)
-                record.pan_to = null;
-            again.push(record);
+        if (!log.points) {
+            remove_markers({ tag: tag });
+            return;
         }
-        add_markers({ records: again });
+        var total = record_count(log), last = total - 1;
+        var category = function (i) {
+            return i === last ? 2 : (i > 0 ? 1 : 0);
+        };
+        // A piece whose own start or end is not the log's is made into records first.
+        var at = log.records.length, c, k;
+        for (c = 0; c < log.pending.length; ++c) {
+            var piece = log.pending[c];
+            if ((piece.args.starts !== false) !== (at === 0) || (piece.args.ends !== false) !== (at + piece.n === total) ||
+                piece.n !== piece.icons_n) {
+                records_of(log);
+                break;
+            }
+            at += piece.n;
+        }
+        var maps = [args.start || {}, args.middle || {}, args.end || {}];
+        var has = function (m, icon) {
+            return Object.prototype.hasOwnProperty.call(m, icon);
+        };
+        var icon_text = function (icon) {
+            return String(icon === undefined ? '' : icon);
+        };
+        // How many markers stay: up to the first whose picture has no new one.
+        var keep = total, i;
+        for (i = 0; i < log.records.length; ++i)
+            if (!has(maps[category(i)], icon_text(log.records[i].marker_icon))) {
+                keep = i;
+                break;
+            }
+        for (c = 0, at = log.records.length; keep === total && c < log.pending.length; at += log.pending[c].n, ++c) {
+            var chunk = log.pending[c], names = chunk.args.marker_icon || [];
+            for (k = 0; k < 3; ++k) {
+                var first = first_with_icon(chunk.args, chunk.n, k);
+                if (first >= 0 && !has(maps[k], icon_text(names[k])))
+                    keep = Math.min(keep, at + first);
+            }
+        }
+        if (keep === 0) {
+            remove_markers({ tag: tag });
+            return;
+        }
+        var points = log.points;
+        for (i = 0; i < log.records.length && i < keep; ++i) {
+            var record = log.records[i];
+            record.marker_icon = maps[category(i)][icon_text(record.marker_icon)];
+            points._icon[i] = icon_of(record.marker_icon);
+        }
+        for (c = 0, at = log.records.length; c < log.pending.length && at < keep; at += log.pending[c].n, ++c) {
+            var args_of = log.pending[c].args, old = args_of.marker_icon || [], now = [];
+            for (k = 0; k < 3; ++k)
+                now[k] = has(maps[k], icon_text(old[k])) ? maps[k][icon_text(old[k])] : old[k];
+            args_of.marker_icon = now;
+            var icons = [icon_of(now[0]), icon_of(now[1]), icon_of(now[2])];
+            for (i = 0; i < log.pending[c].n && at + i < keep; ++i)
+                points._icon[at + i] = icons[icon_index(args_of, i, log.pending[c].n)];
+        }
+        if (keep < total)
+            cut_markers(log, keep);
+        if (args.pan_to) {
+            if (log.records.length)
+                log.records[0].pan_to = null;
+            else
+                log.pending[0].args.pan_first = true;
+        }
+        // As markers sent again, they are drawn above the other logs'.
+        if (!log.line) {
+            tag_order.splice(tag_order.indexOf(tag), 1);
+            tag_order.push(tag);
+        }
+        points.bringToFront();
+        points.redraw();
+        var head = record_at(log, 0);
+        if (head && has_key(head, 'pan_to'))
+            map.panTo([Number(head.lat), Number(head.lng)], { animate: false });
+        var tail = record_at(log, keep - 1);
+        if (tail && has_key(tail, 'auto_fit'))
+            fit_to(log);
+    }
+
+    // The first marker of a piece of n that has picture k (start, middle, end), or -1.
+    function first_with_icon(args, n, k) {
+        var candidates = [0, 1, n - 1];
+        for (var i = 0; i < 3; ++i)
+            if (candidates[i] >= 0 && candidates[i] < n && icon_index(args, candidates[i], n) === k)
+                return candidates[i];
+        return -1;
+    }
+
+    // The log's first count markers stay, the others go.
+    function cut_markers(log, count) {
+        var p = log.points;
+        p._lat.length = p._lng.length = p._u.length = p._v.length = p._icon.length = count;
+        p._x.length = Math.min(p._x.length, count);
+        p._y.length = Math.min(p._y.length, count);
+        if (log.records.length >= count) {
+            log.records.length = count;
+            log.pending = [];
+        } else {
+            var at = log.records.length;
+            for (var c = 0; c < log.pending.length; ++c) {
+                var chunk = log.pending[c];
+                if (at + chunk.n >= count) {
+                    chunk.n = count - at;
+                    log.pending.length = c + 1;
+                    break;
+                }
+                at += chunk.n;
+            }
+        }
+        if (p._map)
+            p._project();
+    }
+
+    // A track line as one outline: its positions kept projected in typed arrays.
+    function track_line(lat, lng, options) {
+        var line = new outline_layer([], options);
+        var n = lat.length, u = new Float64Array(n), v = new Float64Array(n);
+        var box = [Infinity, Infinity, -Infinity, -Infinity];
+        for (var i = 0; i < n; ++i) {
+            u[i] = unit_x(lng[i]);
+            v[i] = unit_y(lat[i]);
+            if (u[i] < box[0]) box[0] = u[i];
+            if (v[i] < box[1]) box[1] = v[i];
+            if (u[i] > box[2]) box[2] = u[i];
+            if (v[i] > box[3]) box[3] = v[i];
+        }
+        line._u = u;
+        line._v = v;
+        if (n) {
+            line._ring_end = new Int32Array([n]);
+            line._shape_rings = new Int32Array([0, 1]);
+            line._box = new Float64Array(box);
+        }
+        return line;
     }
 
     function add_polyline(args) {
         if (!map)
             return;
         var tag = String(args.tag);
-        var latlngs = [];
-        var lat, lng, i;
+        var lat = [], lng = [];
+        var a, g, i;
         var packed = unpack_positions(args.positions);
         if (packed) {
             args.lat = packed.lat;
@@ -607,25 +735,28 @@
         }
         var markers = logs[tag] && logs[tag].points;
         if (args.through_markers && markers) {
-            // Through the log's markers, in the order they came.
-            args.lat = markers._lat;
-            args.lng = markers._lng;
-        }
-        if (args.lat && args.lng) {
+            // Through the log's markers, in the order they came (finite, as markers are).
+            lat = markers._lat;
+            lng = markers._lng;
+        } else if (args.lat && args.lng) {
             // Positions as two lists of numbers (the program's quick form).
             for (i = 0; i < args.lat.length && i < args.lng.length; ++i) {
-                lat = Number(args.lat[i]);
-                lng = Number(args.lng[i]);
-                if (isFinite(lat) && isFinite(lng))
-                    latlngs.push([lat, lng]);
+                a = Number(args.lat[i]);
+                g = Number(args.lng[i]);
+                if (isFinite(a) && isFinite(g)) {
+                    lat.push(a);
+                    lng.push(g);
+                }
             }
         } else {
             var list = args.latlng || [];
             for (i = 0; i < list.length; ++i) {
-                lat = Number(list[i].lat);
-                lng = Number(list[i].lng);
-                if (isFinite(lat) && isFinite(lng))
-                    latlngs.push([lat, lng]);
+                a = Number(list[i].lat);
+                g = Number(list[i].lng);
+                if (isFinite(a) && isFinite(g)) {
+                    lat.push(a);
+                    lng.push(g);
+                }
             }
         }
         var color = /^#[0-9a-fA-F]{6}$/.test(String(args.color)) ? String(args.color) : '#3388ff';
@@ -633,10 +764,7 @@
         if (log.line)
             map.removeLayer(log.line);
         // Drawn like the offline map's borders: long tracks redraw quickly at any zoom.
-        var ring = new Array(latlngs.length);
-        for (i = 0; i < latlngs.length; ++i)
-            ring[i] = [latlngs[i][1], latlngs[i][0]];
-        log.line = new outline_layer(ring.length ? [[ring]] : [], {
+        log.line = track_line(lat, lng, {
             renderer: line_renderer,
             closed: false,
             color: color,

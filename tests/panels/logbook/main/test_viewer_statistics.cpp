@@ -5,6 +5,7 @@
 // change, and the posting text.
 #include "class_config_xml.h"
 #include "class_user_dir.h"
+#include "js_arguments.h"
 #include "program_fixture.h"
 #include "track_statistics.h"
 #include "viewer_fixture.h"
@@ -345,4 +346,80 @@ TEST_F(statistics, the_posting_text_follows_the_figures_shown)
     transport()->setCurrentIndex(TRANSPORT_NOT_DISPLAYED);
     EXPECT_EQ(viewer->build_post_text(QStringLiteral("twitter")),
               QStringLiteral("Distance:12.35km\npet name:Roamlet"));
+}
+
+TEST_F(statistics, the_figures_come_from_the_log_file_not_from_the_page)
+{
+    const QString walk = add_walk(QStringLiteral("CopCmd"), 8, 4.2);
+    open_viewer();
+    show_day(day);
+    // The page keeps no records to hand back: the figures do not need them.
+    eval(QStringLiteral("window.markers_by_tag = function () { return []; }"));
+    click(walk);
+    EXPECT_EQ(viewer->get_statistics_mode(), 1);
+    EXPECT_EQ(text("distance"), QStringLiteral("Distance:4.20km"));
+    EXPECT_EQ(text("time"), QStringLiteral("Time:01:00:00"));
+    // Unticked, its points go with its markers.
+    viewer->slot_item_index_checked(row_of(walk), false, 0, QModelIndex(), true);
+    EXPECT_EQ(viewer->shown_points_of(walk), nullptr);
+    click(walk);
+    EXPECT_EQ(viewer->get_statistics_mode(), 2);
+}
+
+TEST_F(statistics, a_log_longer_than_the_map_holds_is_drawn_thinned_and_counted_whole)
+{
+    // Far from the start, the log goes back and forth between two points 10 m apart,
+    // once a second: on the screen of the whole log that is one spot, in the figures
+    // some 10 m a point.
+    const int n = class_widget_viewer_main::display_limit + 20000;
+    const QDateTime start(day, QTime(1, 0));
+    const double far_lat = 35.0, spot_lat = north_of(35.0, 139.0, 10.0), spot_lng = 139.0;
+    const double other_lat = north_of(spot_lat, spot_lng, 0.01);
+    QList<point> points;
+    points.reserve(n);
+    points << point{far_lat, 139.0, start};
+    for (int i = 1; i < n; ++i)
+        points << point{i % 2 ? spot_lat : other_lat, spot_lng, start.addSecs(i)};
+    const QByteArray kml = kml_of(points);
+    points.clear();
+    const QString path = add_log(QStringLiteral("CopCmd"), start, n, QStringLiteral("kml"), &kml);
+    open_viewer();
+    show_day(day);
+    viewer->slot_item_index_checked(row_of(path), true, 0, QModelIndex(), true);
+
+    // The figures of every point, as the markers of all of them give them.
+    class_gps_info info;
+    info.parse(kml, class_gps_info::KIND_KML);
+    ASSERT_EQ(info.point_count(), n);
+    QList<QVariant> markers;
+    for (const gps_loc& p : info.get_points()) {
+        QVariantMap m;
+        m.insert(QStringLiteral("lat"), p.latitude.toDouble());
+        m.insert(QStringLiteral("lng"), p.longitude.toDouble());
+        m.insert(QStringLiteral("date"), class_gps_info::gps_seconds_to_date_time(p.time).toString(
+                                             QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        markers << m;
+    }
+    track_statistics every;
+    calc_track_statistics(markers, TRANSPORT_WALKING, 60, every);
+    EXPECT_GT(every.distance, 1000);
+    EXPECT_EQ(viewer->get_statistics_mode(), 1);
+    EXPECT_EQ(text("distance"), QStringLiteral("Distance:") + QString::number(every.distance, 'f', 2) + "km");
+    EXPECT_EQ(text("time"), QStringLiteral("Time:%1").arg(QStringLiteral("33:19:59")));
+
+    // The map got what it can draw, starting and ending where the log does.
+    const int drawn = state().value(QStringLiteral("markers")).toInt();
+    EXPECT_GE(drawn, 2);
+    EXPECT_LT(drawn, n / 10);
+    EXPECT_EQ(state().value(QStringLiteral("lines")).toInt(), 1);
+    QString call = js_arguments::call(QStringLiteral("markers_by_tag"), {path});
+    const QVariantList page = eval(call).toList();
+    ASSERT_EQ(page.size(), drawn);
+    EXPECT_DOUBLE_EQ(page.first().toMap().value("lat").toDouble(),
+                     markers.first().toMap().value("lat").toDouble());
+    EXPECT_EQ(page.first().toMap().value("date"), markers.first().toMap().value("date"));
+    EXPECT_DOUBLE_EQ(page.last().toMap().value("lat").toDouble(),
+                     markers.last().toMap().value("lat").toDouble());
+    EXPECT_EQ(page.last().toMap().value("date"), markers.last().toMap().value("date"));
+    EXPECT_TRUE(page.last().toMap().value("marker_icon").toString().endsWith(QLatin1String("_end.png")));
 }
