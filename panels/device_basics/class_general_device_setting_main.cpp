@@ -2,6 +2,8 @@
 
 #include "class_bl_interface.h"
 #include "class_config_xml.h"
+#include "class_failure_message.h"
+#include "class_message_box.h"
 #include "class_message_box_fade.h"
 #include "class_style_sheet.h"
 #include "td_log.h"
@@ -104,6 +106,8 @@ class_general_device_setting_main::~class_general_device_setting_main()
     delete ui;
 }
 
+// A device value the lists cannot show selects nothing; it goes back to the
+// device as it came unless the user picks another.
 unsigned char class_general_device_setting_main::volume_code() const
 {
     switch (ui->combo_box_beeping_volume->currentIndex()) {
@@ -114,13 +118,14 @@ unsigned char class_general_device_setting_main::volume_code() const
     case 2:
         return 1;
     default:
-        return 0;
+        return device_volume;
     }
 }
 
 unsigned char class_general_device_setting_main::pattern_code() const
 {
-    return static_cast<unsigned char>(ui->combo_box_beeping_sound->currentIndex() + 1);
+    const int index = ui->combo_box_beeping_sound->currentIndex();
+    return index < 0 ? device_pattern : static_cast<unsigned char>(index + 1);
 }
 
 void class_general_device_setting_main::take_snapshot(general_setting_snapshot& snapshot) const
@@ -189,6 +194,9 @@ void class_general_device_setting_main::slot_widget_value_changed(QString value)
 void class_general_device_setting_main::slot_time_widget_value_changed(QDateTime value)
 {
     Q_UNUSED(value);
+    // The panel's own fills and ticks run with ready clear; only the user sets the clock.
+    if (ready)
+        clock_edited = true;
     update_dirty_state();
 }
 
@@ -245,8 +253,11 @@ void class_general_device_setting_main::load_settings()
     }
 
     unsigned char volume = 0, pattern = 0, seconds = 0;
+    device_volume = device_pattern = 0;
     if (bl_interface &&
         bl_interface->general_setting_get_beep_function(volume, pattern, seconds) == NORVIK_OK) {
+        device_volume = volume;
+        device_pattern = pattern;
         ui->combo_box_beeping_sound->setCurrentIndex(pattern >= 1 && pattern <= 6 ? pattern - 1 : -1);
         ui->spinbox_beeping_time->setValue(seconds);
         ui->combo_box_beeping_volume->setCurrentIndex(volume_index_of(volume));
@@ -259,23 +270,18 @@ void class_general_device_setting_main::load_settings()
         set_beep_known(false);
     }
 
-    unsigned short year = 0;
-    unsigned char month = 0, day = 0, hour = 0, minute = 0;
-    const bool clock_read = bl_interface && bl_interface->general_setting_get_device_time(
-                                                year, month, day, hour, minute) == NORVIK_OK;
-    const QDate date(year, month, day);
-    if (clock_read && date.isValid() && hour < 24 && minute < 60) {
-        ui->date_edit_device_date->setDate(date);
-        ui->spinbox_device_hour->setTime(QTime(hour, 0));
-        ui->spinbox_device_minute->setTime(QTime(0, minute));
+    QDateTime device_clock;
+    const bool clock_read = read_device_clock(device_clock);
+    clock_edited = false;
+    if (clock_read) {
+        show_clock(device_clock);
+        // The shown clock turns its minutes from this read, as the device's does.
+        clock_timer.start(clock_tick_ms);
         set_time_known(true);
     } else {
-        qCDebug(TD_LOG) << "Get device time fail." << (clock_read ? "(no date and time)" : "");
+        qCDebug(TD_LOG) << "Get device time fail.";
         // The PC's clock in place of the unknown one; it is not written.
-        const QDateTime now = QDateTime::currentDateTime();
-        ui->date_edit_device_date->setDate(now.date());
-        ui->spinbox_device_hour->setTime(QTime(now.time().hour(), 0));
-        ui->spinbox_device_minute->setTime(QTime(0, now.time().minute()));
+        show_clock(QDateTime::currentDateTime());
         set_time_known(false);
     }
 
@@ -363,8 +369,12 @@ void class_general_device_setting_main::on_button_save_clicked()
         weight += QLatin1Char('0');
         ui->line_edit_weight->setText(weight);
     }
-    if (weight.isEmpty() || weight.toDouble() == 0 || weight == QLatin1String("0.0"))
+    if (weight.isEmpty() || weight.toDouble() == 0 || weight == QLatin1String("0.0")) {
+        class_message_box box(tr("Attention"), tr("Please input your weight (0.1 to 999.9 kg)."),
+                              QMessageBox::Ok);
+        box.exec();
         return;
+    }
     if (!save_app_settings(log_location, weight))
         return;
     if (!connected) {
@@ -375,38 +385,88 @@ void class_general_device_setting_main::on_button_save_clicked()
     if (name_known && name.isEmpty())
         return;
     if (!bl_interface) {
-        notice(tr("Failed to save the device settings."));
+        save_failed(NORVIK_NOT_STARTED);
         return;
     }
     if (name_known) {
-        if (bl_interface->general_setting_set_device_name(name) != NORVIK_OK) {
+        const int status = bl_interface->general_setting_set_device_name(name);
+        if (status != NORVIK_OK) {
             qCDebug(TD_LOG) << "Save device name fail.";
-            notice(tr("Failed to save the device settings."));
+            save_failed(status);
             return;
         }
         emit signal_update_device_name(name);
     }
-    if (beep_known && bl_interface->general_setting_set_beep_function(
-                          volume_code(), pattern_code(),
-                          static_cast<unsigned char>(ui->spinbox_beeping_time->value())) != NORVIK_OK) {
-        qCDebug(TD_LOG) << "Save beep setting fail.";
-        notice(tr("Failed to save the device settings."));
-        return;
+    if (beep_known) {
+        const int status = bl_interface->general_setting_set_beep_function(
+            volume_code(), pattern_code(), static_cast<unsigned char>(ui->spinbox_beeping_time->value()));
+        if (status != NORVIK_OK) {
+            qCDebug(TD_LOG) << "Save beep setting fail.";
+            save_failed(status);
+            return;
+        }
     }
     if (time_known) {
-        const QDate date = ui->date_edit_device_date->date();
-        if (bl_interface->general_setting_set_device_time(
-                static_cast<unsigned short>(date.year()), static_cast<unsigned char>(date.month()),
-                static_cast<unsigned char>(date.day()),
-                static_cast<unsigned char>(ui->spinbox_device_hour->time().hour()),
-                static_cast<unsigned char>(ui->spinbox_device_minute->time().minute())) != NORVIK_OK) {
+        // The clock as it is now: the user's, or the device's own read again, since
+        // the shown one may lag it by most of a minute (or have been read yesterday).
+        QDateTime clock = shown_clock();
+        QDateTime device_clock;
+        if (!clock_edited && read_device_clock(device_clock)) {
+            clock = device_clock;
+            const bool was_ready = ready;
+            ready = false;
+            show_clock(clock);
+            ready = was_ready;
+        }
+        const QDate date = clock.date();
+        const int status = bl_interface->general_setting_set_device_time(
+            static_cast<unsigned short>(date.year()), static_cast<unsigned char>(date.month()),
+            static_cast<unsigned char>(date.day()), static_cast<unsigned char>(clock.time().hour()),
+            static_cast<unsigned char>(clock.time().minute()));
+        if (status != NORVIK_OK) {
             qCDebug(TD_LOG) << "Save device time fail.";
-            notice(tr("Failed to save the device settings."));
+            save_failed(status);
             return;
         }
     }
     notice(tr("Saved successfully."));
+    clock_edited = false;
     set_clean();
+}
+
+void class_general_device_setting_main::save_failed(int status)
+{
+    class_failure_message::show(tr("Failed to save the device settings."),
+                                class_failure_message::device_cause(status));
+}
+
+bool class_general_device_setting_main::read_device_clock(QDateTime& clock)
+{
+    unsigned short year = 0;
+    unsigned char month = 0, day = 0, hour = 0, minute = 0;
+    if (!bl_interface ||
+        bl_interface->general_setting_get_device_time(year, month, day, hour, minute) != NORVIK_OK)
+        return false;
+    const QDate date(year, month, day);
+    if (!date.isValid() || hour > 23 || minute > 59)
+        return false;
+    // Plain calendar arithmetic: the device's clock knows no PC time zone.
+    clock = QDateTime(date, QTime(hour, minute), Qt::UTC);
+    return true;
+}
+
+QDateTime class_general_device_setting_main::shown_clock() const
+{
+    return QDateTime(
+        ui->date_edit_device_date->date(),
+        QTime(ui->spinbox_device_hour->time().hour(), ui->spinbox_device_minute->time().minute()), Qt::UTC);
+}
+
+void class_general_device_setting_main::show_clock(const QDateTime& clock)
+{
+    ui->date_edit_device_date->setDate(clock.date());
+    ui->spinbox_device_hour->setTime(QTime(clock.time().hour(), 0));
+    ui->spinbox_device_minute->setTime(QTime(0, clock.time().minute()));
 }
 
 void class_general_device_setting_main::on_btn_cancel_clicked()
@@ -431,13 +491,7 @@ void class_general_device_setting_main::update_timeedit()
 {
     qCDebug(TD_LOG) << "update time";
     ready = false;
-    const QDateTime shown_time(
-        ui->date_edit_device_date->date(),
-        QTime(ui->spinbox_device_hour->time().hour(), ui->spinbox_device_minute->time().minute()));
-    const QDateTime next = shown_time.addSecs(60);
-    ui->date_edit_device_date->setDate(next.date());
-    ui->spinbox_device_hour->setTime(QTime(next.time().hour(), 0));
-    ui->spinbox_device_minute->setTime(QTime(0, next.time().minute()));
+    show_clock(shown_clock().addSecs(60));
     general_setting_snapshot now;
     take_snapshot(now);
     baseline.year = now.year;

@@ -87,6 +87,10 @@ private:
     void set_name_known(bool known);
     void set_beep_known(bool known);
     void set_time_known(bool known);
+    void save_failed(int status);
+    bool read_device_clock(QDateTime& clock);
+    QDateTime shown_clock() const;
+    void show_clock(const QDateTime& clock);
     unsigned char volume_code() const;
     unsigned char pattern_code() const;
     static void notice(const QString& text);
@@ -104,4 +108,9 @@ private:
     bool name_known = false;
     bool beep_known = false;
     bool time_known = false;
+    // The beep as the device holds it, sent back while the lists select nothing.
+    unsigned char device_volume = 0;
+    unsigned char device_pattern = 0;
+    // The user set the clock since the last read or save.
+    bool clock_edited = false;
 };

@@ -2,6 +2,7 @@
 
 #include "class_bl_interface.h"
 #include "class_config_xml.h"
+#include "class_failure_message.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
 #include "class_skin_map.h"
@@ -444,8 +445,12 @@ void class_status_device_setting_main::slot_change_device_name(QString new_devic
 void class_status_device_setting_main::slot_resent_password()
 {
     int answer = -1;
-    if (!bl_interface || bl_interface->advance_setting_resend_password(answer) != NORVIK_OK) {
+    const int status =
+        bl_interface ? bl_interface->advance_setting_resend_password(answer) : NORVIK_NOT_STARTED;
+    if (status != NORVIK_OK) {
         qCDebug(TD_LOG) << "class_status_device_setting_main::slot_resent_password: no answer";
+        class_failure_message::show(tr("Failed to resend password."),
+                                    class_failure_message::device_cause(status));
         return;
     }
     if (answer != 0) {
@@ -464,8 +469,11 @@ void class_status_device_setting_main::slot_reset_device_status()
     QString imei = device_imei();
     if (imei.isEmpty())
         imei = fresh_imei();
-    if (bl_interface->setting_status_device_reset() != NORVIK_OK) {
+    const int status = bl_interface->setting_status_device_reset();
+    if (status != NORVIK_OK) {
         qCDebug(TD_LOG) << "class_status_device_setting_main::slot_reset_device_status: the device refused";
+        class_failure_message::show(tr("Failed to reset the device."),
+                                    class_failure_message::device_cause(status));
         return;
     }
     emit signal_login_success(false);

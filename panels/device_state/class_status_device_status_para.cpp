@@ -50,7 +50,8 @@ void class_status_device_status_para::slot_init_device_status(const class_settin
     ui->label_version_loaded->setText(device_status.device_version);
     ui->progressBar_storage->setTextVisible(false);
     ui->progressBar_battery->setTextVisible(false);
-    ui->progressBar_storage->setRange(0, static_cast<int>(total));
+    // A range of 0 to 0 is Qt's busy indicator: a device that reports no storage gets an empty bar.
+    ui->progressBar_storage->setRange(0, qMax(1, static_cast<int>(total)));
     ui->progressBar_storage->setValue(static_cast<int>(used));
     ui->progressBar_battery->setRange(0, 100);
     ui->progressBar_battery->setValue(device_status.device_battery);

@@ -151,5 +151,13 @@
         <source>Failed to save the device settings.</source>
         <translation>Failed to save the device settings.</translation>
     </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Please input your weight (0.1 to 999.9 kg).</source>
+        <translation>Please input your weight (0.1 to 999.9 kg).</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,13 @@
         <source>Failed to save the device settings.</source>
         <translation>端末の設定を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Please input your weight (0.1 to 999.9 kg).</source>
+        <translation>体重を入力してください（0.1～999.9 kg）。</translation>
+    </message>
 </context>
 </TS>

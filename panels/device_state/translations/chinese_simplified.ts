@@ -130,6 +130,10 @@
         <source>All reset successfully.</source>
         <translation>已全部重置。</translation>
     </message>
+    <message>
+        <source>Failed to reset the device.</source>
+        <translation>全部重置失败。</translation>
+    </message>
 </context>
 <context>
     <name>class_status_device_status_para</name>

@@ -130,6 +130,10 @@
         <source>All reset successfully.</source>
         <translation>All reset successfully.</translation>
     </message>
+    <message>
+        <source>Failed to reset the device.</source>
+        <translation>Failed to reset the device.</translation>
+    </message>
 </context>
 <context>
     <name>class_status_device_status_para</name>

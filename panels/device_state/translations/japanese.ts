@@ -130,6 +130,10 @@
         <source>All reset successfully.</source>
         <translation>オールリセットしました。</translation>
     </message>
+    <message>
+        <source>Failed to reset the device.</source>
+        <translation>オールリセットに失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>class_status_device_status_para</name>

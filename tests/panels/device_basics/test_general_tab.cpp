@@ -45,12 +45,16 @@ protected:
         click_tab(2);
         ASSERT_EQ(shown_page(), 2);
     }
-    // Saves and returns the notices and boxes shown, in order.
+    // Saves and returns the notices and boxes shown, in order (a box is answered Ok).
     QStringList press_save()
     {
         QStringList shown;
         td_test::dialog_script script;
-        const auto keep = [&shown](QWidget* d) { shown << td_test::label_texts(d); };
+        const auto keep = [&shown](QWidget* d) {
+            shown << td_test::label_texts(d);
+            if (QAbstractButton* ok = td_test::button_with_text(d, "Ok"))
+                ok->click();
+        };
         script.then(QString(), keep).then(QString(), keep);
         save()->click();
         td_test::pump_until([&] { return QApplication::activeModalWidget() == nullptr; }, 5000);
@@ -203,10 +207,14 @@ TEST_F(general_tab, odd_device_values_are_shown_within_the_form)
     EXPECT_EQ(sound()->currentIndex(), -1);
     EXPECT_EQ(volume()->currentIndex(), -1);
     EXPECT_EQ(seconds()->value(), 60);
-    // Saved as it stands: pattern and volume 0, which the device refuses.
+    // Saved with nothing chosen: the device's own volume and pattern go back to it.
     name()->setText("Renamed");
-    EXPECT_EQ(press_save(), QStringList{"Failed to save the device settings."});
-    EXPECT_EQ(device_general("beep"), "7,9,75");
+    EXPECT_EQ(press_save(), QStringList{"Saved successfully."});
+    EXPECT_EQ(device_general("beep"), "7,9,60");
+    // A pattern the user picks is sent; the volume still is the device's.
+    sound()->setCurrentIndex(1);
+    EXPECT_EQ(press_save(), QStringList{"Saved successfully."});
+    EXPECT_EQ(device_general("beep"), "7,2,60");
     // A name of 30 characters fits; a 31st is not taken.
     name()->clear();
     type_keys(name(), QString(31, 'n'));
@@ -225,11 +233,11 @@ TEST_F(general_tab, what_blocks_a_save_writes_nothing)
     EXPECT_EQ(device_general("name"), "Taro's Roamlet");
     seconds()->setValue(10);
 
-    // No weight, or 0: nothing written, neither here nor on the device.
+    // No weight, or 0: said, and nothing written, neither here nor on the device.
     for (const char* w : {"", "0.0"}) {
         weight()->setText(w);
         EXPECT_TRUE(in_panel<QLabel>("label_weight")->styleSheet().contains("red")) << w;
-        EXPECT_TRUE(press_save().isEmpty()) << w;
+        EXPECT_EQ(press_save(), QStringList{"Attention|Please input your weight (0.1 to 999.9 kg)."}) << w;
         EXPECT_EQ(config("host_weight"), stored_weight);
         EXPECT_EQ(requests_of(0x0001), 0);
     }
@@ -270,7 +278,8 @@ TEST_F(general_tab, a_failed_write_is_reported_never_as_saved)
     refuse.reject_code = 0x14;
     emulator().misbehave(refuse);
     date()->setDate(QDate(2016, 1, 2));
-    EXPECT_EQ(press_save(), QStringList{"Failed to save the device settings."});
+    EXPECT_EQ(press_save(), QStringList{"Failed|Failed to save the device settings.<br>"
+                                        "The device did not accept the request."});
     EXPECT_EQ(device_general("name"), "Other name") << "the name was written before";
     EXPECT_EQ(requests_of(0x000E), 0) << "the clock after the refused beep is not";
     EXPECT_TRUE(save()->isEnabled());
@@ -348,10 +357,45 @@ TEST_F(general_tab, the_clock_runs_on_across_midnight_without_marking_the_form)
         weight()->setText(config("host_weight"));
         EXPECT_FALSE(save()->isEnabled());
     }
-    // Saved after the tick: the advanced date goes to the device.
+}
+
+TEST_F(general_tab, a_save_sends_the_clock_as_it_is_then_or_as_the_user_set_it)
+{
+    open_logged_in();
+    ASSERT_EQ(date()->date(), QDate(2014, 3, 5));
+    ASSERT_EQ(hour()->time().hour(), 12);
+    const auto device_clock = [this](QDate d, int h, int m) {
+        emulator().call([=](class_emulator_engine& e) {
+            emulator_general_state& g = e.state().general;
+            g.year = quint16(d.year());
+            g.month = quint8(d.month());
+            g.day = quint8(d.day());
+            g.hour = quint8(h);
+            g.minute = quint8(m);
+        });
+    };
+    const auto sent_clock = [this] { return emulator().control("general").section('\n', 1, 1); };
+
+    // The device's clock ran on past midnight while the page stood open: a save
+    // of something else sends that time, not the one shown since the page opened.
+    device_clock(QDate(2014, 3, 6), 0, 1);
     seconds()->setValue(11);
     EXPECT_EQ(press_save(), QStringList{"Saved successfully."});
-    EXPECT_EQ(emulator().control("general").section('\n', 1, 1), "clock=2016-02-29 00:00");
+    EXPECT_EQ(sent_clock(), "clock=2014-03-06 00:01");
+    EXPECT_EQ(date()->date(), QDate(2014, 3, 6)) << "the page shows what was sent";
+    EXPECT_EQ(minute()->time().minute(), 1);
+    EXPECT_FALSE(save()->isEnabled());
+
+    // A clock the user set is sent as set, whatever the device's says by then.
+    hour()->setTime(QTime(8, 0));
+    device_clock(QDate(2014, 3, 6), 0, 5);
+    EXPECT_EQ(press_save(), QStringList{"Saved successfully."});
+    EXPECT_EQ(sent_clock(), "clock=2014-03-06 08:01");
+    // ... and once saved, the next save follows the device again.
+    device_clock(QDate(2014, 3, 6), 8, 9);
+    seconds()->setValue(12);
+    EXPECT_EQ(press_save(), QStringList{"Saved successfully."});
+    EXPECT_EQ(sent_clock(), "clock=2014-03-06 08:09");
 }
 
 } // namespace

@@ -112,6 +112,90 @@ TEST_F(status_tab, storage_above_2_gib_and_the_battery_as_the_device_reads_them)
     EXPECT_FALSE(timer->isActive());
 }
 
+TEST_F(status_tab, the_battery_sets_how_often_it_is_read_again)
+{
+    auto* timer = [this] {
+        open();
+        return find<QWidget>("page_status_para")->findChild<QTimer*>("_timer");
+    }();
+    ASSERT_NE(timer, nullptr);
+    // At login the shown battery decides: 60 % or less is read again every minute.
+    for (const auto& c : {std::make_pair(60, 60000), std::make_pair(61, 100000)}) {
+        SCOPED_TRACE(c.first);
+        emulator().control(QStringLiteral("battery %1").arg(c.first));
+        log_in("123456");
+        EXPECT_EQ(field("label_battery_loaded"), QStringLiteral("%1%").arg(c.first));
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_EQ(timer->interval(), c.second);
+        log_out();
+        click_tab(0);
+    }
+    // A refresh goes by the reading: below 60 % every minute, from 60 % every 100 s.
+    log_in("123456");
+    for (const auto& c : {std::make_pair(59, 60000), std::make_pair(60, 100000), std::make_pair(0, 60000),
+                          std::make_pair(100, 100000)}) {
+        SCOPED_TRACE(c.first);
+        emulator().control(QStringLiteral("battery %1").arg(c.first));
+        click_tab(2);
+        click_tab(0);
+        EXPECT_EQ(field("label_battery_loaded"), QStringLiteral("%1%").arg(c.first));
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_EQ(timer->interval(), c.second);
+    }
+}
+
+TEST_F(status_tab, a_device_that_reports_no_storage_shows_an_empty_bar)
+{
+    set_storage(0, 0);
+    open();
+    log_in("123456");
+    EXPECT_EQ(field("label_storage_loaded"), "0.00 / 0.00MByte");
+    auto* bar = find<QProgressBar>("progressBar_storage");
+    EXPECT_GT(bar->maximum(), bar->minimum()) << "0 to 0 would draw the busy indicator";
+    EXPECT_EQ(bar->value(), 0);
+    // A real size after it is drawn as before.
+    set_storage(256u << 20, 192u << 20);
+    click_tab(2);
+    click_tab(0);
+    EXPECT_EQ(bar->maximum(), 256);
+    EXPECT_EQ(bar->value(), 64);
+}
+
+TEST_F(status_tab, a_refused_reset_or_resend_is_said_with_its_cause)
+{
+    open();
+    QString told;
+    {
+        class_emulator_misbehaviour refuse;
+        refuse.subsystem = 0xD9;
+        refuse.command = 0x000C;
+        refuse.reject_code = 0x14;
+        emulator().misbehave(refuse);
+        td_test::dialog_script script;
+        script.then("class_message_box", press("Ok")).then("class_message_box", note(told, "Ok"));
+        QTest::mouseClick(find<QLabel>("label_resent"), Qt::LeftButton);
+        finish(script);
+    }
+    EXPECT_EQ(told, "Failed|Failed to resend password.<br>The device did not accept the request.");
+
+    log_in("123456");
+    {
+        class_emulator_misbehaviour refuse;
+        refuse.subsystem = 0xD9;
+        refuse.command = 0x0005;
+        refuse.reject_code = 0x13;
+        emulator().misbehave(refuse);
+        td_test::dialog_script script;
+        script.then("class_message_box", press("Yes")).then("class_message_box", note(told, "Ok"));
+        find<QPushButton>("btn_reset")->click();
+        finish(script);
+    }
+    EXPECT_EQ(told, "Failed|Failed to reset the device.<br>The device did not accept the request.");
+    EXPECT_EQ(device_value("device-status", "resets"), "0");
+    EXPECT_TRUE(hub->logged_in()) << "nothing changed";
+    EXPECT_TRUE(on_status_page());
+}
+
 TEST_F(status_tab, skipping_the_password_logs_in_on_connection_until_it_is_switched_off)
 {
     open();

@@ -177,9 +177,10 @@ TEST_F(status_pages, the_status_page_shows_storage_in_mebibytes_and_the_battery)
         const char* text;
         int range, value;
     } cases[] = {
-        {0, 0, "0.00 / 0.00MByte", 0, 0},
+        // Less than a mebibyte in all: an empty bar of 0 to 1, never 0 to 0 (Qt's busy indicator).
+        {0, 0, "0.00 / 0.00MByte", 1, 0},
         {1920LL << 20, 640LL << 20, "1280.00 / 1920.00MByte", 1920, 1280},
-        {1000000, 0, "0.95 / 0.95MByte", 0, 0},
+        {1000000, 0, "0.95 / 0.95MByte", 1, 0},
         {1024LL << 20, 512LL << 20, "512.00 / 1024.00MByte", 1024, 512},
         {3LL << 30, 1LL << 30, "2048.00 / 3072.00MByte", 3072, 2048},
     };

@@ -157,9 +157,13 @@ void emulator_register_general_family(class_emulator_dispatch& d)
     });
     d.add_diag(subsystem_setting, 0x0033, [](class_emulator_context& ctx) {
         const bytes r(ctx.request);
-        const bool ok = ctx.request.size() == 7 && valid_beep(r.u8(4), r.u8(5), r.u8(6), false);
+        emulator_general_state& g = ctx.state.general;
+        // What the device holds it takes back, even a volume or pattern beyond the panel's lists.
+        const quint8 volume = r.u8(4), pattern = r.u8(5);
+        const bool ok = ctx.request.size() == 7 &&
+                        valid_beep(volume >= 1 && volume == g.beep_volume ? 1 : volume,
+                                   pattern >= 1 && pattern == g.beep_pattern ? 1 : pattern, r.u8(6), false);
         if (ok) {
-            emulator_general_state& g = ctx.state.general;
             g.beep_volume = r.u8(4);
             g.beep_pattern = r.u8(5);
             g.beep_seconds = r.u8(6);
