@@ -1,5 +1,6 @@
 #include "class_history_device_setting_main.h"
 
+#include "class_failure_message.h"
 #include "class_itemdelegate.h"
 #include "class_listmodel.h"
 #include "class_message_box.h"
@@ -7,6 +8,7 @@
 #include "class_style_sheet.h"
 #include "class_table_sort_filter.h"
 #include "class_tablemodel.h"
+#include "norvik_error.h"
 #include "td_log.h"
 #include "ui_class_history_device_setting_main.h"
 
@@ -140,10 +142,14 @@ void class_history_device_setting_main::on_export_2_clicked()
     // A logout while the dialog was open has emptied the table: nothing to write.
     if (name.isEmpty() || !logged_in)
         return;
-    if (m_table_model->export_to_file(name))
+    const int error = m_table_model->export_to_file(name);
+    if (error == 0) {
         class_message_box_fade(tr("Exported successfully."), true).exec();
-    else
-        qCDebug(TD_LOG) << "vortel The history export failed!";
+        return;
+    }
+    qCDebug(TD_LOG) << "vortel The history export failed!";
+    class_failure_message::show(tr("Failed to export the history."),
+                                class_failure_message::file_cause(error));
 }
 
 void class_history_device_setting_main::on_Delete_clicked()
@@ -152,10 +158,14 @@ void class_history_device_setting_main::on_Delete_clicked()
                                QMessageBox::Ok | QMessageBox::Cancel);
     if (question.exec() != QMessageBox::Ok || !logged_in)
         return;
-    if (m_table_model->delete_history())
+    const int status = m_table_model->delete_history();
+    if (status == NORVIK_OK) {
         class_message_box_fade(tr("Cleared successfully."), true).exec();
-    else
+    } else {
         qCDebug(TD_LOG) << "vortel The history clear failed!";
+        class_failure_message::show(tr("Failed to clear the history."),
+                                    class_failure_message::device_cause(status));
+    }
     update_widget_state(logged_in);
 }
 

@@ -4,8 +4,11 @@
 #include "history_log.h"
 #include "td_log.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 #include <QTextStream>
+
+#include <cerrno>
 
 namespace {
 
@@ -165,37 +168,48 @@ bool class_tablemodel::clear_records()
     return true;
 }
 
-bool class_tablemodel::delete_history()
+int class_tablemodel::delete_history()
 {
     qCDebug(TD_LOG) << "vortel delete history before";
     QString name = history_file;
     const int status = bl_interface->setting_delete_history(name);
     qCDebug(TD_LOG) << "vortel delete history after";
     if (status != NORVIK_OK)
-        return false;
+        return status;
     clear_records();
     qCDebug(TD_LOG) << "vortel delete after";
-    return true;
+    return NORVIK_OK;
 }
 
-bool class_tablemodel::export_to_file(const QString& path)
+int class_tablemodel::export_to_file(const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    stream.setGenerateByteOrderMark(false);
-    for (int type = 0; type <= 4; ++type)
-        write_type(type, stream);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok) {
-        file.cancelWriting();
-        return false;
+    // Made whole in memory first, so that the one write tells its error number.
+    QByteArray text;
+    {
+        QBuffer buffer(&text);
+        buffer.open(QIODevice::WriteOnly);
+        QTextStream stream(&buffer);
+        stream.setCodec("UTF-8");
+        stream.setGenerateByteOrderMark(false);
+        for (int type = 0; type <= 4; ++type)
+            write_type(type, stream);
     }
-    // commit() fails on any write error (a full disk) and only then leaves
-    // the earlier file in place; it renames the new one over it otherwise.
-    return file.commit();
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return errno != 0 ? errno : EIO;
+    errno = 0;
+    if (file.write(text) != text.size() || !file.flush()) {
+        const int error = errno != 0 ? errno : EIO;
+        file.cancelWriting();
+        return error;
+    }
+    // commit() fails on any write error left and only then keeps the earlier
+    // file in place; it renames the new one over it otherwise.
+    errno = 0;
+    if (!file.commit())
+        return errno != 0 ? errno : EIO;
+    return 0;
 }
 
 void class_tablemodel::write_type(int type, QTextStream& stream) const

@@ -39,11 +39,13 @@ public:
     void set_log_text(const QString& text);
     bool parse_record(const QString& entry, class_history_record& record) const;
     bool clear_records();
-    // Asks the device to delete its history log; true (and no records) once it has.
-    bool delete_history();
+    // Asks the device to delete its history log; 0 (and no records) once it
+    // has, else the facade's status.
+    int delete_history();
     // Every record of the five types as UTF-8 text, CR LF line ends. The file
-    // is replaced only when every byte was written; false leaves it as it was.
-    bool export_to_file(const QString& path);
+    // is replaced only when every byte was written: 0, else the system's error
+    // number of what failed, and the file is left as it was.
+    int export_to_file(const QString& path);
     void write_type(int type, QTextStream& stream) const;
     void format_record(const class_history_record& record, QString& text) const;
     static QString to_cell_html(const QString& text, int line_height);

@@ -243,7 +243,8 @@ int class_listmodel::add_member(class_member& member, const QModelIndexList& sel
     const int r = selected_row(sel);
     if (r < 0)
         return -1;
-    if (bl_interface->setting_add_member(member) != NORVIK_OK) {
+    device_status = bl_interface->setting_add_member(member);
+    if (device_status != NORVIK_OK) {
         qCDebug(TD_LOG) << "vortel add setting_add_member error";
         return -1;
     }
@@ -271,7 +272,8 @@ int class_listmodel::modify_member(class_member& member, const QModelIndexList& 
     const class_member old = _data.at(r);
     member.index = old.index;
     member.id = old.id;
-    if (bl_interface->setting_modify_member(member) != NORVIK_OK)
+    device_status = bl_interface->setting_modify_member(member);
+    if (device_status != NORVIK_OK)
         return -1;
     log_members("setting_modify_member", {member});
     const int o = owner_row();
@@ -291,7 +293,8 @@ bool class_listmodel::delete_member(const QModelIndexList& sel)
     if (r < 0)
         return false;
     const int key = _data.at(r).index;
-    if (key != -1 && bl_interface->setting_delete_member(key) != NORVIK_OK)
+    device_status = key != -1 ? bl_interface->setting_delete_member(key) : NORVIK_OK;
+    if (device_status != NORVIK_OK)
         return false;
     beginRemoveRows(QModelIndex(), r, r);
     _data.remove(r);

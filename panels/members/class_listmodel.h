@@ -39,6 +39,8 @@ public:
     int add_member(class_member& member, const QModelIndexList& sel);
     int modify_member(class_member& member, const QModelIndexList& sel);
     bool delete_member(const QModelIndexList& sel);
+    // The facade's status of the last add, modify or delete that the device did not take.
+    int last_device_status() const { return device_status; }
     QString next_default_name() const;
     int owner_row() const;
     int find_unsaved_row() const;
@@ -70,4 +72,5 @@ private:
     QVector<class_member> _data;
     int member_limit = 0;
     class_bl_interface* bl_interface;
+    int device_status = 0;
 };

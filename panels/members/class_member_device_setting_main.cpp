@@ -1,9 +1,11 @@
 #include "class_member_device_setting_main.h"
 
+#include "class_failure_message.h"
 #include "class_listmodel.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
 #include "class_style_sheet.h"
+#include "norvik_error.h"
 #include "td_log.h"
 #include "ui_class_member_device_setting_main.h"
 
@@ -166,12 +168,26 @@ void class_member_device_setting_main::showEvent(QShowEvent* event)
     ui->scrollAreaWidgetContents_right->updateGeometry();
     if (event->spontaneous())
         return;
+    // Every opening reads the device again, so that a change made on the
+    // device shows; edits still open keep the list as it is.
     if (!logged_in)
         refresh_member_view(false);
-    else if (loaded)
+    else if (loaded && has_unsaved_edits())
         refresh_member_view(true);
     else
         load_members();
+}
+
+bool class_member_device_setting_main::has_unsaved_edits()
+{
+    if (list_model->find_unsaved_row() != -1)
+        return true;
+    class_member current;
+    if (!current_member(current))
+        return false;
+    class_member edited;
+    get_detail(edited);
+    return !class_listmodel::is_same_member(edited, current);
 }
 
 void class_member_device_setting_main::slot_init_login_status(bool login)
@@ -472,6 +488,9 @@ void class_member_device_setting_main::on_save_clicked()
         return;
     }
     qCDebug(TD_LOG) << "vortel The member save failed!";
+    if (list_model->last_device_status() != NORVIK_OK)
+        class_failure_message::show(tr("Failed to save the member."),
+                                    class_failure_message::device_cause(list_model->last_device_status()));
 }
 
 void class_member_device_setting_main::on_cancel_clicked()
@@ -497,6 +516,10 @@ void class_member_device_setting_main::on_cancel_clicked()
     const int row = sel.isEmpty() ? -1 : sel.first().row();
     if (!list_model->delete_member(sel)) {
         qCDebug(TD_LOG) << "vortel The member delete failed!";
+        if (list_model->last_device_status() != NORVIK_OK)
+            class_failure_message::show(
+                tr("Failed to delete the member."),
+                class_failure_message::device_cause(list_model->last_device_status()));
         return;
     }
     ui->listView->selectionModel()->clearSelection();

@@ -73,6 +73,8 @@ private:
     void apply_extra_translations();
     // The first selected row's member, and whether a row is selected at all.
     bool current_member(class_member& member) const;
+    // A member being added, or the shown one edited and not saved.
+    bool has_unsaved_edits();
     QModelIndexList selection() const;
     bool confirm(const QString& title, const QString& text);
     void attention(const QString& text);

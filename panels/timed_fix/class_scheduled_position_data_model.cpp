@@ -164,11 +164,14 @@ bool class_scheduled_position_data_model::may_write() const
 
 bool class_scheduled_position_data_model::add_item(class_positioning_scheduled& record)
 {
-    if (!may_write() || bl_interface->position_setting_add_postioning_scheduled(record) != NORVIK_OK)
+    device_status =
+        may_write() ? bl_interface->position_setting_add_postioning_scheduled(record) : NORVIK_NOT_CONNECTED;
+    if (device_status != NORVIK_OK)
         return false;
     if (record.id == 0) {
         // A schedule without an id could never be edited or deleted.
         qCDebug(TD_LOG) << "add scheduled_pos: the device gave no id";
+        device_status = NORVIK_FAILED;
         return false;
     }
     int row = items.size() - 1;
@@ -185,17 +188,25 @@ bool class_scheduled_position_data_model::add_item(class_positioning_scheduled& 
     return true;
 }
 
-bool class_scheduled_position_data_model::send_edit(class_positioning_scheduled& record) const
+bool class_scheduled_position_data_model::send_edit(class_positioning_scheduled& record)
 {
-    return may_write() && record.id != 0 &&
-           bl_interface->position_setting_edit_postioning_scheduled(record) == NORVIK_OK;
+    device_status = NORVIK_OK;
+    if (record.id == 0)
+        return false;
+    device_status =
+        may_write() ? bl_interface->position_setting_edit_postioning_scheduled(record) : NORVIK_NOT_CONNECTED;
+    return device_status == NORVIK_OK;
 }
 
 bool class_scheduled_position_data_model::edit_item(class_positioning_scheduled& record)
 {
     // The row is found by the schedule's id: rows may have moved since the click.
     const int row = record.id != 0 ? row_of_id(record.id) : -1;
-    if (row < 0 || !send_edit(record))
+    if (row < 0) {
+        device_status = NORVIK_OK;
+        return false;
+    }
+    if (!send_edit(record))
         return false;
     items[row] = record;
     emit dataChanged(index(row, 0), index(row, 1));
@@ -215,12 +226,14 @@ bool class_scheduled_position_data_model::update_pos(bool flag, class_positionin
 bool class_scheduled_position_data_model::delete_item(const QModelIndex& index)
 {
     const int row = index.row();
+    device_status = NORVIK_OK;
     if (row < 0 || row >= items.size() || !may_write())
         return false;
     // A new schedule was never on the device.
     if (items.at(row).id == 0)
         return false;
-    if (bl_interface->position_setting_delete_postioning_scheduled(items.at(row).id) != NORVIK_OK)
+    device_status = bl_interface->position_setting_delete_postioning_scheduled(items.at(row).id);
+    if (device_status != NORVIK_OK)
         return false;
     beginRemoveRows(QModelIndex(), row, row);
     items.removeAt(row);

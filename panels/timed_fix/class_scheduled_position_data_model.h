@@ -41,6 +41,8 @@ public:
     // Adds the schedule on the device (which gives it its id) and puts it in
     // place of the new row.
     bool add_item(class_positioning_scheduled& record);
+    // The facade's status of the last add, edit or delete that failed.
+    int last_device_status() const { return device_status; }
     // Rewrites the schedule of record's id on the device and in its row.
     bool edit_item(class_positioning_scheduled& record);
     // With flag, switches pos on or off and writes it as edit_item does; the
@@ -74,10 +76,11 @@ private:
     bool is_entry(const QModelIndex& index) const;
     bool may_write() const;
     // Sends the schedule as an edit; false for a new one (id 0) or a refusal.
-    bool send_edit(class_positioning_scheduled& record) const;
+    bool send_edit(class_positioning_scheduled& record);
     const QPixmap& switch_icon(bool on) const;
 
     class_bl_interface* bl_interface;
+    int device_status = 0;
     quint16 id_count = 0;
     quint16 id_list[max_ids] = {};
     int current_row = 0;

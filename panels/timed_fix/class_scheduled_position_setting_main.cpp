@@ -1,9 +1,11 @@
 #include "class_scheduled_position_setting_main.h"
 
+#include "class_failure_message.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
 #include "class_scheduled_position_data_model.h"
 #include "class_style_sheet.h"
+#include "norvik_error.h"
 #include "td_log.h"
 #include "ui_class_scheduled_position_setting_main.h"
 
@@ -202,6 +204,18 @@ void class_scheduled_position_setting_main::showEvent(QShowEvent* event)
         return;
     if (!loaded) {
         load_from_device();
+        return;
+    }
+    // Every opening reads the device again, so that a change made on the
+    // device shows; a schedule being added or edited keeps the list as it is.
+    if (!adding && !editor_differs()) {
+        const quint16 shown_id = has_selection() ? model->get_item(first_selected()).id : 0;
+        load_from_device();
+        const int row = shown_id != 0 ? model->row_of_id(shown_id) : -1;
+        if (row > 0) {
+            select_row(row);
+            emit singal_set_selection_changed(model->index(row, 0));
+        }
         return;
     }
     qCDebug(TD_LOG) << model->get_row_count();
@@ -732,8 +746,11 @@ void class_scheduled_position_setting_main::on_btn_save_clicked()
         record.state = 1;
         record.id = 0;
         // A schedule the device did not take stays new: Save tries again, Cancel drops it.
-        if (!model->add_item(record))
+        if (!model->add_item(record)) {
+            class_failure_message::show(tr("Failed to add the schedule."),
+                                        class_failure_message::device_cause(model->last_device_status()));
             return;
+        }
         adding = false;
         show_notice(tr("Saved successfully."));
         if (!loaded)
@@ -754,6 +771,9 @@ void class_scheduled_position_setting_main::on_btn_save_clicked()
     if (!model->edit_item(record)) {
         // The edits stay on screen, and so does their flag.
         qCDebug(TD_LOG) << "Saved failed!";
+        if (model->last_device_status() != NORVIK_OK)
+            class_failure_message::show(tr("Failed to save the schedule."),
+                                        class_failure_message::device_cause(model->last_device_status()));
         return;
     }
     show_notice(tr("Saved successfully."));
@@ -843,6 +863,9 @@ void class_scheduled_position_setting_main::on_btn_delete_clicked()
         emit signal_content_changed(false);
     } else {
         qCDebug(TD_LOG) << "Delete failed!";
+        if (model->last_device_status() != NORVIK_OK)
+            class_failure_message::show(tr("Failed to delete the schedule."),
+                                        class_failure_message::device_cause(model->last_device_status()));
     }
     const int rows = model->get_row_count();
     if (rows == 0) {

@@ -1,5 +1,6 @@
 #include "class_continuous_position_setting_main.h"
 
+#include "class_failure_message.h"
 #include "class_message_box_fade.h"
 #include "class_style_sheet.h"
 #include "td_log.h"
@@ -156,8 +157,11 @@ void class_continuous_position_setting_main::on_btnSave_clicked()
     qCDebug(TD_LOG) << "interval:" << interval << " time:" << time;
     const int status = bl_interface->position_setting_set_positioning_continous(interval, time);
     qCDebug(TD_LOG) << "Positioning continous#set_positioning_continous return:" << status;
-    if (status != NORVIK_OK)
+    if (status != NORVIK_OK) {
+        class_failure_message::show(tr("Failed to save the continuous positioning settings."),
+                                    class_failure_message::device_cause(status));
         return;
+    }
     loaded_interval = shown_interval();
     loaded_time = shown_time();
     emit signal_continous_pos_changed(false);

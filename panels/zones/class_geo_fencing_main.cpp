@@ -120,7 +120,14 @@ bool class_geo_fencing_main::is_same_circles(fencing_item a, fencing_item b)
 void class_geo_fencing_main::showEvent(QShowEvent* event)
 {
     bool shown_now = false;
-    if (!loaded && logged_in()) {
+    if (logged_in() && !event->spontaneous() &&
+        (!loaded || model()->row_of_id(fence_record::unsaved_id) < 0)) {
+        // Every opening reads the device again, so that a change made on the
+        // device shows; a fence being added is kept, and so is the list then.
+        const QModelIndex selected = ui->list_fence->selected_index();
+        load_fences(loaded && selected.isValid() ? selected.row() : 0);
+        shown_now = true;
+    } else if (!loaded && logged_in()) {
         load_fences();
         shown_now = true;
     }
@@ -418,6 +425,11 @@ fencing_item class_geo_fencing_main::collect_item()
     // A page that is not (yet) the map has no circles to give.
     QString circles = QStringLiteral("typeof all_circles === 'function' ? all_circles() : null");
     fence_record::set_circles_from_page(item, ui->view_gps->evaluate_script(circles));
+    fencing_item device;
+    if (model()->get_item(ui->list_fence->selected_index(), device))
+        fence_record::keep_device_centres(item, device);
+    else
+        fence_record::keep_device_centres(item, fencing_item());
     return item;
 }
 
@@ -781,7 +793,7 @@ void class_geo_fencing_main::select_item(int row)
     show_empty();
 }
 
-void class_geo_fencing_main::load_fences()
+void class_geo_fencing_main::load_fences(int row)
 {
     class_fencing_data_model* list = model();
     list->clear();
@@ -797,7 +809,7 @@ void class_geo_fencing_main::load_fences()
     update_add_button();
     ui->list_fence->setEnabled(true);
     ui->list_fence->slot_set_changeable(true);
-    select_item(0);
+    select_item(row);
 }
 
 void class_geo_fencing_main::slot_remove_dirty()

@@ -108,7 +108,8 @@ private:
     void show_item(fencing_item item);
     void refresh_current_item();
     void select_item(int row);
-    void load_fences();
+    // Reads every fence from the device and shows the one at row (or the last).
+    void load_fences(int row = 0);
     QString new_item_name();
     // Logout or a lost device: nothing of the device stays on the page.
     void clear_page();

@@ -39,6 +39,14 @@
         <source>Cleared successfully.</source>
         <translation>清除成功。</translation>
     </message>
+    <message>
+        <source>Failed to export the history.</source>
+        <translation>导出历史记录失败。</translation>
+    </message>
+    <message>
+        <source>Failed to clear the history.</source>
+        <translation>清除历史记录失败。</translation>
+    </message>
 </context>
 <context>
     <name>class_listmodel</name>

@@ -39,6 +39,14 @@
         <source>Cleared successfully.</source>
         <translation>清除成功。</translation>
     </message>
+    <message>
+        <source>Failed to export the history.</source>
+        <translation>匯出歷史記錄失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to clear the history.</source>
+        <translation>清除歷史記錄失敗。</translation>
+    </message>
 </context>
 <context>
     <name>class_listmodel</name>

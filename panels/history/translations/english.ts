@@ -39,6 +39,14 @@
         <source>Cleared successfully.</source>
         <translation>Cleared successfully.</translation>
     </message>
+    <message>
+        <source>Failed to export the history.</source>
+        <translation>Failed to export the history.</translation>
+    </message>
+    <message>
+        <source>Failed to clear the history.</source>
+        <translation>Failed to clear the history.</translation>
+    </message>
 </context>
 <context>
     <name>class_listmodel</name>

@@ -39,6 +39,14 @@
         <source>Cleared successfully.</source>
         <translation>クリアしました。</translation>
     </message>
+    <message>
+        <source>Failed to export the history.</source>
+        <translation>履歴のエクスポートに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Failed to clear the history.</source>
+        <translation>履歴のクリアに失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>class_listmodel</name>

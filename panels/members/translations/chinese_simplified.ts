@@ -174,5 +174,13 @@
         <source>Input email address</source>
         <translation>输入电子邮件地址</translation>
     </message>
+    <message>
+        <source>Failed to save the member.</source>
+        <translation>保存成员失败。</translation>
+    </message>
+    <message>
+        <source>Failed to delete the member.</source>
+        <translation>删除成员失败。</translation>
+    </message>
 </context>
 </TS>

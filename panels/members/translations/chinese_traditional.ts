@@ -174,5 +174,13 @@
         <source>Input email address</source>
         <translation>輸入電子郵件地址</translation>
     </message>
+    <message>
+        <source>Failed to save the member.</source>
+        <translation>儲存成員失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to delete the member.</source>
+        <translation>刪除成員失敗。</translation>
+    </message>
 </context>
 </TS>

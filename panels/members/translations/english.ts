@@ -174,5 +174,13 @@
         <source>Input email address</source>
         <translation>Input email address</translation>
     </message>
+    <message>
+        <source>Failed to save the member.</source>
+        <translation>Failed to save the member.</translation>
+    </message>
+    <message>
+        <source>Failed to delete the member.</source>
+        <translation>Failed to delete the member.</translation>
+    </message>
 </context>
 </TS>

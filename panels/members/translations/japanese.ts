@@ -174,5 +174,13 @@
         <source>Input email address</source>
         <translation>メールアドレスを入力</translation>
     </message>
+    <message>
+        <source>Failed to save the member.</source>
+        <translation>メンバーの保存に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Failed to delete the member.</source>
+        <translation>メンバーの削除に失敗しました。</translation>
+    </message>
 </context>
 </TS>

@@ -206,5 +206,17 @@
         <source>Deleted successfully.</source>
         <translation>删除成功。</translation>
     </message>
+    <message>
+        <source>Failed to add the schedule.</source>
+        <translation>添加日程失败。</translation>
+    </message>
+    <message>
+        <source>Failed to save the schedule.</source>
+        <translation>保存日程失败。</translation>
+    </message>
+    <message>
+        <source>Failed to delete the schedule.</source>
+        <translation>删除日程失败。</translation>
+    </message>
 </context>
 </TS>

@@ -206,5 +206,17 @@
         <source>Deleted successfully.</source>
         <translation>刪除成功。</translation>
     </message>
+    <message>
+        <source>Failed to add the schedule.</source>
+        <translation>新增排程失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to save the schedule.</source>
+        <translation>儲存排程失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to delete the schedule.</source>
+        <translation>刪除排程失敗。</translation>
+    </message>
 </context>
 </TS>

@@ -206,5 +206,17 @@
         <source>Deleted successfully.</source>
         <translation>Deleted successfully.</translation>
     </message>
+    <message>
+        <source>Failed to add the schedule.</source>
+        <translation>Failed to add the schedule.</translation>
+    </message>
+    <message>
+        <source>Failed to save the schedule.</source>
+        <translation>Failed to save the schedule.</translation>
+    </message>
+    <message>
+        <source>Failed to delete the schedule.</source>
+        <translation>Failed to delete the schedule.</translation>
+    </message>
 </context>
 </TS>

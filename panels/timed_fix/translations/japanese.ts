@@ -206,5 +206,17 @@
         <source>Deleted successfully.</source>
         <translation>削除しました。</translation>
     </message>
+    <message>
+        <source>Failed to add the schedule.</source>
+        <translation>スケジュールの追加に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Failed to save the schedule.</source>
+        <translation>スケジュールの保存に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Failed to delete the schedule.</source>
+        <translation>スケジュールの削除に失敗しました。</translation>
+    </message>
 </context>
 </TS>

@@ -58,5 +58,9 @@
         <source>Saved successfully.</source>
         <translation>保存成功。</translation>
     </message>
+    <message>
+        <source>Failed to save the continuous positioning settings.</source>
+        <translation>保存连续定位设置失败。</translation>
+    </message>
 </context>
 </TS>

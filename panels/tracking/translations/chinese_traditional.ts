@@ -58,5 +58,9 @@
         <source>Saved successfully.</source>
         <translation>儲存成功。</translation>
     </message>
+    <message>
+        <source>Failed to save the continuous positioning settings.</source>
+        <translation>儲存連續定位設定失敗。</translation>
+    </message>
 </context>
 </TS>

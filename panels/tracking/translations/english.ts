@@ -58,5 +58,9 @@
         <source>Saved successfully.</source>
         <translation>Saved successfully.</translation>
     </message>
+    <message>
+        <source>Failed to save the continuous positioning settings.</source>
+        <translation>Failed to save the continuous positioning settings.</translation>
+    </message>
 </context>
 </TS>

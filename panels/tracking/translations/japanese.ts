@@ -58,5 +58,9 @@
         <source>Saved successfully.</source>
         <translation>保存しました。</translation>
     </message>
+    <message>
+        <source>Failed to save the continuous positioning settings.</source>
+        <translation>連続測位の設定の保存に失敗しました。</translation>
+    </message>
 </context>
 </TS>

@@ -93,6 +93,30 @@ void set_circles_from_page(fencing_item& item, const QVariant& answer)
     }
 }
 
+void keep_device_centres(fencing_item& item, const fencing_item& device)
+{
+    constexpr double same_place = 1e-9;
+    constexpr double unit = 1e6;
+    const int stored = circle_count(device);
+    for (int k = 0; k < circle_count(item); ++k) {
+        fencing_circle& c = item.circles[k];
+        if (!on_globe(c.latitude, c.longitude))
+            continue;
+        const auto kept =
+            std::find_if(device.circles, device.circles + stored, [&c](const fencing_circle& d) {
+                return std::fabs(d.latitude - c.latitude) <= same_place &&
+                       std::fabs(d.longitude - c.longitude) <= same_place;
+            });
+        if (kept != device.circles + stored) {
+            c.latitude = kept->latitude;
+            c.longitude = kept->longitude;
+        } else {
+            c.latitude = std::round(c.latitude * unit) / unit;
+            c.longitude = std::round(c.longitude * unit) / unit;
+        }
+    }
+}
+
 bool valid_for_device(const fencing_item& item)
 {
     if (name_size(item) == 0 || item.circles[0].radius == 0 || item.week_days == 0 || item.interval < 1 ||

@@ -39,6 +39,11 @@ int circle_count(const fencing_item& item);
 // place on the globe, becomes a circle of refused_radius. An answer that is
 // not a list gives no circles.
 void set_circles_from_page(fencing_item& item, const QVariant& answer);
+// The page hands centres back with a little floating-point noise of its own
+// (139.767 as 139.76700000000005). A circle still where one of the device's
+// stood (within 1e-9 degrees) takes that circle's centre exactly; a moved or
+// new one is rounded to the device's unit of a millionth of a degree.
+void keep_device_centres(fencing_item& item, const fencing_item& device);
 
 // Whether the record may be written to the device: a name, a first circle, every
 // circle kept (none refused), a day, an interval of 1 to 1440 minutes and a beep

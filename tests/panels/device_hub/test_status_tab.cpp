@@ -166,11 +166,7 @@ TEST_F(status_tab, a_refused_reset_or_resend_is_said_with_its_cause)
     open();
     QString told;
     {
-        class_emulator_misbehaviour refuse;
-        refuse.subsystem = 0xD9;
-        refuse.command = 0x000C;
-        refuse.reject_code = 0x14;
-        emulator().misbehave(refuse);
+        emulator().control("reject 14 on=D9:000C");
         td_test::dialog_script script;
         script.then("class_message_box", press("Ok")).then("class_message_box", note(told, "Ok"));
         QTest::mouseClick(find<QLabel>("label_resent"), Qt::LeftButton);
@@ -180,11 +176,7 @@ TEST_F(status_tab, a_refused_reset_or_resend_is_said_with_its_cause)
 
     log_in("123456");
     {
-        class_emulator_misbehaviour refuse;
-        refuse.subsystem = 0xD9;
-        refuse.command = 0x0005;
-        refuse.reject_code = 0x13;
-        emulator().misbehave(refuse);
+        emulator().control("reject 13 on=D9:0005");
         td_test::dialog_script script;
         script.then("class_message_box", press("Yes")).then("class_message_box", note(told, "Ok"));
         find<QPushButton>("btn_reset")->click();

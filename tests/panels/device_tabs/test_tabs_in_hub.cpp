@@ -69,9 +69,9 @@ TEST_F(tabs_in_hub, each_tab_reads_the_device_on_its_first_show_after_the_login)
     click_tab(5);
     EXPECT_EQ(mail_rows(), 3);
 
-    // Back again: nothing is read twice.
+    // Back again: the members are read again, so that a change on the device shows.
     click_tab(1);
-    EXPECT_EQ(requests_of(0x0020), lists + 1);
+    EXPECT_EQ(requests_of(0x0020), lists + 2);
 }
 
 TEST_F(tabs_in_hub, leaving_the_member_tab_with_unsaved_edits_asks_and_drops_them)

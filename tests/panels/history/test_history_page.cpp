@@ -20,6 +20,7 @@
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <cerrno>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -120,6 +121,7 @@ protected:
     }
 
     // Export through the save dialog, to path; the overwrite question answered yes.
+    // The notice of success, or the failure box (answered Ok), lands in notice.
     void export_to(const QString& path, bool expect_notice, bool asks_overwrite = false)
     {
         td_test::dialog_script script;
@@ -140,6 +142,8 @@ protected:
                         [](QWidget* d) { qobject_cast<QMessageBox*>(d)->button(QMessageBox::Yes)->click(); });
         if (expect_notice)
             script.then("class_message_box_fade", note(notice));
+        else
+            script.then("class_message_box", note(notice, "Ok"));
         find<QPushButton>("export_2")->click();
         finish(script);
     }
@@ -243,7 +247,7 @@ TEST_F(history_page, every_record_is_exported_as_utf8_text)
                          "Notification timing ( if Geo Fencing): \r\n"));
 }
 
-// A write that fails (a full disk) is a failure: no notice, and the file that
+// A write that fails (a full disk) is said with its cause, and the file that
 // was there before is still whole; nothing half-written is left beside it.
 TEST_F(history_page, an_export_that_cannot_be_written_keeps_the_old_file)
 {
@@ -260,6 +264,7 @@ TEST_F(history_page, an_export_that_cannot_be_written_keeps_the_old_file)
         export_to(path, false, true);
     }
     EXPECT_TRUE(debug.contains("vortel The history export failed!"));
+    EXPECT_EQ(notice, "Failed|Failed to export the history.<br>The disk is full.");
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("the earlier export\n"));
@@ -271,7 +276,20 @@ TEST_F(history_page, an_export_that_cannot_be_written_keeps_the_old_file)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), demo_export);
     // A folder that does not exist cannot be written to.
-    EXPECT_FALSE(model()->export_to_file(out.filePath("no/such/folder/x.txt")));
+    EXPECT_EQ(model()->export_to_file(out.filePath("no/such/folder/x.txt")), ENOENT);
+}
+
+TEST_F(history_page, a_clear_the_device_refuses_is_said_and_keeps_the_history)
+{
+    open();
+    emulator().control("reject 14 on=D9:003B");
+    td_test::dialog_script script;
+    script.then("class_message_box", press("Ok")).then("class_message_box", note(notice, "Ok"));
+    find<QPushButton>("Delete")->click();
+    finish(script);
+    EXPECT_EQ(notice, "Failed|Failed to clear the history.<br>The device did not accept the request.");
+    EXPECT_EQ(model()->rowCount(), 5);
+    EXPECT_TRUE(buttons_enabled());
 }
 
 TEST_F(history_page, a_cancelled_save_dialog_writes_nothing)

@@ -108,12 +108,43 @@ TEST_F(members_page, login_while_shown_reads_the_list_owner_first)
     EXPECT_EQ(requests_of(0xD9, 0x0020), 1);
     EXPECT_EQ(requests_of(0xD9, 0x0021), 2);
 
-    // Shown again: nothing is read; hidden and logged in again: read at once.
+    // Shown again: read again; logged in again while shown: read at once.
     page->hide();
     page->show();
-    EXPECT_EQ(requests_of(0xD9, 0x0020), 1);
-    page->slot_init_login_status(true);
     EXPECT_EQ(requests_of(0xD9, 0x0020), 2);
+    page->slot_init_login_status(true);
+    EXPECT_EQ(requests_of(0xD9, 0x0020), 3);
+}
+
+TEST_F(members_page, opened_again_it_shows_what_the_device_holds_unless_edits_are_open)
+{
+    open();
+    ASSERT_EQ(row_text(1), QString::fromUtf8("山田 花子"));
+    const auto rename_on_device = [this](const QString& name) {
+        emulator().call([name](class_emulator_engine& e) { e.state().members.members[1].name = name; });
+    };
+    rename_on_device("Hanako B");
+    page->hide();
+    page->show();
+    EXPECT_EQ(row_text(1), "Hanako B") << "changed on the device";
+
+    // An edit still open is kept, and so is the list.
+    press_row(1);
+    find<QLineEdit>("name")->end(false);
+    type_keys(find<QLineEdit>("name"), "!");
+    rename_on_device("Hanako C");
+    const int reads = requests_of(0xD9, 0x0020);
+    page->hide();
+    page->show();
+    EXPECT_EQ(requests_of(0xD9, 0x0020), reads);
+    EXPECT_EQ(row_text(1), "Hanako B");
+    // A member being added likewise.
+    click("cancel_edit");
+    click("add");
+    page->hide();
+    page->show();
+    EXPECT_EQ(requests_of(0xD9, 0x0020), reads);
+    EXPECT_EQ(model()->find_unsaved_row(), 2);
 }
 
 TEST_F(members_page, members_are_added_edited_and_deleted_with_their_flags)
@@ -256,9 +287,13 @@ TEST_F(members_page, a_refused_save_keeps_what_was_typed)
     type_keys(find<QLineEdit>("phone_number"), "0905");
     emulator().control("reject 13 on=D9:0022");
     td_test::debug_capture debug;
-    click("save");
-    td_test::pump(200);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message";
+    {
+        td_test::dialog_script script;
+        script.then("class_message_box", note(notice, "Ok"));
+        click("save");
+        finish(script);
+    }
+    EXPECT_EQ(notice, "Failed|Failed to save the member.<br>The device did not accept the request.");
     EXPECT_TRUE(debug.contains("vortel The member save failed!"));
     EXPECT_EQ(model()->find_unsaved_row(), 2);
     EXPECT_EQ(row_text(2), "Ken");
@@ -267,6 +302,29 @@ TEST_F(members_page, a_refused_save_keeps_what_was_typed)
     // Saved again once the device takes it.
     click_expecting_notice("save");
     EXPECT_EQ(device_members().value("Ken"), "2|3|0xfd");
+
+    // A change and a delete the device refuses are said too; the member stays.
+    find<QLineEdit>("phone_number")->clear();
+    type_keys(find<QLineEdit>("phone_number"), "0906");
+    emulator().control("reject 14 on=D9:0024");
+    {
+        td_test::dialog_script script;
+        script.then("class_message_box", note(notice, "Ok"));
+        click("save");
+        finish(script);
+    }
+    EXPECT_EQ(notice, "Failed|Failed to save the member.<br>The device did not accept the request.");
+    click("cancel_edit");
+    emulator().control("reject 14 on=D9:0023");
+    {
+        td_test::dialog_script script;
+        script.then("class_message_box", press("Ok")).then("class_message_box", note(notice, "Ok"));
+        click("cancel");
+        finish(script);
+    }
+    EXPECT_EQ(notice, "Failed|Failed to delete the member.<br>The device did not accept the request.");
+    EXPECT_EQ(row_text(2), "Ken");
+    EXPECT_EQ(device_members().size(), 3);
 }
 
 TEST_F(members_page, twenty_members_disable_add_until_one_is_deleted)

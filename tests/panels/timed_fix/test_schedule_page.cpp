@@ -140,6 +140,14 @@ protected:
         finish(script);
     }
     void save() { save_expecting(QStringLiteral("Saved successfully.")); }
+    // A save the device refuses: the failure box, with what failed and why.
+    void save_refused(const QString& what)
+    {
+        td_test::dialog_script script;
+        script.then("class_message_box", answer("Ok", what + "<br>The device did not accept the request."));
+        click("btn_save");
+        finish(script);
+    }
     // Add, then the new schedule as given, then Save.
     void add(const QString& schedule_name, int h, int m, quint8 days)
     {
@@ -211,6 +219,32 @@ TEST_F(schedule_page_test, the_first_show_reads_the_list_and_shows_its_first_sch
     show_again();
     EXPECT_TRUE(requests_of(0x0026).size() == 1);
     EXPECT_EQ(name(), QString::fromUtf8("週末の散歩"));
+}
+
+TEST_F(schedule_page_test, opened_again_it_shows_what_the_device_holds_unless_edits_are_open)
+{
+    connect_device();
+    make_page();
+    show_page();
+    press(1, 0);
+    const auto rename_on_device = [this](const QString& to) {
+        emu->device().call(
+            [to](class_emulator_engine& e) { e.state().positioning.schedules.items[1].name = to; });
+    };
+    rename_on_device("Evening walk");
+    show_again();
+    EXPECT_EQ(requests_of(0x0026).size(), 2);
+    EXPECT_EQ(rows().value(1), "Evening walk") << "changed on the device";
+    EXPECT_EQ(selected_row(), 1) << "the schedule shown before";
+    EXPECT_EQ(name(), "Evening walk");
+    EXPECT_FALSE(flag());
+
+    // Edits still open keep the list as it is.
+    set_name("typed");
+    rename_on_device("Night walk");
+    show_again();
+    EXPECT_EQ(requests_of(0x0026).size(), 2);
+    EXPECT_EQ(rows().value(1), "Evening walk");
 }
 
 TEST_F(schedule_page_test, logged_out_nothing_is_read_and_a_logout_empties_and_disables_the_page)
@@ -531,7 +565,7 @@ TEST_F(schedule_page_test, a_failed_save_keeps_the_edits_and_their_flag)
     show_page();
     set_name("Renamed");
     refuse_next(0x002A);
-    save_expecting(QString());
+    save_refused("Failed to save the schedule.");
     EXPECT_TRUE(flag());
     EXPECT_EQ(name(), "Renamed");
     EXPECT_TRUE(w<QPushButton>("btn_save")->isEnabled());
@@ -558,7 +592,7 @@ TEST_F(schedule_page_test, a_failed_add_stays_a_new_schedule_and_is_never_sent_a
 
     emu->device().clear_requests();
     refuse_next(0x0028);
-    save_expecting(QString());
+    save_refused("Failed to add the schedule.");
     EXPECT_TRUE(page->is_adding());
     EXPECT_TRUE(flag());
     EXPECT_EQ(model()->get_item(model()->index(2, 0)).id, 0);
@@ -652,6 +686,22 @@ TEST_F(schedule_page_test, the_delete_question_shows_the_name_as_text)
     click("btn_delete");
     finish(script);
     EXPECT_EQ(rows().size(), 1);
+}
+
+TEST_F(schedule_page_test, a_delete_the_device_refuses_is_said_and_the_schedule_stays)
+{
+    connect_device();
+    make_page();
+    show_page();
+    refuse_next(0x0029);
+    td_test::dialog_script script;
+    script.then("class_message_box", answer("Ok", "will be deleted"))
+        .then("class_message_box",
+              answer("Ok", "Failed to delete the schedule.<br>The device did not accept the request."));
+    click("btn_delete");
+    finish(script);
+    EXPECT_EQ(rows().size(), 2);
+    EXPECT_EQ(positioning().schedules.items.size(), 2);
 }
 
 TEST_F(schedule_page_test, the_slider_and_the_time_fields_follow_each_other_only_when_the_user_moves_one)

@@ -222,7 +222,14 @@ TEST_F(tracking_test, save_writes_the_device_and_a_refused_save_keeps_the_edits_
 
     set_fields(1, 0, 1, 0);
     refuse_next(0x002C);
-    save(QString());
+    {
+        td_test::dialog_script script;
+        script.then("class_message_box",
+                    answer("Ok", "Failed to save the continuous positioning settings.<br>"
+                                 "The device did not accept the request."));
+        button("btnSave")->click();
+        finish(script);
+    }
     EXPECT_EQ(positioning().continuous_interval, 150);
     EXPECT_TRUE(last_changed());
     EXPECT_TRUE(button("btnSave")->isEnabled());

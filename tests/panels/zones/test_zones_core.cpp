@@ -145,6 +145,47 @@ TEST(fence_record_test, the_page_circles_are_taken_ten_at_most_and_refused_out_o
     }
 }
 
+TEST(fence_record_test, a_circle_left_in_place_keeps_the_device_centre_and_a_moved_one_is_rounded)
+{
+    fencing_item device = fence("Home", 0);
+    device.circles[0] = {139.767, 35.681, 300};
+    device.circles[1] = {139.7000001234567, 35.6900007654321, 150}; // finer than the unit: kept as it is
+    const struct
+    {
+        const char* what;
+        fencing_circle from_page;
+        fencing_circle sent;
+    } cases[] = {
+        {"wrap noise", {139.76700000000005, 35.681, 300}, {139.767, 35.681, 300}},
+        {"noise below", {139.76699999999994, 35.68099999999999, 300}, {139.767, 35.681, 300}},
+        {"radius changed only", {139.76700000000005, 35.681, 500}, {139.767, 35.681, 500}},
+        {"the other circle, reordered",
+         {139.7000001234567, 35.6900007654321, 150},
+         {139.7000001234567, 35.6900007654321, 150}},
+        {"moved", {139.76800000000003, 35.68123456789, 300}, {139.768, 35.681235, 300}},
+        {"west and south", {-70.1234564, -33.9876545, 80}, {-70.123456, -33.987655, 80}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fencing_item item = device;
+        for (fencing_circle& circle : item.circles)
+            circle = fencing_circle();
+        item.circles[0] = c.from_page;
+        fence_record::keep_device_centres(item, device);
+        // Compared bit for bit: the device must get its own value back.
+        EXPECT_EQ(item.circles[0].longitude, c.sent.longitude);
+        EXPECT_EQ(item.circles[0].latitude, c.sent.latitude);
+        EXPECT_EQ(item.circles[0].radius, c.sent.radius);
+        EXPECT_EQ(item.circles[1].radius, 0);
+    }
+    // A new fence has no device centres: every circle is rounded.
+    fencing_item added = fence("New", 0);
+    added.circles[0] = {139.76700000000005, 35.6812345678, 100};
+    fence_record::keep_device_centres(added, fencing_item());
+    EXPECT_EQ(added.circles[0].longitude, 139.767);
+    EXPECT_EQ(added.circles[0].latitude, 35.681235);
+}
+
 TEST(fence_record_test, fences_compare_by_what_the_form_shows)
 {
     const fencing_item a = fence("Home", 3);

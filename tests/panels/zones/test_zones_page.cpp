@@ -17,7 +17,9 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalSpy>
+
 #include <QtTest/qtestspontaneevent.h>
+#include <cmath>
 
 namespace {
 
@@ -186,7 +188,9 @@ TEST_F(zones_page_test, a_fence_is_added_by_a_click_on_the_map_and_saved)
     const emulator_fence stored = device_fences()[1];
     EXPECT_EQ(stored.name, "name1");
     ASSERT_EQ(stored.circles.size(), 1);
-    EXPECT_NEAR(stored.circles[0].latitude, drawn.value("lat").toDouble(), 1e-9);
+    // In the device's unit of a millionth of a degree.
+    EXPECT_EQ(stored.circles[0].latitude, std::round(drawn.value("lat").toDouble() * 1e6) / 1e6);
+    EXPECT_EQ(stored.circles[0].longitude, std::round(drawn.value("lng").toDouble() * 1e6) / 1e6);
     EXPECT_EQ(stored.circles[0].radius, drawn.value("radius").toInt());
     EXPECT_EQ(stored.option, 1);
     EXPECT_EQ(stored.week_days, 127);
@@ -231,9 +235,13 @@ TEST_F(zones_page_test, a_fence_is_edited_on_the_map_and_in_the_form_and_saved)
     EXPECT_EQ(stored.number, 501) << "the device's second value is carried over";
     EXPECT_EQ(stored.name, "Home 2");
     ASSERT_EQ(stored.circles.size(), 3);
-    EXPECT_NEAR(stored.circles[0].latitude, after[0].toMap().value("lat").toDouble(), 1e-9);
+    // The moved circle goes in the device's unit of a millionth of a degree; the others as they came.
+    EXPECT_EQ(stored.circles[0].latitude, std::round(after[0].toMap().value("lat").toDouble() * 1e6) / 1e6);
+    EXPECT_EQ(stored.circles[0].longitude, std::round(after[0].toMap().value("lng").toDouble() * 1e6) / 1e6);
     EXPECT_EQ(stored.circles[1].radius, after[1].toMap().value("radius").toInt());
     EXPECT_EQ(stored.circles[2].radius, 150);
+    EXPECT_EQ(stored.circles[2].longitude, three_circles()[2].longitude);
+    EXPECT_EQ(stored.circles[2].latitude, three_circles()[2].latitude);
     EXPECT_FALSE(flag());
     EXPECT_FALSE(w<QPushButton>("btn_save")->isEnabled());
     EXPECT_TRUE(list()->is_changeable());
@@ -262,6 +270,22 @@ TEST_F(zones_page_test, a_fence_is_edited_on_the_map_and_in_the_form_and_saved)
     EXPECT_TRUE(flag());
     with_dialogs([&] { click("btn_save"); }, {{"class_message_box_fade", notice("Save successfully.")}});
     EXPECT_EQ(device_fences()[0].circles.size(), 2);
+}
+
+TEST_F(zones_page_test, an_unchanged_circle_goes_back_to_the_device_exactly_as_it_came)
+{
+    // 139.767 comes back from the map as 139.76700000000005.
+    open({fence(1, "Home", {{139.767, 35.681, 300}, {-0.1275, 51.507222, 200}})});
+    type_name("Home 2");
+    with_dialogs([&] { click("btn_save"); }, {{"class_message_box_fade", notice("Save successfully.")}});
+    const emulator_fence stored = device_fences()[0];
+    ASSERT_EQ(stored.circles.size(), 2);
+    // Bit for bit, not merely close.
+    EXPECT_EQ(stored.circles[0].longitude, 139.767);
+    EXPECT_EQ(stored.circles[0].latitude, 35.681);
+    EXPECT_EQ(stored.circles[1].longitude, -0.1275);
+    EXPECT_EQ(stored.circles[1].latitude, 51.507222);
+    EXPECT_FALSE(flag());
 }
 
 TEST_F(zones_page_test, the_switch_column_writes_the_fence_it_belongs_to)
@@ -630,7 +654,8 @@ TEST_F(zones_page_test, logout_and_a_lost_device_empty_the_page_and_the_next_sho
     EXPECT_EQ(rows(), QStringList({"Home"}));
     EXPECT_EQ(requests_of(0x2D).size(), 2);
     switch_tab_and_back();
-    EXPECT_EQ(requests_of(0x2D).size(), 2);
+    ASSERT_TRUE(wait_for_map(3));
+    EXPECT_EQ(requests_of(0x2D).size(), 3) << "every opening reads the device";
 
     // The device lost while the page is hidden: read on the next show, once.
     panel->hide();
@@ -639,7 +664,34 @@ TEST_F(zones_page_test, logout_and_a_lost_device_empty_the_page_and_the_next_sho
     panel->slot_device_status_changed(true);
     panel->show();
     ASSERT_TRUE(wait_for_map(3));
-    EXPECT_EQ(requests_of(0x2D).size(), 3);
+    EXPECT_EQ(requests_of(0x2D).size(), 4);
+}
+
+TEST_F(zones_page_test, opened_again_it_shows_what_the_device_holds_unless_a_fence_is_being_added)
+{
+    open({fence(1, "Home", three_circles()), fence(2, "Park", {{139.69, 35.69, 400}})});
+    list()->slot_set_selection(1);
+    ASSERT_TRUE(wait_for_map(1));
+    const auto rename_on_device = [this](const QString& to) {
+        emu->device().call([to](class_emulator_engine& e) { e.state().fencing.fences.items[1].name = to; });
+    };
+    rename_on_device("Park West");
+    const int reads = requests_of(0x2D).size();
+    switch_tab_and_back();
+    ASSERT_TRUE(wait_for_map(1));
+    EXPECT_EQ(int(requests_of(0x2D).size()), reads + 1);
+    EXPECT_EQ(rows(), QStringList({"Home", "Park West"})) << "changed on the device";
+    EXPECT_EQ(selected_row(), 1) << "the fence shown before";
+    EXPECT_EQ(name(), "Park West");
+
+    // A fence being added keeps the list as it is.
+    click("btn_fence_add");
+    ASSERT_TRUE(wait_for_map(0));
+    rename_on_device("Park East");
+    switch_tab_and_back();
+    td_test::pump(100);
+    EXPECT_EQ(int(requests_of(0x2D).size()), reads + 1);
+    EXPECT_EQ(rows(), QStringList({"Home", "Park West", "name1"}));
 }
 
 TEST_F(zones_page_test, a_failed_read_is_read_again_on_the_next_show)
