@@ -1,10 +1,12 @@
 #include "class_widget_help_main.h"
 
+#include "class_led_table.h"
 #include "class_style_sheet.h"
 #include "ui_class_widget_help_main.h"
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QPixmap>
 #include <QUrl>
 
 class_widget_help_main::class_widget_help_main(class_bl_interface* sdk, QWidget* parent)
@@ -13,6 +15,14 @@ class_widget_help_main::class_widget_help_main(class_bl_interface* sdk, QWidget*
     // The pictures are built into this library.
     Q_INIT_RESOURCE(panel_guide);
     ui->setupUi(this);
+    show_led_table();
+}
+
+void class_widget_help_main::show_led_table()
+{
+    // Painted here rather than shipped as a picture: its texts follow the language.
+    ui->label_7->setStyleSheet(QString());
+    ui->label_7->setPixmap(QPixmap::fromImage(class_led_table::paint(devicePixelRatioF())));
 }
 
 class_widget_help_main::~class_widget_help_main()
@@ -39,6 +49,8 @@ void class_widget_help_main::on_lb_overView_3_linkActivated(QString)
 void class_widget_help_main::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        show_led_table();
+    }
 }

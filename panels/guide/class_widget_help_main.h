@@ -33,6 +33,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void show_led_table();
+
     Ui::class_widget_help_main* ui;
     // Kept for the host; the help page never talks to the device.
     class_bl_interface* bl_interface;

@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>class_led_table</name>
+    <message>
+        <source>電源</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>電源を入れた直後</source>
+        <translation>刚开机时</translation>
+    </message>
+    <message>
+        <source>電源を切っているとき</source>
+        <translation>关机时</translation>
+    </message>
+    <message>
+        <source>電波</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>圏内</source>
+        <translation>在服务区内</translation>
+    </message>
+    <message>
+        <source>圏外</source>
+        <translation>不在服务区</translation>
+    </message>
+    <message>
+        <source>オフラインモード ※</source>
+        <translation>离线模式 ※</translation>
+    </message>
+    <message>
+        <source>電池</source>
+        <translation>电池</translation>
+    </message>
+    <message>
+        <source>電池残量が少ない</source>
+        <translation>电池电量低</translation>
+    </message>
+    <message>
+        <source>充電中</source>
+        <translation>充电中</translation>
+    </message>
+    <message>
+        <source>充電完了</source>
+        <translation>充电完成</translation>
+    </message>
+    <message>
+        <source>測位</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>現在地を測位中</source>
+        <translation>正在定位当前位置</translation>
+    </message>
+    <message>
+        <source>連続測位中</source>
+        <translation>连续定位中</translation>
+    </message>
+    <message>
+        <source>測位できませんでした</source>
+        <translation>定位失败</translation>
+    </message>
+    <message>
+        <source>その他</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>ソフトウェア更新中</source>
+        <translation>软件更新中</translation>
+    </message>
+    <message>
+        <source>オールリセット中</source>
+        <translation>全部重置中</translation>
+    </message>
+    <message>
+        <source>USIMカードのエラー</source>
+        <translation>USIM卡错误</translation>
+    </message>
+    <message>
+        <source>オーナー登録モード</source>
+        <translation>机主注册模式</translation>
+    </message>
+    <message>
+        <source>測位LED</source>
+        <translation>定位LED</translation>
+    </message>
+    <message>
+        <source>電波LED</source>
+        <translation>信号LED</translation>
+    </message>
+    <message>
+        <source>電池LED</source>
+        <translation>电池LED</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>※ 通信をしない設定にしているときです。</source>
+        <translation>※ 设置为不通信时。</translation>
+    </message>
+</context>
+<context>
     <name>class_widget_help_main</name>
     <message>
         <source>Using the terminal</source>

@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>class_led_table</name>
+    <message>
+        <source>電源</source>
+        <translation>電源</translation>
+    </message>
+    <message>
+        <source>電源を入れた直後</source>
+        <translation>電源を入れた直後</translation>
+    </message>
+    <message>
+        <source>電源を切っているとき</source>
+        <translation>電源を切っているとき</translation>
+    </message>
+    <message>
+        <source>電波</source>
+        <translation>電波</translation>
+    </message>
+    <message>
+        <source>圏内</source>
+        <translation>圏内</translation>
+    </message>
+    <message>
+        <source>圏外</source>
+        <translation>圏外</translation>
+    </message>
+    <message>
+        <source>オフラインモード ※</source>
+        <translation>オフラインモード ※</translation>
+    </message>
+    <message>
+        <source>電池</source>
+        <translation>電池</translation>
+    </message>
+    <message>
+        <source>電池残量が少ない</source>
+        <translation>電池残量が少ない</translation>
+    </message>
+    <message>
+        <source>充電中</source>
+        <translation>充電中</translation>
+    </message>
+    <message>
+        <source>充電完了</source>
+        <translation>充電完了</translation>
+    </message>
+    <message>
+        <source>測位</source>
+        <translation>測位</translation>
+    </message>
+    <message>
+        <source>現在地を測位中</source>
+        <translation>現在地を測位中</translation>
+    </message>
+    <message>
+        <source>連続測位中</source>
+        <translation>連続測位中</translation>
+    </message>
+    <message>
+        <source>測位できませんでした</source>
+        <translation>測位できませんでした</translation>
+    </message>
+    <message>
+        <source>その他</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>ソフトウェア更新中</source>
+        <translation>ソフトウェア更新中</translation>
+    </message>
+    <message>
+        <source>オールリセット中</source>
+        <translation>オールリセット中</translation>
+    </message>
+    <message>
+        <source>USIMカードのエラー</source>
+        <translation>USIMカードのエラー</translation>
+    </message>
+    <message>
+        <source>オーナー登録モード</source>
+        <translation>オーナー登録モード</translation>
+    </message>
+    <message>
+        <source>測位LED</source>
+        <translation>測位LED</translation>
+    </message>
+    <message>
+        <source>電波LED</source>
+        <translation>電波LED</translation>
+    </message>
+    <message>
+        <source>電池LED</source>
+        <translation>電池LED</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>※ 通信をしない設定にしているときです。</source>
+        <translation>※ 通信をしない設定にしているときです。</translation>
+    </message>
+</context>
+<context>
     <name>class_widget_help_main</name>
     <message>
         <source>Using the terminal</source>

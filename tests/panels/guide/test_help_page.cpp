@@ -1,5 +1,6 @@
 // The help page: its sections and pictures, the manual's link, its skin and
 // its texts in another language.
+#include "class_led_table.h"
 #include "class_widget_help_main.h"
 #include "debug_capture.h"
 #include "program_fixture.h"
@@ -51,7 +52,6 @@ TEST_F(help_page, shows_its_three_sections_with_their_pictures)
         {"image_led", ":/pic/image_2.png", {76, 110}},
         {"label_5", ":/pic/black_point_selected.png", {16, 16}},
         {"label_6", ":/pic/black_point_unselected.png", {16, 16}},
-        {"label_7", ":/pic/help_picture.png", {646, 422}},
     };
     for (const auto& p : pictures) {
         QLabel* l = label(&page, p.label);
@@ -62,8 +62,11 @@ TEST_F(help_page, shows_its_three_sections_with_their_pictures)
         ASSERT_FALSE(image.isNull()) << p.picture;
         EXPECT_EQ(image.size(), p.size) << p.picture;
     }
-    // The pictures are drawn: not one flat colour.
-    const QImage table(":/pic/help_picture.png");
+    // The LED table is drawn by the page: not one flat colour.
+    QLabel* table_label = label(&page, "label_7");
+    EXPECT_EQ(table_label->size(), QSize(646, 422));
+    const QImage table = table_label->pixmap(Qt::ReturnByValue).toImage();
+    ASSERT_EQ(table.size(), QSize(646, 422));
     QSet<QRgb> colours;
     for (int y = 0; y < table.height(); y += 3)
         for (int x = 0; x < table.width(); x += 3)
@@ -134,6 +137,34 @@ TEST_F(help_page, another_language_changes_every_text_and_no_picture)
     QApplication::removeTranslator(&japanese);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(label(&page, "lb_led_off")->text(), "led_flashing");
+}
+
+TEST_F(help_page, the_led_table_is_in_the_interfaces_language_and_follows_a_switch)
+{
+    auto japanese_in = [](const QStringList& texts) {
+        for (const QString& t : texts)
+            for (const QChar c : t)
+                if ((c.unicode() >= 0x3040 && c.unicode() <= 0x30ff) || c.unicode() == 0x6e2c)
+                    return t; // kana, or the 測 of 測位
+        return QString();
+    };
+    EXPECT_EQ(class_led_table::texts().mid(4, 2),
+              (QStringList{QString::fromUtf8("電源"), QString::fromUtf8("電源を入れた直後")}))
+        << "no translation: the device's Japanese";
+    class_widget_help_main page(nullptr);
+    const QImage untranslated = label(&page, "label_7")->pixmap(Qt::ReturnByValue).toImage();
+    for (const char* language : {"english", "chinese_simplified", "chinese_traditional"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(td_test::dist_dir() + "/resource/language/default/" + language + ".qm"));
+        QApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(japanese_in(class_led_table::texts()), QString()) << language;
+        EXPECT_NE(label(&page, "label_7")->pixmap(Qt::ReturnByValue).toImage(), untranslated)
+            << language << ": drawn again in the new language";
+        QApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_EQ(label(&page, "label_7")->pixmap(Qt::ReturnByValue).toImage(), untranslated);
 }
 
 } // namespace
