@@ -22,17 +22,7 @@ const QString walk_kml = QStringLiteral("CopCmd2014030418340020140304184230.kml"
 const QString run_nmea = QStringLiteral("DurIdo2014030508210020140305084940.nmea"); // 10092 bytes
 const QString ride_gpx = QStringLiteral("DurIdo2014030107320020140301080630.gpx");  // 20052 bytes
 
-class fileops : public device_fixture
-{
-protected:
-    QByteArray device_ctrl()
-    {
-        return emu->device().call([](class_emulator_engine& e) {
-            const emulator_file_node* n = e.state().files.find("fm/__position_log_ctrl.ctrl");
-            return n ? n->data : QByteArray();
-        });
-    }
-};
+using fileops = device_fixture;
 
 struct chosen_case
 {

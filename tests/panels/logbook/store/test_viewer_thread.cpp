@@ -1,0 +1,220 @@
+// The file operations' worker without windows, end to end with the simulated device:
+// started through the log model's operations as the log browser and the viewer start
+// it, its overwrite questions answered through the model. What lands on the PC and
+// what stays on the device after copies, moves and deletes, every overwrite answer, a
+// cancel while a question waits, a refused deletion, and the log location's say over
+// the PC rows.
+#include "worker_fixture.h"
+
+#include <QSignalSpy>
+
+#include <deque>
+
+using store_test::worker_fixture;
+
+namespace {
+
+const QString small_csv = QStringLiteral("SipCmd2014022712100720140227121007.csv");
+const QString walk_kml = QStringLiteral("CopCmd2014030418340020140304184230.kml");
+const QString run_nmea = QStringLiteral("DurIdo2014030508210020140305084940.nmea");
+
+class worker : public worker_fixture
+{
+protected:
+    // Answers each overwrite question with the next answer (Cancel when none is left).
+    void answer_with(std::deque<int> answers)
+    {
+        pending = std::move(answers);
+        QObject::connect(model, &viewer_model::signal_thread_alert, &context, [this](const QString& name) {
+            questions << name;
+            const int answer = pending.empty() ? viewer_thread::answer_cancel : pending.front();
+            if (!pending.empty())
+                pending.pop_front();
+            model->set_thread_answer(answer);
+        });
+    }
+
+    // Waits for the model's operation to end; the end codes it reported.
+    QList<int> wait_for_end(QSignalSpy& finished, QSignalSpy& over)
+    {
+        EXPECT_TRUE(td_test::pump_until([&] { return !finished.isEmpty(); }, 60000));
+        QList<int> codes;
+        for (const QList<QVariant>& args : over)
+            codes << args.at(0).toInt();
+        return codes;
+    }
+
+    std::deque<int> pending;
+    QStringList questions;
+};
+
+} // namespace
+
+TEST_F(worker, a_copy_or_a_move_puts_each_log_whole_on_the_pc_and_lists_it_there)
+{
+    for (const bool move : {false, true}) {
+        SCOPED_TRACE(move ? "move" : "copy");
+        const QStringList names = move ? QStringList{run_nmea} : QStringList{small_csv, walk_kml};
+        const QMap<QString, QByteArray> before = snapshot(names);
+        const QByteArray ctrl = device_ctrl(); // as the operation began
+        QSignalSpy finished(model, &viewer_model::signal_thread_finish);
+        QSignalSpy over(model, &viewer_model::signal_thread_dataing_over);
+        if (move)
+            model->move_items(rows_of(names));
+        else
+            model->copy_items(rows_of(names));
+        EXPECT_EQ(wait_for_end(finished, over), QList<int>{0});
+        EXPECT_EQ(model->get_thread_failed(), 0);
+        for (const QString& n : names) {
+            EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+            EXPECT_EQ(pc_rows(n), 1) << n.toStdString();
+            EXPECT_EQ(on_device(n), !move) << n.toStdString();
+            EXPECT_EQ(device_row_names().contains(n), !move) << n.toStdString();
+        }
+        EXPECT_EQ(pc_bytes(QStringLiteral("__position_log_ctrl.ctrl")), ctrl);
+        EXPECT_TRUE(stray_entries().isEmpty()) << stray_entries().join(' ').toStdString();
+    }
+}
+
+TEST_F(worker, the_viewers_copy_and_move_of_all_logs_take_every_device_log)
+{
+    const QStringList all = device_row_names();
+    ASSERT_EQ(all.size(), 32);
+    const QMap<QString, QByteArray> before = snapshot(all);
+    answer_with({viewer_thread::answer_over_write_all}); // the move meets the copies
+    for (const int mode : {int(viewer_thread::mode_copy_all), int(viewer_thread::mode_move_all)}) {
+        SCOPED_TRACE(mode);
+        QSignalSpy finished(model, &viewer_model::signal_thread_finish);
+        QSignalSpy over(model, &viewer_model::signal_thread_dataing_over);
+        model->create_thread(mode);
+        model->start_thread();
+        wait_for_end(finished, over);
+        EXPECT_EQ(model->get_thread_failed(), 0);
+        for (const QString& n : all) {
+            EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+            EXPECT_EQ(pc_rows(n), 1) << n.toStdString();
+            EXPECT_EQ(on_device(n), mode == viewer_thread::mode_copy_all) << n.toStdString();
+        }
+    }
+    EXPECT_EQ(questions.size(), 1) << "Overwrite all is asked once";
+    EXPECT_TRUE(model->get_device_items().isEmpty());
+}
+
+TEST_F(worker, each_overwrite_answer_writes_skips_or_stops_and_nothing_is_lost)
+{
+    const struct
+    {
+        const char* what;
+        std::deque<int> answers;
+        int asked;
+        bool written[2]; // the two logs in the order the worker handles them
+    } cases[] = {
+        {"over_write", {2, 2}, 2, {true, true}},
+        {"over_write_all", {3}, 1, {true, true}},
+        {"skip_then_over_write", {4, 2}, 2, {false, true}},
+        {"skip_all", {5}, 1, {false, false}},
+        {"cancel", {0}, 1, {false, false}},
+        {"an_answer_outside_the_codes", {7, 2}, 1, {false, false}},
+    };
+    for (const QString& n : {walk_kml, run_nmea})
+        put_pc(n, "old " + n.toUtf8());
+    reload(); // the old copies are listed: an overwritten file keeps its one row
+    // A copy takes its rows from the end of the chosen list.
+    const QStringList names{run_nmea, walk_kml};
+    const QMap<QString, QByteArray> before = snapshot(names);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& n : names)
+            put_pc(n, "old " + n.toUtf8());
+        questions.clear();
+        QObject::disconnect(model, &viewer_model::signal_thread_alert, &context, nullptr);
+        answer_with(c.answers);
+        QSignalSpy finished(model, &viewer_model::signal_thread_finish);
+        QSignalSpy over(model, &viewer_model::signal_thread_dataing_over);
+        model->copy_items(rows_of({names[1], names[0]}));
+        wait_for_end(finished, over);
+        EXPECT_EQ(questions.size(), c.asked);
+        EXPECT_EQ(questions.value(0), names[0]);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(pc_bytes(names[i]), c.written[i] ? before[names[i]] : "old " + names[i].toUtf8())
+                << names[i].toStdString();
+            EXPECT_EQ(pc_rows(names[i]), 1) << names[i].toStdString();
+            EXPECT_EQ(device_bytes(names[i]), before[names[i]]) << names[i].toStdString();
+        }
+        EXPECT_TRUE(stray_entries().isEmpty()) << stray_entries().join(' ').toStdString();
+    }
+}
+
+TEST_F(worker, a_cancel_while_a_question_waits_ends_the_operation_and_keeps_every_file)
+{
+    put_pc(walk_kml, "old copy");
+    const QMap<QString, QByteArray> before = snapshot({walk_kml, small_csv});
+    QObject::connect(model, &viewer_model::signal_thread_alert, &context,
+                     [this](const QString&) { emit model->signal_cancel_clicked(); });
+    QSignalSpy finished(model, &viewer_model::signal_thread_finish);
+    QSignalSpy over(model, &viewer_model::signal_thread_dataing_over);
+    model->move_items(rows_of({walk_kml, small_csv}));
+    wait_for_end(finished, over);
+    EXPECT_EQ(pc_bytes(walk_kml), "old copy");
+    EXPECT_EQ(device_bytes(walk_kml), before[walk_kml]);
+    EXPECT_EQ(device_bytes(small_csv), before[small_csv]);
+    EXPECT_TRUE(stray_entries().isEmpty());
+}
+
+TEST_F(worker, a_delete_removes_the_device_and_pc_logs_and_their_rows)
+{
+    put_pc(small_csv, "pc copy");
+    reload();
+    QModelIndexList rows = rows_of({walk_kml, run_nmea});
+    rows += rows_of({small_csv}, true);
+    QSignalSpy finished(model, &viewer_model::signal_thread_finish);
+    QSignalSpy over(model, &viewer_model::signal_thread_dataing_over);
+    model->delete_items(rows);
+    EXPECT_EQ(wait_for_end(finished, over), QList<int>{0});
+    EXPECT_FALSE(on_device(walk_kml));
+    EXPECT_FALSE(on_device(run_nmea));
+    EXPECT_TRUE(on_device(small_csv)) << "only its PC copy was chosen";
+    EXPECT_FALSE(on_pc(small_csv));
+    EXPECT_FALSE(device_row_names().contains(walk_kml));
+    EXPECT_FALSE(device_row_names().contains(run_nmea));
+    EXPECT_FALSE(has_pc_row(small_csv));
+    EXPECT_EQ(model->get_device_items().size(), 30);
+}
+
+TEST_F(worker, a_refused_deletion_in_a_move_keeps_the_device_log_beside_its_whole_pc_copy)
+{
+    const QStringList names = handling_order({walk_kml, small_csv});
+    const QMap<QString, QByteArray> before = snapshot(names);
+    refuse_deletion(names[0]);
+    QSignalSpy finished(model, &viewer_model::signal_thread_finish);
+    QSignalSpy over(model, &viewer_model::signal_thread_dataing_over);
+    model->move_items(rows_of(names));
+    EXPECT_EQ(wait_for_end(finished, over), QList<int>{1});
+    EXPECT_EQ(model->get_thread_failed(), 1);
+    EXPECT_EQ(pc_bytes(names[0]), before[names[0]]);
+    EXPECT_TRUE(on_device(names[0]));
+    EXPECT_TRUE(device_row_names().contains(names[0]));
+    EXPECT_EQ(pc_bytes(names[1]), before[names[1]]);
+    EXPECT_FALSE(on_device(names[1]));
+}
+
+TEST_F(worker, only_the_device_as_log_location_keeps_copies_off_the_pc_list)
+{
+    const struct
+    {
+        const char* location;
+        bool listed;
+    } cases[] = {{"0", true}, {"1", false}, {"2", true}, {"7", true}, {"abc", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location);
+        set_config(QStringLiteral("log_location"), QLatin1String(c.location));
+        QFile::remove(pc_path(walk_kml));
+        model->clear_pc_items();
+        QSignalSpy finished(model, &viewer_model::signal_thread_finish);
+        QSignalSpy over(model, &viewer_model::signal_thread_dataing_over);
+        model->copy_items(rows_of({walk_kml}));
+        EXPECT_EQ(wait_for_end(finished, over), QList<int>{0});
+        EXPECT_TRUE(on_pc(walk_kml));
+        EXPECT_EQ(has_pc_row(walk_kml), c.listed);
+    }
+}
