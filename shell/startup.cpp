@@ -18,6 +18,10 @@ void set_application_attributes()
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Nothing here draws with OpenGL (the maps are painted by WebKit in software):
+    // windows that could take GL children would load the GL driver (with Mesa's
+    // software one, LLVM) for every window, some 50 MB held for nothing.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 }

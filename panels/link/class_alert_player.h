@@ -31,6 +31,6 @@ public:
     void play(const QString& file_path) override;
 
 private:
-    Phonon::MediaObject* media_object;
-    Phonon::AudioOutput* audio_output;
+    Phonon::MediaObject* media_object = nullptr;
+    Phonon::AudioOutput* audio_output = nullptr;
 };

@@ -9,12 +9,19 @@
 #include <QUrl>
 
 class_preview_player_phonon::class_preview_player_phonon(QObject* parent)
-    : class_preview_player(parent), media_object(new Phonon::MediaObject(this)),
-      audio_output(new Phonon::AudioOutput(Phonon::MusicCategory, this)), start_timer(new QTimer(this))
+    : class_preview_player(parent), start_timer(new QTimer(this))
 {
     start_timer->setSingleShot(true);
     start_timer->setInterval(start_timeout_ms);
     connect(start_timer, &QTimer::timeout, this, &class_preview_player_phonon::report_failure);
+}
+
+void class_preview_player_phonon::make_media_object()
+{
+    // Made at the first preview, not with the page: building them starts
+    // GStreamer and loads its plug-ins, which the start of the program does not need.
+    media_object = new Phonon::MediaObject(this);
+    audio_output = new Phonon::AudioOutput(Phonon::MusicCategory, this);
     Phonon::createPath(media_object, audio_output);
     connect(media_object, &Phonon::MediaObject::stateChanged, this,
             [this](Phonon::State new_state, Phonon::State old_state) {
@@ -29,6 +36,8 @@ class_preview_player_phonon::class_preview_player_phonon(QObject* parent)
 
 void class_preview_player_phonon::play(const QString& file_path)
 {
+    if (!media_object)
+        make_media_object();
     media_object->stop();
     starting = true;
     start_timer->start(QFileInfo(file_path).isFile() ? start_timeout_ms : 0);
@@ -40,7 +49,8 @@ void class_preview_player_phonon::stop()
 {
     starting = false;
     start_timer->stop();
-    media_object->stop();
+    if (media_object)
+        media_object->stop();
 }
 
 void class_preview_player_phonon::report_failure()

@@ -45,8 +45,9 @@ public:
     void stop() override;
 
 private:
-    Phonon::MediaObject* media_object;
-    Phonon::AudioOutput* audio_output;
+    Phonon::MediaObject* media_object = nullptr;
+    Phonon::AudioOutput* audio_output = nullptr;
+    void make_media_object();
     void report_failure();
 
     static constexpr int start_timeout_ms = 3000;

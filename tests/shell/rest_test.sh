@@ -4,6 +4,7 @@
 # connected, logged in, on each page of the title bar and hidden to the notification
 # area; over each idle span its CPU time stays far below a core's. A layout that asks
 # for a new layout each time it settles, or a timer that never stops, uses the span up.
+# Nor does it load a GL driver that nothing draws with.
 #   rest_test.sh <source folder> <build folder> <artefact folder>
 set -euo pipefail
 src=$1
@@ -33,6 +34,8 @@ click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; }
 start_run
 program=$(pgrep -P "$run" -x trail_desk) || fail "no trail_desk under run.sh"
 at_rest "connected, logged out"
+# Nothing draws with OpenGL: no window loads a GL driver (tens of MB for nothing).
+! grep -q '_dri\.so' "/proc/$program/maps" || fail "a GL driver is loaded: $(grep -o '[^/]*_dri\.so' "/proc/$program/maps" | sort -u)"
 log_in
 sleep 2 # the lists are loaded; the notices fade out
 at_rest "logged in, viewer"

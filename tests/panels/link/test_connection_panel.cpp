@@ -312,13 +312,16 @@ TEST_F(connection_panel, alerts_play_only_when_switched_on_and_the_file_is_there
 TEST_F(connection_panel, the_real_player_neither_hangs_nor_fails_without_a_sound_card)
 {
     class_alert_player_phonon player;
+    // GStreamer is started by the first sound, not by the page.
+    EXPECT_EQ(player.findChild<Phonon::MediaObject*>(), nullptr);
+    player.play(td_test::dist_dir() + "/resource/sound/device_connect.wav");
     auto* media = player.findChild<Phonon::MediaObject*>();
     ASSERT_NE(media, nullptr);
-    bool played = false;
+    // The back-end's state changes arrive through the event loop, after play returns.
+    bool played = media->state() == Phonon::PlayingState;
     QObject::connect(media, &Phonon::MediaObject::stateChanged, [&](Phonon::State now, Phonon::State) {
         played = played || now == Phonon::PlayingState;
     });
-    player.play(td_test::dist_dir() + "/resource/sound/device_connect.wav");
     ASSERT_TRUE(td_test::pump_until([&] { return played || media->state() == Phonon::ErrorState; }, 5000));
     EXPECT_EQ(media->errorType(), Phonon::NoError) << media->errorString().toStdString();
     ASSERT_TRUE(td_test::pump_until([&] { return media->state() == Phonon::StoppedState; }, 5000));
