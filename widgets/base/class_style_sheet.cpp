@@ -25,7 +25,10 @@ bool class_style_sheet::apply(QWidget* widget, const QString& path)
     QString text;
     if (!read(path, text))
         return false;
-    widget->setStyleSheet(text);
+    // The same sheet again would only polish the widget and all its children
+    // anew (every panel gets the start skin right after it set its own).
+    if (widget->styleSheet() != text)
+        widget->setStyleSheet(text);
     return true;
 }
 
