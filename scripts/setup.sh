@@ -28,7 +28,7 @@ packages=(
     sox hyperfine
     # the start and click timings from outside, side by side with Debian's GPS
     # log viewer, and the profiles of the start
-    viking linux-perf
+    viking linux-perf libxext-dev python3
     # the device watcher programs: systemctl (service units, also in a test
     # root), a D-Bus daemon (the logind tests), eject (DiscReset)
     systemd dbus-daemon eject
