@@ -265,8 +265,11 @@ void class_scheduled_position_data_model::slot_item_clicked(const QModelIndex& i
         }
         class_positioning_scheduled switched = item;
         switched.state = switched.state ? 0 : 1;
-        if (!send_edit(switched))
+        if (!send_edit(switched)) {
+            if (device_status != NORVIK_OK)
+                emit signal_switch_refused(device_status);
             return;
+        }
         items[index.row()] = switched;
         emit dataChanged(this->index(index.row(), 0), this->index(index.row(), 1));
         emit singal_show_item_changed(row_changed, class_positioning_scheduled(switched));

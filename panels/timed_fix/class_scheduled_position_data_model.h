@@ -62,6 +62,8 @@ signals:
     void signal_switch_setting_update();
     void signal_get_current_position(bool row_changed);
     void signal_change_switch_only();
+    // A switch of the list that the device did not take, with the facade's status.
+    void signal_switch_refused(int status);
 
 public slots:
     // Reads every schedule; true when every read succeeded. A failed read

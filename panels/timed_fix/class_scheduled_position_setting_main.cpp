@@ -60,6 +60,7 @@ class_scheduled_position_setting_main::class_scheduled_position_setting_main(cla
     connect(model, &list::signal_switch_setting_update, this, &page::slot_switch_setting_update, direct);
     connect(model, &list::signal_get_current_position, this, &page::slot_get_current_position, direct);
     connect(model, &list::signal_change_switch_only, this, &page::slot_change_switch_only, direct);
+    connect(model, &list::signal_switch_refused, this, &page::slot_switch_refused, direct);
     connect(this, &page::singal_set_selection_changed, model, &list::slot_item_clicked, direct);
     connect(ui->table_view_data, &QAbstractItemView::pressed, this, &page::slot_tableview_click);
     connect(this, &page::signal_add_btn_clicked, model, &list::slot_add_item_to_tableview, direct);
@@ -978,4 +979,10 @@ void class_scheduled_position_setting_main::slot_get_current_position(bool row_c
 void class_scheduled_position_setting_main::slot_change_switch_only()
 {
     show_notice(tr("Saved successfully."));
+}
+
+void class_scheduled_position_setting_main::slot_switch_refused(int status)
+{
+    class_failure_message::show(tr("Failed to save the schedule."),
+                                class_failure_message::device_cause(status));
 }

@@ -77,6 +77,7 @@ private slots:
     void slot_switch_setting_update();
     void slot_get_current_position(bool row_changed);
     void slot_change_switch_only();
+    void slot_switch_refused(int status);
     void on_checkbox_set_date_clicked(bool checked);
     void on_btn_cancel_clicked();
     void slot_set_cancel_state(bool changed);

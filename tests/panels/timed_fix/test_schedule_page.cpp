@@ -669,6 +669,18 @@ TEST_F(schedule_page_test, switches_from_the_list_and_from_the_editor_are_saved)
     set_name("");
     press(1, 1);
     EXPECT_TRUE(requests_of(0x002A).isEmpty());
+
+    // Another row's switch that the device refuses is said; the switch stays as it was.
+    set_name("Weekend walk");
+    refuse_next(0x002A);
+    {
+        td_test::dialog_script script;
+        script.then("class_message_box",
+                    answer("Ok", "Failed to save the schedule.<br>The device did not accept the request."));
+        press(0, 1, script);
+    }
+    EXPECT_EQ(on_device(0).state, 1);
+    EXPECT_EQ(model()->get_item(model()->index(0, 0)).state, 1);
 }
 
 TEST_F(schedule_page_test, the_delete_question_shows_the_name_as_text)
