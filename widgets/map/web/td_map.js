@@ -321,6 +321,16 @@
             var ctx = renderer._ctx, view = renderer._redrawBounds || renderer._bounds;
             var s = this._s, ox = this._o.x, oy = this._o.y, u = this._u, v = this._v;
             var closed = this.options.closed, shapes = this._shape_rings.length - 1;
+            var o = this.options;
+            if (!closed) {
+                ctx.globalAlpha = o.opacity;
+                ctx.lineWidth = o.weight;
+                ctx.strokeStyle = o.color;
+                ctx.lineJoin = 'round';
+            }
+            // A long line is stroked a few hundred points at a time: one outline of a
+            // hundred thousand crossing pieces takes the painter far longer to fill.
+            var piece = o.piece || Infinity, drawn = 0;
             ctx.beginPath();
             for (var i = 0; i < shapes; ++i) {
                 var b = 4 * i;
@@ -330,33 +340,51 @@
                 for (var r = this._shape_rings[i]; r < this._shape_rings[i + 1]; ++r) {
                     var k = r ? this._ring_end[r - 1] : 0, end = this._ring_end[r];
                     var lx = u[k] * s - ox, ly = v[k] * s - oy;
+                    var lside = closed ? 0 : side_of(lx, ly, view);
                     ctx.moveTo(lx, ly);
                     for (++k; k < end; ++k) {
                         var x = u[k] * s - ox, y = v[k] * s - oy;
                         if (Math.abs(x - lx) < 0.7 && Math.abs(y - ly) < 0.7 && k !== end - 1)
                             continue;
-                        ctx.lineTo(x, y);
+                        // A line's piece beyond one edge of the view, with its last
+                        // point, is not drawn (a zoomed-in long track is mostly there).
+                        var side = closed ? 0 : side_of(x, y, view);
+                        if (side & lside) {
+                            ctx.moveTo(x, y);
+                        } else {
+                            ctx.lineTo(x, y);
+                            if (++drawn >= piece) {
+                                ctx.stroke();
+                                ctx.beginPath();
+                                ctx.moveTo(x, y);
+                                drawn = 0;
+                            }
+                        }
                         lx = x;
                         ly = y;
+                        lside = side;
                     }
                     if (closed)
                         ctx.closePath();
                 }
             }
-            var o = this.options;
             if (closed) {
                 ctx.globalAlpha = 1;
                 ctx.fillStyle = o.fillColor;
                 ctx.fill('evenodd');
             } else {
-                ctx.globalAlpha = o.opacity;
-                ctx.lineWidth = o.weight;
-                ctx.strokeStyle = o.color;
-                ctx.lineJoin = 'round';
                 ctx.stroke();
             }
         }
     });
+
+    // Which edges of the view a pixel lies beyond, a few pixels out (bits: left, right,
+    // above, below); two points beyond one edge make a piece of line out of view.
+    function side_of(x, y, view) {
+        var m = 8;
+        return (x < view.min.x - m ? 1 : 0) | (x > view.max.x + m ? 2 : 0) | (y < view.min.y - m ? 4 : 0) |
+            (y > view.max.y + m ? 8 : 0);
+    }
 
     function redraw_points() {
         for (var i = 0; i < tag_order.length; ++i) {
@@ -767,9 +795,12 @@
         log.line = track_line(lat, lng, {
             renderer: line_renderer,
             closed: false,
+            // Stroked in pieces, opaque: pieces of a translucent line would show where
+            // they meet.
+            piece: 256,
             color: color,
             weight: 2,
-            opacity: 0.9
+            opacity: 1
         }).addTo(map);
     }
 

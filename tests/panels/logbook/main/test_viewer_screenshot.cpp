@@ -1,6 +1,7 @@
 // A picture of the viewer on a real X display (Xvfb): two logs of one day drawn over
 // the offline base map (no tile server, no network), kept as
 // build/artifacts/viewer_two_logs.png.
+#include "log_list_style.h"
 #include "viewer_fixture.h"
 
 #include <QImage>
@@ -62,4 +63,42 @@ TEST_F(fixture, two_logs_over_the_offline_map)
     EXPECT_GT(count_near(map, QColor(0x8f, 0xe6, 0xff), 40), 100) << "the first log";
     EXPECT_GT(count_near(map, QColor(0x10, 0xab, 0xde), 40), 100) << "the second log";
     EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 130);
+}
+
+TEST_F(fixture, a_track_crossing_the_view_is_drawn_with_both_ends_out_of_it)
+{
+    const QDate day(2024, 5, 1);
+    // Two points some 6 km apart.
+    const QByteArray kml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml "
+                           "xmlns=\"http://www.opengis.net/kml/2.2\"><Document><Placemark><LineString>"
+                           "<coordinates>139.70,35.66,0\n139.76,35.68,0\n</coordinates><KTQPositioningTime>"
+                           "2024-05-01T09:00:00+09:00,\n2024-05-01T09:30:00+09:00,\n</KTQPositioningTime>"
+                           "</LineString></Placemark></Document></kml>\n";
+    const QString walk =
+        add_log(QStringLiteral("CopCmd"), QDateTime(day, QTime(9, 0)), 2, QStringLiteral("kml"), &kml);
+    open_viewer();
+    show_day(day);
+    position_item item;
+    ASSERT_TRUE(viewer_model::get_instance()->get_item_by_path(walk, item));
+    viewer->slot_remove_markers(walk, true);
+    ASSERT_TRUE(viewer->add_markers(item, 1, 0, true));
+    // Three levels in from the fit: both points, the line's ends, far outside the view.
+    eval(QStringLiteral("td_map_zoom_by(3)"));
+    QTest::qWait(500);
+    const QImage map = view()->grab().toImage();
+    class_gps_info info;
+    QByteArray bytes;
+    QString path = walk;
+    ASSERT_TRUE(viewer_model::get_instance()->read_log_file(path, bytes));
+    info.parse(bytes, class_gps_info::KIND_KML);
+    for (const gps_loc& p : info.get_points()) {
+        const QVariantMap at =
+            eval(QStringLiteral("td_map_point(%1,%2)").arg(p.latitude, p.longitude)).toMap();
+        EXPECT_FALSE(
+            map.rect().adjusted(-20, -20, 20, 20).contains(at.value("x").toInt(), at.value("y").toInt()))
+            << "a point in view at " << at.value("x").toInt() << "," << at.value("y").toInt();
+    }
+    log_list_style style;
+    ASSERT_TRUE(get_list_style(0, style));
+    EXPECT_GT(count_near(map, QColor(style.colour_dark), 30), map.width() / 2) << "the line across the view";
 }
