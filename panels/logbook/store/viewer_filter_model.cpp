@@ -127,8 +127,10 @@ QVariant viewer_filter_model::data(const QModelIndex& index, int role) const
             QSortFilterProxyModel::data(index.siblingAtColumn(5), Qt::DisplayRole).toString();
         const QDate date = QDate::fromString(start.left(8), QStringLiteral("yyyyMMdd"));
         const QString times = QSortFilterProxyModel::data(index, role).toString();
-        return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ') + times
-                              : times;
+        // The year only where the range crosses one: the row has little room.
+        const QString format =
+            start_date.year() == end_date.year() ? QStringLiteral("MM/dd") : QStringLiteral("yyyy/MM/dd");
+        return date.isValid() ? date.toString(format) + QLatin1Char(' ') + times : times;
     }
     if (index.column() == 4 && role == Qt::DecorationRole && show_storage_icon)
         return storage_icon(row_on_device(mapToSource(index).row()));

@@ -573,10 +573,13 @@ TEST_F(fixture, rows_of_one_time_are_told_apart_and_the_date_search_opens_at_the
     EXPECT_EQ(shown(Qt::ToolTipRole), names) << "each row names its file";
 
     viewer->slot_filter_date(day, day.addDays(1));
-    const QString first = QStringLiteral("2024/05/01 ") + times;
-    EXPECT_EQ(shown(Qt::DisplayRole),
-              (QStringList{first, first, first, QStringLiteral("2024/05/02 ") + times}))
+    const QString first = QStringLiteral("05/01 ") + times;
+    EXPECT_EQ(shown(Qt::DisplayRole), (QStringList{first, first, first, QStringLiteral("05/02 ") + times}))
         << "over several days each row gives its date";
+    viewer->slot_filter_date(day.addYears(-1), day);
+    const QString dated = QStringLiteral("2024/05/01 ") + times;
+    EXPECT_EQ(shown(Qt::DisplayRole), (QStringList{dated, dated, dated}))
+        << "a range across years gives the year too";
 
     // The viewer's calendar on March 2014: so are both calendars of the date search.
     auto* calendar = viewer->findChild<gps_calendar_ctrl*>(QStringLiteral("widget_calendar"));
