@@ -33,6 +33,33 @@ QString relative_name(const QString& shipped)
     return QDir::cleanPath(rest);
 }
 
+const QFileDevice::Permissions owner_folder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+const QFileDevice::Permissions owner_file = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// root, then each folder below it down to folder; empty when folder is not root
+// or inside it.
+QStringList folders_down_to(const QString& root_path, const QString& folder)
+{
+    const QString root = QDir::cleanPath(root_path);
+    const QString target = QDir::cleanPath(folder);
+    if (root.isEmpty() || target.isEmpty())
+        return QStringList();
+    QStringList out{root};
+    if (target == root)
+        return out;
+    if (!target.startsWith(root + QLatin1Char('/')))
+        return QStringList();
+    QString at = root;
+    for (const QString& part : target.mid(root.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".."))
+            return QStringList();
+        at += QLatin1Char('/') + part;
+        out << at;
+    }
+    return out;
+}
+
 // The folder is the user's alone: it may hold tokens and remembered logins.
 bool make_private_folder(const QString& path)
 {
@@ -40,7 +67,7 @@ bool make_private_folder(const QString& path)
         return true;
     if (!QDir().mkpath(path))
         return false;
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(path, owner_folder);
     return true;
 }
 
@@ -59,7 +86,7 @@ void copy_once(const QString& from, const QString& to)
     QTemporaryFile temp(to + QStringLiteral(".seed-XXXXXX"));
     if (!temp.open())
         return;
-    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    temp.setPermissions(owner_file);
     if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
         return;
     // link() fails when the name exists; the temporary file goes either way.
@@ -80,9 +107,46 @@ QString class_user_dir::data_path()
 QString class_user_dir::data_folder(const QString& relative, bool make)
 {
     const QString path = QDir::cleanPath(data_path() + QLatin1Char('/') + relative);
-    if (make && !QDir().mkpath(path))
+    if (make && !make_private_folder(data_path(), path))
         return QString();
     return path;
+}
+
+bool class_user_dir::make_private_folder(const QString& root, const QString& folder)
+{
+    const QStringList levels = folders_down_to(root, folder);
+    if (levels.isEmpty())
+        return false;
+    // The folders above root are not the program's; root itself is made as mkpath would.
+    if (!QFileInfo(levels.first()).isDir() && !QDir().mkpath(levels.first()))
+        return false;
+    for (const QString& level : levels) {
+        const QFileInfo info(level);
+        if (!info.isDir() && !QDir().mkdir(level) && !QFileInfo(level).isDir())
+            return false;
+        if (info.isSymLink())
+            continue; // the link's target is not ours to change
+        QFile::setPermissions(level, owner_folder);
+    }
+    return true;
+}
+
+void class_user_dir::tighten_folders(const QString& root, const QString& folder)
+{
+    for (const QString& level : folders_down_to(root, folder)) {
+        const QFileInfo info(level);
+        if (!info.isDir() || info.isSymLink())
+            return;
+        QFile::setPermissions(level, owner_folder);
+    }
+}
+
+bool class_user_dir::make_private_file(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink())
+        return false;
+    return QFile::setPermissions(path, owner_file);
 }
 
 QString class_user_dir::shipped_path(const QString& shipped)

@@ -21,6 +21,16 @@ public:
     // make is true; an empty string when the folder cannot be made.
     static QString data_folder(const QString& relative, bool make = true);
 
+    // What the program writes in the data folder (the position logs: the user's
+    // location history) is the user's alone. Makes folder (root or a folder inside
+    // it) and the folders between, each 0700, tightening those that exist already;
+    // false when folder is not inside root or cannot be made.
+    static bool make_private_folder(const QString& root, const QString& folder);
+    // Tightens the folders from root down to folder that exist, making none.
+    static void tighten_folders(const QString& root, const QString& folder);
+    // Leaves a file the program wrote readable and writable by the user only.
+    static bool make_private_file(const QString& path);
+
     // The user's copy of the shipped file named by its place in the program
     // folder ("config/app_config.xml", "./resource/font/font.qss"), to be
     // written: <config folder>/<file name>. Made from the shipped file

@@ -37,6 +37,9 @@ enum NORVIK_STATUS : int
     NORVIK_PASSWORD_DIFFERS = 18,
     NORVIK_PASSWORD_SAVED = 19,
     NORVIK_NO_PASSWORD_SAVED = 20,
+    // A copy to the PC found no room for the file's bytes: the disk, the user's quota
+    // or the file size the process may write is full. The PC file is left as it was.
+    NORVIK_PC_DISK_FULL = 21,
     // The listing of one folder has ended.
     NORVIK_LISTING_END = 771,
     // A file cannot be opened (on the device, or the PC-side file of a copy).

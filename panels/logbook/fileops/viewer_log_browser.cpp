@@ -5,6 +5,7 @@
 #include "class_message_box_fade.h"
 #include "class_process_dlg.h"
 #include "file_alert_dlg.h"
+#include "viewer_failure_list.h"
 #include "viewer_filter_model.h"
 #include "viewer_model.h"
 #include "viewer_thread.h"
@@ -160,8 +161,11 @@ void viewer_log_browser::show_outcome(const QString& success, const QString& fai
     if (!thread)
         return;
     if (thread->get_failed() > 0) {
-        class_message_box box(tr("Failed"), failure.arg(thread->get_done()).arg(thread->get_total()),
-                              QMessageBox::Ok, nullptr);
+        class_message_box box(
+            tr("Failed"),
+            viewer_failure_list::html(failure.arg(thread->get_done()).arg(thread->get_total()),
+                                      thread->get_failures()),
+            QMessageBox::Ok, nullptr);
         box.exec();
         return;
     }

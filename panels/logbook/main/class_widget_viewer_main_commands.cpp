@@ -7,6 +7,7 @@
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
 #include "class_process_dlg.h"
+#include "class_user_dir.h"
 #include "dialog_duration.h"
 #include "dialog_format_convert.h"
 #include "file_alert_dlg.h"
@@ -17,6 +18,7 @@
 #include "td_log.h"
 #include "ui_class_widget_viewer_main.h"
 #include "viewer_copy_new_dlg.h"
+#include "viewer_failure_list.h"
 #include "viewer_log_browser.h"
 #include "viewer_model.h"
 #include "viewer_thread.h"
@@ -181,7 +183,9 @@ void class_widget_viewer_main::slot_new_copy_done2()
         if (thread->get_not_removed() > 0)
             text += QLatin1Char(' ') + tr("%n positioning log(s) copied but not removed from the device.", "",
                                           thread->get_not_removed());
-        failure_box(text);
+        class_message_box box(tr("Failed"), viewer_failure_list::html(text, thread->get_failures()),
+                              QMessageBox::Ok, nullptr);
+        box.exec();
     } else if (task == viewer_thread::mode_copy_all || move) {
         const int answer = thread->get_answer();
         if (answer != viewer_thread::answer_cancel && answer != viewer_thread::answer_skip &&
@@ -338,8 +342,9 @@ void class_widget_viewer_main::slot_js_convert_file(QString tag)
     const QString folder = position_log_name::pc_folder(model->get_data_path(), name);
     if (is_device_path(path)) {
         const QByteArray ctrl = model->read_device_ctrl_file();
-        if (!ctrl.isEmpty())
-            write_file_data(folder + QLatin1Char('/') + QLatin1String(position_log_ctrl::file_name), ctrl);
+        const QString copy = folder + QLatin1Char('/') + QLatin1String(position_log_ctrl::file_name);
+        if (!ctrl.isEmpty() && write_file_data(copy, ctrl))
+            class_user_dir::make_private_file(copy);
     }
     position_item row;
     if (!model->get_item_by_path(path, row))

@@ -4,6 +4,7 @@
 #include "class_process_dlg.h"
 #include "class_program_dir.h"
 #include "class_style_sheet.h"
+#include "class_user_dir.h"
 #include "log_info_convert_thread.h"
 #include "position_log_name.h"
 #include "td_log.h"
@@ -61,7 +62,7 @@ QString Dialog_format_convert::make_target_path(const QString& target_extension)
     const QString folder = position_log_name::pc_folder(viewer_model::get_instance()->get_data_path(), name);
     if (folder.isEmpty())
         return QString();
-    QDir().mkpath(folder);
+    class_user_dir::make_private_folder(viewer_model::get_instance()->get_data_path(), folder);
     const QString file = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     const QStringList parts = file.split(QLatin1Char('.'), Qt::KeepEmptyParts);
     if (parts.size() != 2)
@@ -119,16 +120,36 @@ void Dialog_format_convert::on_btnOK_clicked()
     // The conversion never waits for the GUI: joining it here cannot hang on the user.
     thread.wait();
     path = target;
+    if (thread.get_result() == 0)
+        class_user_dir::make_private_file(target);
     if (thread.get_result() != 0) {
+        // The details (paths, the system's words) go to the log; the user reads why in
+        // the interface's language.
         qCWarning(TD_LOG) << "Dialog_format_convert: conversion failed:" << thread.get_error();
-        class_message_box failed(
-            tr("Failed"),
-            QStringLiteral("<p>") +
-                (tr("The log could not be converted.") + QLatin1Char(' ') + thread.get_error())
-                    .toHtmlEscaped() +
-                QStringLiteral("</p>"),
-            QMessageBox::Ok, nullptr);
+        class_message_box failed(tr("Failed"),
+                                 QStringLiteral("<p>") +
+                                     (tr("The log could not be converted.") + QLatin1Char(' ') +
+                                      failure_reason(thread.get_result(), thread.is_device_read_failure()))
+                                         .toHtmlEscaped() +
+                                     QStringLiteral("</p>"),
+                                 QMessageBox::Ok, nullptr);
         failed.exec();
+    }
+}
+
+QString Dialog_format_convert::failure_reason(int result, bool device_read_failure)
+{
+    if (device_read_failure)
+        return tr("It could not be read from the device.");
+    switch (result) {
+    case -1:
+        return tr("The log file could not be opened.");
+    case -2:
+        return tr("It holds no track points that can be read.");
+    case -3:
+        return tr("The new file could not be written.");
+    default:
+        return tr("The conversion failed.");
     }
 }
 

@@ -42,6 +42,8 @@ private slots:
     void slot_change_skin(int skin_id);
 
 private:
+    // Why a conversion failed, from its result (log_info_convert_thread), translated.
+    static QString failure_reason(int result, bool device_read_failure);
     static int get_format_index(const QString& extension);
     QString make_target_path(const QString& extension);
     bool confirm_overwrite(const QString& file_name);

@@ -41,6 +41,7 @@ void log_info_convert_thread::run()
         if (!read_device_file(bytes)) {
             error = QStringLiteral("the log could not be read from the device");
             result = -1;
+            device_read_failure = true;
             emit signal_process_cur(-1, -1);
             emit signal_convert_finished(-1);
             return;

@@ -23,6 +23,8 @@ public:
     QString get_error() const { return error; }
     // signal_convert_finished's result; 1 before the run ends.
     int get_result() const { return result; }
+    // Whether the -1 came from a device file that could not be read.
+    bool is_device_read_failure() const { return device_read_failure; }
 
 signals:
     // 0 written; -1 the device file unread (or the source not opened, a kind unknown),
@@ -44,4 +46,5 @@ private:
     int target_kind;
     QString error;
     int result = 1;
+    bool device_read_failure = false;
 };

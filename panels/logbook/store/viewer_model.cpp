@@ -1,6 +1,7 @@
 #include "viewer_model.h"
 
 #include "class_bl_interface.h"
+#include "class_user_dir.h"
 #include "log_list_style.h"
 #include "norvik_error.h"
 #include "position_log_ctrl.h"
@@ -103,8 +104,13 @@ void viewer_model::set_bl_interface(class_bl_interface* bl)
 
 void viewer_model::set_data_path(const QString& path)
 {
-    QMutexLocker lock(&mutex);
-    data_path = path;
+    {
+        QMutexLocker lock(&mutex);
+        data_path = path;
+    }
+    // Folders made before they were kept private are tightened now.
+    if (!path.isEmpty())
+        class_user_dir::tighten_folders(path, position_log_name::pc_root(path));
 }
 
 QString viewer_model::get_data_path() const
@@ -388,8 +394,11 @@ void viewer_model::load_device_logs(load_result& result)
     // The copy goes only where a folder of that device exists already, and only for an
     // IMEI that is a plain digit string: the text comes from the device.
     const QString folder = position_log_name::pc_folder(get_data_path(), result.imei);
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        write_file_data(folder + QLatin1Char('/') + QLatin1String(position_log_ctrl::file_name), file);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        const QString copy = folder + QLatin1Char('/') + QLatin1String(position_log_ctrl::file_name);
+        if (write_file_data(copy, file))
+            class_user_dir::make_private_file(copy);
+    }
 }
 
 void viewer_model::load_pc_logs(load_result& result)
@@ -407,6 +416,7 @@ void viewer_model::load_pc_logs(load_result& result)
     emit signal_data_loading(0, n);
     for (int i = 0; i < n; ++i) {
         const QDir folder(folders.at(i).filePath());
+        class_user_dir::tighten_folders(data, folder.path());
         const QFileInfo ctrl(folder.filePath(QLatin1String(position_log_ctrl::file_name)));
         QByteArray head;
         // Only a plain file: a pipe in its place would block the load.

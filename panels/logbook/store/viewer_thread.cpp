@@ -1,6 +1,7 @@
 #include "viewer_thread.h"
 
 #include "class_bl_interface.h"
+#include "class_user_dir.h"
 #include "log_list_style.h"
 #include "log_location.h"
 #include "norvik_error.h"
@@ -13,13 +14,21 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace {
 
 // The SDK's copy to the PC answers this when the PC file took fewer bytes than it was
-// given (a full disk).
+// given for another reason than a full disk.
 constexpr int short_pc_write = 6;
+// The device's error number for a file it does not hold.
+constexpr int no_such_file = 2;
+
+bool no_room(int error)
+{
+    return error == ENOSPC || error == EFBIG || error == EDQUOT;
+}
 
 bool exists(const QString& path)
 {
@@ -129,17 +138,38 @@ int viewer_thread::get_not_removed() const
     return not_removed;
 }
 
-void viewer_thread::keep_on_device()
+QList<viewer_thread::failure> viewer_thread::get_failures() const
 {
     QMutexLocker lock(&mutex);
-    ++failed;
+    return failures;
+}
+
+void viewer_thread::keep_on_device(const position_item& item)
+{
+    fail(item, cause::not_removed);
+    QMutexLocker lock(&mutex);
     ++not_removed;
 }
 
-void viewer_thread::fail()
+void viewer_thread::fail(const position_item& item, cause why)
 {
+    // A path without a last part is named whole, so that the user can tell which it was.
+    const QString name = file_name(item);
     QMutexLocker lock(&mutex);
     ++failed;
+    failures.append({name.isEmpty() ? field_text(item.path) : name, why});
+}
+
+viewer_thread::cause viewer_thread::device_cause(int status) const
+{
+    class_bl_interface* bl = model->get_bl_interface();
+    class_device_property device;
+    if (!bl || status == NORVIK_NOT_CONNECTED || status == NORVIK_NOT_STARTED ||
+        bl->get_selected_device(device) != NORVIK_OK || device.device_state == 1)
+        return cause::unplugged;
+    if (status == norvik_device_error(no_such_file))
+        return cause::not_on_device;
+    return cause::unreadable;
 }
 
 void viewer_thread::report(int current, const QString& name)
@@ -161,6 +191,7 @@ void viewer_thread::run()
         failed = 0;
         not_removed = 0;
         done = 0;
+        failures.clear();
     }
     reported = 0;
     switch (mode) {
@@ -207,7 +238,7 @@ void viewer_thread::run_delete()
         position_item item;
         // The model deletes the file (the device's through the SDK) and then the row.
         if (!take_row(row, item) || !model->remove_item_by_path(field_bytes(item.path))) {
-            fail();
+            fail(item, device_cause(NORVIK_FAILED));
             emit signal_dataing(-1, -1, QString());
             emit signal_dataing_over(1);
             return;
@@ -225,15 +256,16 @@ void viewer_thread::prepare()
 {
     const QString folder = position_log_name::pc_folder(model->get_data_path(), model->get_current_imei());
     if (!folder.isEmpty())
-        QDir().mkpath(folder);
+        class_user_dir::make_private_folder(model->get_data_path(), folder);
     display_setting = log_location::read();
     if (mode == mode_copy)
         report(0, QString());
     // The PC keeps the device's list of its logs byte for byte, replaced only by a
     // whole new copy.
     const QByteArray ctrl = model->read_device_ctrl_file();
-    if (!ctrl.isEmpty() && !folder.isEmpty())
-        write_file_data(folder + QLatin1Char('/') + QLatin1String(position_log_ctrl::file_name), ctrl);
+    const QString ctrl_copy = folder + QLatin1Char('/') + QLatin1String(position_log_ctrl::file_name);
+    if (!ctrl.isEmpty() && !folder.isEmpty() && write_file_data(ctrl_copy, ctrl))
+        class_user_dir::make_private_file(ctrl_copy);
 }
 
 int viewer_thread::decide(bool destination_exists, const QString& name)
@@ -251,15 +283,23 @@ int viewer_thread::decide(bool destination_exists, const QString& name)
     return overwrite_answer;
 }
 
-viewer_thread::outcome viewer_thread::transfer(const position_item& item, bool& existed, QString& destination)
+viewer_thread::outcome viewer_thread::transfer(const position_item& item, bool& existed, QString& destination,
+                                               cause& why)
 {
     class_bl_interface* bl = model->get_bl_interface();
+    const QString data = model->get_data_path();
     const QString name = position_log_name::pc_file_name(item);
-    const QString folder = position_log_name::pc_folder(model->get_data_path(), field_text(item.imei));
+    const QString folder = position_log_name::pc_folder(data, field_text(item.imei));
+    if (!bl) {
+        why = cause::unplugged;
+        return outcome::failed;
+    }
     // Only a device log, under a log name and a plain IMEI: anything else could name
     // another file on the PC (a PC row's destination is the row itself).
-    if (!item.on_device || !bl || name.isEmpty() || folder.isEmpty())
-        return outcome::failed_destination;
+    if (!item.on_device || name.isEmpty() || folder.isEmpty()) {
+        why = cause::bad_name;
+        return outcome::failed;
+    }
     destination = folder + QLatin1Char('/') + name;
     existed = exists(destination);
 
@@ -278,14 +318,29 @@ viewer_thread::outcome viewer_thread::transfer(const position_item& item, bool& 
     const QString part = folder + QStringLiteral("/.") + name + QStringLiteral(".part");
     {
         QFile probe(part);
-        if (!QDir().mkpath(folder) || !probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return outcome::failed_destination;
+        if (!class_user_dir::make_private_folder(data, folder)) {
+            why = cause::unwritable;
+            return outcome::failed;
+        }
+        errno = 0;
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            why = no_room(errno) ? cause::disk_full : cause::unwritable;
+            return outcome::failed;
+        }
     }
+    class_user_dir::make_private_file(part);
     const QString device_path = position_log_ctrl::device_path_of(field_text(item.path));
-    class_dir info;
-    if (device_path.isEmpty() || bl->file_get_phone_file_info(device_path, &info) != NORVIK_OK) {
+    if (device_path.isEmpty()) {
         QFile::remove(part);
-        return outcome::failed_source;
+        why = cause::bad_name;
+        return outcome::failed;
+    }
+    class_dir info;
+    const int found = bl->file_get_phone_file_info(device_path, &info);
+    if (found != NORVIK_OK) {
+        QFile::remove(part);
+        why = device_cause(found);
+        return outcome::failed;
     }
     if (is_cancelled()) {
         QFile::remove(part);
@@ -294,14 +349,22 @@ viewer_thread::outcome viewer_thread::transfer(const position_item& item, bool& 
     const int status = bl->file_copy_phone_file_to_pc(part, device_path, info.size);
     // Complete only with every byte the device holds: a short PC write or a file that
     // changed on the device shows here.
-    const bool complete = status == NORVIK_OK && QFileInfo(part).size() == static_cast<qint64>(info.size);
-    if (!complete || !replace_with(part, destination)) {
+    const bool whole = status == NORVIK_OK && QFileInfo(part).size() == static_cast<qint64>(info.size);
+    if (!whole || !replace_with(part, destination)) {
         QFile::remove(part);
         if (is_cancelled())
             return outcome::stopped;
-        return status == NORVIK_OK || status == short_pc_write ? outcome::failed_destination
-                                                               : outcome::failed_source;
+        if (status == NORVIK_PC_DISK_FULL)
+            why = cause::disk_full;
+        else if (status == short_pc_write || whole)
+            why = cause::unwritable;
+        else if (status == NORVIK_OK)
+            why = cause::unreadable; // the device gave other bytes than it announced
+        else
+            why = device_cause(status);
+        return outcome::failed;
     }
+    class_user_dir::make_private_file(destination);
     return outcome::written;
 }
 
@@ -338,25 +401,23 @@ void viewer_thread::run_chosen(bool move)
         task_row row;
         position_item item;
         if (!take_row(row, item)) {
-            fail();
+            // The row went from the model meanwhile: its log is not there to copy.
+            set_field(item.path, row.path, sizeof(item.path) - 1);
+            fail(item, cause::not_on_device);
             failure = true;
-            emit signal_dataing(-1, -1, QString());
-            break;
+            continue;
         }
         bool existed = false;
         QString destination;
-        const outcome result = transfer(item, existed, destination);
+        cause why = cause::unreadable;
+        const outcome result = transfer(item, existed, destination, why);
         const QString name = file_name(item);
-        if (result == outcome::failed_source) {
-            fail();
+        if (result == outcome::failed) {
+            // Left alone, no report; the next row follows. A device that went stays gone.
+            fail(item, why);
             failure = true;
-            emit signal_dataing(-1, -1, QString());
-            break;
-        }
-        if (result == outcome::failed_destination) {
-            // Left alone, no report; the next row follows.
-            fail();
-            failure = true;
+            if (why == cause::unplugged)
+                fail_the_rest();
             continue;
         }
         if (result == outcome::skipped) {
@@ -381,7 +442,7 @@ void viewer_thread::run_chosen(bool move)
         bool complete = true;
         if (move && !model->remove_item_by_path(field_text(item.path))) {
             // The PC copy is whole; the device keeps its file and its row.
-            keep_on_device();
+            keep_on_device(item);
             failure = true;
             complete = false;
         }
@@ -395,6 +456,17 @@ void viewer_thread::run_chosen(bool move)
     emit signal_dataing_over(failure ? 1 : 0);
 }
 
+void viewer_thread::fail_the_rest()
+{
+    while (!tasks.isEmpty()) {
+        task_row row;
+        position_item item;
+        if (!take_row(row, item))
+            set_field(item.path, row.path, sizeof(item.path) - 1);
+        fail(item, cause::unplugged);
+    }
+}
+
 void viewer_thread::run_all(bool move)
 {
     const QList<position_item> items = model->get_device_items();
@@ -403,18 +475,30 @@ void viewer_thread::run_all(bool move)
         total = items.size();
     }
     prepare();
+    bool gone = false;
     for (int i = items.size() - 1; i >= 0; --i) {
         const position_item& item = items.at(i);
+        if (gone) {
+            // The device went: the logs left are not tried one time-out after another.
+            fail(item, cause::unplugged);
+            continue;
+        }
         bool existed = false;
         QString destination;
-        const outcome result = transfer(item, existed, destination);
-        if (result == outcome::failed_source || result == outcome::failed_destination) {
-            fail();
-            return;
+        cause why = cause::unreadable;
+        const outcome result = transfer(item, existed, destination, why);
+        if (result == outcome::failed) {
+            // One bad record keeps none of the later logs on the device.
+            fail(item, why);
+            gone = why == cause::unplugged;
+            continue;
         }
         if (result == outcome::skipped) {
-            QMutexLocker lock(&mutex);
-            skipped = true;
+            {
+                QMutexLocker lock(&mutex);
+                skipped = true;
+            }
+            report(++reported, file_name(item));
             continue;
         }
         if (result == outcome::stopped) {
@@ -428,8 +512,8 @@ void viewer_thread::run_all(bool move)
         if (!existed)
             add_pc_row(item, destination);
         if (move && !model->remove_item_by_path(field_text(item.path))) {
-            keep_on_device();
-            return;
+            keep_on_device(item);
+            continue;
         }
         {
             QMutexLocker lock(&mutex);

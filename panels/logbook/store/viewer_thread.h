@@ -26,8 +26,9 @@ class viewer_model;
 // When a destination exists the thread asks through signal_alert and waits for
 // set_answer or slot_cancel; slot_cancel also stops a transfer in flight, so a GUI
 // thread that cancels first and then waits (viewer_model::wait_for_thread) never waits
-// for the user. Every file that fails is counted (get_failed) and ends the operation
-// with a failure, never as a success.
+// for the user. A log that fails is counted and noted with its cause (get_failures),
+// and the copy or move goes on with the next one: one bad record never keeps the later
+// logs on the device. The operation then ends as a failure, never as a success.
 class viewer_thread : public QThread
 {
     Q_OBJECT
@@ -50,6 +51,23 @@ public:
         answer_over_write_all = 3,
         answer_skip = 4,
         answer_skip_all = 5,
+    };
+
+    // Why a log was not copied, moved or deleted.
+    enum class cause
+    {
+        disk_full,     // the PC's disk (or the user's quota) had no room
+        unplugged,     // the device went away
+        bad_name,      // its name (or its device's IMEI) cannot be a file on the PC
+        not_on_device, // listed, but the device holds no such file
+        unreadable,    // the device did not give the file
+        unwritable,    // the PC file could not be made or written
+        not_removed,   // copied whole, but the device kept its file
+    };
+    struct failure
+    {
+        QString name; // the log's name as the device lists it
+        cause why;
     };
 
     explicit viewer_thread(QObject* parent = nullptr);
@@ -78,6 +96,8 @@ public:
     // Logs of a move written whole to the PC whose deletion the device refused: counted
     // among the failed, and still on the device.
     int get_not_removed() const;
+    // Each failed log with its cause, in the order they were handled.
+    QList<failure> get_failures() const;
 
 public slots:
     void slot_cancel();
@@ -105,21 +125,24 @@ private:
         skipped,    // the answer Skip
         stopped,    // Cancel or Skip all: nothing more is written
         left_alone, // an answer outside the codes
-        failed_source,
-        failed_destination,
+        failed,     // see the cause
     };
 
     void run_delete();
     void run_chosen(bool move);
     void run_all(bool move);
+    // Counts every row not yet handled as failed because the device went.
+    void fail_the_rest();
 
     void prepare();
     bool take_row(task_row& out, position_item& item);
-    outcome transfer(const position_item& item, bool& existed, QString& destination);
+    outcome transfer(const position_item& item, bool& existed, QString& destination, cause& why);
+    // Why the device did not give a file: gone, no such file, or another refusal.
+    cause device_cause(int status) const;
     int decide(bool exists, const QString& name);
     void add_pc_row(const position_item& item, const QString& destination);
-    void fail();
-    void keep_on_device();
+    void fail(const position_item& item, cause why);
+    void keep_on_device(const position_item& item);
     void report(int current, const QString& name);
 
     static QString file_name(const position_item& item);
@@ -133,6 +156,7 @@ private:
     QModelIndexList rows;
 
     QList<task_row> tasks;
+    QList<failure> failures;
     bool answer_arrived = false;
     int failed = 0;
     int not_removed = 0;

@@ -55,6 +55,26 @@
         <source>The log could not be converted.</source>
         <translation>无法转换日志。</translation>
     </message>
+    <message>
+        <source>It could not be read from the device.</source>
+        <translation>无法从终端读取。</translation>
+    </message>
+    <message>
+        <source>The log file could not be opened.</source>
+        <translation>无法打开日志文件。</translation>
+    </message>
+    <message>
+        <source>It holds no track points that can be read.</source>
+        <translation>其中没有可读取的定位点。</translation>
+    </message>
+    <message>
+        <source>The new file could not be written.</source>
+        <translation>无法写入新文件。</translation>
+    </message>
+    <message>
+        <source>The conversion failed.</source>
+        <translation>转换失败。</translation>
+    </message>
 </context>
 <context>
     <name>class_widget_viewer_main</name>
@@ -394,6 +414,51 @@
     <message>
         <source>Move</source>
         <translation>移动</translation>
+    </message>
+</context>
+<context>
+    <name>viewer_failure_list</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the device was unplugged</source>
+        <translation>终端已被拔出</translation>
+    </message>
+    <message>
+        <source>its name cannot be the name of a file on this PC</source>
+        <translation>该名称不能作为此电脑上的文件名</translation>
+    </message>
+    <message>
+        <source>it is not on the device</source>
+        <translation>终端上没有该文件</translation>
+    </message>
+    <message>
+        <source>it could not be read from the device</source>
+        <translation>无法从终端读取</translation>
+    </message>
+    <message>
+        <source>it could not be written on this PC</source>
+        <translation>无法写入此电脑</translation>
+    </message>
+    <message>
+        <source>it was copied, but the device did not delete it</source>
+        <translation>已复制，但终端未将其删除</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>（无名称）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>另有 %n 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>

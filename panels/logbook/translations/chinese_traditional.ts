@@ -55,6 +55,26 @@
         <source>The log could not be converted.</source>
         <translation>無法轉換日誌。</translation>
     </message>
+    <message>
+        <source>It could not be read from the device.</source>
+        <translation>無法從終端讀取。</translation>
+    </message>
+    <message>
+        <source>The log file could not be opened.</source>
+        <translation>無法開啟日誌檔案。</translation>
+    </message>
+    <message>
+        <source>It holds no track points that can be read.</source>
+        <translation>其中沒有可讀取的定位點。</translation>
+    </message>
+    <message>
+        <source>The new file could not be written.</source>
+        <translation>無法寫入新檔案。</translation>
+    </message>
+    <message>
+        <source>The conversion failed.</source>
+        <translation>轉換失敗。</translation>
+    </message>
 </context>
 <context>
     <name>class_widget_viewer_main</name>
@@ -394,6 +414,51 @@
     <message>
         <source>Move</source>
         <translation>移動</translation>
+    </message>
+</context>
+<context>
+    <name>viewer_failure_list</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the device was unplugged</source>
+        <translation>終端已被拔除</translation>
+    </message>
+    <message>
+        <source>its name cannot be the name of a file on this PC</source>
+        <translation>此名稱不能作為這台電腦上的檔案名稱</translation>
+    </message>
+    <message>
+        <source>it is not on the device</source>
+        <translation>終端上沒有此檔案</translation>
+    </message>
+    <message>
+        <source>it could not be read from the device</source>
+        <translation>無法從終端讀取</translation>
+    </message>
+    <message>
+        <source>it could not be written on this PC</source>
+        <translation>無法寫入這台電腦</translation>
+    </message>
+    <message>
+        <source>it was copied, but the device did not delete it</source>
+        <translation>已複製，但終端未將其刪除</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>（無名稱）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>另有 %n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,26 @@
         <source>The log could not be converted.</source>
         <translation>The log could not be converted.</translation>
     </message>
+    <message>
+        <source>It could not be read from the device.</source>
+        <translation>It could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>The log file could not be opened.</source>
+        <translation>The log file could not be opened.</translation>
+    </message>
+    <message>
+        <source>It holds no track points that can be read.</source>
+        <translation>It holds no track points that can be read.</translation>
+    </message>
+    <message>
+        <source>The new file could not be written.</source>
+        <translation>The new file could not be written.</translation>
+    </message>
+    <message>
+        <source>The conversion failed.</source>
+        <translation>The conversion failed.</translation>
+    </message>
 </context>
 <context>
     <name>class_widget_viewer_main</name>
@@ -395,6 +415,52 @@
     <message>
         <source>Move</source>
         <translation>Move</translation>
+    </message>
+</context>
+<context>
+    <name>viewer_failure_list</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the device was unplugged</source>
+        <translation>the device was unplugged</translation>
+    </message>
+    <message>
+        <source>its name cannot be the name of a file on this PC</source>
+        <translation>its name cannot be the name of a file on this PC</translation>
+    </message>
+    <message>
+        <source>it is not on the device</source>
+        <translation>it is not on the device</translation>
+    </message>
+    <message>
+        <source>it could not be read from the device</source>
+        <translation>it could not be read from the device</translation>
+    </message>
+    <message>
+        <source>it could not be written on this PC</source>
+        <translation>it could not be written on this PC</translation>
+    </message>
+    <message>
+        <source>it was copied, but the device did not delete it</source>
+        <translation>it was copied, but the device did not delete it</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
     </message>
 </context>
 <context>

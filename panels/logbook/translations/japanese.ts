@@ -55,6 +55,26 @@
         <source>The log could not be converted.</source>
         <translation>ログを変換できませんでした。</translation>
     </message>
+    <message>
+        <source>It could not be read from the device.</source>
+        <translation>端末から読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The log file could not be opened.</source>
+        <translation>ログファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>It holds no track points that can be read.</source>
+        <translation>読み込める測位点がありません。</translation>
+    </message>
+    <message>
+        <source>The new file could not be written.</source>
+        <translation>新しいファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The conversion failed.</source>
+        <translation>変換に失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>class_widget_viewer_main</name>
@@ -394,6 +414,51 @@
     <message>
         <source>Move</source>
         <translation>移動</translation>
+    </message>
+</context>
+<context>
+    <name>viewer_failure_list</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the device was unplugged</source>
+        <translation>端末が取り外されました</translation>
+    </message>
+    <message>
+        <source>its name cannot be the name of a file on this PC</source>
+        <translation>この名前はこのPCのファイル名にできません</translation>
+    </message>
+    <message>
+        <source>it is not on the device</source>
+        <translation>端末にありません</translation>
+    </message>
+    <message>
+        <source>it could not be read from the device</source>
+        <translation>端末から読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>it could not be written on this PC</source>
+        <translation>このPCに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>it was copied, but the device did not delete it</source>
+        <translation>コピーしましたが、端末から削除されませんでした</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>（名前なし）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <new>
@@ -19,6 +20,14 @@ constexpr int status_not_supported = 4;
 constexpr int status_short_pc_write = 6;
 constexpr int status_no_more_entries = 7;
 constexpr int status_cannot_open = 772;
+constexpr int status_disk_full = 21;
+
+// The status of a PC write that stored fewer bytes than it was given, from the
+// errno of the write: no room is told apart from other write failures.
+int short_write_status(int error)
+{
+    return error == ENOSPC || error == EFBIG || error == EDQUOT ? status_disk_full : status_short_pc_write;
+}
 constexpr int error_base = 0x3000;
 constexpr int packet = class_protocol_diag_file::max_packet_data;
 // Closes sent for one handle before it is given up.
@@ -488,15 +497,20 @@ int class_bl_file_diag_base::file_copy_phone_file_to_pc(QString pc_file, QString
         }
         if (reply.bytes_read == 0) {
             file_close_phone_file(fd);
-            return out.commit() ? 0 : status_short_pc_write;
+            errno = 0;
+            if (out.commit())
+                return 0;
+            return short_write_status(errno);
         }
         if (offset + reply.bytes_read > m_max_file_size) {
             file_close_phone_file(fd);
             return status_failed;
         }
+        errno = 0;
         if (out.write(reply.data, reply.bytes_read) != reply.bytes_read) {
+            const int error = errno;
             file_close_phone_file(fd);
-            return status_short_pc_write;
+            return short_write_status(error);
         }
         offset += reply.bytes_read;
         emit_progress(offset, size);

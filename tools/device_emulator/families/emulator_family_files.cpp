@@ -576,6 +576,25 @@ QString summary(const emulator_files_state& fs)
         .arg(fs.writes);
 }
 
+// "\xNN" escapes to their bytes, so that a control line can name control characters.
+bool unescape(const QByteArray& text, QByteArray& out)
+{
+    out.clear();
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'x') {
+            bool ok = false;
+            const int byte = text.mid(i + 2, 2).toInt(&ok, 16);
+            if (!ok || text.mid(i + 2, 2).size() != 2)
+                return false;
+            out += static_cast<char>(byte);
+            i += 3;
+        } else {
+            out += text[i];
+        }
+    }
+    return true;
+}
+
 // Text of a position log, size bytes long, for files-put.
 QByteArray log_text(int size)
 {
@@ -621,6 +640,26 @@ void emulator_register_files_family(class_emulator_dispatch& d)
             }
             e.state().files.put_file(path, log_text(size), now_seconds());
             return QStringLiteral("put %1 %2").arg(QString::fromUtf8(path)).arg(size);
+        });
+    d.add_control(
+        QStringLiteral("log-record"),
+        QStringLiteral("log-record NAME [KIND START END]: the control file lists NAME (\\xNN escapes), "
+                       "with no file behind it unless one is put"),
+        [](class_emulator_engine& e, const QStringList& args, QString& error) {
+            QByteArray name;
+            if (args.size() != 1 && args.size() != 4) {
+                error = QStringLiteral("log-record NAME [KIND START END]");
+                return QString();
+            }
+            if (!unescape(args[0].toUtf8(), name)) {
+                error = QStringLiteral("log-record: \\x needs two hex digits");
+                return QString();
+            }
+            if (args.size() == 4)
+                e.state().files.add_log_record(name, args[1].toUtf8(), args[2].toUtf8(), args[3].toUtf8());
+            else
+                e.state().files.add_log_record(name);
+            return QStringLiteral("listed %1").arg(args[0]);
         });
     d.add_control(
         QStringLiteral("files-fault"),

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstring>
+
 // One file or folder of the device's file system.
 struct emulator_file_node
 {
@@ -115,6 +117,41 @@ struct emulator_files_state
             else
                 ++it;
         }
+    }
+
+    // Appends a record to the position-log control file "fm/__position_log_ctrl.ctrl"
+    // (179-byte header and records: name, size, kind, start, end; a header is made
+    // when there is no file) and counts it. The name goes in as given, up to its 128
+    // bytes: a record may name a log the device does not hold, or a name no file has.
+    void add_log_record(const QByteArray& name, const QByteArray& kind = "CopCmd",
+                        const QByteArray& start = "201403041834", const QByteArray& end = "201403041842",
+                        quint32 size = 0)
+    {
+        constexpr int record = 179;
+        const QByteArray path = "fm/__position_log_ctrl.ctrl";
+        const emulator_file_node* node = find(path);
+        QByteArray list = node && !node->folder ? node->data : QByteArray();
+        if (list.size() < record)
+            list = QByteArray(record, '\0');
+        const quint32 count = static_cast<quint8>(list[0]) | static_cast<quint8>(list[1]) << 8 |
+                              static_cast<quint8>(list[2]) << 16 |
+                              static_cast<quint32>(static_cast<quint8>(list[3])) << 24;
+        // Records past the count are not the device's: the new one follows the counted ones.
+        list.truncate(record + static_cast<int>(count) * record);
+        QByteArray r(record, '\0');
+        auto put = [&r](int at, const QByteArray& text, int width) {
+            std::memcpy(r.data() + at, text.constData(), static_cast<size_t>(qMin(text.size(), width)));
+        };
+        put(0, name, 128);
+        for (int i = 0; i < 4; ++i)
+            r[128 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+        put(132, kind, 20);
+        put(153, start, 12);
+        put(166, end, 12);
+        list += r;
+        for (int i = 0; i < 4; ++i)
+            list[i] = static_cast<char>(((count + 1) >> (8 * i)) & 0xFF);
+        put_file(path, list, node ? node->mtime : 1369828800);
     }
 
     const emulator_file_node* find(const QByteArray& path) const

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace fileops_test {
@@ -155,12 +156,15 @@ protected:
     }
     viewer_thread* operation() const { return qobject_cast<viewer_thread*>(model->get_operation_thread()); }
 
-    // Runs a thread of the main window's kind (copy or move of all device logs).
     // Runs a thread of the main window's kind (copy or move of all device logs), its
-    // overwrite questions asked as the main window asks them.
-    viewer_thread* run_all(int mode, int ms = 60000)
+    // overwrite questions asked as the main window asks them; on_report sees each
+    // progress report's count.
+    viewer_thread* run_all(int mode, int ms = 60000, std::function<void(int)> on_report = nullptr)
     {
         auto* t = new viewer_thread(&context);
+        if (on_report)
+            QObject::connect(t, &viewer_thread::signal_dataing, &context,
+                             [on_report](int n, int, const QString&) { on_report(n); });
         t->set_task(mode, QModelIndexList());
         model->set_operation_thread(t);
         QObject::connect(t, &viewer_thread::signal_alert, &context, [t](const QString& name) {

@@ -4,6 +4,7 @@
 // overwrite answer, a full disk, a device that refuses a deletion, names and IMEIs that
 // name no PC file.
 #include "fileops_fixture.h"
+#include "viewer_failure_list.h"
 
 #include "file_size_limit.h"
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace fileops_test;
 
@@ -324,6 +326,147 @@ using td_test::file_size_limit;
 
 } // namespace
 
+TEST_F(fileops, a_copy_of_all_logs_goes_past_every_log_it_cannot_copy_and_names_the_cause)
+{
+    // The control file lists three records that name no log the PC can hold (handled
+    // first: the worker starts at the last record); one log's place on the PC is a
+    // folder; the device refuses to give one log.
+    const QString odd = QStringLiteral("CopCmd\x01\x1b"
+                                       "20140304.kml");
+    const QString missing = QStringLiteral("SipCmd2014030512000020140305120000.csv");
+    emu->device().call([&](class_emulator_engine& e) {
+        e.state().files.add_log_record(listed_path(odd).toUtf8());
+        e.state().files.put_file(device_path(odd).toUtf8(), "<kml/>");
+        e.state().files.add_log_record(listed_path(missing).toUtf8());
+        e.state().files.add_log_record("fs:/fm/");
+    });
+    reload();
+    ASSERT_EQ(model->get_device_items().size(), 35);
+    QDir().mkpath(pc_path(ride_gpx) + QStringLiteral("/inside"));
+    put_pc(run_nmea, "old copy");
+    const QMap<QString, QByteArray> before = snapshot(device_row_names().mid(0, 32));
+    modal_answers dialogs;
+    dialogs.on_question = [&](file_alert_dlg* question) {
+        // Over write, and the device then refuses the open of that log (not the folder's).
+        const bool refuse = question->findChild<QLabel*>("label_content")->text().contains(run_nmea);
+        emu->device().call(
+            [refuse](class_emulator_engine& e) { e.state().files.refuse_open = refuse ? 1 : 0; });
+        question->done(viewer_thread::answer_over_write);
+    };
+
+    QList<int> reported;
+    viewer_thread* t = run_all(viewer_thread::mode_copy_all, 60000, [&](int n) { reported << n; });
+
+    EXPECT_EQ(t->get_total(), 35);
+    EXPECT_EQ(t->get_done(), 30);
+    EXPECT_EQ(t->get_failed(), 5);
+    QMap<QString, viewer_thread::cause> causes;
+    for (const viewer_thread::failure& f : t->get_failures())
+        causes.insert(f.name, f.why);
+    const QMap<QString, viewer_thread::cause> expected{
+        {odd, viewer_thread::cause::bad_name},
+        {missing, viewer_thread::cause::not_on_device},
+        {QStringLiteral("fs:/fm/"), viewer_thread::cause::bad_name},
+        {ride_gpx, viewer_thread::cause::unwritable},
+        {run_nmea, viewer_thread::cause::unreadable},
+    };
+    EXPECT_TRUE(causes == expected) << QStringList(causes.keys()).join(' ').toStdString();
+    for (const QString& n : before.keys()) {
+        if (n == ride_gpx)
+            EXPECT_TRUE(QFileInfo(pc_path(n)).isDir());
+        else if (n == run_nmea)
+            EXPECT_EQ(pc_bytes(n), "old copy");
+        else
+            EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+    }
+    EXPECT_TRUE(stray_entries().isEmpty()) << stray_entries().join(' ').toStdString();
+    EXPECT_EQ(reported.size(), 30);
+
+    // The texts the viewer lists them with: each log by its name and cause.
+    const QString text = viewer_failure_list::html(QStringLiteral("Copying failed"), t->get_failures());
+    EXPECT_TRUE(text.contains(missing + QStringLiteral(": it is not on the device"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("CopCmd\uFFFD\uFFFD"
+                                             "20140304.kml: its name cannot be")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(ride_gpx + QStringLiteral(": it could not be written on this PC")));
+    EXPECT_TRUE(text.contains(run_nmea + QStringLiteral(": it could not be read from the device")));
+}
+
+namespace {
+
+int mode_of(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+TEST_F(fileops, the_data_folder_and_all_written_in_it_are_the_users_alone)
+{
+    // Folders made open to every user, as before: opening the store and listing the
+    // PC's logs tighten them.
+    put_pc(small_gpx, "an old copy");
+    const QStringList folders{data, data + QStringLiteral("/position_logs"), pc_folder()};
+    for (const QString& f : folders)
+        ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), 0755), 0);
+    model->set_data_path(data);
+    EXPECT_EQ(mode_of(data), 0700);
+    reload();
+    for (const QString& f : folders)
+        EXPECT_EQ(mode_of(f), 0700) << f.toStdString();
+
+    // A device whose folder is new, and a copy into it: folders 0700, files 0600.
+    QDir(pc_folder()).removeRecursively();
+    modal_answers dialogs;
+    auto browser = open_browser(false);
+    tick(*browser, {walk_kml, small_csv});
+    EXPECT_EQ(run(*browser, "btn_copy"), int(QDialog::Accepted));
+    EXPECT_EQ(mode_of(pc_folder()), 0700);
+    for (const QString& n : {walk_kml, small_csv, QStringLiteral("__position_log_ctrl.ctrl")})
+        EXPECT_EQ(mode_of(pc_path(n)), 0600) << n.toStdString();
+    // Replaced by the viewer's copy of all logs: still the user's alone.
+    dialogs.overwrite = {viewer_thread::answer_over_write_all};
+    run_all(viewer_thread::mode_copy_all);
+    for (const QString& n : device_row_names())
+        EXPECT_EQ(mode_of(pc_path(n)), 0600) << n.toStdString();
+}
+
+TEST_F(fileops, a_log_answered_skip_still_moves_the_progress_on)
+{
+    put_pc(walk_kml, "old copy");
+    modal_answers dialogs;
+    dialogs.overwrite = {viewer_thread::answer_skip};
+    QList<int> reported;
+    viewer_thread* t = run_all(viewer_thread::mode_copy_all, 60000, [&](int n) { reported << n; });
+    EXPECT_TRUE(t->is_skipped());
+    EXPECT_EQ(pc_bytes(walk_kml), "old copy");
+    ASSERT_EQ(reported.size(), 32);
+    EXPECT_EQ(reported.last(), 32) << "the bar ends at its end";
+}
+
+TEST_F(fileops, an_unplugged_device_fails_the_logs_left_with_that_cause)
+{
+    const QMap<QString, QByteArray> before = snapshot(device_row_names());
+    modal_answers dialogs;
+    // Pulled out once the first log is on the PC.
+    viewer_thread* t = run_all(viewer_thread::mode_move_all, 60000, [this](int n) {
+        if (n == 1)
+            emu->device().unplug();
+    });
+    EXPECT_GE(t->get_done(), 1);
+    EXPECT_EQ(t->get_done() + t->get_failed(), 32);
+    ASSERT_FALSE(t->get_failures().isEmpty());
+    for (const viewer_thread::failure& f : t->get_failures())
+        EXPECT_TRUE(f.why == viewer_thread::cause::unplugged) << f.name.toStdString();
+    // What left the device is on the PC whole.
+    for (const QString& n : before.keys()) {
+        if (!on_device(n))
+            EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+    }
+    EXPECT_TRUE(stray_entries().isEmpty()) << stray_entries().join(' ').toStdString();
+}
+
 TEST_F(fileops, a_full_disk_fails_the_large_log_keeps_its_old_copy_and_says_so)
 {
     for (const bool move : {false, true}) {
@@ -353,6 +496,8 @@ TEST_F(fileops, a_full_disk_fails_the_large_log_keeps_its_old_copy_and_says_so)
         ASSERT_EQ(dialogs.boxes.size(), 1);
         EXPECT_TRUE(dialogs.boxes[0].contains(move ? "Moving failed: 2 of 3 positioning logs were moved"
                                                    : "Copying failed: 2 of 3 positioning logs were copied"))
+            << dialogs.boxes[0].toStdString();
+        EXPECT_TRUE(dialogs.boxes[0].contains(run_nmea + ": the disk is full"))
             << dialogs.boxes[0].toStdString();
         EXPECT_EQ(model->get_thread_failed(), 1);
     }
@@ -411,7 +556,8 @@ TEST_F(fileops, a_refused_deletion_in_a_move_keeps_the_device_log_beside_its_who
     ASSERT_EQ(dialogs.boxes.size(), 1);
     EXPECT_TRUE(dialogs.boxes[0].contains("Moving failed: 2 of 3")) << dialogs.boxes[0].toStdString();
 
-    // The viewer's move of all logs ends at a refusal, after that log's PC copy.
+    // The viewer's move of all logs goes on past a refusal; the refused log keeps its
+    // file on the device beside its whole PC copy.
     const QStringList all_order = [&] {
         QStringList out;
         const QList<position_item> rows = model->get_device_items();
@@ -423,19 +569,18 @@ TEST_F(fileops, a_refused_deletion_in_a_move_keeps_the_device_log_beside_its_who
     refuse_deletion(all_order[2]);
     dialogs.overwrite = {viewer_thread::answer_over_write_all}; // a copy of the first move is there
     viewer_thread* move = run_all(viewer_thread::mode_move_all);
-    EXPECT_EQ(move->get_failed(), 1);
-    EXPECT_EQ(move->get_done(), 2);
-    EXPECT_FALSE(on_device(all_order[0]));
-    EXPECT_FALSE(on_device(all_order[1]));
-    EXPECT_EQ(pc_bytes(all_order[2]), all_before[all_order[2]]);
-    EXPECT_EQ(device_bytes(all_order[2]), all_before[all_order[2]]);
-    for (int i = 3; i < all_order.size(); ++i) {
-        EXPECT_TRUE(on_device(all_order[i])) << all_order[i].toStdString();
-        if (all_order[i] != order[1]) {
-            EXPECT_FALSE(on_pc(all_order[i])) << all_order[i].toStdString();
-        }
+    const QSet<QString> refused{all_order[2], order[1]}; // this one and the one refused before
+    EXPECT_EQ(move->get_failed(), refused.size());
+    EXPECT_EQ(move->get_done(), all_order.size() - refused.size());
+    EXPECT_EQ(move->get_not_removed(), refused.size());
+    for (const QString& n : all_order) {
+        EXPECT_EQ(pc_bytes(n), all_before[n]) << n.toStdString();
+        EXPECT_EQ(on_device(n), refused.contains(n)) << n.toStdString();
     }
-    EXPECT_EQ(model->get_device_items().size(), all_order.size() - 2);
+    EXPECT_EQ(model->get_device_items().size(), refused.size());
+    ASSERT_EQ(move->get_failures().size(), refused.size());
+    for (const viewer_thread::failure& f : move->get_failures())
+        EXPECT_TRUE(f.why == viewer_thread::cause::not_removed) << f.name.toStdString();
 }
 
 TEST_F(fileops, names_and_imeis_that_name_no_pc_file_are_refused_and_nothing_is_written)

@@ -19,8 +19,10 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <cmath>
+#include <sys/stat.h>
 
 using viewer_test::command_answers;
 
@@ -115,6 +117,9 @@ TEST_F(format_convert, offers_the_other_formats_and_refuses_targets_it_cannot_na
             const QString target =
                 folder + QLatin1Char('/') + QFileInfo(path).completeBaseName() + c.offered.first();
             EXPECT_EQ(dialog->path, target) << c.name;
+            struct stat st;
+            ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0) << c.name;
+            EXPECT_EQ(st.st_mode & 077, 0u) << c.name << ": the user's alone";
             EXPECT_FALSE(dialog->overwrite);
             EXPECT_EQ(after.size(), before.size() + 1) << c.name;
             EXPECT_EQ(answers.progress, QStringList{QStringLiteral("Converting ...")}) << c.name;
@@ -141,8 +146,25 @@ TEST_F(format_convert, a_failed_conversion_says_why_and_leaves_the_old_target)
     ASSERT_EQ(answers.boxes.size(), 1);
     EXPECT_TRUE(answers.boxes[0].contains(QStringLiteral("could not be converted")))
         << answers.boxes[0].toStdString();
-    EXPECT_TRUE(answers.boxes[0].contains(QStringLiteral("no track points")))
+    EXPECT_TRUE(answers.boxes[0].contains(QStringLiteral("It holds no track points that can be read.")))
         << answers.boxes[0].toStdString();
+    {
+        // In another language the reason is said in it, not in the track reader's English.
+        QTranslator japanese;
+        ASSERT_TRUE(
+            japanese.load(td_test::dist_dir() + QStringLiteral("/resource/language/default/japanese.qm")));
+        QCoreApplication::installTranslator(&japanese);
+        const QString reason = QCoreApplication::translate("Dialog_format_convert",
+                                                           "It holds no track points that can be read.");
+        EXPECT_EQ(convert(empty, answers), int(QDialog::Rejected));
+        QCoreApplication::removeTranslator(&japanese);
+        EXPECT_NE(reason, QStringLiteral("It holds no track points that can be read."));
+        ASSERT_EQ(answers.boxes.size(), 2);
+        EXPECT_TRUE(answers.boxes[1].contains(reason)) << answers.boxes[1].toStdString();
+        EXPECT_FALSE(answers.boxes[1].contains(QStringLiteral("no track points")))
+            << answers.boxes[1].toStdString();
+        answers.boxes.removeLast();
+    }
 
     // Over an existing target: asked first, and the old file survives the failure.
     put(QStringLiteral("CopCmd2014030418340020140304184230.gpx"), "the old target");

@@ -219,15 +219,23 @@ TEST_F(viewer_commands, cancel_in_the_question_copies_nothing_and_filters_by_the
               QDate::currentDate());
 }
 
-TEST_F(viewer_commands, a_move_of_every_log_asks_before_it_overwrites_and_reports_what_it_could_not_remove)
+TEST_F(viewer_commands, a_move_of_every_log_goes_past_what_it_cannot_move_and_says_why_for_each)
 {
     write_config(QStringLiteral("2"));
     set("skip_check_popup", QStringLiteral("0"));
+    // Records the device lists that cannot be moved, handled first (the worker starts
+    // at the last): a name with control characters, a log the device does not hold, a
+    // path without a name.
+    const QString odd = listed(QStringLiteral("CopCmd\\x01\\x1b20140304.kml"));
+    const QString missing = listed(QStringLiteral("SipCmd2014030512000020140305120000.csv"));
+    for (const QString& record : {odd, missing, QStringLiteral("fs:/fm/")})
+        ASSERT_FALSE(emu->device().control(QStringLiteral("log-record ") + record).startsWith("error"));
     open_device_viewer();
     command_answers answers;
     ASSERT_NO_FATAL_FAILURE(login());
     ASSERT_NE(prompt(), nullptr);
-    const QStringList logs = device_logs();
+    const QStringList logs = device_logs().mid(0, 32); // the device's own, before the three
+    ASSERT_EQ(device_logs().size(), 35);
     // The worker handles the last rows first: one of them exists on the PC already
     // and is skipped; one further on may not be deleted by the device.
     const QString existing = logs.at(logs.size() - 2);
@@ -253,12 +261,27 @@ TEST_F(viewer_commands, a_move_of_every_log_asks_before_it_overwrites_and_report
     EXPECT_EQ(device_bytes(kept), kept_bytes);
     EXPECT_TRUE(device_row(kept));
     EXPECT_EQ(pc_rows(kept), 1);
-    EXPECT_FALSE(on_device(logs.last()));
-    EXPECT_FALSE(on_device(logs.at(logs.size() - 3)));
+    // Every other log went to the PC, also those after the bad records and the refusal.
+    for (const QString& n : logs) {
+        if (n != existing && n != kept) {
+            EXPECT_FALSE(on_device(n)) << n.toStdString();
+            EXPECT_EQ(pc_rows(n), 1) << n.toStdString();
+        }
+    }
     ASSERT_EQ(answers.boxes.size(), 1);
-    EXPECT_TRUE(answers.boxes[0].contains(QStringLiteral("copied but not removed")))
-        << answers.boxes[0].toStdString();
-    EXPECT_TRUE(answers.boxes[0].contains(QStringLiteral("2 of 32"))) << answers.boxes[0].toStdString();
+    const QString box = answers.boxes[0];
+    EXPECT_TRUE(box.contains(QStringLiteral("Moving failed: 30 of 35 positioning logs were moved.")))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("copied but not removed"))) << box.toStdString();
+    // Each failed log by name, with its cause; a control character is not shown as such.
+    for (const QString& line :
+         {kept + QStringLiteral(": it was copied, but the device did not delete it"),
+          QStringLiteral("CopCmd\uFFFD\uFFFD"
+                         "20140304.kml: its name cannot be the name of a file on this PC"),
+          QStringLiteral("SipCmd2014030512000020140305120000.csv: it is not on the device"),
+          QStringLiteral("fs:/fm/: its name cannot be the name of a file on this PC")})
+        EXPECT_TRUE(box.contains(line)) << line.toStdString() << "\n" << box.toStdString();
+    EXPECT_FALSE(box.contains(QChar(0x1b)));
     EXPECT_FALSE(answers.notices.contains(QStringLiteral("Moved successfully")));
 }
 

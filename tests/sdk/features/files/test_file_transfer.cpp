@@ -484,7 +484,7 @@ TEST_F(files_e2e, a_copy_to_a_full_disk_fails_and_keeps_the_old_target)
     const int status = files.file_copy_phone_file_to_pc(target, "fm/a.gpx", 8000);
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previous_handler);
-    EXPECT_EQ(status, NORVIK_ROUTER_NOT_STARTED); // the short PC write's 6
+    EXPECT_EQ(status, NORVIK_PC_DISK_FULL); // no room, told apart from other short writes
     EXPECT_EQ(read_pc(target), QByteArray("old copy"));
     EXPECT_EQ(QDir(pc.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.gpx"});
     EXPECT_EQ(handles_open(), 0);
