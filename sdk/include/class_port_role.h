@@ -7,8 +7,8 @@
 // Which port of the device a serial port is, as the port registry names it (its
 // friendly name holds "Diagnostic" or "AT"), looked up through the driver services
 // of a serial configuration the way discovery walks them. Discovery lists a device
-// once per port that reports it; a program that starts a device by itself picks
-// the entry on the diagnostic port with this.
+// whose ports the registry does not group once per port that reports it; a program
+// that starts a device by itself picks the entry on the diagnostic port with this.
 class DEVLINK_EXPORT class_port_role
 {
 public:

@@ -160,12 +160,16 @@ void viewer_thread::fail(const position_item& item, cause why)
     failures.append({name.isEmpty() ? field_text(item.path) : name, why});
 }
 
-viewer_thread::cause viewer_thread::device_cause(int status) const
+bool viewer_thread::device_gone() const
 {
     class_bl_interface* bl = model->get_bl_interface();
     class_device_property device;
-    if (!bl || status == NORVIK_NOT_CONNECTED || status == NORVIK_NOT_STARTED ||
-        bl->get_selected_device(device) != NORVIK_OK || device.device_state == 1)
+    return !bl || bl->get_selected_device(device) != NORVIK_OK || device.device_state == 1;
+}
+
+viewer_thread::cause viewer_thread::device_cause(int status) const
+{
+    if (status == NORVIK_NOT_CONNECTED || status == NORVIK_NOT_STARTED || device_gone())
         return cause::unplugged;
     if (status == norvik_device_error(no_such_file))
         return cause::not_on_device;
@@ -429,6 +433,13 @@ void viewer_thread::run_chosen(bool move)
             continue;
         }
         if (result == outcome::stopped) {
+            // Stopped because the device went (the viewer cancels on its loss): the
+            // logs left were not copied for that reason, and the user is told so.
+            if (device_gone()) {
+                fail(item, cause::unplugged);
+                fail_the_rest();
+                failure = true;
+            }
             QMutexLocker lock(&mutex);
             cancelled = true;
             break;
@@ -502,6 +513,10 @@ void viewer_thread::run_all(bool move)
             continue;
         }
         if (result == outcome::stopped) {
+            if (device_gone()) {
+                fail(item, cause::unplugged);
+                gone = true;
+            }
             QMutexLocker lock(&mutex);
             cancelled = true;
             continue; // every later log is left alone by the stored answer

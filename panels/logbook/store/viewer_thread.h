@@ -139,6 +139,8 @@ private:
     outcome transfer(const position_item& item, bool& existed, QString& destination, cause& why);
     // Why the device did not give a file: gone, no such file, or another refusal.
     cause device_cause(int status) const;
+    // Whether the connected device went away (unplugged, or the SDK stopped).
+    bool device_gone() const;
     int decide(bool exists, const QString& name);
     void add_pc_row(const position_item& item, const QString& destination);
     void fail(const position_item& item, cause why);

@@ -285,6 +285,33 @@ TEST_F(viewer_commands, a_move_of_every_log_goes_past_what_it_cannot_move_and_sa
     EXPECT_FALSE(answers.notices.contains(QStringLiteral("Moved successfully")));
 }
 
+TEST_F(viewer_commands, a_device_unplugged_during_a_copy_of_every_log_is_said)
+{
+    write_config(QStringLiteral("2"));
+    set("skip_check_popup", QStringLiteral("0"));
+    open_device_viewer();
+    command_answers answers;
+    ASSERT_NO_FATAL_FAILURE(login());
+    ASSERT_NE(prompt(), nullptr);
+    // Each read answered late, so that the copy is still running when the line drops.
+    class_emulator_misbehaviour slow;
+    slow.subsystem = 0x13;
+    slow.command = 0x0004;
+    slow.delay_ms = 100;
+    slow.count = 1000;
+    emu->device().misbehave(slow);
+    prompt()->findChild<QPushButton*>(QStringLiteral("btn_copy"))->click();
+    ASSERT_TRUE(td_test::pump_until([&] { return QDir(folder).entryList(QDir::Files).size() >= 2; }, 30000));
+    emu->device().unplug();
+    viewer->slot_device_status_changed(false); // as the host tells the viewer
+    ASSERT_TRUE(td_test::pump_until([&] { return !answers.boxes.isEmpty(); }, 30000));
+    EXPECT_TRUE(answers.boxes[0].contains(QStringLiteral("Copying failed:")))
+        << answers.boxes[0].toStdString();
+    EXPECT_TRUE(answers.boxes[0].contains(QStringLiteral(": the device was unplugged")))
+        << answers.boxes[0].toStdString();
+    EXPECT_TRUE(answers.notices.isEmpty());
+}
+
 TEST_F(viewer_commands, one_log_is_copied_from_the_map_and_a_copy_there_is_only_replaced_when_asked)
 {
     write_config(QStringLiteral("2"));
