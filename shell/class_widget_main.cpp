@@ -442,6 +442,9 @@ void class_widget_main::changeEvent(QEvent* event)
 void class_widget_main::slot_select_panel(int page)
 {
     ui->stacket_widget_plugin->setCurrentIndex(page);
+    // A page's texts and style sheets may have asked for more room since the
+    // window was last fitted (a hub's tabs are set up as they load).
+    class_window_fit::honour_needs(ui->stacket_widget_plugin->currentWidget());
 }
 
 void class_widget_main::slot_device_status_changed(bool connected, class_device_property device, bool flag)

@@ -56,6 +56,11 @@ class_member_device_setting_main::class_member_device_setting_main(class_bl_inte
 
     ui->name->setMaxLength(30);
     ui->email->setMaxLength(128);
+    // The form's 170 px are the least; the field holds 24 characters of an
+    // address in the font in use, so a larger font does not scroll it away.
+    const QString address_letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789@.");
+    ui->email->setMinimumWidth(qMax(
+        170, ui->email->fontMetrics().horizontalAdvance(address_letters) * 24 / address_letters.size() + 8));
     ui->email->setValidator(&email_validator);
     ui->phone_number->setMaxLength(11);
     ui->phone_number->setValidator(&phone_validator);

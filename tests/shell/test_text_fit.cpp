@@ -3,7 +3,9 @@
 // program loads them), each page and each page of every tab and stack on it,
 // the title bar in each of its states with each tab checked, every dialog the
 // window and its panels hold, and the shell's own dialogs. Run at the font DPI
-// ctest gives (QT_FONT_DPI), with the program's own high-DPI settings.
+// ctest gives (QT_FONT_DPI), with the program's own high-DPI settings. A
+// picture of each page and dialog in each language is kept as an artefact
+// (artifacts/text_fit/<language>_<dpi>dpi/).
 #include "class_language_map.h"
 #include "class_message_box.h"
 #include "class_widget_about.h"
@@ -150,14 +152,20 @@ TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
         ASSERT_TRUE(QMetaObject::invokeMethod(&w, "slot_change_language", Q_ARG(int, it.key())));
         settle();
         QStringList all;
+        const QString pictures = QStringLiteral("%1/text_fit/%2_%3dpi")
+                                     .arg(QStringLiteral(TD_ARTIFACT_DIR), it->name,
+                                          qEnvironmentVariable("QT_FONT_DPI", QStringLiteral("96")));
+        QDir(pictures).removeRecursively();
         add(all, "title bar", title_bar_problems(w));
         for (int page = 0; page <= 5; ++page) {
             QMetaObject::invokeMethod(&w, "slot_select_panel", Q_ARG(int, page));
             w.findChild<class_widget_plugin*>("widget_plugin")->slot_plugin_changed(UI_PLUGIN_ID(page));
             settle();
+            td_test::keep_pictures(QStringLiteral("%1/page%2").arg(pictures).arg(page));
             add(all, QStringLiteral("page %1").arg(page),
                 td_test::text_fit_problems_on_all_pages(pages->widget(page)));
         }
+        td_test::keep_pictures(pictures + QStringLiteral("/dialog"));
         const bool pictured = it->name == "english" || it->name == "japanese";
         int first_use_pictured = 0;
         for (QDialog* dialog : w.findChildren<QDialog*>()) {
@@ -176,6 +184,7 @@ TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
                 QMessageBox::Ok | QMessageBox::Cancel);
             add(all, "dialog", dialog_problems(&question));
         }
+        td_test::keep_pictures(QString());
         all.removeDuplicates();
         EXPECT_GT(td_test::texts_measured(), 100);
         EXPECT_TRUE(all.isEmpty()) << it->name.toStdString() << " at "

@@ -2,18 +2,31 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSpinBox>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -299,6 +312,135 @@ void check_inside_parents(const QWidget* w, const QString& text, QStringList& ou
     }
 }
 
+// A month grid shows its weekday row, its seven columns and its six weeks,
+// each cell inside the view and each text inside its cell.
+void check_calendar(const QCalendarWidget* calendar, QStringList& out)
+{
+    auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    if (!view || !view->isVisible() || !view->model())
+        return;
+    const QAbstractItemModel* model = view->model();
+    const QRect viewport = view->viewport()->rect();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QModelIndex index = model->index(r, c);
+            const QString text = model->data(index, Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            ++measured;
+            const QRect cell = view->visualRect(index);
+            QFont font = view->font();
+            const QVariant own_font = model->data(index, Qt::FontRole);
+            if (own_font.canConvert<QFont>())
+                font = own_font.value<QFont>().resolve(font);
+            const QSize needed = QFontMetrics(font).size(0, text);
+            const QString where =
+                QStringLiteral("%1[row %2, column %3]").arg(widget_path(calendar)).arg(r).arg(c);
+            if (cell.isEmpty() || !viewport.contains(cell)) {
+                out << QStringLiteral("%1 %2: cell %3 at %4,%5 outside the grid's %6")
+                           .arg(where, shown(text), size_text(cell.size()))
+                           .arg(cell.x())
+                           .arg(cell.y())
+                           .arg(size_text(viewport.size()));
+                return;
+            }
+            if (!text_fits(font, text, needed, cell.size(), Qt::AlignCenter, false)) {
+                out << QStringLiteral("%1 %2: needs %3, has %4")
+                           .arg(where, shown(text), size_text(needed), size_text(cell.size()));
+                return;
+            }
+        }
+    }
+}
+
+// The room a line edit draws its text in: its contents inside the frame, the
+// text margins and the edit's own two pixels each side.
+QRect line_edit_room(const QLineEdit* edit)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->rect();
+    opt.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    if (edit->hasFrame())
+        opt.features = QStyleOptionFrame::None;
+    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+    const QMargins m = edit->textMargins();
+    return room.adjusted(m.left() + 2, m.top(), -(m.right() + 2), -m.bottom());
+}
+
+// A line edit's contents are read whole: a text that needs more than the
+// edit's room scrolls out of sight.
+void check_line_edit_text(const QWidget* where, const QLineEdit* edit, const QString& text, QStringList& out)
+{
+    if (text.isEmpty())
+        return;
+    ++measured;
+    const QRect room = line_edit_room(edit);
+    const QSize needed(QFontMetrics(edit->font()).horizontalAdvance(text),
+                       QFontMetrics(edit->font()).height());
+    if (!text_fits(edit->font(), text, needed, room.size(), Qt::AlignVCenter, false))
+        out << problem(where, text, needed, room.size());
+}
+
+void check_line_edit(const QLineEdit* edit, QStringList& out)
+{
+    // A spin box's and a combo box's edits are measured with their owners.
+    if (qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()) ||
+        qobject_cast<const QComboBox*>(edit->parentWidget()))
+        return;
+    check_line_edit_text(edit, edit, edit->displayText(), out);
+}
+
+// A spin box shows its value, and a number box each value it may take, whole,
+// beside arrows that have the room the style draws them in.
+void check_spin_box(const QAbstractSpinBox* spin, QStringList& out)
+{
+    auto* edit = spin->findChild<QLineEdit*>();
+    if (!edit)
+        return;
+    QStringList texts{edit->displayText()};
+    if (auto* number = qobject_cast<const QSpinBox*>(spin)) {
+        for (int value : {number->minimum(), number->maximum()}) {
+            const QString special = value == number->minimum() ? number->specialValueText() : QString();
+            texts << (special.isEmpty()
+                          ? number->prefix() + number->locale().toString(value) + number->suffix()
+                          : special);
+        }
+    }
+    for (const QString& text : texts)
+        check_line_edit_text(spin, edit, text, out);
+    if (!spin->rect().contains(edit->geometry()))
+        out << QStringLiteral("%1: its value's field %2 at %3,%4 reaches past the box's %5")
+                   .arg(widget_path(spin), size_text(edit->size()))
+                   .arg(edit->x())
+                   .arg(edit->y())
+                   .arg(size_text(spin->size()));
+    if (spin->buttonSymbols() == QAbstractSpinBox::NoButtons)
+        return;
+    QStyleOptionSpinBox opt;
+    opt.initFrom(spin);
+    opt.buttonSymbols = spin->buttonSymbols();
+    opt.frame = spin->hasFrame();
+    opt.subControls =
+        QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+    opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    // Each arrow needs a few pixels each way to be seen as one and hit.
+    const QSize least(7, 7);
+    for (auto control : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+        const QRect arrow = spin->style()->subControlRect(QStyle::CC_SpinBox, &opt, control, spin);
+        if (arrow.width() < least.width() || arrow.height() < least.height()) {
+            out << QStringLiteral("%1: its %2 arrow has %3, needs %4")
+                       .arg(widget_path(spin),
+                            control == QStyle::SC_SpinBoxUp ? QStringLiteral("up") : QStringLiteral("down"),
+                            size_text(arrow.size()), size_text(least));
+            return;
+        }
+    }
+}
+
 QString text_of(const QWidget* w)
 {
     if (auto* label = qobject_cast<const QLabel*>(w))
@@ -324,9 +466,68 @@ void check_widget(const QWidget* w, QStringList& out)
         check_indicator_button(radio, QStyle::SE_RadioButtonContents, out);
     else if (auto* group = qobject_cast<const QGroupBox*>(w))
         check_group_box(group, out);
+    else if (auto* calendar = qobject_cast<const QCalendarWidget*>(w))
+        check_calendar(calendar, out);
+    else if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        check_spin_box(spin, out);
+    else if (auto* edit = qobject_cast<const QLineEdit*>(w))
+        check_line_edit(edit, out);
     const QString text = text_of(w);
     if (!text.isEmpty())
         check_inside_parents(w, text, out);
+}
+
+// A small label without a text shows an icon (its picture or its style
+// sheet's image); a text drawn under it is hidden by it.
+bool is_icon(const QWidget* w)
+{
+    auto* label = qobject_cast<const QLabel*>(w);
+    return label && label->text().isEmpty() && w->width() <= 64 && w->height() <= 64 && w->width() > 0 &&
+           w->height() > 0;
+}
+
+void check_icons_beside_texts(const QList<QWidget*>& widgets, QStringList& out)
+{
+    QList<QPair<const QWidget*, QRect>> icons;
+    for (const QWidget* w : widgets)
+        if (w->isVisible() && is_icon(w))
+            icons << qMakePair(w, QRect(w->mapTo(w->window(), QPoint()), w->size()));
+    if (icons.isEmpty())
+        return;
+    for (const QWidget* w : widgets) {
+        const QString text = text_of(w);
+        if (!w->isVisible() || text.isEmpty())
+            continue;
+        const QRect area = text_area_of(w).translated(w->mapTo(w->window(), QPoint()));
+        for (const auto& icon : icons) {
+            if (icon.first->window() != w->window() || icon.first->isAncestorOf(w) ||
+                w->isAncestorOf(icon.first))
+                continue;
+            const QRect overlap = area & icon.second;
+            if (overlap.width() > 1 && overlap.height() > 1) {
+                out << QStringLiteral("%1 %2: its text lies under the icon %3 (%4 at %5,%6)")
+                           .arg(widget_path(w), shown(text), widget_path(icon.first),
+                                size_text(overlap.size()))
+                           .arg(overlap.x())
+                           .arg(overlap.y());
+                break;
+            }
+        }
+    }
+}
+
+QString picture_prefix;
+
+// A picture of the window as root shows it now, kept as a test artefact.
+void keep_picture(QWidget* root)
+{
+    if (picture_prefix.isEmpty() || root->width() < 200 || root->height() < 150)
+        return;
+    QString name = widget_path(root).section(QLatin1Char('/'), -1);
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("-"));
+    const QString file = picture_prefix + QLatin1Char('_') + name + QStringLiteral(".png");
+    QDir().mkpath(QFileInfo(file).path());
+    root->window()->grab().save(file);
 }
 
 void walk_pages(QWidget* root, QStringList& out)
@@ -344,6 +545,7 @@ void walk_pages(QWidget* root, QStringList& out)
                 continue;
             stack->setCurrentIndex(i);
             QApplication::processEvents();
+            keep_picture(stack->widget(i));
             out << text_fit_problems(stack->widget(i));
             walk_pages(stack->widget(i), out);
         }
@@ -385,11 +587,18 @@ QStringList text_fit_problems(QWidget* root)
         w->ensurePolished();
         check_widget(w, out);
     }
+    check_icons_beside_texts(widgets, out);
     return out;
+}
+
+void keep_pictures(const QString& prefix)
+{
+    picture_prefix = prefix;
 }
 
 QStringList text_fit_problems_on_all_pages(QWidget* root)
 {
+    keep_picture(root);
     QStringList out = text_fit_problems(root);
     walk_pages(root, out);
     out.removeDuplicates();

@@ -11,7 +11,8 @@ namespace Ui {
 class gps_calendar_ctrl;
 }
 
-// The 248 x 194 calendar panel: a year and month navigation bar over the
+// The calendar panel (248 x 194, larger where a larger font needs it): a
+// year and month navigation bar over the
 // month grid gps_calendar_ex. It reports the day or range the user chose.
 // Used embedded (the viewer's date filter, the date range dialog) and as the
 // parentless pop-up of class_calendar_plugin.

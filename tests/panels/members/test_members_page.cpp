@@ -5,6 +5,7 @@
 #include "class_listmodel.h"
 #include "class_member_device_setting_main.h"
 #include "device_tab_fixture.h"
+#include "text_fit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -452,5 +453,22 @@ TEST_F(members_page, names_are_shown_as_written_and_kept_out_of_the_log)
     for (const QString& line : debug.lines()) {
         for (const char* personal : {"Rin", "Owner", "owner@example.jp", "09011112222", "花子"})
             EXPECT_FALSE(line.contains(QString::fromUtf8(personal))) << line.toStdString();
+    }
+}
+
+// Run at a font DPI of 96 and of 144 (ctest): the owner's address is read whole.
+TEST_F(members_page, a_member_s_fields_show_their_texts_whole)
+{
+    open();
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        press_row(row);
+        QApplication::processEvents();
+        if (find<QLineEdit>("email")->text().isEmpty())
+            continue;
+        QStringList cut;
+        for (const QString& problem : td_test::text_fit_problems(page.get()))
+            if (problem.contains(QStringLiteral("/email ")))
+                cut << problem;
+        EXPECT_EQ(cut, QStringList()) << row;
     }
 }
