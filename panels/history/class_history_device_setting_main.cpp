@@ -28,15 +28,15 @@ class_history_device_setting_main::class_history_device_setting_main(class_bl_in
     : QWidget(parent), ui(new Ui::class_history_device_setting_main), bl_interface(bl_interface)
 {
     ui->setupUi(this);
-    m_list_model = new class_listmodel(bl_interface);
-    ui->listView->setModel(m_list_model);
-    m_table_model = new class_tablemodel(bl_interface);
-    m_filter = new class_table_sort_filter(this);
-    m_filter->setSourceModel(m_table_model);
+    list_model = new class_listmodel(bl_interface);
+    ui->listView->setModel(list_model);
+    record_model = new class_tablemodel(bl_interface);
+    sort_filter = new class_table_sort_filter(this);
+    sort_filter->setSourceModel(record_model);
     ui->listView->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->tableView->setModel(m_filter);
-    m_delegate = new class_itemdelegate(this);
-    ui->tableView->setItemDelegate(m_delegate);
+    ui->tableView->setModel(sort_filter);
+    delegate = new class_itemdelegate(this);
+    ui->tableView->setItemDelegate(delegate);
     loaded = logged_in = false;
 
     load_timer.setSingleShot(true);
@@ -49,27 +49,27 @@ class_history_device_setting_main::~class_history_device_setting_main()
     // The view goes with the page; it must not outlive the models it shows.
     ui->tableView->setModel(nullptr);
     ui->listView->setModel(nullptr);
-    m_filter->setSourceModel(nullptr);
+    sort_filter->setSourceModel(nullptr);
     delete ui;
-    delete m_list_model;
-    delete m_table_model;
+    delete list_model;
+    delete record_model;
 }
 
 void class_history_device_setting_main::update_widget_state(bool enabled)
 {
     if (!enabled) {
         logged_in = loaded = false;
-        m_table_model->clear_records();
+        record_model->clear_records();
         setEnabled(false);
         return;
     }
     QItemSelectionModel* selection = ui->listView->selectionModel();
-    if (selection->selectedIndexes().isEmpty() && m_list_model->rowCount() >= 1) {
-        const QModelIndex first = m_list_model->index(0, 0);
+    if (selection->selectedIndexes().isEmpty() && list_model->rowCount() >= 1) {
+        const QModelIndex first = list_model->index(0, 0);
         selection->setCurrentIndex(first, QItemSelectionModel::Select);
         on_listView_clicked(first);
     }
-    const bool any = m_table_model->rowCount() > 0;
+    const bool any = record_model->rowCount() > 0;
     ui->Delete->setEnabled(any);
     ui->export_2->setEnabled(any);
     if (!selection->selectedIndexes().isEmpty())
@@ -79,7 +79,7 @@ void class_history_device_setting_main::update_widget_state(bool enabled)
 
 void class_history_device_setting_main::start_load()
 {
-    m_table_model->clear_records();
+    record_model->clear_records();
     update_widget_state(true);
     load_timer.start();
 }
@@ -89,7 +89,7 @@ void class_history_device_setting_main::load()
     // A logout between the show and this read: nothing is read from the device.
     if (!logged_in)
         return;
-    loaded = m_table_model->load_history();
+    loaded = record_model->load_history();
     if (!loaded)
         qCDebug(TD_LOG) << "vortel The historylog load failed!";
     update_widget_state(logged_in);
@@ -125,8 +125,8 @@ void class_history_device_setting_main::slot_device_status_changed(bool connecte
 void class_history_device_setting_main::on_listView_clicked(QModelIndex index)
 {
     const int type = index.row();
-    m_filter->slot_set_history_type(type);
-    m_table_model->slot_set_history_type(type);
+    sort_filter->slot_set_history_type(type);
+    record_model->slot_set_history_type(type);
     ui->tableView->slot_hiden_Column(type);
 }
 
@@ -142,7 +142,7 @@ void class_history_device_setting_main::on_export_2_clicked()
     // A logout while the dialog was open has emptied the table: nothing to write.
     if (name.isEmpty() || !logged_in)
         return;
-    const int error = m_table_model->export_to_file(name);
+    const int error = record_model->export_to_file(name);
     if (error == 0) {
         class_message_box_fade(tr("Exported successfully."), true).exec();
         return;
@@ -158,7 +158,7 @@ void class_history_device_setting_main::on_Delete_clicked()
                                QMessageBox::Ok | QMessageBox::Cancel);
     if (question.exec() != QMessageBox::Ok || !logged_in)
         return;
-    const int status = m_table_model->delete_history();
+    const int status = record_model->delete_history();
     if (status == NORVIK_OK) {
         class_message_box_fade(tr("Cleared successfully."), true).exec();
     } else {
@@ -181,6 +181,6 @@ void class_history_device_setting_main::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
-    m_list_model->retranslate();
-    m_table_model->refresh_header();
+    list_model->retranslate();
+    record_model->refresh_header();
 }

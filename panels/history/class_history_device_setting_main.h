@@ -30,7 +30,7 @@ public:
     class_history_device_setting_main(class_bl_interface* bl_interface, QWidget* parent);
     ~class_history_device_setting_main() override;
 
-    class_tablemodel* table_model() const { return m_table_model; }
+    class_tablemodel* table_model() const { return record_model; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,10 +51,10 @@ private:
 
     Ui::class_history_device_setting_main* ui;
     class_bl_interface* bl_interface;
-    class_listmodel* m_list_model;
-    class_tablemodel* m_table_model;
-    class_table_sort_filter* m_filter;
-    class_itemdelegate* m_delegate;
+    class_listmodel* list_model;
+    class_tablemodel* record_model;
+    class_table_sort_filter* sort_filter;
+    class_itemdelegate* delegate;
     bool loaded = false;
     bool logged_in = false;
     QTimer load_timer;

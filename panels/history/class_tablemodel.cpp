@@ -53,7 +53,7 @@ class_tablemodel::class_tablemodel(class_bl_interface* bl_interface, QObject* pa
 
 int class_tablemodel::rowCount(const QModelIndex&) const
 {
-    return m_records.size();
+    return history_records.size();
 }
 
 int class_tablemodel::columnCount(const QModelIndex&) const
@@ -81,10 +81,10 @@ QString class_tablemodel::field(const class_history_record& record, int column) 
 
 QVariant class_tablemodel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_records.size() || index.column() < 0 ||
+    if (!index.isValid() || index.row() < 0 || index.row() >= history_records.size() || index.column() < 0 ||
         index.column() >= 6)
         return QVariant();
-    const class_history_record& record = m_records.at(index.row());
+    const class_history_record& record = history_records.at(index.row());
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
@@ -153,16 +153,16 @@ void class_tablemodel::set_log_text(const QString& text)
     clear_records();
     if (!records.isEmpty()) {
         beginInsertRows(QModelIndex(), 0, records.size() - 1);
-        m_records = std::move(records);
+        history_records = std::move(records);
         endInsertRows();
     }
 }
 
 bool class_tablemodel::clear_records()
 {
-    if (!m_records.isEmpty()) {
-        beginRemoveRows(QModelIndex(), 0, m_records.size() - 1);
-        m_records.clear();
+    if (!history_records.isEmpty()) {
+        beginRemoveRows(QModelIndex(), 0, history_records.size() - 1);
+        history_records.clear();
         endRemoveRows();
     }
     return true;
@@ -215,7 +215,7 @@ int class_tablemodel::export_to_file(const QString& path)
 void class_tablemodel::write_type(int type, QTextStream& stream) const
 {
     QString text;
-    for (const class_history_record& record : m_records) {
+    for (const class_history_record& record : history_records) {
         if (record.type != type)
             continue;
         format_record(record, text);

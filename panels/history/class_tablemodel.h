@@ -50,7 +50,7 @@ public:
     void format_record(const class_history_record& record, QString& text) const;
     static QString to_cell_html(const QString& text, int line_height);
 
-    const QVector<class_history_record>& records() const { return m_records; }
+    const QVector<class_history_record>& records() const { return history_records; }
 
 public slots:
     void slot_set_history_type(int type);
@@ -58,7 +58,7 @@ public slots:
 private:
     QString field(const class_history_record& record, int column) const;
 
-    QVector<class_history_record> m_records;
+    QVector<class_history_record> history_records;
     class_bl_interface* bl_interface;
     int history_type = -1;
 };
