@@ -188,19 +188,21 @@ bool position(const fields& f, int at_lat, double& lon, double& lat)
 
 // The talkers of satellite receivers: GPS, any mix, GLONASS, Galileo, BeiDou (both
 // names), QZSS, NavIC. Proprietary sentences ($P...) never match.
-bool known_talker(const char* t)
+// Its bit among the talkers, 0 for none of them.
+int talker_bit(const char* t)
 {
     static const char talkers[][3] = {"GP", "GN", "GL", "GA", "GB", "BD", "GQ", "GI"};
-    for (const char* k : talkers)
-        if (t[0] == k[0] && t[1] == k[1])
-            return true;
-    return false;
+    for (int i = 0; i < 8; ++i)
+        if (t[0] == talkers[i][0] && t[1] == talkers[i][1])
+            return 1 << i;
+    return 0;
 }
 
 // One fix: what the sentences of one time of day say. A point once it has a position.
 struct nmea_fix
 {
     int kinds = 0;           // the sentences taken: 1 RMC, 2 GGA
+    int talkers[3] = {};     // per kind (RMC, GGA, ZDA), the talkers whose sentence was taken
     bool timed = false;      // whether the sentences had a time of day
     qint64 day_ms = -1;      // their time of day, -1 when unreadable
     qint64 day = no_day;     // their date, from RMC or ZDA
@@ -220,13 +222,13 @@ class nmea_fixes
 public:
     explicit nmea_fixes(int expected) { _fixes.reserve(expected); }
 
-    void add(const fields& f, int kind, const char* type)
+    void add(const fields& f, int kind, const char* type, int talker)
     {
         const field t = at(f, 1);
         const qint64 day_ms = t.empty() ? -1 : time_of_day(t);
         const bool rmc = std::strcmp(type, "RMC") == 0;
         const qint64 day = rmc ? rmc_date(at(f, 9)) : no_day;
-        if (_open && !same_fix(kind, !t.empty(), day_ms, day))
+        if (_open && !same_fix(kind, talker, !t.empty(), day_ms, day))
             close();
         if (!_open) {
             _fix = nmea_fix();
@@ -235,6 +237,7 @@ public:
             _open = true;
         }
         _fix.kinds |= kind;
+        _fix.talkers[slot(kind)] |= talker;
         if (rmc) {
             if (day != no_day && _fix.day == no_day)
                 _fix.day = day;
@@ -286,14 +289,20 @@ public:
     }
 
 private:
-    // A sentence belongs to the open fix when it has the same readable time of day:
-    // a multi-constellation receiver sends GGA and RMC once per talker for one epoch
-    // (an RMC of another date is another fix). Without a readable time it belongs
-    // only when both have none (or neither can be read) and the fix has no sentence of its kind yet.
-    bool same_fix(int kind, bool timed, qint64 day_ms, qint64 day) const
+    static int slot(int kind) { return kind == 1 ? 0 : kind == 2 ? 1 : 2; }
+
+    // A sentence belongs to the open fix when it has the same readable time of day
+    // and the fix has no sentence of its kind from its talker yet: a
+    // multi-constellation receiver sends GGA and RMC once per talker for one epoch,
+    // while two points of one second (as written by us) repeat the talker. An RMC
+    // of another date is another fix. Without a readable time a sentence belongs
+    // only when both have none (or neither can be read) and the fix has no sentence
+    // of its kind yet.
+    bool same_fix(int kind, int talker, bool timed, qint64 day_ms, qint64 day) const
     {
         if (timed && _fix.timed && day_ms >= 0 && day_ms == _fix.day_ms)
-            return day == no_day || _fix.day == no_day || day == _fix.day;
+            return !(_fix.talkers[slot(kind)] & talker) &&
+                   (day == no_day || _fix.day == no_day || day == _fix.day);
         if (_fix.kinds & kind)
             return false;
         if (timed != _fix.timed)
@@ -594,7 +603,8 @@ void class_gps_info::read_nmea(const QByteArray& data)
         const char* line = p + start;
         int n = end - start;
         start = end + 1;
-        if (n < 7 || line[0] != '$' || line[6] != ',' || !known_talker(line + 1))
+        const int talker = n < 7 ? 0 : talker_bit(line + 1);
+        if (n < 7 || line[0] != '$' || line[6] != ',' || !talker)
             continue;
         const char* type = nullptr;
         int kind = 0;
@@ -618,7 +628,7 @@ void class_gps_info::read_nmea(const QByteArray& data)
             continue;
         if (kind == 2 && at(f, 6).is("0"))
             continue;
-        fixes.add(f, kind, type);
+        fixes.add(f, kind, type, talker);
     }
     fixes.points(_gps_info_loc);
     _status = 1;

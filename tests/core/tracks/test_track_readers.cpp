@@ -267,6 +267,12 @@ TEST(nmea_reader, makes_one_point_per_fix_by_its_time_of_day)
          "\n"
          "$GPRMC,030001.00,A,3500.0,N,13900.0,E,,,020120,,\n",
          {{t_0300, lon, lat, "10"}, {t1, lon, lat, "11"}, {"1261969201", lon, lat, "0"}}},
+        {"our own layout: two points of one second repeat the talker and stay two",
+         "$GPGGA,030000.000,3500.0,N,13900.0,E,1,,,10,,,,\n$GPRMC,030000.000,A,3500.0,N,13900.0,E,,,010120,,"
+         "\n"
+         "$GPGGA,030000.000,3500.0,N,13900.0,E,1,,,11,,,,\n$GPRMC,030000.000,A,3500.0,N,13900.0,E,,,010120,,"
+         "\n",
+         {{t_0300, lon, lat, "10"}, {t_0300, lon, lat, "11"}}},
         {"void fixes are no points: RMC status V, GGA quality 0",
          "$GPRMC,030000,V,3500.0,N,13900.0,E,,,010120,,\n$GPGGA,030000,3500.0,N,13900.0,E,0,,,10,,,,\n"
          "$GPRMC,030001,V,,,,,,,010120,,\n$GPGGA,030001,,,,,0,,,,,,,,\n"
