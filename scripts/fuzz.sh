@@ -23,9 +23,14 @@ for t in "${targets[@]}"; do
     work=$(mktemp -d)
     works+=("$work")
     [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/ 2>/dev/null || true
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    # Leaks count as failures; Qt's own known leaks are named in the suppression
+    # file, which needs whole stacks (Qt is built without frame pointers). A
+    # failing input is kept beside the log.
+    ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+        LSAN_OPTIONS=suppressions="$PWD/fuzz/lsan.supp":print_suppressions=0 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-        "$work" >"$build/fuzz-$name.log" 2>&1 &
+        -artifact_prefix="$build/fuzz-$name-" "$work" >"$build/fuzz-$name.log" 2>&1 &
     pids+=($!)
     names+=("$name")
 done
