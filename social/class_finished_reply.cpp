@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-class_finished_reply::class_finished_reply(QNetworkReply* source) : content(source->readAll())
+class_finished_reply::class_finished_reply(QNetworkReply* source, social_failure failure)
+    : content(failure == social_failure::none ? source->readAll() : QByteArray()), why(failure)
 {
     setRequest(source->request());
     setUrl(source->url());
@@ -11,7 +12,7 @@ class_finished_reply::class_finished_reply(QNetworkReply* source) : content(sour
     for (QNetworkRequest::Attribute attribute :
          {QNetworkRequest::HttpStatusCodeAttribute, QNetworkRequest::HttpReasonPhraseAttribute,
           QNetworkRequest::RedirectionTargetAttribute})
-        setAttribute(attribute, source->attribute(attribute));
+        setAttribute(attribute, failure == social_failure::none ? source->attribute(attribute) : QVariant());
     for (const RawHeaderPair& header : source->rawHeaderPairs())
         setRawHeader(header.first, header.second);
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);

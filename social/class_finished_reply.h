@@ -1,5 +1,7 @@
 #pragma once
 
+#include "social_failure.h"
+
 #include <QByteArray>
 #include <QNetworkReply>
 
@@ -11,7 +13,11 @@ class class_finished_reply : public QNetworkReply
     Q_OBJECT
 
 public:
-    explicit class_finished_reply(QNetworkReply* source);
+    // A failed answer (failure not none) carries no HTTP status and no body, so
+    // that every owner takes it as a request that got no answer.
+    explicit class_finished_reply(QNetworkReply* source, social_failure failure = social_failure::none);
+
+    social_failure failure() const { return why; }
 
     void abort() override {}
     qint64 bytesAvailable() const override;
@@ -23,4 +29,5 @@ protected:
 private:
     QByteArray content;
     qint64 offset = 0;
+    social_failure why = social_failure::none;
 };

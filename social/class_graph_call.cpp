@@ -68,6 +68,7 @@ class_graph_call::outcome class_graph_call::time_out()
         return no_request;
     qCDebug(lc_social) << "vortel request_thread timeout";
     thread->disconnect_manager();
+    last_failure = social_failure::none;
     end_thread();
     return network_failed;
 }
@@ -80,6 +81,7 @@ class_graph_call::outcome class_graph_call::finish(QNetworkReply* reply, const Q
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     qCDebug(lc_social) << "vortel facebook reply step=" << step << "error=" << int(reply->error())
                        << "status=" << status;
+    last_failure = status == 0 ? class_social_failure::of(reply) : social_failure::none;
     if (status == 0) {
         end_thread();
         return network_failed;

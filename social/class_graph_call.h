@@ -1,5 +1,7 @@
 #pragma once
 
+#include "social_failure.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -49,10 +51,14 @@ public:
     outcome finish(QNetworkReply* reply, const QString& step, class_graph_reply* answer);
     // From the owner's slot_timeout: the request is abandoned.
     outcome time_out();
+    // Why the last network_failed outcome had no answer, where that is more than
+    // the network (none after a time-out).
+    social_failure failure() const { return last_failure; }
 
 private:
     void end_thread();
 
     QObject* owner;
     request_thread* thread;
+    social_failure last_failure = social_failure::none;
 };

@@ -14,10 +14,24 @@ void init_curl_once()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct collected
+{
+    QByteArray* body;
+    bool too_large = false;
+};
+
+// Stops the transfer (a write error) once the answer passes the size every
+// answer is held to.
 size_t collect(char* data, size_t size, size_t count, void* target)
 {
-    static_cast<QByteArray*>(target)->append(data, static_cast<int>(size * count));
-    return size * count;
+    auto* into = static_cast<collected*>(target);
+    const size_t n = size * count;
+    if (qint64(into->body->size()) + qint64(n) > class_social_failure::max_answer_bytes) {
+        into->too_large = true;
+        return 0;
+    }
+    into->body->append(data, static_cast<int>(n));
+    return n;
 }
 
 // The value of key in a form-encoded reply, or none.
@@ -84,6 +98,7 @@ bool class_twitter_client::perform(const QByteArray& method, const QByteArray& p
     reply.clear();
     error.clear();
     http_status = 0;
+    failure = social_failure::none;
     const QByteArray url = class_social_settings::service_url(class_social_settings::twitter_api_host(),
                                                               QString::fromLatin1(path))
                                .toEncoded();
@@ -118,7 +133,11 @@ bool class_twitter_client::perform(const QByteArray& method, const QByteArray& p
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    collected into{&reply};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &into);
+    // No redirect is followed (libcurl's default, kept on purpose): the signed
+    // header, a token or a PIN go to the configured host only.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -146,7 +165,15 @@ bool class_twitter_client::perform(const QByteArray& method, const QByteArray& p
         error = error_buffer[0] ? QByteArray(error_buffer) : QByteArray(curl_easy_strerror(code));
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
-    if (code != CURLE_OK) {
+    if (into.too_large)
+        failure = social_failure::too_large;
+    else if (code == CURLE_PEER_FAILED_VERIFICATION)
+        failure = social_failure::certificate;
+    else if (code == CURLE_OK && http_status >= 300 && http_status < 400)
+        failure = social_failure::redirected;
+    if (code != CURLE_OK || failure != social_failure::none) {
+        if (failure == social_failure::redirected)
+            error = "redirected, not followed";
         reply.clear();
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "social_failure.h"
+
 #include <QByteArray>
 
 // A small Twitter REST client: OAuth 1.0a (HMAC-SHA1) signed requests over
@@ -41,14 +43,19 @@ public:
     // makes no request and returns false.
     bool statusUpdate(const QByteArray& text);
 
-    // True when the HTTP exchange completed, whatever its status; false on a
-    // transport failure (no connection, TLS, time-out).
+    // True when the HTTP exchange completed with a status other than a
+    // redirect; false on a transport failure (no connection, TLS, time-out),
+    // an answer too large, or a redirect.
     // The body of the last reply; empty when there was none.
     QByteArray last_reply() const { return reply; }
     // The HTTP status of the last reply; 0 when there was none.
     long last_http_status() const { return http_status; }
     // The transport error text of the last failed request.
     QByteArray last_error() const { return error; }
+    // Why the last request failed, where it is more than the network: a refused
+    // certificate, an answer over class_social_failure::max_answer_bytes, or a
+    // redirect (never followed). Each of these makes the call return false.
+    social_failure last_failure() const { return failure; }
 
 private:
     bool perform(const QByteArray& method, const QByteArray& path, const QByteArray& form_body,
@@ -65,4 +72,5 @@ private:
     QByteArray reply;
     QByteArray error;
     long http_status = 0;
+    social_failure failure = social_failure::none;
 };

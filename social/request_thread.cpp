@@ -48,7 +48,17 @@ void request_thread::deliver_reply(QNetworkReply* reply)
 {
     if (!claim())
         return;
-    auto* copy = new class_finished_reply(reply);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    social_failure failure = social_failure::none;
+    if (too_large)
+        failure = social_failure::too_large;
+    else if (reply->error() == QNetworkReply::SslHandshakeFailedError)
+        failure = social_failure::certificate;
+    else if (status >= 300 && status < 400)
+        failure = social_failure::redirected;
+    if (failure != social_failure::none)
+        qCDebug(lc_social) << "vortel request_thread failed" << int(failure) << "status" << status;
+    auto* copy = new class_finished_reply(reply, failure);
     copy->moveToThread(owner->thread());
     handed_over = copy;
     QMetaObject::invokeMethod(owner, "request_finished", Qt::QueuedConnection, Q_ARG(QNetworkReply*, copy));
@@ -84,8 +94,9 @@ void request_thread::run()
     QNetworkRequest request(target);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded;charset=utf-8"));
-    // The services are reached over HTTPS only; a redirect may not leave it.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // No redirect is followed: Qt would send the token header to wherever it
+    // points, and a redirected POST would arrive there as a GET without its body.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     const int timeout = class_social_settings::timeout_ms();
     qCDebug(lc_social) << "vortel thread run" << (method == QLatin1String("GET") ? "GET" : "POST")
                        << social_loggable(target);
@@ -97,6 +108,16 @@ void request_thread::run()
     } else {
         reply = network.post(request, body.toUtf8());
     }
+    // Only the time-out bounded an answer's size before; 50 MB were read whole.
+    connect(
+        reply, &QNetworkReply::downloadProgress, reply,
+        [this, reply](qint64 received, qint64) {
+            if (received > class_social_failure::max_answer_bytes && !too_large) {
+                too_large = true;
+                reply->abort();
+            }
+        },
+        Qt::DirectConnection);
     qCDebug(lc_social) << "vortel post after";
     timer.start(timeout);
     exec();

@@ -11,7 +11,9 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // One Graph API request on a thread of its own: GET, or POST of a
-// form-encoded body sent as UTF-8. The owner (the QObject parent) must have
+// form-encoded body sent as UTF-8. No redirect is followed, and an answer
+// longer than class_social_failure::max_answer_bytes is cut off: both reach
+// the owner as a reply without status whose failure says why. The owner (the QObject parent) must have
 // the slots request_finished(QNetworkReply*) and slot_timeout(); exactly one
 // of them is called, queued on the owner's thread: the reply, or the time-out
 // (class_social_settings::timeout_ms, 30000 ms by default) when no reply came
@@ -53,5 +55,6 @@ private:
     QNetworkAccessManager* manager;
     QObject* owner;
     QAtomicInt delivered;
+    bool too_large = false; // on the request thread only
     QPointer<QNetworkReply> handed_over;
 };

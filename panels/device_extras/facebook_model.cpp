@@ -78,7 +78,7 @@ void facebook_model::request_finished(QNetworkReply* reply)
     if (got == class_graph_call::no_request)
         return;
     if (got == class_graph_call::network_failed)
-        network_failure();
+        network_failure(graph.failure());
     else if (answer.is_success())
         on_reply(answer);
     else if (answer.has_error())
@@ -114,10 +114,11 @@ void facebook_model::on_reply(const class_graph_reply& reply)
     }
 }
 
-void facebook_model::network_failure()
+void facebook_model::network_failure(social_failure failure)
 {
     close_waiting_notice();
-    show_box(tr("The network is not available,please check it and try again."));
+    show_box(class_social_failure::message(tr("The network is not available,please check it and try again."),
+                                           failure));
 }
 
 void facebook_model::authentication_failure()

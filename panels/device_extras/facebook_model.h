@@ -1,6 +1,7 @@
 #pragma once
 
 #include "class_graph_call.h"
+#include "social_failure.h"
 
 #include <QObject>
 #include <QPointer>
@@ -39,7 +40,7 @@ private:
     void start_request(const QString& path, const QString& state);
     void on_reply(const class_graph_reply& reply);
     void close_waiting_notice();
-    void network_failure();
+    void network_failure(social_failure failure = social_failure::none);
     void authentication_failure();
     static void show_box(const QString& text);
 

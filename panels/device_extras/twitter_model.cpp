@@ -48,7 +48,8 @@ void twitter_model::on_pushButton_clicked()
     const class_twitter_sign_in::outcome got = class_twitter_sign_in::begin(
         client, waiting_notice, tr("please wait."), dialog_parent, this, SLOT(dlg_finish(int)), &dialog);
     if (got == class_twitter_sign_in::network_failed)
-        show_box(tr("The network is not available,please check it and try again."));
+        show_box(class_social_failure::message(
+            tr("The network is not available,please check it and try again."), client.last_failure()));
     else if (got == class_twitter_sign_in::refused)
         show_box(tr("Authentication failed,please try again."));
 }
@@ -59,7 +60,8 @@ void twitter_model::dlg_finish(int result)
     const class_twitter_sign_in::outcome got =
         class_twitter_sign_in::finish(client, waiting_notice, tr("Authenticating....."), &dialog);
     if (got == class_twitter_sign_in::network_failed) {
-        show_box(tr("The network is not available,please check it and try again."));
+        show_box(class_social_failure::message(
+            tr("The network is not available,please check it and try again."), client.last_failure()));
     } else if (got == class_twitter_sign_in::refused) {
         show_box(tr("Authentication failed,please try again."));
     } else if (got == class_twitter_sign_in::done) {

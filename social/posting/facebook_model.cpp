@@ -136,7 +136,7 @@ void facebook_model::request_finished(QNetworkReply* reply)
     if (got == class_graph_call::no_request)
         return;
     if (got == class_graph_call::network_failed)
-        network_failure();
+        network_failure(graph.failure());
     else if (answer.is_success())
         on_reply(answer);
     else if (!answer.has_error())
@@ -226,10 +226,11 @@ void facebook_model::sent_failed(int notice_result)
     show_fading(tr("Sent failed."));
 }
 
-void facebook_model::network_failure()
+void facebook_model::network_failure(social_failure failure)
 {
     waiting_notice->done(chain_ended);
-    show_box(tr("The network is not available,please check it and try again."));
+    show_box(class_social_failure::message(tr("The network is not available,please check it and try again."),
+                                           failure));
 }
 
 void facebook_model::authentication_failure()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "class_graph_call.h"
+#include "social_failure.h"
 
 #include <QObject>
 #include <QPointer>
@@ -53,7 +54,7 @@ private:
     void on_error_reply(const class_graph_reply& reply);
     void read_account();
     void clear_account();
-    void network_failure();
+    void network_failure(social_failure failure = social_failure::none);
     void authentication_failure();
     void expired_account();
     void rejected_account();

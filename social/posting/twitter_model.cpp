@@ -50,7 +50,8 @@ bool twitter_model::run_step(const QString& kind, const QString& argument, const
 
 void twitter_model::report_network_failure()
 {
-    show_box(tr("The network is not available,please check it and try again."));
+    show_box(class_social_failure::message(tr("The network is not available,please check it and try again."),
+                                           client.last_failure()));
 }
 
 void twitter_model::on_pushButton_clicked()

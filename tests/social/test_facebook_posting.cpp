@@ -5,6 +5,7 @@
 #include "facebook_fake.h"
 #include "facebook_model.h"
 #include "modal_recorder.h"
+#include "social_failure.h"
 #include "social_test_env.h"
 
 #include <QLabel>
@@ -25,6 +26,7 @@ const QString at_expired =
 const QString at_signed_in = QStringLiteral("class_message_box_fade: Signed in successfully");
 const QString at_network =
     QStringLiteral("class_message_box: Failed|The network is not available,please check it and try again.");
+const QString at_certificate = at_network + QStringLiteral(" The server's certificate was refused.");
 const QString at_wait = QStringLiteral("class_message_box_fade: please wait.");
 const QString at_authenticating = QStringLiteral("class_message_box_fade: Authenticating......");
 const QString at_login = QStringLiteral("dlg_facebook");
@@ -235,7 +237,7 @@ TEST_F(facebook_posting_test, network_failures_keep_the_account)
     auto rogue = make_untrusted_server();
     rogue->set_handler([](const fake_request&) { return fake_response(); });
     env.set(QStringLiteral("facebook_graph_host"), rogue->host());
-    EXPECT_EQ(post(), (QStringList{editor, at_sending, at_network, editor}));
+    EXPECT_EQ(post(), (QStringList{editor, at_sending, at_certificate, editor}));
     EXPECT_TRUE(rogue->requests().isEmpty());
 
     // Nobody listening.
@@ -247,6 +249,27 @@ TEST_F(facebook_posting_test, network_failures_keep_the_account)
     EXPECT_EQ(post(), (QStringList{editor, at_sending, at_network, editor}));
     EXPECT_EQ(token(), QStringLiteral("STORED"));
     EXPECT_EQ(name(), QStringLiteral("Stored Name"));
+}
+
+TEST_F(facebook_posting_test, a_redirected_post_and_a_too_large_answer_are_failures_said_as_such)
+{
+    store_account();
+    auto elsewhere = make_trusted_server();
+    elsewhere->set_handler([](const fake_request&) { return facebook_fake::json(200, "{\"id\":\"1_2\"}"); });
+    fake_response moved;
+    moved.status = 302;
+    moved.headers.append({"Location", "https://" + elsewhere->host().toLatin1() + "/me/feed"});
+    fake->feed = {moved,
+                  facebook_fake::json(200, QByteArray(int(class_social_failure::max_answer_bytes) + 1, ' '))};
+    const QString at_redirected = QStringLiteral(
+        "class_message_box: Failed|The service sent the request to another address; it was not followed and "
+        "the request failed.");
+    const QString at_too_large =
+        QStringLiteral("class_message_box: Failed|The service's answer was too large; the request failed.");
+    EXPECT_EQ(post({send, send, cancel}),
+              (QStringList{editor, at_sending, at_redirected, editor, at_sending, at_too_large, editor}));
+    EXPECT_TRUE(elsewhere->requests().isEmpty());
+    EXPECT_EQ(token(), QStringLiteral("STORED"));
 }
 
 TEST_F(facebook_posting_test, a_token_stored_in_the_clear_is_used_and_protected)

@@ -2,6 +2,7 @@
 // test CA: the request as sent, exactly one answer per request (the reply or
 // the time-out), and the failures that end without an HTTP status.
 #include "request_thread.h"
+#include "social_failure.h"
 #include "social_test_env.h"
 
 #include <QNetworkReply>
@@ -24,6 +25,7 @@ public:
     int timeouts = 0;
     int status = -1;
     int error = -1;
+    social_failure failure = social_failure::none;
     QByteArray body;
     request_thread* thread = nullptr;
 
@@ -40,6 +42,7 @@ public slots:
         ++replies;
         status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         error = reply->error();
+        failure = class_social_failure::of(reply);
         body = reply->readAll();
         end();
     }
@@ -134,6 +137,7 @@ TEST_F(request_thread_test, failures_below_http_reach_the_owner_as_a_reply_witho
     EXPECT_EQ(owner.status, 0);
     EXPECT_NE(owner.error, 0);
     EXPECT_TRUE(rogue->requests().isEmpty()) << "nothing may be sent over an unverified connection";
+    EXPECT_EQ(owner.failure, social_failure::certificate);
 
     QTcpServer closed;
     closed.listen(QHostAddress::LocalHost, 0);
@@ -144,6 +148,55 @@ TEST_F(request_thread_test, failures_below_http_reach_the_owner_as_a_reply_witho
     ASSERT_TRUE(pump_until([&] { return answered(); }, 10000));
     EXPECT_EQ(owner.status, 0);
     EXPECT_EQ(owner.error, int(QNetworkReply::ConnectionRefusedError));
+    EXPECT_EQ(owner.failure, social_failure::none);
+}
+
+TEST_F(request_thread_test, a_redirect_is_not_followed_and_the_token_stays_with_the_configured_host)
+{
+    auto elsewhere = make_trusted_server();
+    elsewhere->set_handler([](const fake_request&) {
+        fake_response out;
+        out.body = "{\"id\":\"taken\"}";
+        return out;
+    });
+    const QByteArray there = "https://" + elsewhere->host().toLatin1();
+    server->set_handler([there](const fake_request& r) {
+        fake_response out;
+        out.status = r.method == "POST" ? 307 : 302;
+        out.headers.append({"Location", there + r.path});
+        return out;
+    });
+    for (const char* method : {"GET", "POST"}) {
+        owner.replies = 0;
+        owner.run(url("/me/feed"), QString::fromLatin1(method), QStringLiteral("message=m&access_token=T"),
+                  QStringLiteral("TOKEN"));
+        ASSERT_TRUE(pump_until([&] { return answered(); }, 10000)) << method;
+        EXPECT_EQ(owner.status, 0) << method << ": a redirect is no answer";
+        EXPECT_EQ(owner.failure, social_failure::redirected) << method;
+        EXPECT_TRUE(owner.body.isEmpty()) << method;
+    }
+    EXPECT_EQ(server->requests().size(), 2);
+    EXPECT_TRUE(elsewhere->requests().isEmpty()) << "neither the token nor the post went to the other host";
+}
+
+TEST_F(request_thread_test, an_answer_over_the_size_limit_fails_as_too_large)
+{
+    const qint64 limit = class_social_failure::max_answer_bytes;
+    server->set_handler([limit](const fake_request& r) {
+        fake_response out;
+        out.body = QByteArray(int(r.path == "/big" ? 50 * limit : limit), ' ');
+        return out;
+    });
+    owner.run(url("/fits"), QStringLiteral("GET"), QString());
+    ASSERT_TRUE(pump_until([&] { return answered(); }, 10000));
+    EXPECT_EQ(owner.status, 200);
+    EXPECT_EQ(owner.body.size(), limit) << "the limit itself is allowed";
+    owner.replies = 0;
+    owner.run(url("/big"), QStringLiteral("GET"), QString());
+    ASSERT_TRUE(pump_until([&] { return answered(); }, 10000));
+    EXPECT_EQ(owner.status, 0);
+    EXPECT_EQ(owner.failure, social_failure::too_large);
+    EXPECT_TRUE(owner.body.isEmpty());
 }
 
 #include "test_request_thread.moc"

@@ -127,6 +127,7 @@ TEST_F(twitter_client_test, transport_failures_end_the_call_with_false)
     EXPECT_TRUE(rogue->requests().isEmpty());
     EXPECT_FALSE(client.last_error().isEmpty());
     EXPECT_EQ(client.last_http_status(), 0);
+    EXPECT_EQ(client.last_failure(), social_failure::certificate);
 
     // Nobody listening on the port.
     QTcpServer closed;
@@ -136,6 +137,7 @@ TEST_F(twitter_client_test, transport_failures_end_the_call_with_false)
     env.set("twitter_api_host", "127.0.0.1:" + QString::number(port));
     EXPECT_FALSE(client.accountVerifyCredGet());
     EXPECT_TRUE(client.last_reply().isEmpty());
+    EXPECT_EQ(client.last_failure(), social_failure::none);
 
     // A server that never answers: the call ends at the time-out (3 s here).
     server->set_handler([](const fake_request&) {
@@ -150,6 +152,46 @@ TEST_F(twitter_client_test, transport_failures_end_the_call_with_false)
     EXPECT_GE(clock.elapsed(), 2900);
     EXPECT_LT(clock.elapsed(), 8000);
     EXPECT_EQ(server->requests().size(), 1);
+}
+
+TEST_F(twitter_client_test, a_redirect_or_an_answer_over_the_limit_fails_the_call)
+{
+    auto elsewhere = make_trusted_server();
+    elsewhere->set_handler([](const fake_request&) { return fake_response(); });
+    const QByteArray there = "https://" + elsewhere->host().toLatin1();
+    const qint64 limit = class_social_failure::max_answer_bytes;
+    server->set_handler([there, limit](const fake_request& r) {
+        fake_response out;
+        out.content_type = "text/plain";
+        if (r.path == "/oauth/access_token") {
+            out.status = 302;
+            out.headers.append({"Location", there + r.target});
+        } else if (r.path == "/1.1/statuses/update.json") {
+            out.status = 307;
+            out.headers.append({"Location", there + r.target});
+        } else if (r.path == "/oauth/request_token") {
+            out.body = "oauth_token=RT&oauth_token_secret=RS&pad=" + QByteArray(int(limit), 'x');
+        } else {
+            out.body = QByteArray(int(limit), ' ');
+        }
+        return out;
+    });
+    client.set_pin("1234567");
+    EXPECT_FALSE(client.oAuthAccessToken());
+    EXPECT_EQ(client.last_failure(), social_failure::redirected);
+    EXPECT_FALSE(client.statusUpdate("hello"));
+    EXPECT_EQ(client.last_failure(), social_failure::redirected);
+    EXPECT_TRUE(elsewhere->requests().isEmpty()) << "neither the PIN nor the post went to the other host";
+
+    QByteArray auth_url;
+    EXPECT_FALSE(client.oAuthRequestToken(auth_url));
+    EXPECT_EQ(client.last_failure(), social_failure::too_large);
+    EXPECT_TRUE(client.last_reply().isEmpty());
+    EXPECT_TRUE(client.token_key().isEmpty()) << "nothing is taken from a cut answer";
+    // The limit itself is allowed.
+    EXPECT_TRUE(client.accountVerifyCredGet());
+    EXPECT_EQ(client.last_reply().size(), limit);
+    EXPECT_EQ(client.last_failure(), social_failure::none);
 }
 
 TEST_F(twitter_client_test, the_request_thread_runs_one_call_of_a_known_kind)

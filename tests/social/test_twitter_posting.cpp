@@ -32,6 +32,7 @@ const QString at_expired =
     QStringLiteral("class_message_box_fade: Your password has expired, please log in again.");
 const QString at_network =
     QStringLiteral("class_message_box: Failed|The network is not available,please check it and try again.");
+const QString at_certificate = at_network + QStringLiteral(" The server's certificate was refused.");
 const QString at_refused =
     QStringLiteral("class_message_box: Failed|Authentication failed,please try again.");
 const QString text = QString::fromUtf8("Distance:1.50km\n50% & more +1 \xe5\xb1\xb1 pet name:Roamlet");
@@ -235,7 +236,7 @@ TEST_F(twitter_posting_test, an_api_host_whose_certificate_does_not_verify_gets_
     auto rogue = make_untrusted_server();
     rogue->set_handler([](const fake_request&) { return fake_response(); });
     env.set(QStringLiteral("twitter_api_host"), rogue->host());
-    EXPECT_EQ(click_twitter(), (QStringList{at_authenticating, at_network}));
+    EXPECT_EQ(click_twitter(), (QStringList{at_authenticating, at_certificate}));
     EXPECT_TRUE(rogue->requests().isEmpty());
     EXPECT_EQ(key("twitter_token"), QStringLiteral("STORED"));
 }

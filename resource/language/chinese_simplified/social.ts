@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>class_social_failure</name>
+    <message>
+        <source>The server&apos;s certificate was refused.</source>
+        <translation>服务器的证书被拒绝。</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer was too large; the request failed.</source>
+        <translation>服务的应答过大，请求失败。</translation>
+    </message>
+    <message>
+        <source>The service sent the request to another address; it was not followed and the request failed.</source>
+        <translation>服务将请求转到了其他地址；未予跟随，请求失败。</translation>
+    </message>
+</context>
+<context>
     <name>dlg_facebook</name>
     <message>
         <source>Dialog</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>class_social_failure</name>
+    <message>
+        <source>The server&apos;s certificate was refused.</source>
+        <translation>伺服器的憑證被拒絕。</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer was too large; the request failed.</source>
+        <translation>服務的回應過大，請求失敗。</translation>
+    </message>
+    <message>
+        <source>The service sent the request to another address; it was not followed and the request failed.</source>
+        <translation>服務將請求轉到了其他位址；未予跟隨，請求失敗。</translation>
+    </message>
+</context>
+<context>
     <name>dlg_facebook</name>
     <message>
         <source>Dialog</source>

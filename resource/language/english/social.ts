@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>class_social_failure</name>
+    <message>
+        <source>The server&apos;s certificate was refused.</source>
+        <translation>The server&apos;s certificate was refused.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer was too large; the request failed.</source>
+        <translation>The service&apos;s answer was too large; the request failed.</translation>
+    </message>
+    <message>
+        <source>The service sent the request to another address; it was not followed and the request failed.</source>
+        <translation>The service sent the request to another address; it was not followed and the request failed.</translation>
+    </message>
+</context>
+<context>
     <name>dlg_facebook</name>
     <message>
         <source>Dialog</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>class_social_failure</name>
+    <message>
+        <source>The server&apos;s certificate was refused.</source>
+        <translation>サーバーの証明書が拒否されました。</translation>
+    </message>
+    <message>
+        <source>The service&apos;s answer was too large; the request failed.</source>
+        <translation>サービスの応答が大きすぎるため、要求は失敗しました。</translation>
+    </message>
+    <message>
+        <source>The service sent the request to another address; it was not followed and the request failed.</source>
+        <translation>サービスが要求を別のアドレスへ転送しました。転送先には送らず、要求は失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>dlg_facebook</name>
     <message>
         <source>Dialog</source>
