@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QHideEvent>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QNetworkReply>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -57,6 +58,15 @@ class_geo_fencing_main::class_geo_fencing_main(class_bl_interface* sdk, QWidget*
     ui->position_year_start->setDate(QDate::currentDate());
     ui->position_year_end->setDate(QDate::currentDate());
     geocoder = new class_geocoding_service(&network_manager, this);
+    // Under the address field, shown only while a search has failed.
+    address_status = new QLabel(ui->fencing_detail);
+    address_status->setObjectName(QStringLiteral("address_status"));
+    address_status->setWordWrap(true);
+    address_status->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+    address_status->hide();
+    for (int i = 0; i < ui->verticalLayout_10->count(); ++i)
+        if (ui->verticalLayout_10->itemAt(i)->layout() == ui->horizontalLayout_13)
+            ui->verticalLayout_10->insertWidget(i + 1, address_status);
     connect_panel();
     // Until the fences are read, nothing of a device is shown.
     show_empty();
@@ -174,6 +184,36 @@ void class_geo_fencing_main::retranslate_own_texts()
         ui->btn_del->setText(tr("Cancel"));
     if (!geocoder->available())
         ui->lineEdit->setPlaceholderText(tr("No address search service is configured."));
+    address_status->setText(address_failure_text());
+}
+
+void class_geo_fencing_main::say_address_failure(address_failure failure, int http_status)
+{
+    shown_failure = failure;
+    shown_http_status = http_status;
+    address_status->setText(address_failure_text());
+    address_status->setVisible(failure != address_failure::none);
+}
+
+QString class_geo_fencing_main::address_failure_text() const
+{
+    switch (shown_failure) {
+    case address_failure::unreachable:
+        return tr("The address search service cannot be reached.");
+    case address_failure::certificate:
+        return tr("The address search service's certificate was refused.");
+    case address_failure::refused:
+        return tr("The address search service refused the request (HTTP %1).").arg(shown_http_status);
+    case address_failure::unreadable:
+        return tr("The address search service's answer cannot be read.");
+    case address_failure::too_large:
+        return tr("The address search service's answer was too large.");
+    case address_failure::timed_out:
+        return tr("The address search service did not answer in time.");
+    case address_failure::none:
+        break;
+    }
+    return QString();
 }
 
 void class_geo_fencing_main::slot_change_skin(int skin_id)
@@ -274,6 +314,7 @@ void class_geo_fencing_main::slot_script_call_back(QString name, QMap<QString, Q
         }
     } else if (name == QLatin1String("ADDRESS_RECIVED")) {
         ui->lineEdit->setText(QString());
+        say_address_failure(address_failure::none);
     } else if (name == QLatin1String("ERROR_OCCURRED")) {
         // The map could not be set up: again after a pause that grows, not for ever.
         if (!ui->view_gps->reload_with_backoff(page_url()))
@@ -861,12 +902,27 @@ void class_geo_fencing_main::slot_address_query(QNetworkReply* reply)
     if (!reply)
         return;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (geocoder->too_large()) {
+        say_address_failure(address_failure::too_large);
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
         qCDebug(TD_LOG) << "class_geo_fencing_main: no addresses, status" << status << "error"
                         << reply->error();
+        // The offered addresses stay; the user hears why no new ones came.
+        if (geocoder->timed_out())
+            say_address_failure(address_failure::timed_out);
+        else if (reply->error() == QNetworkReply::SslHandshakeFailedError)
+            say_address_failure(address_failure::certificate);
+        else if (status != 0)
+            say_address_failure(address_failure::refused, status);
+        else
+            say_address_failure(address_failure::unreachable);
         return;
     }
-    offered_places = geocoding_answer::read(reply->read(class_geocoding_service::max_answer_bytes));
+    bool is_xml = false;
+    offered_places = geocoding_answer::read(reply->read(class_geocoding_service::max_answer_bytes), &is_xml);
+    say_address_failure(is_xml ? address_failure::none : address_failure::unreadable);
     QStringList addresses;
     for (const geocoding_place& place : offered_places)
         addresses << place.address;

@@ -20,6 +20,7 @@ class QShowEvent;
 class class_fencing_data_model;
 class class_fencing_view;
 class class_geocoding_service;
+class QLabel;
 class gps_view;
 class line_edit_ex;
 
@@ -125,6 +126,19 @@ private:
     void failure(const QString& text);
     void address_answered(const QString& asked, QNetworkReply* reply);
     void retranslate_own_texts();
+    // Why the last address search found nothing to offer, said under the field.
+    enum class address_failure
+    {
+        none,
+        unreachable,
+        certificate,
+        refused,
+        unreadable,
+        too_large,
+        timed_out,
+    };
+    void say_address_failure(address_failure failure, int http_status = 0);
+    QString address_failure_text() const;
 
     QList<page_call> pending_calls;
     QNetworkAccessManager network_manager;
@@ -137,6 +151,9 @@ private:
     QList<geocoding_place> offered_places;
     // Filling the form from a record: the unsaved-edits check waits for the end.
     bool filling = false;
+    QLabel* address_status = nullptr;
+    address_failure shown_failure = address_failure::none;
+    int shown_http_status = 0;
 };
 
 // What load_plugin makes: the panel, with the process's fence model given the

@@ -26,8 +26,10 @@ class_geocoding_service::class_geocoding_service(QNetworkAccessManager* network,
     deadline->setSingleShot(true);
     connect(deadline, &QTimer::timeout, this, [this] {
         qCDebug(TD_LOG) << "class_geocoding_service: no answer in" << timeout << "ms";
-        if (reply)
+        if (reply) {
+            ended_by_timeout = true;
             reply->abort();
+        }
     });
 }
 
@@ -51,13 +53,17 @@ bool class_geocoding_service::ask(const QString& text)
     if (!available() || busy() || !network)
         return false;
     asked = text;
+    ended_by_timeout = false;
+    ended_by_size = false;
     QNetworkReply* r = network->get(request_for(text));
     reply = r;
     // The service host only: the query holds the user's text and the key.
     qCDebug(TD_LOG).noquote() << "class_geocoding_service: asking" << host;
-    connect(r, &QNetworkReply::downloadProgress, this, [r](qint64 received, qint64) {
-        if (received > max_answer_bytes)
+    connect(r, &QNetworkReply::downloadProgress, this, [this, r](qint64 received, qint64) {
+        if (received > max_answer_bytes) {
+            ended_by_size = true;
             r->abort();
+        }
     });
     connect(r, &QNetworkReply::finished, this, &class_geocoding_service::finish);
     deadline->start(timeout);
@@ -71,6 +77,9 @@ void class_geocoding_service::finish()
         return;
     deadline->stop();
     reply = nullptr;
+    // The whole answer may have come before the cut could be made.
+    if (r->bytesAvailable() > max_answer_bytes)
+        ended_by_size = true;
     emit signal_answered(asked, r);
     r->deleteLater();
 }

@@ -41,6 +41,11 @@ public:
     // Ends the request that is out, if any; its answer is not reported.
     void abort();
 
+    // Why the reply just answered was ended early: no answer within the time-out,
+    // or more than max_answer_bytes. Read while signal_answered runs.
+    bool timed_out() const { return ended_by_timeout; }
+    bool too_large() const { return ended_by_size; }
+
 signals:
     // The finished reply of the request for text (also after an error or the
     // time-out); it is released after this.
@@ -56,4 +61,6 @@ private:
     QPointer<QNetworkReply> reply;
     QString asked;
     QTimer* deadline;
+    bool ended_by_timeout = false;
+    bool ended_by_size = false;
 };

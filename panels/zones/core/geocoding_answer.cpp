@@ -104,7 +104,7 @@ QUrl request_url(const QString& host, const QString& key, const QString& text)
     return url;
 }
 
-QList<geocoding_place> read(const QByteArray& body)
+QList<geocoding_place> read(const QByteArray& body, bool* is_xml)
 {
     QList<geocoding_place> out;
     QXmlStreamReader xml(body);
@@ -149,6 +149,8 @@ QList<geocoding_place> read(const QByteArray& body)
         }
     }
     // A body that does not parse is no answer at all.
+    if (is_xml)
+        *is_xml = !xml.hasError();
     if (xml.hasError())
         return {};
     return out;

@@ -34,7 +34,7 @@ bool valid_host(const QString& host);
 // Every "formatted_address" element of the answer, in document order, whose first
 // child is text; with the latitude and longitude of the "geometry"/"location" of
 // the element that holds it, when that is given and on the globe. A body that is
-// not XML gives nothing.
-QList<geocoding_place> read(const QByteArray& body);
+// not XML gives nothing, and is_xml (when given) false.
+QList<geocoding_place> read(const QByteArray& body, bool* is_xml = nullptr);
 
 } // namespace geocoding_answer

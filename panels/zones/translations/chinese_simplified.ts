@@ -279,5 +279,29 @@
         <source> Do you want to delete?</source>
         <translation> 是否删除？</translation>
     </message>
+    <message>
+        <source>The address search service cannot be reached.</source>
+        <translation>无法连接地址搜索服务。</translation>
+    </message>
+    <message>
+        <source>The address search service&apos;s certificate was refused.</source>
+        <translation>地址搜索服务的证书被拒绝。</translation>
+    </message>
+    <message>
+        <source>The address search service refused the request (HTTP %1).</source>
+        <translation>地址搜索服务拒绝了请求 (HTTP %1)。</translation>
+    </message>
+    <message>
+        <source>The address search service&apos;s answer cannot be read.</source>
+        <translation>无法读取地址搜索服务的应答。</translation>
+    </message>
+    <message>
+        <source>The address search service&apos;s answer was too large.</source>
+        <translation>地址搜索服务的应答过大。</translation>
+    </message>
+    <message>
+        <source>The address search service did not answer in time.</source>
+        <translation>地址搜索服务未在规定时间内应答。</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source> Do you want to delete?</source>
         <translation> 是否刪除？</translation>
     </message>
+    <message>
+        <source>The address search service cannot be reached.</source>
+        <translation>無法連接地址搜尋服務。</translation>
+    </message>
+    <message>
+        <source>The address search service&apos;s certificate was refused.</source>
+        <translation>地址搜尋服務的憑證被拒絕。</translation>
+    </message>
+    <message>
+        <source>The address search service refused the request (HTTP %1).</source>
+        <translation>地址搜尋服務拒絕了請求 (HTTP %1)。</translation>
+    </message>
+    <message>
+        <source>The address search service&apos;s answer cannot be read.</source>
+        <translation>無法讀取地址搜尋服務的回應。</translation>
+    </message>
+    <message>
+        <source>The address search service&apos;s answer was too large.</source>
+        <translation>地址搜尋服務的回應過大。</translation>
+    </message>
+    <message>
+        <source>The address search service did not answer in time.</source>
+        <translation>地址搜尋服務未在規定時間內回應。</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source> Do you want to delete?</source>
         <translation> Do you want to delete it?</translation>
     </message>
+    <message>
+        <source>The address search service cannot be reached.</source>
+        <translation>The address search service cannot be reached.</translation>
+    </message>
+    <message>
+        <source>The address search service&apos;s certificate was refused.</source>
+        <translation>The address search service&apos;s certificate was refused.</translation>
+    </message>
+    <message>
+        <source>The address search service refused the request (HTTP %1).</source>
+        <translation>The address search service refused the request (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>The address search service&apos;s answer cannot be read.</source>
+        <translation>The address search service&apos;s answer cannot be read.</translation>
+    </message>
+    <message>
+        <source>The address search service&apos;s answer was too large.</source>
+        <translation>The address search service&apos;s answer was too large.</translation>
+    </message>
+    <message>
+        <source>The address search service did not answer in time.</source>
+        <translation>The address search service did not answer in time.</translation>
+    </message>
 </context>
 </TS>

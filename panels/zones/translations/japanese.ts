@@ -279,5 +279,29 @@
         <source> Do you want to delete?</source>
         <translation>を削除しますか？</translation>
     </message>
+    <message>
+        <source>The address search service cannot be reached.</source>
+        <translation>住所検索サービスに接続できません。</translation>
+    </message>
+    <message>
+        <source>The address search service&apos;s certificate was refused.</source>
+        <translation>住所検索サービスの証明書が拒否されました。</translation>
+    </message>
+    <message>
+        <source>The address search service refused the request (HTTP %1).</source>
+        <translation>住所検索サービスが要求を拒否しました (HTTP %1)。</translation>
+    </message>
+    <message>
+        <source>The address search service&apos;s answer cannot be read.</source>
+        <translation>住所検索サービスの応答を読み取れません。</translation>
+    </message>
+    <message>
+        <source>The address search service&apos;s answer was too large.</source>
+        <translation>住所検索サービスの応答が大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The address search service did not answer in time.</source>
+        <translation>住所検索サービスから時間内に応答がありません。</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTimer>
 
 namespace {
@@ -217,6 +218,63 @@ TEST_F(zones_address_test, failures_of_the_service_leave_the_list_as_it_was)
     EXPECT_EQ(asked().size(), before + 2);
 }
 
+TEST_F(zones_address_test, every_failure_of_the_service_is_said_under_the_field)
+{
+    open_with_service(800);
+    QLabel* said = w<QLabel>("address_status");
+    ASSERT_NE(said, nullptr);
+    EXPECT_FALSE(said->isVisible());
+    struct
+    {
+        td_test::fake_response answer;
+        QString text;
+    } cases[] = {
+        {xml(geocode_answer({{"大阪駅", osaka}}), 404),
+         "The address search service refused the request (HTTP 404)."},
+        {xml("<<< not xml"), "The address search service's answer cannot be read."},
+        {xml(QByteArray(int(class_geocoding_service::max_answer_bytes) * 3, ' ')),
+         "The address search service's answer was too large."},
+        {[] {
+             td_test::fake_response r;
+             r.hang = true;
+             return r;
+         }(),
+         "The address search service did not answer in time."},
+    };
+    for (const auto& c : cases) {
+        const td_test::fake_response answer = c.answer;
+        geocoder->set_handler([answer](const td_test::fake_request&) { return answer; });
+        type("a");
+        EXPECT_TRUE(td_test::pump_until([&] { return said->isVisible() && said->text() == c.text; }, 10000))
+            << qPrintable(c.text) << " / " << qPrintable(said->text());
+    }
+    // An answer that reads: the word goes.
+    answer_with({{"東京駅", tokyo}});
+    type("b");
+    EXPECT_TRUE(td_test::pump_until([&] { return offered() == QStringList({"東京駅"}); }, 10000));
+    EXPECT_FALSE(said->isVisible());
+}
+
+TEST_F(zones_address_test, a_service_nobody_answers_for_is_said_under_the_field)
+{
+    connect_device();
+    start_geocoder();
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    set_config("geocoding_host", "127.0.0.1:" + QString::number(port));
+    set_fences({fence(1, "Home", three_circles())});
+    make_panel();
+    show_panel(3);
+    type("a");
+    QLabel* said = w<QLabel>("address_status");
+    EXPECT_TRUE(td_test::pump_until(
+        [&] { return said->isVisible() && said->text() == "The address search service cannot be reached."; },
+        10000))
+        << qPrintable(said->text());
+}
+
 TEST_F(zones_address_test, a_server_that_is_not_trusted_gives_no_addresses)
 {
     connect_device();
@@ -232,6 +290,7 @@ TEST_F(zones_address_test, a_server_that_is_not_trusted_gives_no_addresses)
     td_test::pump(300);
     EXPECT_TRUE(rogue->requests().isEmpty());
     EXPECT_TRUE(offered().isEmpty());
+    EXPECT_EQ(w<QLabel>("address_status")->text(), "The address search service's certificate was refused.");
     // The next edit may ask again: the refused request ended.
     type("b");
     ASSERT_TRUE(td_test::pump_until([&] { return rogue->failed_handshakes() >= 2; }, 10000));
