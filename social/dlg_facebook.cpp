@@ -1,4 +1,6 @@
 #include "dlg_facebook.h"
+
+#include "social_failure.h"
 #include "ui_dlg_facebook.h"
 
 #include "class_message_box.h"
@@ -128,7 +130,10 @@ void dlg_facebook::slot_timeout()
 {
     if (is_start)
         return;
-    class_message_box box(tr("Failed"), tr("The network is not available,please check it and try again."),
+    class_message_box box(tr("Failed"),
+                          class_social_failure::message(
+                              tr("The network is not available,please check it and try again."),
+                              certificate_refused ? social_failure::certificate : social_failure::none),
                           QMessageBox::Ok, nullptr);
     box.exec();
     on_btn_close_clicked();
@@ -161,6 +166,8 @@ void dlg_facebook::handleNetworkFinished(QNetworkReply* reply)
 void dlg_facebook::handle_ssl(QNetworkReply* reply, const QList<QSslError>& errors)
 {
     Q_UNUSED(reply)
+    // Never ignored: the page fails, and its failure says why.
+    certificate_refused = true;
     qCDebug(lc_social) << "vortel facebook handle_ssl";
     for (const QSslError& error : errors) {
         qCDebug(lc_social) << "vortel facebook dlg_facebook error code=" << int(error.error());

@@ -64,4 +64,6 @@ private:
     bool load_result;
     QTimer* fail_timer;
     bool is_start;
+    // A page of this dialog was refused for its server's certificate.
+    bool certificate_refused = false;
 };

@@ -1,4 +1,6 @@
 #include "dlg_twitter.h"
+
+#include "social_failure.h"
 #include "ui_dlg_twitter.h"
 
 #include "class_message_box.h"
@@ -154,7 +156,10 @@ void dlg_twitter::slot_timeout()
 {
     if (is_start)
         return;
-    class_message_box box(tr("Failed"), tr("The network is not available,please check it and try again."),
+    class_message_box box(tr("Failed"),
+                          class_social_failure::message(
+                              tr("The network is not available,please check it and try again."),
+                              certificate_refused ? social_failure::certificate : social_failure::none),
                           QMessageBox::Ok, nullptr);
     box.exec();
     on_btn_close_clicked();
@@ -189,6 +194,8 @@ void dlg_twitter::handleNetworkFinished(QNetworkReply* reply)
 void dlg_twitter::handle_ssl(QNetworkReply* reply, const QList<QSslError>& errors)
 {
     Q_UNUSED(reply)
+    // Never ignored: the page fails, and its failure says why.
+    certificate_refused = true;
     qCDebug(lc_social) << "vortel twitter handle_ssl";
     for (const QSslError& error : errors)
         qCDebug(lc_social) << "vortel twitter handle_ssl error code=" << int(error.error());

@@ -64,6 +64,8 @@ private:
     QTimer* timer_first;
     QTimer* timer_second;
     bool is_start;
+    // A page of this dialog was refused for its server's certificate.
+    bool certificate_refused = false;
     // The progress of this dialog's previous report, so that one dialog's
     // pages never make another skip its PIN search.
     int last_progress;

@@ -118,8 +118,9 @@ TEST_F(sign_in_dialog_test, facebook_reports_a_page_that_fails_to_load)
     ASSERT_TRUE(pump_until([&] { return !finished.isEmpty(); }, 10000));
     EXPECT_EQ(finished.first().first().toInt(), 0);
     EXPECT_TRUE(rogue->requests().isEmpty());
-    EXPECT_TRUE(recorder.seen.contains(
-        "class_message_box: Failed|The network is not available,please check it and try again."))
+    EXPECT_TRUE(
+        recorder.seen.contains("class_message_box: Failed|The network is not available,please check it and "
+                               "try again. The server's certificate was refused."))
         << recorder.seen.join('\n').toStdString();
 }
 
