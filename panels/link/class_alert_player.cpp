@@ -11,14 +11,18 @@ class_alert_player_phonon::class_alert_player_phonon(QObject* parent) : class_al
 
 void class_alert_player_phonon::play(const QString& file_path)
 {
-    // Made at the first sound, not with the page: building them starts GStreamer
-    // and loads its plug-ins, which the start of the program does not need.
-    if (!media_object) {
-        media_object = new Phonon::MediaObject(this);
-        audio_output = new Phonon::AudioOutput(Phonon::MusicCategory, this);
-        Phonon::createPath(media_object, audio_output);
+    // Made at a sound, not with the page: building one starts GStreamer and loads
+    // its plug-ins, which the start of the program does not need. And one of its
+    // own for every sound: GStreamer's back-end keeps the messages of a reused
+    // one's pipeline (some 80 kB a sound, two sounds to each unplug and replug),
+    // and gives them back only with the pipeline.
+    if (media_object) {
+        media_object->stop();
+        media_object->deleteLater();
     }
-    media_object->stop();
+    media_object = new Phonon::MediaObject(this);
+    auto* audio_output = new Phonon::AudioOutput(Phonon::MusicCategory, media_object);
+    Phonon::createPath(media_object, audio_output);
     media_object->setCurrentSource(Phonon::MediaSource(QUrl::fromLocalFile(file_path)));
     media_object->play();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace Phonon {
-class AudioOutput;
 class MediaObject;
 } // namespace Phonon
 
@@ -31,6 +31,5 @@ public:
     void play(const QString& file_path) override;
 
 private:
-    Phonon::MediaObject* media_object = nullptr;
-    Phonon::AudioOutput* audio_output = nullptr;
+    QPointer<Phonon::MediaObject> media_object;
 };

@@ -314,14 +314,23 @@ TEST_F(connection_panel, the_real_player_neither_hangs_nor_fails_without_a_sound
     class_alert_player_phonon player;
     // GStreamer is started by the first sound, not by the page.
     EXPECT_EQ(player.findChild<Phonon::MediaObject*>(), nullptr);
-    player.play(td_test::dist_dir() + "/resource/sound/device_connect.wav");
-    auto* media = player.findChild<Phonon::MediaObject*>();
+    bool played = false;
+    // Each sound has a media object of its own; the one before goes.
+    Phonon::MediaObject* media = nullptr;
+    auto play = [&](const QString& file) {
+        player.play(file);
+        const QList<Phonon::MediaObject*> all = player.findChildren<Phonon::MediaObject*>();
+        media = all.isEmpty() ? nullptr : all.last();
+        if (!media)
+            return;
+        // The back-end's state changes arrive through the event loop, after play returns.
+        played = media->state() == Phonon::PlayingState;
+        QObject::connect(media, &Phonon::MediaObject::stateChanged, [&](Phonon::State now, Phonon::State) {
+            played = played || now == Phonon::PlayingState;
+        });
+    };
+    play(td_test::dist_dir() + "/resource/sound/device_connect.wav");
     ASSERT_NE(media, nullptr);
-    // The back-end's state changes arrive through the event loop, after play returns.
-    bool played = media->state() == Phonon::PlayingState;
-    QObject::connect(media, &Phonon::MediaObject::stateChanged, [&](Phonon::State now, Phonon::State) {
-        played = played || now == Phonon::PlayingState;
-    });
     ASSERT_TRUE(td_test::pump_until([&] { return played || media->state() == Phonon::ErrorState; }, 5000));
     EXPECT_EQ(media->errorType(), Phonon::NoError) << media->errorString().toStdString();
     ASSERT_TRUE(td_test::pump_until([&] { return media->state() == Phonon::StoppedState; }, 5000));
@@ -331,8 +340,10 @@ TEST_F(connection_panel, the_real_player_neither_hangs_nor_fails_without_a_sound
     not_sound.write("this is not a sound");
     not_sound.flush();
     played = false;
-    player.play(not_sound.fileName());
+    play(not_sound.fileName());
     td_test::pump(500);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(player.findChildren<Phonon::MediaObject*>().size(), 1);
     EXPECT_FALSE(played);
     EXPECT_TRUE(media->state() == Phonon::StoppedState || media->state() == Phonon::ErrorState)
         << media->state();

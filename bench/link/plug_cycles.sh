@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# trail_desk's memory over unplug and replug cycles of the simulated device: the
+# program finds the device, connects, loses it and finds it again, CYCLES times.
+#   bench/link/plug_cycles.sh [BUILD_DIR] [CYCLES]
+# Prints the resident memory (VmRSS, kB) after each tenth cycle, its open files and
+# threads, and at the end the mean rise per cycle in each quarter of the run. A
+# cycle that does not reconnect within 20 s ends the run (exit 1).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+cycles=${2:-1000}
+work=$(mktemp -d)
+device=
+program=
+cleanup() {
+    set +e
+    [ -n "$program" ] && kill "$program" 2>/dev/null && wait "$program" 2>/dev/null
+    [ -n "$device" ] && kill "$device" 2>/dev/null && wait "$device" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export TRAIL_DESK_PORT_REGISTRY="$work/ports"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# A copy of the emulator: a rebuild during a long run must not take it away.
+cp "$build/bin/device_emulator" "$work/device_emulator"
+"$work/device_emulator" --fixture "$build/fixtures" --state used --no-pace >"$work/device.log" 2>&1 &
+device=$!
+for _ in $(seq 100); do
+    grep -q '^pacing=' "$work/device.log" && break
+    sleep 0.1
+done
+control=$(sed -n 's/^control=//p' "$work/device.log")
+send() { "$work/device_emulator" --send "$control" "$@"; }
+connected() { send status | grep -q '^connected=1'; }
+wait_for() { # seconds, condition...
+    local until=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < until)) || return 1
+        sleep 0.05
+    done
+}
+QT_QPA_PLATFORM=offscreen "$build/dist/trail_desk" >"$work/program.log" 2>&1 &
+program=$!
+wait_for 60 connected || { echo "plug_cycles: trail_desk never connected" >&2; exit 1; }
+# Settled: the program's first load and page are done before the first sample.
+sleep 5
+sample() {
+    local rss fds threads
+    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$program/status")
+    threads=$(awk '/^Threads/ {print $2}' "/proc/$program/status")
+    fds=$(ls "/proc/$program/fd" | wc -l)
+    echo "cycle $1 rss_kB $rss fds $fds threads $threads"
+    echo "$1 $rss" >>"$work/rss"
+}
+sample 0
+for ((i = 1; i <= cycles; i++)); do
+    send unplug >/dev/null
+    # The program sees the removal on its plug monitor's next poll.
+    sleep 0.3
+    send replug >/dev/null
+    wait_for 20 connected || { echo "plug_cycles: cycle $i did not reconnect" >&2; exit 1; }
+    if ((i % 10 == 0)); then sample "$i"; fi
+done
+awk -v n="$cycles" '
+    { rss[$1] = $2 }
+    END {
+        q = n / 4
+        for (k = 0; k < 4; ++k) {
+            a = int(k * q / 10) * 10; b = int((k + 1) * q / 10) * 10
+            printf "quarter %d cycles %d-%d rss_kB %d -> %d rise_per_cycle_kB %.1f\n", k + 1, a, b, rss[a], rss[b], (rss[b] - rss[a]) / (b - a)
+        }
+    }' "$work/rss"
