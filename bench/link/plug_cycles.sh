@@ -24,13 +24,14 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # A copy of the emulator: a rebuild during a long run must not take it away.
 cp "$build/bin/device_emulator" "$work/device_emulator"
-"$work/device_emulator" --fixture "$build/fixtures" --state used --no-pace >"$work/device.log" 2>&1 &
+"$work/device_emulator" --fixture "$(cd "$build" && pwd)/fixtures" --state used --no-pace >"$work/device.log" 2>&1 &
 device=$!
 for _ in $(seq 100); do
     grep -q '^pacing=' "$work/device.log" && break
     sleep 0.1
 done
 control=$(sed -n 's/^control=//p' "$work/device.log")
+[ -n "$control" ] || { echo "plug_cycles: the simulated device did not start:" >&2; cat "$work/device.log" >&2; exit 1; }
 send() { "$work/device_emulator" --send "$control" "$@"; }
 connected() { send status | grep -q '^connected=1'; }
 wait_for() { # seconds, condition...
