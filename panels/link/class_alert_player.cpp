@@ -16,9 +16,11 @@ void class_alert_player_phonon::play(const QString& file_path)
     // own for every sound: GStreamer's back-end keeps the messages of a reused
     // one's pipeline (some 80 kB a sound, two sounds to each unplug and replug),
     // and gives them back only with the pipeline.
+    // Deleted at once: the sounds come while a dialog's own event loop may run,
+    // and a deferred deletion waited for that loop to end, a pipeline a sound.
     if (media_object) {
         media_object->stop();
-        media_object->deleteLater();
+        delete media_object;
     }
     media_object = new Phonon::MediaObject(this);
     auto* audio_output = new Phonon::AudioOutput(Phonon::MusicCategory, media_object);

@@ -342,7 +342,6 @@ TEST_F(connection_panel, the_real_player_neither_hangs_nor_fails_without_a_sound
     played = false;
     play(not_sound.fileName());
     td_test::pump(500);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(player.findChildren<Phonon::MediaObject*>().size(), 1);
     EXPECT_FALSE(played);
     EXPECT_TRUE(media->state() == Phonon::StoppedState || media->state() == Phonon::ErrorState)
