@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLayout>
+#include <QScreen>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -115,6 +116,32 @@ void class_window_fit::keep_fitting(QWidget* window, bool each_layout_change)
         window->installEventFilter(new class_window_fit(window, each_layout_change));
 }
 
+bool class_window_fit::centre_on_owner(QWidget* dialog)
+{
+    QWidget* owner = nullptr;
+    for (QWidget* above = dialog ? dialog->parentWidget() : nullptr; above; above = above->parentWidget()) {
+        QWidget* window = above->window();
+        if (window != dialog && window->isVisible() && !window->isMinimized()) {
+            owner = window;
+            break;
+        }
+        above = window;
+    }
+    if (!owner)
+        return false;
+    const QRect frame = dialog->frameGeometry();
+    QRect placed(QPoint(), frame.size());
+    placed.moveCenter(owner->frameGeometry().center());
+    // Its top-left corner stays on the owner's screen, where it can be taken.
+    if (QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        placed.moveLeft(qMax(placed.left(), area.left()));
+        placed.moveTop(qMax(placed.top(), area.top()));
+    }
+    dialog->move(placed.topLeft());
+    return true;
+}
+
 void class_window_fit::grow_later(QWidget* window)
 {
     // Texts are set anew after a language change, fonts after a style sheet:
@@ -142,6 +169,8 @@ bool class_window_fit::eventFilter(QObject* watched, QEvent* event)
         if (window->isWindow()) {
             grow(window);
             fitted_size = window->size();
+            if (window->windowType() == Qt::Dialog)
+                centre_on_owner(window);
         }
         break;
     case QEvent::LanguageChange:

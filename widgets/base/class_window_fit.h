@@ -26,7 +26,13 @@ public:
     // texts or fonts change while it is shown: after a language change, a new
     // style sheet and, when each_layout_change is set, whenever its layout
     // asks for room (a new text in a dialog).
+    // A dialog among them is also placed, each time it is shown, centred on
+    // the nearest shown window it belongs to (a hidden controller between
+    // them is skipped), its top-left corner on that window's screen.
     static void keep_fitting(QWidget* window, bool each_layout_change = true);
+    // Puts dialog centred on the nearest shown window above it; returns false
+    // (and leaves it where it is) when there is none.
+    static bool centre_on_owner(QWidget* dialog);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -144,4 +144,46 @@ TEST_F(login_in_trail_desk, a_first_use_device_is_taken_through_its_first_use_wh
     EXPECT_EQ(session("password_saved"), "1");
 }
 
+// Each dialog of the login opens over the main window, centred on it, at
+// either font DPI (ctest runs this at 96 and 144), wherever the window is.
+TEST_F(login_in_trail_desk, the_login_dialogs_open_centred_on_the_main_window)
+{
+    td_test::emulator_fixture& emu = start_device(QStringLiteral("used"), false);
+    device_emu = &emu;
+    install_panels();
+    class_widget_main w(static_cast<QApplication*>(qApp));
+    w.move(160, 120);
+    w.show();
+    QPushButton* login = login_button(w);
+    ASSERT_TRUE(td_test::pump_until([&] { return login->isEnabled(); }, 8000))
+        << status_text(w).toStdString();
+    QMap<QString, QPoint> centres;
+    const auto note_centre = [&centres](const char* name, td_test::dialog_script::action then) {
+        return [&centres, name, then](QWidget* d) {
+            QApplication::processEvents();
+            centres.insert(QString::fromLatin1(name), d->frameGeometry().center());
+            then(d);
+        };
+    };
+    {
+        td_test::dialog_script script;
+        script.then("class_login_entry", note_centre("class_login_entry", enter_password("roam2014")))
+            .then("class_message_box_fade");
+        login->click();
+        finish(script);
+    }
+    {
+        td_test::dialog_script script;
+        script.then("class_logout", note_centre("class_logout", [](QWidget* d) { click(d, "btnOK"); }));
+        login->click();
+        finish(script);
+    }
+    const QPoint centre = w.frameGeometry().center();
+    ASSERT_EQ(centres.size(), 2);
+    for (auto it = centres.cbegin(); it != centres.cend(); ++it)
+        EXPECT_LE((it.value() - centre).manhattanLength(), 2)
+            << it.key().toStdString() << " centred at " << it.value().x() << "," << it.value().y()
+            << ", the window at " << centre.x() << "," << centre.y();
+}
+
 } // namespace
