@@ -14,31 +14,31 @@ class class_first_child_text
 public:
     void begin(QString* target)
     {
-        _target = target;
-        _raw = nullptr;
-        _target->clear();
-        _state = waiting;
+        text_target = target;
+        raw_target = nullptr;
+        text_target->clear();
+        phase = waiting;
     }
     // The same, the value given as UTF-8 bytes; while the document lives they may be
     // the document's own, without a copy.
     void begin(QByteArray* raw)
     {
-        _target = nullptr;
-        _raw = raw;
-        _raw->clear();
-        _state = waiting;
+        text_target = nullptr;
+        raw_target = raw;
+        raw_target->clear();
+        phase = waiting;
     }
-    bool active() const { return _state != idle; }
-    void stop() { _state = idle; }
+    bool active() const { return phase != idle; }
+    void stop() { phase = idle; }
 
     // Call with every token while active(), before the caller handles the token itself.
     void feed(class_xml_handler::kind k, const class_xml_event& e)
     {
-        if (_state == in_text) {
-            if (k == class_xml_handler::characters && e.is_cdata() == _cdata)
+        if (phase == in_text) {
+            if (k == class_xml_handler::characters && e.is_cdata() == in_cdata)
                 append(e);
             else
-                _state = idle;
+                phase = idle;
             return;
         }
         switch (k) {
@@ -46,8 +46,8 @@ public:
             if (e.is_whitespace() && !e.is_cdata())
                 return;
             append(e);
-            _cdata = e.is_cdata();
-            _state = in_text;
+            in_cdata = e.is_cdata();
+            phase = in_text;
             return;
         case class_xml_handler::comment:
         case class_xml_handler::processing_instruction:
@@ -56,22 +56,22 @@ public:
         default:
             break;
         }
-        _state = idle;
+        phase = idle;
     }
 
 private:
     void append(const class_xml_event& e)
     {
-        if (_target) {
-            _target->append(e.text());
+        if (text_target) {
+            text_target->append(e.text());
             return;
         }
         const char* p = nullptr;
         int n = 0;
-        if (_raw->isEmpty() && e.raw_text(p, n))
-            *_raw = QByteArray::fromRawData(p, n);
+        if (raw_target->isEmpty() && e.raw_text(p, n))
+            *raw_target = QByteArray::fromRawData(p, n);
         else
-            _raw->append(e.text().toUtf8());
+            raw_target->append(e.text().toUtf8());
     }
 
     enum state
@@ -80,8 +80,8 @@ private:
         waiting,
         in_text
     };
-    QString* _target = nullptr;
-    QByteArray* _raw = nullptr;
-    state _state = idle;
-    bool _cdata = false;
+    QString* text_target = nullptr;
+    QByteArray* raw_target = nullptr;
+    state phase = idle;
+    bool in_cdata = false;
 };

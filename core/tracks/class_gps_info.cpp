@@ -28,8 +28,8 @@ class_gps_info::class_gps_info(QObject* parent) : QObject(parent)
 void class_gps_info::clear()
 {
     _status = -1;
-    _error.clear();
-    _no_points.clear();
+    error_text.clear();
+    no_points_cause.clear();
     _gps_info_loc.clear();
     _document_name.clear();
     _document_description.clear();
@@ -69,7 +69,7 @@ void class_gps_info::read_file(const QString& path, int kind)
 {
     QByteArray data;
     // Nothing read (not opened, too large): the status stays as it was.
-    if (!track_file::read(path, data, &_error))
+    if (!track_file::read(path, data, &error_text))
         return;
     parse(data, kind);
 }
@@ -77,7 +77,7 @@ void class_gps_info::read_file(const QString& path, int kind)
 void class_gps_info::fail_read(const QString& why)
 {
     _status = -2;
-    _error = why;
+    error_text = why;
 }
 
 void class_gps_info::write_file(const QString& path, int kind)
@@ -99,7 +99,7 @@ void class_gps_info::write_file(const QString& path, int kind)
         break;
     default:
         _status = -1;
-        _error = QStringLiteral("unknown track kind %1").arg(kind);
+        error_text = QStringLiteral("unknown track kind %1").arg(kind);
         break;
     }
 }
@@ -138,23 +138,23 @@ void class_gps_info::write_csv(const QString& path)
 void class_gps_info::save(const QString& path, QByteArray (class_gps_info::*make)(const chunk_sink*) const)
 {
     const auto produce = [this, make](const track_file::chunk_sink& sink) { (this->*make)(&sink); };
-    if (!track_file::replace(path, produce, &_error)) {
+    if (!track_file::replace(path, produce, &error_text)) {
         _status = -3;
         return;
     }
     _status = 2;
-    _error.clear();
+    error_text.clear();
 }
 
 // The old content stays in place until the new one is complete on disk.
 void class_gps_info::save(const QString& path, const QByteArray& content)
 {
-    if (!track_file::replace(path, content, &_error)) {
+    if (!track_file::replace(path, content, &error_text)) {
         _status = -3;
         return;
     }
     _status = 2;
-    _error.clear();
+    error_text.clear();
 }
 
 int class_gps_info::convert_buffer(const QByteArray& data, const QString& out_path, int from_kind,
@@ -179,8 +179,9 @@ int class_gps_info::convert_read(const QString& out_path, int to_kind)
     if (_status != 1)
         return _status;
     if (_gps_info_loc.isEmpty()) {
-        fail_read(_no_points.isEmpty() ? QStringLiteral("no track points in the input")
-                                       : QStringLiteral("no track points in the input: ") + _no_points);
+        fail_read(no_points_cause.isEmpty()
+                      ? QStringLiteral("no track points in the input")
+                      : QStringLiteral("no track points in the input: ") + no_points_cause);
         return _status;
     }
     write_file(out_path, to_kind);

@@ -47,7 +47,7 @@ public:
 
     int get_status() const { return _status; }
     // Why the last read or write failed (the line and column for XML); empty after a success.
-    QString get_error() const { return _error; }
+    QString get_error() const { return error_text; }
     QList<gps_loc> get_points() const { return _gps_info_loc; }
     int point_count() const { return _gps_info_loc.size(); }
     void set_path_log(bool path_log) { _path_log = path_log; }
@@ -123,7 +123,7 @@ private:
     QList<gps_loc> _gps_info_loc;
     bool _path_log = false;
     int _status = -1;
-    QString _error;
+    QString error_text;
     // After a read that found no points: what the input held instead, if it says.
-    QString _no_points;
+    QString no_points_cause;
 };

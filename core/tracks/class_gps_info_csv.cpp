@@ -77,7 +77,7 @@ void class_gps_info::read_csv(const QByteArray& data)
     _mark_tessellate = get("tessellate");
     add_csv_points(get("coordinates"), get("KTQPositioningTime"), _gps_info_loc);
     _status = 1;
-    _error.clear();
+    error_text.clear();
     dump();
 }
 

@@ -80,91 +80,91 @@ public:
         points.clear();
         root_is_gpx = root_seen = false;
         tracks = routes = route_points = waypoints = outside = 0;
-        _depth = _track_depth = 0;
-        _first_child.stop();
+        depth = track_depth = 0;
+        first_child.stop();
     }
     bool done() const override { return root_seen && !root_is_gpx; }
 
     void token(kind k, const class_xml_event& e) override
     {
-        if (_first_child.active())
-            _first_child.feed(k, e);
+        if (first_child.active())
+            first_child.feed(k, e);
         if (k == end_element) {
-            if (_depth == 4 && _track_depth == 4)
+            if (depth == 4 && track_depth == 4)
                 finish_point();
-            if (_track_depth == _depth)
-                --_track_depth;
-            --_depth;
+            if (track_depth == depth)
+                --track_depth;
+            --depth;
             return;
         }
         if (k != start_element)
             return;
-        ++_depth;
-        if (_depth == 1) {
+        ++depth;
+        if (depth == 1) {
             root_seen = true;
             root_is_gpx = e.name_is(QLatin1String("gpx"));
-            _track_depth = 1;
+            track_depth = 1;
             return;
         }
-        if (_depth == 2 && e.name_is(QLatin1String("wpt")))
+        if (depth == 2 && e.name_is(QLatin1String("wpt")))
             ++waypoints;
-        else if (_depth == 2 && e.name_is(QLatin1String("rte")))
+        else if (depth == 2 && e.name_is(QLatin1String("rte")))
             ++routes;
-        else if (_depth == 3 && _in_route && e.name_is(QLatin1String("rtept")))
+        else if (depth == 3 && in_route && e.name_is(QLatin1String("rtept")))
             ++route_points;
-        if (_depth == 2)
-            _in_route = e.name_is(QLatin1String("rte"));
-        if (_track_depth != _depth - 1)
+        if (depth == 2)
+            in_route = e.name_is(QLatin1String("rte"));
+        if (track_depth != depth - 1)
             return;
-        if ((_depth == 2 && e.name_is(QLatin1String("trk"))) ||
-            (_depth == 3 && e.name_is(QLatin1String("trkseg")))) {
-            if (_depth == 2)
+        if ((depth == 2 && e.name_is(QLatin1String("trk"))) ||
+            (depth == 3 && e.name_is(QLatin1String("trkseg")))) {
+            if (depth == 2)
                 ++tracks;
-            _track_depth = _depth;
-        } else if (_depth == 4 && e.name_is(QLatin1String("trkpt"))) {
-            _track_depth = _depth;
-            _point = gps_loc();
-            _point.longitude = e.attribute(QLatin1String("lon"));
-            _point.latitude = e.attribute(QLatin1String("lat"));
-            _ele_seen = _time_seen = false;
-            _ele.clear();
-            _time.clear();
-        } else if (_depth == 5 && !_ele_seen && e.name_is(QLatin1String("ele"))) {
-            _ele_seen = true;
-            _first_child.begin(&_ele);
-        } else if (_depth == 5 && !_time_seen && e.name_is(QLatin1String("time"))) {
-            _time_seen = true;
-            _first_child.begin(&_time);
+            track_depth = depth;
+        } else if (depth == 4 && e.name_is(QLatin1String("trkpt"))) {
+            track_depth = depth;
+            current_point = gps_loc();
+            current_point.longitude = e.attribute(QLatin1String("lon"));
+            current_point.latitude = e.attribute(QLatin1String("lat"));
+            ele_seen = time_seen = false;
+            ele_text.clear();
+            time_text.clear();
+        } else if (depth == 5 && !ele_seen && e.name_is(QLatin1String("ele"))) {
+            ele_seen = true;
+            first_child.begin(&ele_text);
+        } else if (depth == 5 && !time_seen && e.name_is(QLatin1String("time"))) {
+            time_seen = true;
+            first_child.begin(&time_text);
         }
     }
 
 private:
     void finish_point()
     {
-        if (!class_gps_info::is_position(_point.longitude, _point.latitude)) {
+        if (!class_gps_info::is_position(current_point.longitude, current_point.latitude)) {
             ++outside;
-            _point = gps_loc();
+            current_point = gps_loc();
             return;
         }
-        _point.altitude = _ele;
-        _point.time = gpx_time_to_gps_seconds(_time);
+        current_point.altitude = ele_text;
+        current_point.time = gpx_time_to_gps_seconds(time_text);
         qCDebug(lc_tracks).noquote() << "pos ="
-                                     << '"' + _point.longitude + "\",\"" + _point.latitude + "\",\"" +
-                                            _point.altitude + '"';
-        points.append(_point);
-        _point = gps_loc();
+                                     << '"' + current_point.longitude + "\",\"" + current_point.latitude +
+                                            "\",\"" + current_point.altitude + '"';
+        points.append(current_point);
+        current_point = gps_loc();
     }
 
-    int _depth = 0;
-    bool _in_route = false;
+    int depth = 0;
+    bool in_route = false;
     // How deep the open elements follow gpx/trk/trkseg/trkpt.
-    int _track_depth = 0;
-    bool _ele_seen = false;
-    bool _time_seen = false;
-    QString _ele;
-    QByteArray _time;
-    gps_loc _point;
-    class_first_child_text _first_child;
+    int track_depth = 0;
+    bool ele_seen = false;
+    bool time_seen = false;
+    QString ele_text;
+    QByteArray time_text;
+    gps_loc current_point;
+    class_first_child_text first_child;
 };
 
 } // namespace
@@ -185,7 +185,7 @@ void class_gps_info::read_gpx(const QByteArray& data)
     }
     _gps_info_loc.append(h.points);
     _status = 1;
-    _error.clear();
+    error_text.clear();
     if (h.points.isEmpty()) {
         QStringList held;
         if (h.outside)
@@ -196,9 +196,9 @@ void class_gps_info::read_gpx(const QByteArray& data)
             held << QStringLiteral("%1 routes of %2 points").arg(h.routes).arg(h.route_points);
         if (h.waypoints)
             held << QStringLiteral("%1 waypoints").arg(h.waypoints);
-        _no_points = held.isEmpty() ? QStringLiteral("the GPX file holds no track")
-                                    : QStringLiteral("the GPX file holds no track points, only ") +
-                                          held.join(QLatin1String(" and "));
+        no_points_cause = held.isEmpty() ? QStringLiteral("the GPX file holds no track")
+                                         : QStringLiteral("the GPX file holds no track points, only ") +
+                                               held.join(QLatin1String(" and "));
     }
 }
 

@@ -276,24 +276,24 @@ template <typename C>
 class line_cursor
 {
 public:
-    explicit line_cursor(span<C> text) : _p(text.p), _e(text.p + text.n) {}
+    explicit line_cursor(span<C> text) : cursor(text.p), limit(text.p + text.n) {}
     // The next line; an empty span once the text has no more lines.
     span<C> next()
     {
-        if (!_more)
+        if (!has_more)
             return span<C>();
-        const C* q = line_end(_p, _e);
-        const span<C> line{_p, int(q - _p)};
-        _more = q < _e;
-        _p = q + 1;
+        const C* q = line_end(cursor, limit);
+        const span<C> line{cursor, int(q - cursor)};
+        has_more = q < limit;
+        cursor = q + 1;
         return line;
     }
-    bool more() const { return _more; }
+    bool more() const { return has_more; }
 
 private:
-    const C* _p;
-    const C* _e;
-    bool _more = true;
+    const C* cursor;
+    const C* limit;
+    bool has_more = true;
 };
 
 // The device writes this for both values of a position without a fix.
@@ -303,7 +303,7 @@ template <typename C>
 class kml_points
 {
 public:
-    explicit kml_points(QList<gps_loc>& out) : _out(out) {}
+    explicit kml_points(QList<gps_loc>& out) : points_out(out) {}
 
     // One "coordinates" text and the time text that pairs with it line by line, both
     // trimmed as a whole first.
@@ -418,22 +418,22 @@ private:
         if (!class_gps_info::is_position(longitude, latitude))
             return;
         // Moved into place: a copy into the list would count every string up and down.
-        _out.append(gps_loc());
-        gps_loc& p = _out.last();
+        points_out.append(gps_loc());
+        gps_loc& p = points_out.last();
         p.time = std::move(time);
         p.longitude = std::move(longitude);
         p.latitude = std::move(latitude);
         p.altitude = std::move(alt);
     }
 
-    bool read_iso(const char* p, int n, qint64& unix_seconds) { return _iso.read(p, n, unix_seconds); }
+    bool read_iso(const char* p, int n, qint64& unix_seconds) { return iso_reader.read(p, n, unix_seconds); }
     static bool read_iso(const QChar* p, int n, qint64& unix_seconds)
     {
         return track_time::parse_iso_with_zone(p, n, unix_seconds);
     }
 
-    QList<gps_loc>& _out;
-    track_time::iso_zone_reader _iso;
+    QList<gps_loc>& points_out;
+    track_time::iso_zone_reader iso_reader;
 };
 
 // Cuts the points from one coordinates text and its time text: as bytes when both are
@@ -522,39 +522,39 @@ public:
         geometries.clear();
         placemark_when.clear();
         coordinates_elements = tracks = 0;
-        _names.clear();
-        _ids.clear();
-        _placemarks.clear();
-        _track = -1;
-        _next_id = 0;
-        _first_child.stop();
-        _collect = nullptr;
+        open_kinds.clear();
+        open_ids.clear();
+        open_placemarks.clear();
+        track_geometry = -1;
+        next_id = 0;
+        first_child.stop();
+        collect_target = nullptr;
     }
 
     void token(kind k, const class_xml_event& e) override
     {
-        if (_first_child.active())
-            _first_child.feed(k, e);
-        if (_collect && k == characters && _names.size() == _collect_depth) {
+        if (first_child.active())
+            first_child.feed(k, e);
+        if (collect_target && k == characters && open_kinds.size() == collect_depth) {
             collect(e);
             return;
         }
         if (k == end_element) {
-            if (_collect && _names.size() == _collect_depth)
-                _collect = nullptr;
-            if (_names.size() == _track_depth)
-                _track = -1;
-            _names.removeLast();
-            _ids.removeLast();
-            _placemarks.removeLast();
+            if (collect_target && open_kinds.size() == collect_depth)
+                collect_target = nullptr;
+            if (open_kinds.size() == track_depth)
+                track_geometry = -1;
+            open_kinds.removeLast();
+            open_ids.removeLast();
+            open_placemarks.removeLast();
             return;
         }
         if (k != start_element)
             return;
         // Points' texts hold no elements; one inside ends the text (and nothing kept
         // points into a list that the new element may grow).
-        _collect = nullptr;
-        const int placemark = _placemarks.isEmpty() ? -1 : _placemarks.last();
+        collect_target = nullptr;
+        const int placemark = open_placemarks.isEmpty() ? -1 : open_placemarks.last();
         int own_placemark = placemark;
         const tag t = tag_of(e);
         const parent_kind kind = t == tag_none ? parent_kind_of(e) : parent_none;
@@ -563,9 +563,9 @@ public:
             ++rec.count;
             if (rec.count <= 2 || t == tag_coordinates || t == tag_time) {
                 element_value v;
-                if (!_names.isEmpty()) {
-                    v.parent = _names.last();
-                    v.parent_id = _ids.last();
+                if (!open_kinds.isEmpty()) {
+                    v.parent = open_kinds.last();
+                    v.parent_id = open_ids.last();
                 }
                 rec.items.append(v);
                 // The points' texts are all of the element's text, a comment inside
@@ -573,7 +573,7 @@ public:
                 if (t == tag_coordinates || t == tag_time)
                     begin_collect(&rec.items.last().raw);
                 else
-                    _first_child.begin(&rec.items.last().value);
+                    first_child.begin(&rec.items.last().value);
                 if (t == tag_coordinates) {
                     ++coordinates_elements;
                     geometry g;
@@ -596,32 +596,32 @@ public:
             g.track = true;
             g.placemark = placemark;
             geometries.append(g);
-            _track = geometries.size() - 1;
-            _track_depth = _names.size() + 1;
-        } else if (_track >= 0 && _names.size() == _track_depth) {
+            track_geometry = geometries.size() - 1;
+            track_depth = open_kinds.size() + 1;
+        } else if (track_geometry >= 0 && open_kinds.size() == track_depth) {
             if (e.name_is(name("when"))) {
-                geometries[_track].whens.append(QByteArray());
-                begin_collect(&geometries[_track].whens.last());
+                geometries[track_geometry].whens.append(QByteArray());
+                begin_collect(&geometries[track_geometry].whens.last());
             } else if (e.name_is(name("gx:coord")) || e.name_is(name("coord"))) {
-                geometries[_track].coords.append(QByteArray());
-                begin_collect(&geometries[_track].coords.last());
+                geometries[track_geometry].coords.append(QByteArray());
+                begin_collect(&geometries[track_geometry].coords.last());
             }
-        } else if (placemark >= 0 && !_names.isEmpty() && _names.last() == parent_time_stamp &&
+        } else if (placemark >= 0 && !open_kinds.isEmpty() && open_kinds.last() == parent_time_stamp &&
                    records[tag_time].count == 0 && e.name_is(name("when"))) {
             // Not once the system's own times were seen: its TimeStamps repeat them.
             begin_collect(&placemark_when[placemark]);
         }
-        _names.append(kind);
-        _ids.append(_next_id++);
-        _placemarks.append(own_placemark);
+        open_kinds.append(kind);
+        open_ids.append(next_id++);
+        open_placemarks.append(own_placemark);
     }
 
 private:
     void begin_collect(QByteArray* target)
     {
-        _collect = target;
-        _collect->clear();
-        _collect_depth = _names.size() + 1;
+        collect_target = target;
+        collect_target->clear();
+        collect_depth = open_kinds.size() + 1;
     }
     // Text and CDATA alike; while the document lives its own bytes where they need
     // no decoding.
@@ -629,21 +629,21 @@ private:
     {
         const char* p = nullptr;
         int n = 0;
-        if (_collect->isEmpty() && e.raw_text(p, n))
-            *_collect = QByteArray::fromRawData(p, n);
+        if (collect_target->isEmpty() && e.raw_text(p, n))
+            *collect_target = QByteArray::fromRawData(p, n);
         else
-            _collect->append(e.text().toUtf8());
+            collect_target->append(e.text().toUtf8());
     }
 
-    QVector<int> _names; // the parent_kind of each open element
-    QVector<int> _ids;
-    QVector<int> _placemarks; // the Placemark each open element belongs to
-    int _next_id = 0;
-    int _track = -1;
-    int _track_depth = 0;
-    QByteArray* _collect = nullptr;
-    int _collect_depth = 0;
-    class_first_child_text _first_child;
+    QVector<int> open_kinds; // the parent_kind of each open element
+    QVector<int> open_ids;
+    QVector<int> open_placemarks; // the Placemark each open element belongs to
+    int next_id = 0;
+    int track_geometry = -1;
+    int track_depth = 0;
+    QByteArray* collect_target = nullptr;
+    int collect_depth = 0;
+    class_first_child_text first_child;
 };
 
 } // namespace
@@ -726,7 +726,7 @@ void class_gps_info::read_kml(const QByteArray& data)
         }
     }
     _status = 1;
-    _error.clear();
+    error_text.clear();
     dump();
 }
 

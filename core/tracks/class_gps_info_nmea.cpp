@@ -220,7 +220,7 @@ struct nmea_fix
 class nmea_fixes
 {
 public:
-    explicit nmea_fixes(int expected) { _fixes.reserve(expected); }
+    explicit nmea_fixes(int expected) { all_fixes.reserve(expected); }
 
     void add(const fields& f, int kind, const char* type, int talker)
     {
@@ -228,52 +228,52 @@ public:
         const qint64 day_ms = t.empty() ? -1 : time_of_day(t);
         const bool rmc = std::strcmp(type, "RMC") == 0;
         const qint64 day = rmc ? rmc_date(at(f, 9)) : no_day;
-        if (_open && !same_fix(kind, talker, !t.empty(), day_ms, day))
+        if (fix_open && !same_fix(kind, talker, !t.empty(), day_ms, day))
             close();
-        if (!_open) {
-            _fix = nmea_fix();
-            _fix.timed = !t.empty();
-            _fix.day_ms = day_ms;
-            _open = true;
+        if (!fix_open) {
+            current_fix = nmea_fix();
+            current_fix.timed = !t.empty();
+            current_fix.day_ms = day_ms;
+            fix_open = true;
         }
-        _fix.kinds |= kind;
-        _fix.talkers[slot(kind)] |= talker;
+        current_fix.kinds |= kind;
+        current_fix.talkers[slot(kind)] |= talker;
         if (rmc) {
-            if (day != no_day && _fix.day == no_day)
-                _fix.day = day;
+            if (day != no_day && current_fix.day == no_day)
+                current_fix.day = day;
             // RMC's position counts over GGA's; both are the same fix. Of the talkers of
             // one epoch, the first that has a position gives it.
             double lon = 0;
             double lat = 0;
-            if (!_fix.rmc_placed && position(f, 3, lon, lat)) {
-                _fix.longitude = lon;
-                _fix.latitude = lat;
-                _fix.placed = true;
-                _fix.rmc_placed = true;
+            if (!current_fix.rmc_placed && position(f, 3, lon, lat)) {
+                current_fix.longitude = lon;
+                current_fix.latitude = lat;
+                current_fix.placed = true;
+                current_fix.rmc_placed = true;
             }
         } else if (std::strcmp(type, "GGA") == 0) {
-            if (!_fix.placed)
-                _fix.placed = position(f, 2, _fix.longitude, _fix.latitude);
+            if (!current_fix.placed)
+                current_fix.placed = position(f, 2, current_fix.longitude, current_fix.latitude);
             const field alt = at(f, 9);
-            if (!alt.empty() && _fix.altitude.isEmpty())
-                _fix.altitude = alt.text();
+            if (!alt.empty() && current_fix.altitude.isEmpty())
+                current_fix.altitude = alt.text();
         } else {
             // ZDA: hhmmss.ss,dd,mm,yyyy; a date for the fixes around it.
             const int dd = at(f, 2).digits(0, 2), mo = at(f, 3).digits(0, 2), yyyy = at(f, 4).digits(0, 4);
             if (at(f, 2).n == 2 && at(f, 3).n == 2 && at(f, 4).n == 4 && track_time::valid_date(yyyy, mo, dd))
-                _fix.day = track_time::days_from_civil(yyyy, mo, dd);
-            _fix.anchor = true;
+                current_fix.day = track_time::days_from_civil(yyyy, mo, dd);
+            current_fix.anchor = true;
         }
     }
 
     // The points, in order.
     void points(QList<gps_loc>& out)
     {
-        if (_open)
+        if (fix_open)
             close();
         date_the_undated();
-        out.reserve(out.size() + _fixes.size());
-        for (nmea_fix& x : _fixes) {
+        out.reserve(out.size() + all_fixes.size());
+        for (nmea_fix& x : all_fixes) {
             // The coordinates were checked when they were read.
             if (!x.placed)
                 continue;
@@ -300,24 +300,24 @@ private:
     // of its kind yet.
     bool same_fix(int kind, int talker, bool timed, qint64 day_ms, qint64 day) const
     {
-        if (timed && _fix.timed && day_ms >= 0 && day_ms == _fix.day_ms)
-            return !(_fix.talkers[slot(kind)] & talker) &&
-                   (day == no_day || _fix.day == no_day || day == _fix.day);
-        if (_fix.kinds & kind)
+        if (timed && current_fix.timed && day_ms >= 0 && day_ms == current_fix.day_ms)
+            return !(current_fix.talkers[slot(kind)] & talker) &&
+                   (day == no_day || current_fix.day == no_day || day == current_fix.day);
+        if (current_fix.kinds & kind)
             return false;
-        if (timed != _fix.timed)
+        if (timed != current_fix.timed)
             return false;
-        return !timed || day_ms == _fix.day_ms;
+        return !timed || day_ms == current_fix.day_ms;
     }
 
     void close()
     {
-        _open = false;
-        if (_fix.anchor && _fix.kinds != 4)
-            _fix.anchor = false;
-        if (!_fix.placed && !_fix.anchor)
+        fix_open = false;
+        if (current_fix.anchor && current_fix.kinds != 4)
+            current_fix.anchor = false;
+        if (!current_fix.placed && !current_fix.anchor)
             return;
-        _fixes.push_back(std::move(_fix));
+        all_fixes.push_back(std::move(current_fix));
     }
 
     void date_the_undated()
@@ -326,7 +326,7 @@ private:
         // Forwards from each dated fix, then backwards for those before the first one.
         qint64 day = no_day;
         qint64 last_ms = -1;
-        for (nmea_fix& x : _fixes) {
+        for (nmea_fix& x : all_fixes) {
             if (x.day_ms < 0)
                 continue;
             if (x.day != no_day) {
@@ -340,7 +340,7 @@ private:
         }
         day = no_day;
         last_ms = -1;
-        for (auto it = _fixes.rbegin(); it != _fixes.rend(); ++it) {
+        for (auto it = all_fixes.rbegin(); it != all_fixes.rend(); ++it) {
             nmea_fix& x = *it;
             if (x.day_ms < 0)
                 continue;
@@ -355,9 +355,9 @@ private:
         }
     }
 
-    std::vector<nmea_fix> _fixes;
-    nmea_fix _fix;
-    bool _open = false;
+    std::vector<nmea_fix> all_fixes;
+    nmea_fix current_fix;
+    bool fix_open = false;
 };
 
 // What both sentences of a point share, as the text they carry.
@@ -407,21 +407,21 @@ class nmea_calendar
 public:
     const char* date_of(qint64 day)
     {
-        if (!_have || day != _day) {
+        if (!have_day || day != cached_day) {
             const track_time::civil c = track_time::civil_from_unix(day * 86400);
-            put2(_date, c.day);
-            put2(_date + 2, c.month);
-            put2(_date + 4, int(((c.year % 100) + 100) % 100));
-            _day = day;
-            _have = true;
+            put2(date_text, c.day);
+            put2(date_text + 2, c.month);
+            put2(date_text + 4, int(((c.year % 100) + 100) % 100));
+            cached_day = day;
+            have_day = true;
         }
-        return _date;
+        return date_text;
     }
 
 private:
-    char _date[6] = {};
-    qint64 _day = 0;
-    bool _have = false;
+    char date_text[6] = {};
+    qint64 cached_day = 0;
+    bool have_day = false;
 };
 
 nmea_point nmea_point_of(const gps_loc& point, nmea_calendar& calendar)
@@ -632,7 +632,7 @@ void class_gps_info::read_nmea(const QByteArray& data)
     }
     fixes.points(_gps_info_loc);
     _status = 1;
-    _error.clear();
+    error_text.clear();
 }
 
 QString class_gps_info::make_gprmc(const gps_loc& point)

@@ -18,22 +18,25 @@ namespace {
 class qt_event : public class_xml_event
 {
 public:
-    explicit qt_event(const QXmlStreamReader& r) : _r(r) {}
-    bool name_is(QLatin1String name) const override { return _r.qualifiedName() == name; }
-    QString name() const override { return _r.qualifiedName().toString(); }
-    bool has_attribute(QLatin1String name) const override { return _r.attributes().hasAttribute(name); }
-    QString attribute(QLatin1String name) const override { return _r.attributes().value(name).toString(); }
+    explicit qt_event(const QXmlStreamReader& r) : stream(r) {}
+    bool name_is(QLatin1String name) const override { return stream.qualifiedName() == name; }
+    QString name() const override { return stream.qualifiedName().toString(); }
+    bool has_attribute(QLatin1String name) const override { return stream.attributes().hasAttribute(name); }
+    QString attribute(QLatin1String name) const override
+    {
+        return stream.attributes().value(name).toString();
+    }
     QString text() const override
     {
-        if (_r.tokenType() == QXmlStreamReader::ProcessingInstruction)
-            return _r.processingInstructionData().toString();
-        return _r.text().toString();
+        if (stream.tokenType() == QXmlStreamReader::ProcessingInstruction)
+            return stream.processingInstructionData().toString();
+        return stream.text().toString();
     }
-    bool is_whitespace() const override { return _r.isWhitespace(); }
-    bool is_cdata() const override { return _r.isCDATA(); }
+    bool is_whitespace() const override { return stream.isWhitespace(); }
+    bool is_cdata() const override { return stream.isCDATA(); }
 
 private:
-    const QXmlStreamReader& _r;
+    const QXmlStreamReader& stream;
 };
 
 // ---- the byte scanner ----------------------------------------------------------------
@@ -339,61 +342,62 @@ class fast_scanner
 {
 public:
     fast_scanner(const QByteArray& data, class_xml_handler& handler)
-        : _p(reinterpret_cast<const unsigned char*>(data.constData())), _e(_p + data.size()), _h(handler)
+        : cursor(reinterpret_cast<const unsigned char*>(data.constData())), limit(cursor + data.size()),
+          receiver(handler)
     {
     }
 
     // False when the document is left to Qt.
     bool run()
     {
-        if (_e - _p >= 3 && _p[0] == 0xEF && _p[1] == 0xBB && _p[2] == 0xBF)
-            _p += 3;
-        if (starts("<?xml") && _e - _p > 5 && is_space(_p[5])) {
+        if (limit - cursor >= 3 && cursor[0] == 0xEF && cursor[1] == 0xBB && cursor[2] == 0xBF)
+            cursor += 3;
+        if (starts("<?xml") && limit - cursor > 5 && is_space(cursor[5])) {
             if (!declaration())
                 return false;
         }
         bool root_seen = false;
         QVarLengthArray<std::pair<const unsigned char*, int>, 32> open;
         std::unordered_set<std::string_view> names; // of a start tag with many attributes
-        while (_p < _e) {
-            if (_h.done())
+        while (cursor < limit) {
+            if (receiver.done())
                 return true;
-            if (*_p != '<') {
+            if (*cursor != '<') {
                 fast_event text;
-                if (!check_run(_p, _e, '<', true, text.content))
+                if (!check_run(cursor, limit, '<', true, text.content))
                     return false;
                 if (open.isEmpty()) {
                     if (!text.content.whitespace)
                         return false;
                     continue;
                 }
-                if (_p >= _e)
+                if (cursor >= limit)
                     return false;
-                _h.token(class_xml_handler::characters, text);
+                receiver.token(class_xml_handler::characters, text);
                 continue;
             }
-            if (_e - _p < 2)
+            if (limit - cursor < 2)
                 return false;
-            const unsigned char next = _p[1];
+            const unsigned char next = cursor[1];
             if (next == '/') {
                 if (open.isEmpty())
                     return false;
-                _p += 2;
-                const unsigned char* name = _p;
+                cursor += 2;
+                const unsigned char* name = cursor;
                 if (!scan_name())
                     return false;
-                const int n = int(_p - name);
+                const int n = int(cursor - name);
                 skip_space();
-                if (_p >= _e || *_p != '>')
+                if (cursor >= limit || *cursor != '>')
                     return false;
-                ++_p;
+                ++cursor;
                 if (open.last().second != n || std::memcmp(open.last().first, name, n) != 0)
                     return false;
                 open.removeLast();
                 fast_event end;
                 end.name_p = name;
                 end.name_n = n;
-                _h.token(class_xml_handler::end_element, end);
+                receiver.token(class_xml_handler::end_element, end);
                 continue;
             }
             if (next == '!') {
@@ -417,73 +421,73 @@ public:
             if (root_seen && open.isEmpty())
                 return false;
             root_seen = true;
-            ++_p;
+            ++cursor;
             fast_event start;
             names.clear();
-            start.name_p = _p;
+            start.name_p = cursor;
             if (!scan_name())
                 return false;
-            start.name_n = int(_p - start.name_p);
+            start.name_n = int(cursor - start.name_p);
             bool empty = false;
             for (;;) {
-                const unsigned char* before = _p;
+                const unsigned char* before = cursor;
                 skip_space();
-                if (_p >= _e)
+                if (cursor >= limit)
                     return false;
-                if (*_p == '>') {
-                    ++_p;
+                if (*cursor == '>') {
+                    ++cursor;
                     break;
                 }
-                if (*_p == '/') {
-                    if (_e - _p < 2 || _p[1] != '>')
+                if (*cursor == '/') {
+                    if (limit - cursor < 2 || cursor[1] != '>')
                         return false;
-                    _p += 2;
+                    cursor += 2;
                     empty = true;
                     break;
                 }
-                if (before == _p)
+                if (before == cursor)
                     return false; // attributes are separated by blanks
                 attribute_range a;
-                a.name = _p;
+                a.name = cursor;
                 if (!scan_name())
                     return false;
-                a.name_n = int(_p - a.name);
+                a.name_n = int(cursor - a.name);
                 skip_space();
-                if (_p >= _e || *_p != '=')
+                if (cursor >= limit || *cursor != '=')
                     return false;
-                ++_p;
+                ++cursor;
                 skip_space();
-                if (_p >= _e || (*_p != '"' && *_p != '\''))
+                if (cursor >= limit || (*cursor != '"' && *cursor != '\''))
                     return false;
-                const unsigned char quote = *_p++;
-                if (!check_run(_p, _e, quote, false, a.value) || _p >= _e)
+                const unsigned char quote = *cursor++;
+                if (!check_run(cursor, limit, quote, false, a.value) || cursor >= limit)
                     return false;
-                ++_p;
+                ++cursor;
                 if (repeated(start.attributes, a, names)) {
                     // Qt refuses this too, but takes time that grows with the square of
                     // the attributes to find it: say so here.
-                    _error_at = a.name;
-                    _error = QStringLiteral("Attribute redefined.");
+                    error_pos = a.name;
+                    error_text = QStringLiteral("Attribute redefined.");
                     return false;
                 }
                 start.attributes.append(a);
             }
             open.append({start.name_p, start.name_n});
-            _h.token(class_xml_handler::start_element, start);
+            receiver.token(class_xml_handler::start_element, start);
             if (empty) {
                 open.removeLast();
                 fast_event end;
                 end.name_p = start.name_p;
                 end.name_n = start.name_n;
-                _h.token(class_xml_handler::end_element, end);
+                receiver.token(class_xml_handler::end_element, end);
             }
         }
         return root_seen && open.isEmpty();
     }
 
     // A fault the scanner is sure of (Qt refuses the document as well): what and where.
-    QString error() const { return _error; }
-    const unsigned char* error_at() const { return _error_at; }
+    QString error() const { return error_text; }
+    const unsigned char* error_at() const { return error_pos; }
 
 private:
     // Whether an attribute of that name came before in the tag; a set once there are many.
@@ -507,27 +511,27 @@ private:
     bool starts(const char* s) const
     {
         const size_t n = std::strlen(s);
-        return size_t(_e - _p) >= n && std::memcmp(_p, s, n) == 0;
+        return size_t(limit - cursor) >= n && std::memcmp(cursor, s, n) == 0;
     }
     void skip_space()
     {
-        while (_p < _e && is_space(*_p))
-            ++_p;
+        while (cursor < limit && is_space(*cursor))
+            ++cursor;
     }
     // ASCII names of the form "local" or "prefix:local" only; any other is left to Qt,
     // whose reader checks that form even without namespace processing.
     bool scan_name()
     {
         for (int part = 0; part < 2; ++part) {
-            if (_p >= _e || !is_name_start(*_p) || *_p == ':')
+            if (cursor >= limit || !is_name_start(*cursor) || *cursor == ':')
                 return false;
-            ++_p;
-            while (_p < _e && is_name_char(*_p) && *_p != ':')
-                ++_p;
-            if (_p >= _e || *_p != ':')
-                return _p < _e;
+            ++cursor;
+            while (cursor < limit && is_name_char(*cursor) && *cursor != ':')
+                ++cursor;
+            if (cursor >= limit || *cursor != ':')
+                return cursor < limit;
             if (part == 0)
-                ++_p;
+                ++cursor;
         }
         return false;
     }
@@ -553,9 +557,9 @@ private:
     const unsigned char* find(const char* s) const
     {
         const size_t n = std::strlen(s);
-        const unsigned char* q = _p;
-        while (size_t(_e - q) >= n) {
-            const void* hit = std::memchr(q, s[0], size_t(_e - q) - n + 1);
+        const unsigned char* q = cursor;
+        while (size_t(limit - q) >= n) {
+            const void* hit = std::memchr(q, s[0], size_t(limit - q) - n + 1);
             if (!hit)
                 return nullptr;
             q = static_cast<const unsigned char*>(hit);
@@ -573,43 +577,43 @@ private:
             return false;
         fast_event e;
         e.cdata = is_cdata;
-        e.content.p = _p;
-        e.content.n = int(end - _p);
+        e.content.p = cursor;
+        e.content.n = int(end - cursor);
         e.content.whitespace = false;
-        if (!check_chars(_p, end, e.content.cr))
+        if (!check_chars(cursor, end, e.content.cr))
             return false;
-        _p = end + terminator;
-        _h.token(k, e);
+        cursor = end + terminator;
+        receiver.token(k, e);
         return true;
     }
     bool comment()
     {
-        _p += 4;
+        cursor += 4;
         // The first "--" must end the comment.
         const unsigned char* end = find("--");
-        if (!end || end + 2 >= _e || end[2] != '>')
+        if (!end || end + 2 >= limit || end[2] != '>')
             return false;
         return literal(end, 3, class_xml_handler::comment, false);
     }
     bool cdata()
     {
-        _p += 9;
+        cursor += 9;
         return literal(find("]]>"), 3, class_xml_handler::characters, true);
     }
     bool processing_instruction()
     {
-        _p += 2;
-        const unsigned char* target = _p;
+        cursor += 2;
+        const unsigned char* target = cursor;
         if (!scan_name())
             return false;
-        const int n = int(_p - target);
+        const int n = int(cursor - target);
         if (n == 3 && (target[0] | 32) == 'x' && (target[1] | 32) == 'm' && (target[2] | 32) == 'l')
             return false;
         // A target is a name without a prefix.
         if (std::memchr(target, ':', size_t(n)))
             return false;
         if (!starts("?>")) {
-            if (!is_space(*_p))
+            if (!is_space(*cursor))
                 return false;
             skip_space();
         }
@@ -619,17 +623,17 @@ private:
     // any other declaration, or another encoding, is left to Qt.
     bool declaration()
     {
-        _p += 5;
+        cursor += 5;
         const char* const names[] = {"version", "encoding", "standalone"};
         int next = 0;
         for (;;) {
-            const unsigned char* before = _p;
+            const unsigned char* before = cursor;
             skip_space();
             if (starts("?>")) {
-                _p += 2;
+                cursor += 2;
                 return next > 0;
             }
-            if (before == _p)
+            if (before == cursor)
                 return false;
             int which = -1;
             for (int i = next; i < 3 && which < 0; ++i)
@@ -637,23 +641,23 @@ private:
                     which = i;
             if (which < 0 || (next == 0 && which != 0))
                 return false;
-            _p += std::strlen(names[which]);
+            cursor += std::strlen(names[which]);
             next = which + 1;
             skip_space();
-            if (_p >= _e || *_p != '=')
+            if (cursor >= limit || *cursor != '=')
                 return false;
-            ++_p;
+            ++cursor;
             skip_space();
-            if (_p >= _e || (*_p != '"' && *_p != '\''))
+            if (cursor >= limit || (*cursor != '"' && *cursor != '\''))
                 return false;
-            const unsigned char quote = *_p++;
-            const unsigned char* value = _p;
-            while (_p < _e && *_p != quote)
-                ++_p;
-            if (_p >= _e)
+            const unsigned char quote = *cursor++;
+            const unsigned char* value = cursor;
+            while (cursor < limit && *cursor != quote)
+                ++cursor;
+            if (cursor >= limit)
                 return false;
-            const QByteArray v(reinterpret_cast<const char*>(value), int(_p - value));
-            ++_p;
+            const QByteArray v(reinterpret_cast<const char*>(value), int(cursor - value));
+            ++cursor;
             if (which == 0 && v != "1.0")
                 return false;
             if (which == 1) {
@@ -666,11 +670,11 @@ private:
         }
     }
 
-    const unsigned char* _p;
-    const unsigned char* _e;
-    class_xml_handler& _h;
-    QString _error;
-    const unsigned char* _error_at = nullptr;
+    const unsigned char* cursor;
+    const unsigned char* limit;
+    class_xml_handler& receiver;
+    QString error_text;
+    const unsigned char* error_pos = nullptr;
 };
 
 } // namespace

@@ -100,54 +100,54 @@ void class_xml_text_writer::escaped(const QString& s, bool attribute)
         }
         d[i] = char(c);
     }
-    _used += n;
+    used += n;
 }
 
 void class_xml_text_writer::set_sink(const std::function<void(const QByteArray&)>* sink)
 {
-    _sink = sink;
-    if (_sink && _out.size() < chunk_size)
-        _out.resize(chunk_size);
+    piece_sink = sink;
+    if (piece_sink && content.size() < chunk_size)
+        content.resize(chunk_size);
 }
 
 void class_xml_text_writer::reserve(int bytes)
 {
-    if (!_sink && bytes > _out.size())
-        _out.resize(bytes);
+    if (!piece_sink && bytes > content.size())
+        content.resize(bytes);
 }
 
 void class_xml_text_writer::flush()
 {
-    if (_used > 0)
-        (*_sink)(QByteArray::fromRawData(_out.constData(), _used));
-    _used = 0;
+    if (used > 0)
+        (*piece_sink)(QByteArray::fromRawData(content.constData(), used));
+    used = 0;
 }
 
 void class_xml_text_writer::make_room(int n)
 {
-    if (_sink) {
+    if (piece_sink) {
         flush();
-        if (n <= _out.size())
+        if (n <= content.size())
             return;
     }
     // Doubling, so that a whole document in memory is copied only a few times.
-    const qint64 needed = qint64(_used) + n;
+    const qint64 needed = qint64(used) + n;
     const qint64 most = std::numeric_limits<int>::max() - 64;
     if (needed > most)
         qBadAlloc(); // as QByteArray itself does past its size
-    qint64 size = qMax<qint64>(_out.size(), 1024);
+    qint64 size = qMax<qint64>(content.size(), 1024);
     while (size < needed)
         size *= 2;
-    _out.resize(int(qMin(size, most)));
+    content.resize(int(qMin(size, most)));
 }
 
 void class_xml_text_writer::finish()
 {
-    if (_sink) {
+    if (piece_sink) {
         flush();
-        _out.clear();
+        content.clear();
     } else {
-        _out.resize(_used);
+        content.resize(used);
     }
 }
 
@@ -162,17 +162,17 @@ void class_xml_text_writer::processing_instruction(const char* target, const cha
 
 void class_xml_text_writer::indent()
 {
-    if (_indent > 0) {
-        const int n = _stack.size() * _indent;
+    if (indent_width > 0) {
+        const int n = open_elements.size() * indent_width;
         std::memset(room(n), ' ', size_t(n));
-        _used += n;
+        used += n;
     }
 }
 
 void class_xml_text_writer::close_start_tag()
 {
-    if (!_stack.isEmpty() && !_stack.last().has_children) {
-        _stack.last().has_children = true;
+    if (!open_elements.isEmpty() && !open_elements.last().has_children) {
+        open_elements.last().has_children = true;
         put(">\n");
     }
 }
@@ -180,7 +180,7 @@ void class_xml_text_writer::close_start_tag()
 int class_xml_text_writer::child_indent()
 {
     close_start_tag();
-    return _stack.size() * _indent;
+    return open_elements.size() * indent_width;
 }
 
 void class_xml_text_writer::start_element(const char* name)
@@ -189,7 +189,7 @@ void class_xml_text_writer::start_element(const char* name)
     indent();
     put("<");
     put(name);
-    _stack.append(frame{name, false});
+    open_elements.append(frame{name, false});
 }
 
 void class_xml_text_writer::attribute(const char* name, const QString& value)
@@ -226,9 +226,9 @@ void class_xml_text_writer::text_element(const char* name, const QString& text)
 
 void class_xml_text_writer::end_element()
 {
-    if (_stack.isEmpty())
+    if (open_elements.isEmpty())
         return;
-    const frame f = _stack.takeLast();
+    const frame f = open_elements.takeLast();
     if (!f.has_children) {
         put("/>\n");
     } else {

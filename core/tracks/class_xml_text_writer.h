@@ -14,7 +14,7 @@
 class class_xml_text_writer
 {
 public:
-    explicit class_xml_text_writer(int indent = 3) : _indent(indent) {}
+    explicit class_xml_text_writer(int indent = 3) : indent_width(indent) {}
     // Hands the text made so far to sink in pieces of a fixed size (when set), so that
     // the buffer is the same few hundred kilobytes however long the document is. A
     // piece lives only for the call.
@@ -41,23 +41,23 @@ public:
     void ascii(const char* text, int size)
     {
         std::memcpy(room(size), text, size_t(size));
-        _used += size;
+        used += size;
     }
     void end_text_element(const char* name);
     void end_element();
 
-    const QByteArray& bytes() const { return _out; }
+    const QByteArray& bytes() const { return content; }
     // The text made so far (without a sink: all of it); valid until the next call.
-    const char* data() const { return _out.constData(); }
-    int size() const { return _used; }
+    const char* data() const { return content.constData(); }
+    int size() const { return used; }
 
 private:
     // Room for n more bytes at the end of the text; the pointer is valid until the next call.
     char* room(int n)
     {
-        if (qint64(_used) + n > _out.size())
+        if (qint64(used) + n > content.size())
             make_room(n);
-        return _out.data() + _used;
+        return content.data() + used;
     }
     void make_room(int n);
     void flush();
@@ -67,7 +67,7 @@ private:
     void put(const char* s) { ascii(s, int(std::strlen(s))); }
 
     static const int chunk_size = 1 << 18;
-    const std::function<void(const QByteArray&)>* _sink = nullptr;
+    const std::function<void(const QByteArray&)>* piece_sink = nullptr;
 
     struct frame
     {
@@ -75,9 +75,9 @@ private:
         bool has_children = false;
     };
 
-    // Its size is the room at hand; the text is its first _used bytes.
-    QByteArray _out;
-    int _used = 0;
-    QVector<frame> _stack;
-    int _indent;
+    // Its size is the room at hand; the text is as long as used says.
+    QByteArray content;
+    int used = 0;
+    QVector<frame> open_elements;
+    int indent_width;
 };

@@ -152,7 +152,7 @@ bool iso_zone_reader::read(const char* p, int n, qint64& unix_seconds)
 {
     if ((n != 20 && n != 25) || p[10] != 'T')
         return false;
-    if (!_have || std::memcmp(p, _date, sizeof _date) != 0) {
+    if (!have_date || std::memcmp(p, date_text, sizeof date_text) != 0) {
         if (p[4] != '-' || p[7] != '-')
             return false;
         const int year = digits(p, 4);
@@ -160,9 +160,9 @@ bool iso_zone_reader::read(const char* p, int n, qint64& unix_seconds)
         const int day = digits(p + 8, 2);
         if (year < 1 || month < 0 || day < 0 || !valid_date(year, month, day))
             return false;
-        std::memcpy(_date, p, sizeof _date);
-        _days = days_from_civil(year, month, day);
-        _have = true;
+        std::memcpy(date_text, p, sizeof date_text);
+        cached_days = days_from_civil(year, month, day);
+        have_date = true;
     }
     if (p[13] != ':' || p[16] != ':')
         return false;
@@ -174,7 +174,7 @@ bool iso_zone_reader::read(const char* p, int n, qint64& unix_seconds)
     qint64 offset = 0;
     if (!zone_offset(p, n, offset))
         return false;
-    unix_seconds = _days * 86400 + hour * 3600 + minute * 60 + second - offset;
+    unix_seconds = cached_days * 86400 + hour * 3600 + minute * 60 + second - offset;
     return true;
 }
 
@@ -375,15 +375,15 @@ int date_time_writer::write(qint64 unix_seconds, char separator, char* out)
         rest += 86400;
         --day;
     }
-    if (!_have || day != _day) {
+    if (!have_date || day != cached_day) {
         // Years of other widths take the general way, uncached.
         if (write_date_time(day * 86400, separator, out) != 19)
             return write_date_time(unix_seconds, separator, out);
-        std::memcpy(_date, out, sizeof _date);
-        _day = day;
-        _have = true;
+        std::memcpy(date_text, out, sizeof date_text);
+        cached_day = day;
+        have_date = true;
     }
-    std::memcpy(out, _date, sizeof _date);
+    std::memcpy(out, date_text, sizeof date_text);
     out[10] = separator;
     const int r = int(rest);
     put2(out + 11, r / 3600);

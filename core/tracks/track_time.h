@@ -80,9 +80,9 @@ public:
     bool read(const char* text, int size, qint64& unix_seconds);
 
 private:
-    char _date[10] = {};
-    qint64 _days = 0;
-    bool _have = false;
+    char date_text[10] = {};
+    qint64 cached_days = 0;
+    bool have_date = false;
 };
 
 // Fixed-width texts of a time given in seconds from 1970-01-01 (UTC unless told).
@@ -96,9 +96,9 @@ public:
     int write(qint64 unix_seconds, char separator, char* out);
 
 private:
-    char _date[10] = {};
-    qint64 _day = 0;
-    bool _have = false;
+    char date_text[10] = {};
+    qint64 cached_day = 0;
+    bool have_date = false;
 };
 QString format_nmea_time(qint64 unix_seconds); // hhmmss.000
 QString format_nmea_date(qint64 unix_seconds); // ddmmyy
