@@ -33,30 +33,30 @@ class device_program
 public:
     bool start(bool paced, QString& error)
     {
-        QStringList args{QStringLiteral("--registry"), m_dir.filePath(QStringLiteral("ports")),
-                         QStringLiteral("--control"), m_dir.filePath(QStringLiteral("control.sock"))};
+        QStringList args{QStringLiteral("--registry"), work_dir.filePath(QStringLiteral("ports")),
+                         QStringLiteral("--control"), work_dir.filePath(QStringLiteral("control.sock"))};
         if (!paced)
             args << QStringLiteral("--no-pace");
-        m_process.setProgram(QStringLiteral(TD_DEVICE_EMULATOR));
-        m_process.setArguments(args);
-        m_process.start();
-        while (m_process.waitForReadyRead(5000)) {
-            while (m_process.canReadLine()) {
-                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+        emulator_process.setProgram(QStringLiteral(TD_DEVICE_EMULATOR));
+        emulator_process.setArguments(args);
+        emulator_process.start();
+        while (emulator_process.waitForReadyRead(5000)) {
+            while (emulator_process.canReadLine()) {
+                const QString line = QString::fromUtf8(emulator_process.readLine()).trimmed();
                 if (line.startsWith(QLatin1String("diag_port=")))
-                    m_diag_port = line.mid(10);
+                    diag_port_name = line.mid(10);
                 if (line.startsWith(QLatin1String("pacing=")))
                     return command(QStringLiteral("files-put fm/bench.log %1").arg(log_size), error);
             }
         }
-        error = QStringLiteral("the device program did not start: ") + m_process.errorString();
+        error = QStringLiteral("the device program did not start: ") + emulator_process.errorString();
         return false;
     }
 
     bool command(const QString& line, QString& error)
     {
         QString answer;
-        if (!class_emulator_control::send(m_dir.filePath(QStringLiteral("control.sock")), line, answer) ||
+        if (!class_emulator_control::send(work_dir.filePath(QStringLiteral("control.sock")), line, answer) ||
             answer.contains(QLatin1String("error:"))) {
             error = QStringLiteral("%1: %2").arg(line, answer);
             return false;
@@ -68,17 +68,17 @@ public:
     {
         QString ignored;
         command(QStringLiteral("quit"), ignored);
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(1000);
+        if (!emulator_process.waitForFinished(3000))
+            emulator_process.kill();
+        emulator_process.waitForFinished(1000);
     }
 
-    QString diag_port() const { return m_diag_port; }
+    QString diag_port() const { return diag_port_name; }
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    QString m_diag_port;
+    QTemporaryDir work_dir;
+    QProcess emulator_process;
+    QString diag_port_name;
 };
 
 struct sdk_side

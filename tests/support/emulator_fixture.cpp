@@ -14,18 +14,18 @@ emulator_fixture::emulator_fixture(const QString& state, bool pacing)
     class_emulator_options options;
     options.fixture_root = emulator_fixture_root();
     options.state = state;
-    options.registry_dir = m_registry.path();
+    options.registry_dir = registry_folder.path();
     options.pacing = pacing;
-    m_device = std::make_unique<class_emulator_device>(options);
-    if (!m_registry.isValid())
-        m_error = QStringLiteral("no temporary registry folder");
+    emulated_device = std::make_unique<class_emulator_device>(options);
+    if (!registry_folder.isValid())
+        error_text = QStringLiteral("no temporary registry folder");
     else
-        m_device->start(&m_error);
+        emulated_device->start(&error_text);
 }
 
 emulator_fixture::~emulator_fixture()
 {
-    m_device->stop();
+    emulated_device->stop();
 }
 
 } // namespace td_test

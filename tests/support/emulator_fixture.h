@@ -19,18 +19,18 @@ public:
     ~emulator_fixture();
 
     // Empty when the device started; else why it did not.
-    QString error() const { return m_error; }
-    bool ok() const { return m_error.isEmpty(); }
+    QString error() const { return error_text; }
+    bool ok() const { return error_text.isEmpty(); }
 
-    class_emulator_device& device() { return *m_device; }
-    QString diag_port() { return m_device->diag_port(); }
-    QString at_port() { return m_device->at_port(); }
-    QString registry_dir() const { return m_registry.path(); }
+    class_emulator_device& device() { return *emulated_device; }
+    QString diag_port() { return emulated_device->diag_port(); }
+    QString at_port() { return emulated_device->at_port(); }
+    QString registry_dir() const { return registry_folder.path(); }
 
 private:
-    QTemporaryDir m_registry;
-    std::unique_ptr<class_emulator_device> m_device;
-    QString m_error;
+    QTemporaryDir registry_folder;
+    std::unique_ptr<class_emulator_device> emulated_device;
+    QString error_text;
 };
 
 // The fixture states of the simulated device, as the build lays them out (the

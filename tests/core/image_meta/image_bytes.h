@@ -50,30 +50,30 @@ using rational = std::pair<quint32, quint32>;
 class tiff_builder
 {
 public:
-    explicit tiff_builder(bool big_endian = false) : m_big(big_endian) {}
+    explicit tiff_builder(bool big_endian = false) : is_big_endian(big_endian) {}
 
-    bool big() const { return m_big; }
+    bool big() const { return is_big_endian; }
 
     int add_ifd()
     {
-        m_ifds.append(ifd());
-        return m_ifds.size() - 1;
+        ifds.append(ifd());
+        return ifds.size() - 1;
     }
 
     // An entry with its values encoded in the file's byte order.
     void raw(int ifd, quint16 tag, quint16 type, quint32 count, const QByteArray& payload)
     {
-        m_ifds[ifd].entries.append({tag, type, count, payload, -1, false, 0});
+        ifds[ifd].entries.append({tag, type, count, payload, -1, false, 0});
     }
     // An entry whose 4-byte field is written as given (an offset or a value).
     void field(int ifd, quint16 tag, quint16 type, quint32 count, quint32 value)
     {
-        m_ifds[ifd].entries.append({tag, type, count, QByteArray(), -1, true, value});
+        ifds[ifd].entries.append({tag, type, count, QByteArray(), -1, true, value});
     }
     // An entry whose field holds the offset of another IFD of this block.
     void pointer(int ifd, quint16 tag, int target)
     {
-        m_ifds[ifd].entries.append({tag, 4, 1, QByteArray(), target, false, 0});
+        ifds[ifd].entries.append({tag, 4, 1, QByteArray(), target, false, 0});
     }
 
     void ascii(int ifd, quint16 tag, const QByteArray& text)
@@ -88,75 +88,75 @@ public:
     {
         QByteArray b;
         for (quint16 x : v)
-            put_u16(b, x, m_big);
+            put_u16(b, x, is_big_endian);
         raw(ifd, tag, 3, quint32(v.size()), b);
     }
     void longs(int ifd, quint16 tag, const QVector<quint32>& v)
     {
         QByteArray b;
         for (quint32 x : v)
-            put_u32(b, x, m_big);
+            put_u32(b, x, is_big_endian);
         raw(ifd, tag, 4, quint32(v.size()), b);
     }
     void rationals(int ifd, quint16 tag, const QVector<rational>& v, quint16 type = 5)
     {
         QByteArray b;
         for (const rational& r : v) {
-            put_u32(b, r.first, m_big);
-            put_u32(b, r.second, m_big);
+            put_u32(b, r.first, is_big_endian);
+            put_u32(b, r.second, is_big_endian);
         }
         raw(ifd, tag, type, quint32(v.size()), b);
     }
 
     // The next-IFD link: another IFD of this block, or a raw offset.
-    void next(int ifd, int target) { m_ifds[ifd].next_ifd = target; }
+    void next(int ifd, int target) { ifds[ifd].next_ifd = target; }
     void next_raw(int ifd, quint32 offset)
     {
-        m_ifds[ifd].next_raw = offset;
-        m_ifds[ifd].has_next_raw = true;
+        ifds[ifd].next_raw = offset;
+        ifds[ifd].has_next_raw = true;
     }
     // A raw entry count, to claim more entries than are written.
-    void declared_count(int ifd, quint16 count) { m_ifds[ifd].declared = count; }
+    void declared_count(int ifd, quint16 count) { ifds[ifd].declared = count; }
 
     quint32 ifd_offset(int ifd) const
     {
         quint32 at = 8;
         for (int i = 0; i < ifd; ++i)
-            at += 2 + 12 * quint32(m_ifds[i].entries.size()) + 4;
+            at += 2 + 12 * quint32(ifds[i].entries.size()) + 4;
         return at;
     }
 
     QByteArray build(quint16 magic = 42) const
     {
-        QByteArray out = m_big ? QByteArray("MM") : QByteArray("II");
-        put_u16(out, magic, m_big);
-        put_u32(out, m_ifds.isEmpty() ? 0 : 8, m_big);
-        quint32 data_at = ifd_offset(m_ifds.size());
+        QByteArray out = is_big_endian ? QByteArray("MM") : QByteArray("II");
+        put_u16(out, magic, is_big_endian);
+        put_u32(out, ifds.isEmpty() ? 0 : 8, is_big_endian);
+        quint32 data_at = ifd_offset(ifds.size());
         QByteArray data;
-        for (const ifd& d : m_ifds) {
-            put_u16(out, d.declared >= 0 ? quint16(d.declared) : quint16(d.entries.size()), m_big);
+        for (const ifd& d : ifds) {
+            put_u16(out, d.declared >= 0 ? quint16(d.declared) : quint16(d.entries.size()), is_big_endian);
             for (const entry& e : d.entries) {
-                put_u16(out, e.tag, m_big);
-                put_u16(out, e.type, m_big);
-                put_u32(out, e.count, m_big);
+                put_u16(out, e.tag, is_big_endian);
+                put_u16(out, e.type, is_big_endian);
+                put_u32(out, e.count, is_big_endian);
                 if (e.target >= 0) {
-                    put_u32(out, ifd_offset(e.target), m_big);
+                    put_u32(out, ifd_offset(e.target), is_big_endian);
                 } else if (e.has_field) {
-                    put_u32(out, e.field, m_big);
+                    put_u32(out, e.field, is_big_endian);
                 } else if (e.payload.size() <= 4) {
                     out.append(e.payload);
                     out.append(QByteArray(4 - e.payload.size(), '\0'));
                 } else {
-                    put_u32(out, data_at + quint32(data.size()), m_big);
+                    put_u32(out, data_at + quint32(data.size()), is_big_endian);
                     data.append(e.payload);
                     if (data.size() % 2)
                         data.append('\0');
                 }
             }
             if (d.has_next_raw)
-                put_u32(out, d.next_raw, m_big);
+                put_u32(out, d.next_raw, is_big_endian);
             else
-                put_u32(out, d.next_ifd >= 0 ? ifd_offset(d.next_ifd) : 0, m_big);
+                put_u32(out, d.next_ifd >= 0 ? ifd_offset(d.next_ifd) : 0, is_big_endian);
         }
         return out + data;
     }
@@ -180,8 +180,8 @@ private:
         quint32 next_raw = 0;
         int declared = -1;
     };
-    bool m_big;
-    QVector<ifd> m_ifds;
+    bool is_big_endian;
+    QVector<ifd> ifds;
 };
 
 inline QByteArray jpeg_segment(quint8 marker, const QByteArray& payload)

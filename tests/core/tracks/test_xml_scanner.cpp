@@ -17,13 +17,13 @@ public:
     void reset() override
     {
         log.clear();
-        _depth = 0;
+        depth = 0;
     }
     void token(kind k, const class_xml_event& e) override
     {
         switch (k) {
         case start_element: {
-            ++_depth;
+            ++depth;
             QString line = QLatin1Char('<') + e.name();
             for (const char* a : {"a", "b", "x", "y", "lat", "id", "x:y"})
                 if (e.has_attribute(QLatin1String(a)))
@@ -33,10 +33,10 @@ public:
         }
         case end_element:
             log << QStringLiteral("</") + e.name();
-            --_depth;
+            --depth;
             break;
         case characters: {
-            if (_depth == 0)
+            if (depth == 0)
                 break;
             const QString tag = e.is_cdata() ? QStringLiteral("C:") : QStringLiteral("T:");
             if (!log.isEmpty() && log.last().startsWith(tag))
@@ -58,7 +58,7 @@ public:
     }
 
 private:
-    int _depth = 0;
+    int depth = 0;
 };
 
 struct outcome

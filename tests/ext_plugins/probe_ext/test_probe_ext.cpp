@@ -82,20 +82,20 @@ void put(const QString& path, const QByteArray& text)
 class env_registry
 {
 public:
-    explicit env_registry(const QString& dir) : m_saved(qgetenv("TRAIL_DESK_PORT_REGISTRY"))
+    explicit env_registry(const QString& dir) : saved_value(qgetenv("TRAIL_DESK_PORT_REGISTRY"))
     {
         qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(dir));
     }
     ~env_registry()
     {
-        if (m_saved.isNull())
+        if (saved_value.isNull())
             qunsetenv("TRAIL_DESK_PORT_REGISTRY");
         else
-            qputenv("TRAIL_DESK_PORT_REGISTRY", m_saved);
+            qputenv("TRAIL_DESK_PORT_REGISTRY", saved_value);
     }
 
 private:
-    QByteArray m_saved;
+    QByteArray saved_value;
 };
 
 // Where the program loads the library from: its own folder.

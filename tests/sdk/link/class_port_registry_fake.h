@@ -13,24 +13,24 @@ public:
     void add_instance(const QString& id, const QString& friendly_name, const QString& port_name,
                       const QString& container = QString())
     {
-        m_instances.insert(id, qMakePair(friendly_name, port_name));
-        m_containers.insert(id, container);
+        instance_names.insert(id, qMakePair(friendly_name, port_name));
+        container_ids.insert(id, container);
     }
     void add_service(const QString& services_path, const QStringList& ids)
     {
-        m_services.insert(services_path, ids);
+        service_ids.insert(services_path, ids);
     }
 
     QStringList get_service_instances(const QString& services_path) const override
     {
-        return m_services.value(services_path);
+        return service_ids.value(services_path);
     }
-    QString get_friendly_name(const QString& id) const override { return m_instances.value(id).first; }
-    QString get_port_name(const QString& id) const override { return m_instances.value(id).second; }
-    QString get_container_id(const QString& id) const override { return m_containers.value(id); }
+    QString get_friendly_name(const QString& id) const override { return instance_names.value(id).first; }
+    QString get_port_name(const QString& id) const override { return instance_names.value(id).second; }
+    QString get_container_id(const QString& id) const override { return container_ids.value(id); }
 
 private:
-    QMap<QString, QStringList> m_services;
-    QMap<QString, QPair<QString, QString>> m_instances;
-    QMap<QString, QString> m_containers;
+    QMap<QString, QStringList> service_ids;
+    QMap<QString, QPair<QString, QString>> instance_names;
+    QMap<QString, QString> container_ids;
 };

@@ -28,16 +28,16 @@ class later
 {
 public:
     later(int ms, std::function<void()> f)
-        : m_thread([ms, f] {
+        : worker([ms, f] {
               std::this_thread::sleep_for(std::chrono::milliseconds(ms));
               f();
           })
     {
     }
-    ~later() { m_thread.join(); }
+    ~later() { worker.join(); }
 
 private:
-    std::thread m_thread;
+    std::thread worker;
 };
 
 class data_router : public ::testing::Test

@@ -36,24 +36,24 @@ std::vector<int> values(const QSignalSpy& spy)
 class fake_library
 {
 public:
-    fake_library() : m_handle(dlopen(path().c_str(), RTLD_NOW | RTLD_NOLOAD))
+    fake_library() : handle(dlopen(path().c_str(), RTLD_NOW | RTLD_NOLOAD))
     {
-        if (m_handle) {
-            m_calls = reinterpret_cast<void (*)(char*, int)>(dlsym(m_handle, "probe_fake_calls"));
-            m_fire = reinterpret_cast<int (*)(const bool*, int)>(dlsym(m_handle, "probe_fake_fire"));
+        if (handle) {
+            calls_entry = reinterpret_cast<void (*)(char*, int)>(dlsym(handle, "probe_fake_calls"));
+            fire_entry = reinterpret_cast<int (*)(const bool*, int)>(dlsym(handle, "probe_fake_fire"));
         }
     }
     ~fake_library()
     {
-        if (m_handle)
-            dlclose(m_handle);
+        if (handle)
+            dlclose(handle);
     }
     static std::string path() { return class_bl_device_manager_base::probe_library_path().toStdString(); }
-    bool loaded() const { return m_handle && m_calls && m_fire; }
+    bool loaded() const { return handle && calls_entry && fire_entry; }
     std::string calls() const
     {
         char buffer[256];
-        m_calls(buffer, sizeof buffer);
+        calls_entry(buffer, sizeof buffer);
         return buffer;
     }
     int fire(std::vector<char> changes) const
@@ -61,13 +61,13 @@ public:
         bool b[8];
         for (size_t i = 0; i < changes.size(); ++i)
             b[i] = changes[i] != 0;
-        return m_fire(b, static_cast<int>(changes.size()));
+        return fire_entry(b, static_cast<int>(changes.size()));
     }
 
 private:
-    void* m_handle;
-    void (*m_calls)(char*, int) = nullptr;
-    int (*m_fire)(const bool*, int) = nullptr;
+    void* handle;
+    void (*calls_entry)(char*, int) = nullptr;
+    int (*fire_entry)(const bool*, int) = nullptr;
 };
 
 } // namespace

@@ -46,7 +46,7 @@ public:
         tty(root() + "/devices/virtual/tty/tty0");
         tty(root() + "/devices/pnp0/00:00/tty/ttyS0");
     }
-    QString root() const { return m_dir.path() + "/sys"; }
+    QString root() const { return temp_dir.path() + "/sys"; }
 
 private:
     void device(const QString& dir, const QByteArray& product) { put(dir + "/product", product + "\n"); }
@@ -65,7 +65,7 @@ private:
         put(dir + "/dev", "188:0\n");
         link(dir, root() + "/class/tty/" + QFileInfo(dir).fileName());
     }
-    QTemporaryDir m_dir;
+    QTemporaryDir temp_dir;
 };
 
 } // namespace
