@@ -25,7 +25,7 @@ packages=(
     # what the installed-program test watches the program with
     strace
     libimage-exiftool-perl gpsbabel libexif-dev libexiv2-dev exiv2
-    sox hyperfine
+    sox hyperfine time
     # the start and click timings from outside, side by side with Debian's GPS
     # log viewer, and the profiles of the start
     viking linux-perf libxext-dev python3

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -71,7 +72,10 @@ void class_gps_info::read_file(const QString& path, int kind)
     // Nothing read (not opened, too large): the status stays as it was.
     if (!track_file::read(path, data, &error_text))
         return;
-    parse(data, kind);
+    if (kind == KIND_NMEA)
+        read_nmea(std::move(data));
+    else
+        parse(data, kind);
 }
 
 void class_gps_info::fail_read(const QString& why)
@@ -131,25 +135,15 @@ void class_gps_info::write_gpx(const QString& path)
 }
 void class_gps_info::write_csv(const QString& path)
 {
-    save(path, build_csv());
+    save(path, &class_gps_info::make_csv);
 }
 
-// Large tracks go to the file as they are made rather than whole from memory.
+// Large tracks go to the file as they are made rather than whole from memory; the old
+// content stays in place until the new one is complete on disk.
 void class_gps_info::save(const QString& path, QByteArray (class_gps_info::*make)(const chunk_sink*) const)
 {
     const auto produce = [this, make](const track_file::chunk_sink& sink) { (this->*make)(&sink); };
     if (!track_file::replace(path, produce, &error_text)) {
-        _status = -3;
-        return;
-    }
-    _status = 2;
-    error_text.clear();
-}
-
-// The old content stays in place until the new one is complete on disk.
-void class_gps_info::save(const QString& path, const QByteArray& content)
-{
-    if (!track_file::replace(path, content, &error_text)) {
         _status = -3;
         return;
     }

@@ -105,7 +105,8 @@ public:
 
 private:
     void read_kml(const QByteArray& data);
-    void read_nmea(const QByteArray& data);
+    // By value: a log's text that read_file hands over goes before its points are made.
+    void read_nmea(QByteArray data);
     void read_gpx(const QByteArray& data);
     void read_csv(const QByteArray& data);
     void add_csv_points(const QString& coordinates, const QString& times, QList<gps_loc>& out) const;
@@ -115,8 +116,8 @@ private:
     QByteArray make_kml(const chunk_sink* sink) const;
     QByteArray make_gpx(const chunk_sink* sink) const;
     QByteArray make_nmea(const chunk_sink* sink) const;
+    QByteArray make_csv(const chunk_sink* sink) const;
     void save(const QString& path, QByteArray (class_gps_info::*make)(const chunk_sink*) const);
-    void save(const QString& path, const QByteArray& content);
     int convert_read(const QString& out_path, int to_kind);
     void fail_read(const QString& why);
 

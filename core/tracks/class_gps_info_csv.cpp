@@ -132,10 +132,49 @@ void class_gps_info::csv_point_columns(QString& coordinates, QString& times) con
 
 QByteArray class_gps_info::build_csv() const
 {
-    QString coordinates;
-    QString times;
-    csv_point_columns(coordinates, times);
-    qCDebug(lc_tracks).noquote() << "coordinates:" << coordinates << "times:" << times;
+    return make_csv(nullptr);
+}
+
+QByteArray class_gps_info::make_csv(const chunk_sink* sink) const
+{
+    if (lc_tracks().isDebugEnabled()) {
+        QString coordinates;
+        QString times;
+        csv_point_columns(coordinates, times);
+        qCDebug(lc_tracks).noquote() << "coordinates:" << coordinates << "times:" << times;
+    }
+
+    // Each text goes out as UTF-8 on its own, so that a piece never splits a character;
+    // with a sink, out stays about one chunk long.
+    const int chunk = 1 << 18;
+    QByteArray out;
+    out.reserve(sink ? chunk + 4096 : 512 + _gps_info_loc.size() * 51);
+    const auto put = [&](const QString& text) {
+        out += text.toUtf8();
+        if (sink && out.size() >= chunk) {
+            (*sink)(out);
+            out.clear();
+        }
+    };
+    const auto put_times = [&] {
+        bool first = true;
+        for (const gps_loc& p : _gps_info_loc) {
+            if (!first)
+                out += '#';
+            first = false;
+            put(clean(p.time, ",#"));
+        }
+    };
+    const auto put_coordinates = [&] {
+        bool first = true;
+        for (const gps_loc& p : _gps_info_loc) {
+            if (!first)
+                out += '#';
+            first = false;
+            put(clean(p.longitude, ",#;") + QLatin1Char(';') + clean(p.latitude, ",#;") + QLatin1Char(';') +
+                clean(p.altitude, ",#;"));
+        }
+    };
 
     const char* const keys[13] = {"Document.description",
                                   "Document.name",
@@ -150,31 +189,40 @@ QByteArray class_gps_info::build_csv() const
                                   "extrude",
                                   "styleUrl",
                                   "tessellate"};
-    const QString values[13] = {clean(_document_description, ","),
-                                clean(_document_name, ","),
-                                clean(_style_line_color, ","),
-                                clean(_style_line_width, ","),
-                                clean(_mark_description, ","),
-                                clean(_mark_name, ","),
-                                clean(_style_poly_color, ","),
-                                times,
-                                clean(_style_id, ","),
-                                coordinates,
-                                clean(_mark_ls_extrude, ","),
-                                clean(_mark_styleUrl, ","),
-                                clean(_mark_tessellate, ",")};
-    QString out;
-    out.reserve(coordinates.size() + times.size() + 512);
+    // The point columns are written where their keys stand, from the points.
+    const QString* const values[13] = {&_document_description,
+                                       &_document_name,
+                                       &_style_line_color,
+                                       &_style_line_width,
+                                       &_mark_description,
+                                       &_mark_name,
+                                       &_style_poly_color,
+                                       nullptr,
+                                       &_style_id,
+                                       nullptr,
+                                       &_mark_ls_extrude,
+                                       &_mark_styleUrl,
+                                       &_mark_tessellate};
     for (int i = 0; i < 13; ++i) {
         if (i)
-            out += QLatin1Char(',');
-        out += QLatin1String(keys[i]);
+            out += ',';
+        out += keys[i];
     }
-    out += QLatin1Char('\n');
+    out += '\n';
     for (int i = 0; i < 13; ++i) {
         if (i)
-            out += QLatin1Char(',');
-        out += values[i];
+            out += ',';
+        if (i == 7)
+            put_times();
+        else if (i == 9)
+            put_coordinates();
+        else
+            put(clean(*values[i], ","));
     }
-    return out.toUtf8();
+    if (sink) {
+        if (!out.isEmpty())
+            (*sink)(out);
+        return QByteArray();
+    }
+    return out;
 }

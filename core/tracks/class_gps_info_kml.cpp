@@ -790,59 +790,45 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
     w.text_element("extrude", QStringLiteral("1"));
     w.text_element("tessellate", QStringLiteral("1"));
 
-    // One pass over the points: their escaped coordinates and their times wait in
-    // compact lists for the time element and the placemarks after the path.
+    // The coordinates and times are written twice, for the path and for the
+    // placemarks after it, each time from the points: kept for the second pass, they
+    // would cost a long track some 80 bytes a point on top of the points themselves.
     const qint64 no_time = std::numeric_limits<qint64>::min();
     const int n = _gps_info_loc.size();
-    class_xml_text_writer tuples(0);
-    tuples.reserve(n * 40 + 64);
-    std::vector<int> tuple_end;
-    tuple_end.reserve(size_t(n));
     std::vector<qint64> times;
     times.reserve(size_t(n));
+    const auto put_tuple = [&w](const gps_loc& p) {
+        w.text(p.longitude);
+        w.ascii(",", 1);
+        w.text(p.latitude);
+        w.ascii(",", 1);
+        w.text(altitude_field(p.altitude, ","));
+    };
+    w.begin_text_element("coordinates");
     track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
-        tuples.text(p.longitude);
-        tuples.ascii(",", 1);
-        tuples.text(p.latitude);
-        tuples.ascii(",", 1);
-        tuples.text(altitude_field(p.altitude, ","));
-        tuple_end.push_back(tuples.size());
+        put_tuple(p);
+        w.ascii("\n", 1);
         qint64 ms = 0;
         times.push_back(track_time::point_time_of(p.time, ms) ? ms : no_time);
     });
-    const auto tuple = [&](int i, int& length) {
-        const int from = i ? tuple_end[size_t(i - 1)] : 0;
-        length = tuple_end[size_t(i)] - from;
-        return tuples.data() + from;
-    };
-    w.begin_text_element("coordinates");
-    for (int i = 0; i < n; ++i) {
-        int length = 0;
-        const char* t = tuple(i, length);
-        w.ascii(t, length);
-        w.ascii("\n", 1);
-    }
     w.end_text_element("coordinates");
 
     // The wall clock at +09:00, each time followed by ","; a point without a time has
-    // the "," alone, so that the lines still pair. Kept for the placemarks too.
-    const int stride = 32;
-    std::vector<char> stamps(size_t(n) * stride);
-    std::vector<unsigned char> stamp_length(static_cast<size_t>(n));
+    // the "," alone, so that the lines still pair.
     track_time::date_time_writer clock;
+    const auto stamp = [&](int i, char* buf) {
+        if (times[size_t(i)] == no_time)
+            return 0;
+        const qint64 ms = times[size_t(i)] + track_time::japan_offset * 1000;
+        int length = clock.write(track_time::floor_seconds(ms), 'T', buf);
+        length += track_time::write_millis(track_time::millis_of(ms), buf + length);
+        std::memcpy(buf + length, "+09:00", 6);
+        return length + 6;
+    };
+    char buf[32];
     w.begin_text_element("KTQPositioningTime");
     for (int i = 0; i < n; ++i) {
-        char* buf = stamps.data() + size_t(i) * stride;
-        int length = 0;
-        if (times[size_t(i)] != no_time) {
-            const qint64 ms = times[size_t(i)] + track_time::japan_offset * 1000;
-            length = clock.write(track_time::floor_seconds(ms), 'T', buf);
-            length += track_time::write_millis(track_time::millis_of(ms), buf + length);
-            std::memcpy(buf + length, "+09:00", 6);
-            length += 6;
-        }
-        stamp_length[size_t(i)] = static_cast<unsigned char>(length);
-        w.ascii(buf, length);
+        w.ascii(buf, stamp(i, buf));
         w.ascii(",\n", 2);
     }
     w.end_text_element("KTQPositioningTime");
@@ -859,19 +845,18 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
     const QByteArray point_start = "<Point><coordinates>";
     const QByteArray point_end = "</coordinates></Point></Placemark>\n";
     const auto put = [&w](const QByteArray& piece) { w.ascii(piece.constData(), piece.size()); };
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+    track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
         put(place_start);
-        if (stamp_length[size_t(i)]) {
+        if (const int length = stamp(i++, buf)) {
             put(stamp_start);
-            w.ascii(stamps.data() + size_t(i) * stride, stamp_length[size_t(i)]);
+            w.ascii(buf, length);
             put(stamp_end);
         }
         put(point_start);
-        int length = 0;
-        const char* t = tuple(i, length);
-        w.ascii(t, length);
+        put_tuple(p);
         put(point_end);
-    }
+    });
     w.end_element();
     w.end_element();
     w.finish();

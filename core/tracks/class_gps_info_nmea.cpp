@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <limits>
 
 namespace {
@@ -220,8 +221,6 @@ struct nmea_fix
 class nmea_fixes
 {
 public:
-    explicit nmea_fixes(int expected) { all_fixes.reserve(expected); }
-
     void add(const fields& f, int kind, const char* type, int talker)
     {
         const field t = at(f, 1);
@@ -272,8 +271,10 @@ public:
         if (fix_open)
             close();
         date_the_undated();
-        out.reserve(out.size() + all_fixes.size());
-        for (nmea_fix& x : all_fixes) {
+        out.reserve(out.size() + int(all_fixes.size()));
+        // Each fix goes as its point is made, so that a long log never holds both whole.
+        for (; !all_fixes.empty(); all_fixes.pop_front()) {
+            nmea_fix& x = all_fixes.front();
             // The coordinates were checked when they were read.
             if (!x.placed)
                 continue;
@@ -355,7 +356,7 @@ private:
         }
     }
 
-    std::vector<nmea_fix> all_fixes;
+    std::deque<nmea_fix> all_fixes;
     nmea_fix current_fix;
     bool fix_open = false;
 };
@@ -585,13 +586,13 @@ void append_gpgga(QByteArray& out, const nmea_point& n, const QString& altitude)
 
 } // namespace
 
-void class_gps_info::read_nmea(const QByteArray& data)
+void class_gps_info::read_nmea(QByteArray data)
 {
     fields f;
     const char* p = data.constData();
     const int size = data.size();
     // A fix takes some 70 bytes or more.
-    nmea_fixes fixes(size / 70);
+    nmea_fixes fixes;
     int start = 0;
     while (start < size) {
         // Lines end at CR LF, CR CR LF, LF or CR alike.
@@ -630,6 +631,8 @@ void class_gps_info::read_nmea(const QByteArray& data)
             continue;
         fixes.add(f, kind, type, talker);
     }
+    // The fixes hold no part of the text: a long log's bytes go before its points come.
+    data = QByteArray();
     fixes.points(_gps_info_loc);
     _status = 1;
     error_text.clear();

@@ -5,6 +5,7 @@
 #include "track_test_util.h"
 
 #include "file_size_limit.h"
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -66,6 +67,27 @@ const char nmea_file[] = "$GPGGA,000000.000,3540.8720,N,13946.0260,E,1,,,40,,,,*
                          "$GPRMC,000000.000,A,3540.8720,N,13946.0260,E,,,060180,,*0E\n"
                          "$GPGGA,010000.000,3442.1500,N,13529.7540,E,1,,,,,,,*60\n"
                          "$GPRMC,010000.000,A,3442.1500,N,13529.7540,E,,,060180,,*02\n";
+
+// Several hundred kilobytes in every format, so that a file is written in pieces,
+// with values that need escaping or are not ASCII here and there.
+void long_track(class_gps_info& info)
+{
+    QStringList times;
+    QStringList coordinates;
+    for (int i = 0; i < 12000; ++i) {
+        times << QString::number(1261882800 + i * 7);
+        const QString lon = QStringLiteral("139.7%1").arg(i);
+        const QString lat = QStringLiteral("35.6%1").arg(i);
+        const QString alt = i % 13 == 0   ? QStringLiteral("１３９.７%1").arg(i)
+                            : i % 11 == 0 ? QStringLiteral("35.6&<%1\"").arg(i)
+                            : i % 7 == 0  ? QStringLiteral("1]]>2")
+                                          : QString::number(i % 300);
+        coordinates << lon + ';' + lat + ';' + alt;
+    }
+    info.parse("KTQPositioningTime,coordinates\n" + times.join('#').toUtf8() + ',' +
+                   coordinates.join('#').toUtf8(),
+               class_gps_info::KIND_CSV);
+}
 
 } // namespace
 
@@ -268,24 +290,8 @@ TEST(track_writers, round_trips_through_our_own_readers)
 
 TEST(track_writers, a_long_track_on_disk_is_what_is_built_in_memory)
 {
-    // Several hundred kilobytes, so that the file is written in pieces, with values
-    // that need escaping or are not ASCII here and there.
-    QStringList times;
-    QStringList coordinates;
-    for (int i = 0; i < 12000; ++i) {
-        times << QString::number(1261882800 + i * 7);
-        const QString lon = QStringLiteral("139.7%1").arg(i);
-        const QString lat = QStringLiteral("35.6%1").arg(i);
-        const QString alt = i % 13 == 0   ? QStringLiteral("１３９.７%1").arg(i)
-                            : i % 11 == 0 ? QStringLiteral("35.6&<%1\"").arg(i)
-                            : i % 7 == 0  ? QStringLiteral("1]]>2")
-                                          : QString::number(i % 300);
-        coordinates << lon + ';' + lat + ';' + alt;
-    }
     class_gps_info info;
-    info.parse("KTQPositioningTime,coordinates\n" + times.join('#').toUtf8() + ',' +
-                   coordinates.join('#').toUtf8(),
-               class_gps_info::KIND_CSV);
+    long_track(info);
     ASSERT_EQ(info.point_count(), 12000);
     QTemporaryDir dir;
     const struct
@@ -299,6 +305,36 @@ TEST(track_writers, a_long_track_on_disk_is_what_is_built_in_memory)
         ASSERT_EQ(info.get_status(), 2) << c.kind;
         EXPECT_GT(c.built.size(), 512 * 1024) << c.kind;
         EXPECT_TRUE(read_all(path) == c.built) << c.kind;
+    }
+}
+
+// The files as the writers made them when each built its whole file in memory first,
+// by their SHA-256: written piece by piece, and built, they stay those bytes.
+TEST(track_writers, a_long_track_is_written_as_it_always_was)
+{
+    class_gps_info info;
+    long_track(info);
+    ASSERT_EQ(info.point_count(), 12000);
+    QTemporaryDir dir;
+    const struct
+    {
+        int kind;
+        QByteArray built;
+        const char* sha256;
+    } cases[] = {{0, info.build_kml(), "6efda6cd74fd2f3eae99be8995f4229c918b1086e9ec33b432061496c3661544"},
+                 {1, info.build_nmea(), "1fa45eb916becca467733cefb7b3877cc0541beab0cec6dd2fe1cfee6d861423"},
+                 {2, info.build_gpx(), "006a310e18b2a13318859886dccef0e78b3f858a954d18018a1b8c4167eae532"},
+                 {3, info.build_csv(), "bd7a491f5cf11d2dcaa4e7d85fd6363e55eddbf12c982f6b25bf8ec874b71fd4"}};
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("long.%1").arg(c.kind));
+        info.write_file(path, c.kind);
+        ASSERT_EQ(info.get_status(), 2) << c.kind;
+        EXPECT_GT(c.built.size(), 256 * 1024) << c.kind;
+        const auto sha256 = [](const QByteArray& bytes) {
+            return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+        };
+        EXPECT_EQ(sha256(read_all(path)), c.sha256) << c.kind;
+        EXPECT_EQ(sha256(c.built), c.sha256) << c.kind;
     }
 }
 
