@@ -61,7 +61,12 @@ for ((i = 1; i <= cycles; i++)); do
     # The program sees the removal on its plug monitor's next poll.
     sleep 0.3
     send replug >/dev/null
-    wait_for 20 connected || { echo "plug_cycles: cycle $i did not reconnect" >&2; exit 1; }
+    if ! wait_for 20 connected; then
+        echo "plug_cycles: cycle $i did not reconnect; the device says:" >&2
+        send status >&2 || true
+        tail -n 20 "$work/program.log" >&2
+        exit 1
+    fi
     if ((i % 10 == 0)); then sample "$i"; fi
 done
 awk -v n="$cycles" '
