@@ -9,9 +9,9 @@
 class class_emulator_bytes
 {
 public:
-    explicit class_emulator_bytes(const QByteArray& packet) : m_p(packet) {}
+    explicit class_emulator_bytes(const QByteArray& packet) : p(packet) {}
 
-    quint8 u8(int at) const { return at >= 0 && at < m_p.size() ? static_cast<quint8>(m_p[at]) : 0; }
+    quint8 u8(int at) const { return at >= 0 && at < p.size() ? static_cast<quint8>(p[at]) : 0; }
     quint16 u16(int at) const { return static_cast<quint16>(u8(at) | (u8(at + 1) << 8)); }
     qint16 i16(int at) const { return static_cast<qint16>(u16(at)); }
     quint32 u32(int at) const { return u16(at) | (static_cast<quint32>(u16(at + 2)) << 16); }
@@ -50,5 +50,5 @@ public:
     }
 
 private:
-    const QByteArray& m_p;
+    const QByteArray& p;
 };

@@ -73,15 +73,15 @@ bool class_emulator_codec::unframe(const QByteArray& frame, QByteArray& packet)
 QList<QByteArray> class_emulator_frame_splitter::feed(const QByteArray& bytes)
 {
     QList<QByteArray> frames;
-    m_pending.append(bytes);
+    pending.append(bytes);
     int flag;
-    while ((flag = m_pending.indexOf(char(0x7E))) >= 0) {
+    while ((flag = pending.indexOf(char(0x7E))) >= 0) {
         if (flag > 0)
-            frames.append(m_pending.left(flag));
-        m_pending.remove(0, flag + 1);
+            frames.append(pending.left(flag));
+        pending.remove(0, flag + 1);
     }
     // A peer that never sends a flag must not grow the buffer without end.
-    if (m_pending.size() > 1 << 20)
-        m_pending.clear();
+    if (pending.size() > 1 << 20)
+        pending.clear();
     return frames;
 }

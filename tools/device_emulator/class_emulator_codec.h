@@ -28,8 +28,8 @@ class class_emulator_frame_splitter
 public:
     // The frames completed by these bytes, without their flags; empty ones are skipped.
     QList<QByteArray> feed(const QByteArray& bytes);
-    void clear() { m_pending.clear(); }
+    void clear() { pending.clear(); }
 
 private:
-    QByteArray m_pending;
+    QByteArray pending;
 };

@@ -5,34 +5,34 @@
 #include <QLocalSocket>
 
 class_emulator_control::class_emulator_control(command_runner runner, QObject* parent)
-    : QObject(parent), m_runner(std::move(runner))
+    : QObject(parent), run_command(std::move(runner))
 {
 }
 
 class_emulator_control::~class_emulator_control()
 {
-    if (m_server)
-        m_server->close();
+    if (server)
+        server->close();
 }
 
 bool class_emulator_control::listen(const QString& path, QString& error)
 {
-    m_server = new QLocalServer(this);
+    server = new QLocalServer(this);
     // Only this user may command the device.
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(path);
-    if (!m_server->listen(path)) {
-        error = m_server->errorString();
+    if (!server->listen(path)) {
+        error = server->errorString();
         return false;
     }
-    m_path = m_server->fullServerName();
-    connect(m_server, &QLocalServer::newConnection, this, &class_emulator_control::on_connection);
+    socket_path = server->fullServerName();
+    connect(server, &QLocalServer::newConnection, this, &class_emulator_control::on_connection);
     return true;
 }
 
 void class_emulator_control::on_connection()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+    while (QLocalSocket* socket = server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { on_readable(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     }
@@ -52,7 +52,7 @@ void class_emulator_control::on_readable(QLocalSocket* socket)
             emit signal_quit_requested();
             return;
         }
-        const QString answer = m_runner(line);
+        const QString answer = run_command(line);
         if (answer.startsWith(QLatin1String("error: ")))
             reply = answer + QLatin1Char('\n');
         else

@@ -21,7 +21,7 @@ public:
 
     // Listens on the socket path; an old socket left at the path is replaced.
     bool listen(const QString& path, QString& error);
-    QString path() const { return m_path; }
+    QString path() const { return socket_path; }
 
     // Sends one command to a running emulator and returns its answer; false when no
     // emulator answers within the time-out.
@@ -34,7 +34,7 @@ private:
     void on_connection();
     void on_readable(QLocalSocket* socket);
 
-    command_runner m_runner;
-    QLocalServer* m_server = nullptr;
-    QString m_path;
+    command_runner run_command;
+    QLocalServer* server = nullptr;
+    QString socket_path;
 };

@@ -1,8 +1,8 @@
 #include "class_emulator_device.h"
 
-class_emulator_device::class_emulator_device(const class_emulator_options& options) : m_options(options)
+class_emulator_device::class_emulator_device(const class_emulator_options& options) : device_options(options)
 {
-    m_thread.setObjectName(QStringLiteral("device emulator"));
+    device_thread.setObjectName(QStringLiteral("device emulator"));
 }
 
 class_emulator_device::~class_emulator_device()
@@ -12,19 +12,19 @@ class_emulator_device::~class_emulator_device()
 
 bool class_emulator_device::start(QString* error)
 {
-    if (m_engine)
+    if (device_engine)
         return true;
-    m_engine = new class_emulator_engine(m_options);
+    device_engine = new class_emulator_engine(device_options);
     QString message;
-    if (!m_engine->load(message)) {
-        delete m_engine;
-        m_engine = nullptr;
+    if (!device_engine->load(message)) {
+        delete device_engine;
+        device_engine = nullptr;
         if (error)
             *error = message;
         return false;
     }
-    m_engine->moveToThread(&m_thread);
-    m_thread.start();
+    device_engine->moveToThread(&device_thread);
+    device_thread.start();
     const bool plugged = call([&](class_emulator_engine& e) { return e.plug(message); });
     if (!plugged) {
         stop();
@@ -37,19 +37,19 @@ bool class_emulator_device::start(QString* error)
 
 void class_emulator_device::stop()
 {
-    if (!m_engine)
+    if (!device_engine)
         return;
-    if (m_thread.isRunning()) {
+    if (device_thread.isRunning()) {
         // The engine and its ports live on the device's thread and are deleted
         // there, when the thread ends.
         call([](class_emulator_engine& e) { e.unplug(); });
-        m_engine->deleteLater();
-        m_thread.quit();
-        m_thread.wait();
+        device_engine->deleteLater();
+        device_thread.quit();
+        device_thread.wait();
     } else {
-        delete m_engine;
+        delete device_engine;
     }
-    m_engine = nullptr;
+    device_engine = nullptr;
 }
 
 QString class_emulator_device::diag_port()

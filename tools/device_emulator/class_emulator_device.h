@@ -41,25 +41,25 @@ public:
     QString control(const QString& line);
 
 private:
-    class_emulator_options m_options;
-    QThread m_thread;
-    class_emulator_engine* m_engine = nullptr;
+    class_emulator_options device_options;
+    QThread device_thread;
+    class_emulator_engine* device_engine = nullptr;
 };
 
 template <typename F>
 auto class_emulator_device::call(F&& f) -> decltype(f(std::declval<class_emulator_engine&>()))
 {
     using result = decltype(f(std::declval<class_emulator_engine&>()));
-    if (QThread::currentThread() == &m_thread) {
-        return f(*m_engine);
+    if (QThread::currentThread() == &device_thread) {
+        return f(*device_engine);
     }
     if constexpr (std::is_void_v<result>) {
         QMetaObject::invokeMethod(
-            m_engine, [&] { f(*m_engine); }, Qt::BlockingQueuedConnection);
+            device_engine, [&] { f(*device_engine); }, Qt::BlockingQueuedConnection);
     } else {
         result r{};
         QMetaObject::invokeMethod(
-            m_engine, [&] { r = f(*m_engine); }, Qt::BlockingQueuedConnection);
+            device_engine, [&] { r = f(*device_engine); }, Qt::BlockingQueuedConnection);
         return r;
     }
 }

@@ -44,9 +44,9 @@ public:
     bool load_fixture(class_emulator_state& state, const QString& folder, QString& error) const;
 
 private:
-    QHash<quint32, diag_handler> m_diag;
-    QHash<QByteArray, at_handler> m_at;
-    QMap<QString, control_handler> m_control;
-    QMap<QString, QString> m_control_usage;
-    QList<QPair<QString, fixture_loader>> m_loaders;
+    QHash<quint32, diag_handler> diag;
+    QHash<QByteArray, at_handler> at;
+    QMap<QString, control_handler> control;
+    QMap<QString, QString> control_help;
+    QList<QPair<QString, fixture_loader>> loaders;
 };

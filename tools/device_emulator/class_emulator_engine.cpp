@@ -46,11 +46,11 @@ QByteArray unescape_text(const QString& text)
 } // namespace
 
 class_emulator_engine::class_emulator_engine(const class_emulator_options& options, QObject* parent)
-    : QObject(parent), m_options(options), m_dispatch(class_emulator_dispatch::with_all_families()),
-      m_registry(options.registry_dir), m_pacing(options.pacing)
+    : QObject(parent), engine_options(options), dispatcher(class_emulator_dispatch::with_all_families()),
+      port_registry(options.registry_dir), paced(options.pacing)
 {
-    m_instance = options.instance.isEmpty() ? QStringLiteral("emu-%1-%2").arg(getpid()).arg(g_instances++)
-                                            : options.instance;
+    instance_name = options.instance.isEmpty() ? QStringLiteral("emu-%1-%2").arg(getpid()).arg(g_instances++)
+                                               : options.instance;
     register_builtin_controls();
 }
 
@@ -61,14 +61,16 @@ class_emulator_engine::~class_emulator_engine()
 
 bool class_emulator_engine::load(QString& error)
 {
-    m_state = class_emulator_state();
-    if (m_options.state.isEmpty())
+    device_state = class_emulator_state();
+    if (engine_options.state.isEmpty())
         return true;
-    if (m_options.state.contains(QLatin1Char('/')) || m_options.state.startsWith(QLatin1Char('.'))) {
-        error = QStringLiteral("bad state name %1").arg(m_options.state);
+    if (engine_options.state.contains(QLatin1Char('/')) ||
+        engine_options.state.startsWith(QLatin1Char('.'))) {
+        error = QStringLiteral("bad state name %1").arg(engine_options.state);
         return false;
     }
-    return m_dispatch.load_fixture(m_state, QDir(m_options.fixture_root).filePath(m_options.state), error);
+    return dispatcher.load_fixture(device_state,
+                                   QDir(engine_options.fixture_root).filePath(engine_options.state), error);
 }
 
 bool class_emulator_engine::plug(QString& error)
@@ -81,20 +83,20 @@ bool class_emulator_engine::plug(QString& error)
                     .arg(diag->error().isEmpty() ? at->error() : diag->error());
         return false;
     }
-    diag->set_pacing(m_pacing);
-    at->set_pacing(m_pacing);
+    diag->set_pacing(paced);
+    at->set_pacing(paced);
     connect(diag.get(), &class_emulator_port::signal_received, this, &class_emulator_engine::on_diag_bytes);
     connect(at.get(), &class_emulator_port::signal_received, this, &class_emulator_engine::on_at_bytes);
-    m_splitter.clear();
-    m_at_buffer.clear();
-    m_state.connection.connected = false;
-    m_diag = std::move(diag);
-    m_at = std::move(at);
-    if (!m_registry.dir().isEmpty()) {
-        if (!m_registry.add(registry_service, m_instance + QStringLiteral("-diag"), diag_friendly_name,
-                            m_diag->slave_path(), m_instance, &error) ||
-            !m_registry.add(registry_service, m_instance + QStringLiteral("-at"), at_friendly_name,
-                            m_at->slave_path(), m_instance, &error)) {
+    splitter.clear();
+    at_buffer.clear();
+    device_state.connection.connected = false;
+    diag_line = std::move(diag);
+    at_line = std::move(at);
+    if (!port_registry.dir().isEmpty()) {
+        if (!port_registry.add(registry_service, instance_name + QStringLiteral("-diag"), diag_friendly_name,
+                               diag_line->slave_path(), instance_name, &error) ||
+            !port_registry.add(registry_service, instance_name + QStringLiteral("-at"), at_friendly_name,
+                               at_line->slave_path(), instance_name, &error)) {
             unplug();
             return false;
         }
@@ -104,76 +106,76 @@ bool class_emulator_engine::plug(QString& error)
 
 void class_emulator_engine::unplug()
 {
-    if (!m_registry.dir().isEmpty()) {
-        m_registry.remove(registry_service, m_instance + QStringLiteral("-diag"));
-        m_registry.remove(registry_service, m_instance + QStringLiteral("-at"));
+    if (!port_registry.dir().isEmpty()) {
+        port_registry.remove(registry_service, instance_name + QStringLiteral("-diag"));
+        port_registry.remove(registry_service, instance_name + QStringLiteral("-at"));
     }
-    m_diag.reset();
-    m_at.reset();
-    m_state.connection.connected = false;
-    m_state.files.drop_handles();
+    diag_line.reset();
+    at_line.reset();
+    device_state.connection.connected = false;
+    device_state.files.drop_handles();
 }
 
 bool class_emulator_engine::plugged() const
 {
-    return m_diag && m_diag->is_open();
+    return diag_line && diag_line->is_open();
 }
 QString class_emulator_engine::diag_port() const
 {
-    return m_diag ? m_diag->slave_path() : QString();
+    return diag_line ? diag_line->slave_path() : QString();
 }
 QString class_emulator_engine::at_port() const
 {
-    return m_at ? m_at->slave_path() : QString();
+    return at_line ? at_line->slave_path() : QString();
 }
 
 QString class_emulator_engine::diag_entry() const
 {
-    return m_registry.entry_path(registry_service, m_instance + QStringLiteral("-diag"));
+    return port_registry.entry_path(registry_service, instance_name + QStringLiteral("-diag"));
 }
 
 QString class_emulator_engine::at_entry() const
 {
-    return m_registry.entry_path(registry_service, m_instance + QStringLiteral("-at"));
+    return port_registry.entry_path(registry_service, instance_name + QStringLiteral("-at"));
 }
 
 void class_emulator_engine::set_pacing(bool on)
 {
-    m_pacing = on;
-    if (m_diag)
-        m_diag->set_pacing(on);
-    if (m_at)
-        m_at->set_pacing(on);
+    paced = on;
+    if (diag_line)
+        diag_line->set_pacing(on);
+    if (at_line)
+        at_line->set_pacing(on);
 }
 
 void class_emulator_engine::misbehave(const class_emulator_misbehaviour& m)
 {
     if (m.count > 0)
-        m_misbehaviours.push_back(m);
+        misbehaviour_queue.push_back(m);
 }
 
 void class_emulator_engine::clear_misbehaviours()
 {
-    m_misbehaviours.clear();
+    misbehaviour_queue.clear();
 }
 
 void class_emulator_engine::send_unsolicited(const QByteArray& packet, bool bad_check)
 {
-    if (m_diag)
-        m_diag->write_now(bad_check ? class_emulator_codec::frame_with_bad_check(packet)
-                                    : class_emulator_codec::frame(packet));
+    if (diag_line)
+        diag_line->write_now(bad_check ? class_emulator_codec::frame_with_bad_check(packet)
+                                       : class_emulator_codec::frame(packet));
 }
 
 void class_emulator_engine::send_raw_diag(const QByteArray& wire)
 {
-    if (m_diag)
-        m_diag->write_now(wire);
+    if (diag_line)
+        diag_line->write_now(wire);
 }
 
 void class_emulator_engine::send_at_text(const QByteArray& text)
 {
-    if (m_at)
-        m_at->write_now(text);
+    if (at_line)
+        at_line->write_now(text);
 }
 
 bool class_emulator_engine::take_misbehaviour(class_emulator_misbehaviour::PORT port,
@@ -182,7 +184,7 @@ bool class_emulator_engine::take_misbehaviour(class_emulator_misbehaviour::PORT 
     const int subsystem = packet.size() > 1 ? static_cast<quint8>(packet[1]) : -2;
     const int command =
         packet.size() > 3 ? (static_cast<quint8>(packet[2]) | (static_cast<quint8>(packet[3]) << 8)) : -2;
-    for (auto it = m_misbehaviours.begin(); it != m_misbehaviours.end(); ++it) {
+    for (auto it = misbehaviour_queue.begin(); it != misbehaviour_queue.end(); ++it) {
         if (it->port != port)
             continue;
         if (port == class_emulator_misbehaviour::PORT_DIAG &&
@@ -191,7 +193,7 @@ bool class_emulator_engine::take_misbehaviour(class_emulator_misbehaviour::PORT 
             continue;
         out = *it;
         if (--it->count <= 0)
-            m_misbehaviours.erase(it);
+            misbehaviour_queue.erase(it);
         return true;
     }
     return false;
@@ -199,14 +201,14 @@ bool class_emulator_engine::take_misbehaviour(class_emulator_misbehaviour::PORT 
 
 void class_emulator_engine::on_diag_bytes(const QByteArray& bytes)
 {
-    for (const QByteArray& frame : m_splitter.feed(bytes)) {
+    for (const QByteArray& frame : splitter.feed(bytes)) {
         QByteArray packet;
         if (!class_emulator_codec::unframe(frame, packet)) {
             // A real device drops what it cannot check.
-            ++m_bad_frames;
+            ++bad_frame_count;
             continue;
         }
-        m_requests.push_back({std::chrono::steady_clock::now(), packet, frame + char(0x7E), false});
+        request_log.push_back({std::chrono::steady_clock::now(), packet, frame + char(0x7E), false});
         answer_diag(packet);
     }
 }
@@ -218,12 +220,12 @@ void class_emulator_engine::answer_diag(const QByteArray& packet)
     if (misbehaving && m.no_answer)
         return;
 
-    class_emulator_context ctx(m_state, packet);
+    class_emulator_context ctx(device_state, packet);
     if (misbehaving && m.reject_code) {
         ctx.reply(QByteArray(1, char(m.reject_code)) + packet);
     } else if (packet.size() < 4 || static_cast<quint8>(packet[0]) != 0x4B) {
         ctx.reply(QByteArray(1, char(0x13)) + packet);
-    } else if (const auto* handler = m_dispatch.find_diag(ctx.subsystem(), ctx.command())) {
+    } else if (const auto* handler = dispatcher.find_diag(ctx.subsystem(), ctx.command())) {
         (*handler)(ctx);
     } else {
         // An unknown command is rejected as a bad command.
@@ -239,9 +241,9 @@ void class_emulator_engine::answer_diag(const QByteArray& packet)
         m.delay_ms += ctx.reply_delay_ms;
         misbehaving = true;
     }
-    write_answer(m_diag.get(), wire, misbehaving ? &m : nullptr);
+    write_answer(diag_line.get(), wire, misbehaving ? &m : nullptr);
     for (const auto& indication : qAsConst(ctx.indications))
-        m_diag->write(class_emulator_codec::frame(indication.packet), indication.delay_ms);
+        diag_line->write(class_emulator_codec::frame(indication.packet), indication.delay_ms);
 }
 
 void class_emulator_engine::write_answer(class_emulator_port* port, const QByteArray& answer,
@@ -269,21 +271,21 @@ void class_emulator_engine::write_answer(class_emulator_port* port, const QByteA
 
 void class_emulator_engine::on_at_bytes(const QByteArray& bytes)
 {
-    m_at_buffer.append(bytes);
+    at_buffer.append(bytes);
     int cr;
-    while ((cr = m_at_buffer.indexOf('\r')) >= 0) {
-        QByteArray line = m_at_buffer.left(cr);
-        m_at_buffer.remove(0, cr + 1);
+    while ((cr = at_buffer.indexOf('\r')) >= 0) {
+        QByteArray line = at_buffer.left(cr);
+        at_buffer.remove(0, cr + 1);
         // A LF left over from a CR LF line end belongs to nothing.
         while (line.startsWith('\n'))
             line.remove(0, 1);
         if (line.isEmpty())
             continue;
-        m_requests.push_back({std::chrono::steady_clock::now(), line, line + '\r', true});
+        request_log.push_back({std::chrono::steady_clock::now(), line, line + '\r', true});
         answer_at(line);
     }
-    if (m_at_buffer.size() > 4096)
-        m_at_buffer.clear();
+    if (at_buffer.size() > 4096)
+        at_buffer.clear();
 }
 
 void class_emulator_engine::answer_at(const QByteArray& line)
@@ -292,13 +294,13 @@ void class_emulator_engine::answer_at(const QByteArray& line)
     const bool misbehaving = take_misbehaviour(class_emulator_misbehaviour::PORT_AT, line, m);
     if (misbehaving && m.no_answer)
         return;
-    class_emulator_at_context ctx(m_state, line);
-    if (const auto* handler = m_dispatch.find_at(line))
+    class_emulator_at_context ctx(device_state, line);
+    if (const auto* handler = dispatcher.find_at(line))
         (*handler)(ctx);
     else
         ctx.answer = "\r\nERROR\r\n";
-    const QByteArray echo = m_state.connection.at_echo ? line + '\r' : QByteArray();
-    write_answer(m_at.get(), echo + ctx.answer, misbehaving ? &m : nullptr);
+    const QByteArray echo = device_state.connection.at_echo ? line + '\r' : QByteArray();
+    write_answer(at_line.get(), echo + ctx.answer, misbehaving ? &m : nullptr);
 }
 
 QString class_emulator_engine::control(const QString& line)
@@ -307,7 +309,7 @@ QString class_emulator_engine::control(const QString& line)
     if (words.isEmpty())
         return QString();
     const QString name = words.takeFirst();
-    const auto* handler = m_dispatch.find_control(name);
+    const auto* handler = dispatcher.find_control(name);
     if (!handler)
         return QStringLiteral("error: unknown command %1 (try help)").arg(name);
     QString error;
@@ -318,11 +320,11 @@ QString class_emulator_engine::control(const QString& line)
 void class_emulator_engine::register_builtin_controls()
 {
     using engine = class_emulator_engine;
-    class_emulator_dispatch& d = m_dispatch;
+    class_emulator_dispatch& d = dispatcher;
 
     d.add_control(QStringLiteral("help"), QStringLiteral("help: this list"),
                   [](engine& e, const QStringList&, QString&) {
-                      return e.m_dispatch.control_usage().join(QLatin1Char('\n'));
+                      return e.dispatcher.control_usage().join(QLatin1Char('\n'));
                   });
     d.add_control(
         QStringLiteral("status"), QStringLiteral("status: ports, registry entries, counters"),
@@ -332,10 +334,10 @@ void class_emulator_engine::register_builtin_controls()
                 .arg(e.plugged() ? 1 : 0)
                 .arg(e.diag_port(), e.at_port(), e.registry_dir().isEmpty() ? QString() : e.diag_entry(),
                      e.registry_dir().isEmpty() ? QString() : e.at_entry())
-                .arg(e.m_requests.size())
-                .arg(e.m_bad_frames)
-                .arg(e.m_state.connection.connected ? 1 : 0)
-                .arg(e.m_state.connection.heartbeats);
+                .arg(e.request_log.size())
+                .arg(e.bad_frame_count)
+                .arg(e.device_state.connection.connected ? 1 : 0)
+                .arg(e.device_state.connection.heartbeats);
         });
     d.add_control(QStringLiteral("unplug"), QStringLiteral("unplug: drop the line (close both ports)"),
                   [](engine& e, const QStringList&, QString&) {

@@ -57,7 +57,7 @@ public:
     bool plugged() const;
     QString diag_port() const;
     QString at_port() const;
-    QString registry_dir() const { return m_registry.dir(); }
+    QString registry_dir() const { return port_registry.dir(); }
     QString diag_entry() const;
     QString at_entry() const;
 
@@ -71,11 +71,11 @@ public:
     // Raw text on the AT port.
     void send_at_text(const QByteArray& text);
 
-    class_emulator_state& state() { return m_state; }
-    class_emulator_dispatch& dispatch() { return m_dispatch; }
-    const std::vector<class_emulator_request>& requests() const { return m_requests; }
-    void clear_requests() { m_requests.clear(); }
-    int bad_frames() const { return m_bad_frames; }
+    class_emulator_state& state() { return device_state; }
+    class_emulator_dispatch& dispatch() { return dispatcher; }
+    const std::vector<class_emulator_request>& requests() const { return request_log; }
+    void clear_requests() { request_log.clear(); }
+    int bad_frames() const { return bad_frame_count; }
 
     // One control line (see README.md): the reply text, or "error: ..." on failure.
     QString control(const QString& line);
@@ -91,17 +91,17 @@ private:
                       const class_emulator_misbehaviour* m);
     void register_builtin_controls();
 
-    class_emulator_options m_options;
-    class_emulator_state m_state;
-    class_emulator_dispatch m_dispatch;
-    class_emulator_registry m_registry;
-    QString m_instance;
-    std::unique_ptr<class_emulator_port> m_diag;
-    std::unique_ptr<class_emulator_port> m_at;
-    class_emulator_frame_splitter m_splitter;
-    QByteArray m_at_buffer;
-    std::deque<class_emulator_misbehaviour> m_misbehaviours;
-    std::vector<class_emulator_request> m_requests;
-    int m_bad_frames = 0;
-    bool m_pacing = false;
+    class_emulator_options engine_options;
+    class_emulator_state device_state;
+    class_emulator_dispatch dispatcher;
+    class_emulator_registry port_registry;
+    QString instance_name;
+    std::unique_ptr<class_emulator_port> diag_line;
+    std::unique_ptr<class_emulator_port> at_line;
+    class_emulator_frame_splitter splitter;
+    QByteArray at_buffer;
+    std::deque<class_emulator_misbehaviour> misbehaviour_queue;
+    std::vector<class_emulator_request> request_log;
+    int bad_frame_count = 0;
+    bool paced = false;
 };

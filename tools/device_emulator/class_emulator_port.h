@@ -24,13 +24,13 @@ public:
     bool open();
     // Closes the master side: the SDK's end sees a hang-up, as when the cable is pulled.
     void close();
-    bool is_open() const { return m_master >= 0; }
-    QString slave_path() const { return m_slave_path; }
-    QString error() const { return m_error; }
+    bool is_open() const { return master_fd >= 0; }
+    QString slave_path() const { return slave_name; }
+    QString error() const { return error_text; }
 
     // 115200 baud, 8N1: 11520 bytes a second.
-    void set_pacing(bool on) { m_pacing = on; }
-    bool pacing() const { return m_pacing; }
+    void set_pacing(bool on) { paced = on; }
+    bool pacing() const { return paced; }
     static constexpr int paced_bytes_per_second = 11520;
 
     // Queues bytes to leave as one write, delay_ms after the previous write is due.
@@ -55,16 +55,16 @@ private:
         qint64 due_ms;
     };
 
-    int m_master = -1;
-    int m_slave = -1; // held open so that the master never sees a hang-up while the SDK has the port closed
-    QString m_slave_path;
-    QString m_error;
-    QSocketNotifier* m_read = nullptr;
-    QSocketNotifier* m_writable = nullptr;
-    QTimer* m_timer = nullptr;
-    QElapsedTimer m_clock;
-    std::deque<item> m_queue;
-    bool m_pacing = false;
-    double m_credit = 0; // bytes the pace allows now
-    qint64 m_credit_at = 0;
+    int master_fd = -1;
+    int slave_fd = -1; // held open so that the master never sees a hang-up while the SDK has the port closed
+    QString slave_name;
+    QString error_text;
+    QSocketNotifier* read = nullptr;
+    QSocketNotifier* writable = nullptr;
+    QTimer* timer = nullptr;
+    QElapsedTimer clock;
+    std::deque<item> queue;
+    bool paced = false;
+    double credit = 0; // bytes the pace allows now
+    qint64 credit_at = 0;
 };

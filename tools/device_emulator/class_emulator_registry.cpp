@@ -15,21 +15,21 @@ QString class_emulator_registry::default_dir()
 
 QString class_emulator_registry::entry_path(const QString& service, const QString& instance) const
 {
-    return m_dir + QLatin1Char('/') + service + QLatin1Char('/') + instance;
+    return root + QLatin1Char('/') + service + QLatin1Char('/') + instance;
 }
 
 bool class_emulator_registry::add(const QString& service, const QString& instance,
                                   const QString& friendly_name, const QString& port_name,
                                   const QString& container_id, QString* error)
 {
-    const QString folder = m_dir + QLatin1Char('/') + service;
+    const QString folder = root + QLatin1Char('/') + service;
     if (!QDir().mkpath(folder)) {
         if (error)
             *error = QStringLiteral("cannot create %1").arg(folder);
         return false;
     }
     // The SDK reads only folders that no other user can write.
-    QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString target = entry_path(service, instance);
     const QString temp = folder + QStringLiteral("/.") + instance + QStringLiteral(".tmp");

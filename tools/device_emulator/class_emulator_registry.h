@@ -11,18 +11,18 @@
 class class_emulator_registry
 {
 public:
-    explicit class_emulator_registry(const QString& dir) : m_dir(dir) {}
+    explicit class_emulator_registry(const QString& dir) : root(dir) {}
 
     // $TRAIL_DESK_PORT_REGISTRY when set, else $XDG_RUNTIME_DIR/trail_desk/ports,
     // else /tmp/trail_desk-$UID/ports.
     static QString default_dir();
 
-    QString dir() const { return m_dir; }
+    QString dir() const { return root; }
     bool add(const QString& service, const QString& instance, const QString& friendly_name,
              const QString& port_name, const QString& container_id, QString* error = nullptr);
     void remove(const QString& service, const QString& instance);
     QString entry_path(const QString& service, const QString& instance) const;
 
 private:
-    QString m_dir;
+    QString root;
 };

@@ -30,21 +30,21 @@ class port_end
 public:
     explicit port_end(const QString& path)
     {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (m_fd >= 0) {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0) {
             termios t{};
-            tcgetattr(m_fd, &t);
+            tcgetattr(fd, &t);
             cfmakeraw(&t);
-            tcsetattr(m_fd, TCSANOW, &t);
+            tcsetattr(fd, TCSANOW, &t);
         }
     }
     ~port_end()
     {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        if (fd >= 0)
+            ::close(fd);
     }
-    bool ok() const { return m_fd >= 0; }
-    void write(const QByteArray& b) { ASSERT_EQ(::write(m_fd, b.constData(), b.size()), b.size()); }
+    bool ok() const { return fd >= 0; }
+    void write(const QByteArray& b) { ASSERT_EQ(::write(fd, b.constData(), b.size()), b.size()); }
     // Reads until `until` has come (or the time is up); false on a hang-up.
     QByteArray read_until(const QByteArray& until, int ms, bool* hung_up = nullptr)
     {
@@ -53,7 +53,7 @@ public:
         t.start();
         while (t.elapsed() < ms && !got.contains(until)) {
             char buf[4096];
-            const ssize_t n = ::read(m_fd, buf, sizeof buf);
+            const ssize_t n = ::read(fd, buf, sizeof buf);
             if (n > 0) {
                 got.append(buf, int(n));
             } else if (n == 0 || (n < 0 && errno == EIO)) { // a hung-up line reads as end of file
@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    int m_fd = -1;
+    int fd = -1;
 };
 
 QMap<QString, QString> read_entry(const QString& path)
