@@ -79,9 +79,10 @@ cmp -s "$art/trail_desk_english.png" "$art/trail_desk_japanese.png" && fail "the
 xdotool mousemove $((wx + 954)) $((wy + 18)) click 1
 sleep 0.7
 import -window root "$art/trail_desk_close_question.png"
-# The close-choice dialog sits over the middle of the window: its blue title
-# row where the light page was.
-read -r r g b <<<"$(pixel "$art/trail_desk_close_question.png" $((wx + 490)) $((wy + 205)))"
+# The close-choice dialog opens centred on the window (about 240 px high, so
+# its blue title row lies 230 to 260 px below the window's top), where the
+# light page was.
+read -r r g b <<<"$(pixel "$art/trail_desk_close_question.png" $((wx + 490)) $((wy + 245)))"
 [ $((b - r)) -gt 60 ] || fail "no close-choice dialog over the window: $r $g $b"
 xdotool key Escape
 sleep 0.5

@@ -19,9 +19,35 @@ screen_begin() {
         exit 1
     }
 }
+# The processes whose parent is $1 (read from /proc: no procps needed).
+children_of() {
+    local stat rest
+    for stat in /proc/[0-9]*/stat; do
+        read -r rest <"$stat" 2>/dev/null || continue
+        rest=${rest##*) }
+        set -- "$1" $rest
+        [ "$3" = "$1" ] && echo "${stat//[^0-9]/}"
+    done
+    return 0
+}
+# Ends $run and what it started (scripts/run.sh leaves the program and the device
+# running when it is killed itself), and waits until they are gone, so that none
+# still writes into $work while it is removed.
 screen_end() {
-    [ -n "$run" ] && kill "$run" 2>/dev/null && wait "$run" 2>/dev/null || true
-    rm -rf "$work"
+    if [ -n "$run" ]; then
+        local kids pid
+        kids=$(children_of "$run")
+        kill $kids "$run" 2>/dev/null || true
+        for pid in $kids; do
+            for _ in $(seq 100); do
+                kill -0 "$pid" 2>/dev/null || break
+                sleep 0.1
+            done
+            kill -9 "$pid" 2>/dev/null || true
+        done
+        wait "$run" 2>/dev/null || true
+    fi
+    rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work" 2>/dev/null || true; }
 }
 # own_program_folder: $work as a program folder with the build's settings and
 # resources (the code is loaded from beside the build's trail_desk), a user's
