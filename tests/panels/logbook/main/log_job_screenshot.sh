@@ -76,7 +76,10 @@ count=$(marker_pixels "$art/log_job_pc_logs.png")
 
 # A marker at the start of the fitted track (bottom right): its details, then the conversion.
 click $((wx + 812)) $((wy + 616))
-wait_for 30 dialog 566 || fail "no marker details after a click on the log's start (shown: $(shown_dialogs))"
+# The marker details are 566 wide, or 572 where the photo line beside the
+# camera button is shown and takes its room.
+marker_details() { dialog 566 || dialog 572; }
+wait_for 30 marker_details || fail "no marker details after a click on the log's start (shown: $(shown_dialogs))"
 sleep 0.3
 shot log_job_details
 click $((dx + 294)) $((dy + 202)) # "Format convertion"
