@@ -195,7 +195,12 @@ void BM_logout_all_checked(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_logout_all_checked)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_logout_all_checked)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_device_and_pc)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_device_only)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_pc_only)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);

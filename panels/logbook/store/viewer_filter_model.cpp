@@ -55,8 +55,12 @@ void viewer_filter_model::setSourceModel(QAbstractItemModel* source)
                 Qt::DirectConnection);
         // After a reset the rows the set names are other logs.
         connect(model, &QAbstractItemModel::modelReset, this, [this] { checked_indexes.clear(); });
+        connect(model, &viewer_model::signal_rows_leaving, this, &viewer_filter_model::gather_leaving,
+                Qt::DirectConnection);
         // A row that left unannounced leaves no entry behind to break the row order.
         connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+            leaving_first = 0;
+            leaving_last = -1;
             checked_indexes.erase(std::remove_if(checked_indexes.begin(), checked_indexes.end(),
                                                  [](const QPersistentModelIndex& i) { return !i.isValid(); }),
                                   checked_indexes.end());
@@ -223,6 +227,36 @@ void viewer_filter_model::slot_set_imei(const QString& device_imei)
     imei = device_imei;
     invalidateFilter();
     slot_sort();
+}
+
+bool viewer_filter_model::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const bool left_leaves = left.row() >= leaving_first && left.row() <= leaving_last;
+    const bool right_leaves = right.row() >= leaving_first && right.row() <= leaving_last;
+    if (left_leaves != right_leaves)
+        return right_leaves;
+    return QSortFilterProxyModel::lessThan(left, right);
+}
+
+void viewer_filter_model::gather_leaving(int first, int last)
+{
+    // Rows that leave between rows that stay would each gap be removed on its own, and
+    // every removal costs the list's header a pass over all its rows. Sorted last they
+    // leave as one block; the rows that stay keep their order.
+    int shown_leaving = 0;
+    for (int row = first; row <= last && shown_leaving < 2; ++row) {
+        if (mapFromSource(sourceModel()->index(row, 0)).isValid())
+            ++shown_leaving;
+    }
+    if (shown_leaving < 2 || sortColumn() < 0)
+        return;
+    const int column = sortColumn();
+    const Qt::SortOrder order = sortOrder();
+    leaving_first = first;
+    leaving_last = last;
+    // The same column again would be taken as sorted already.
+    sort(-1, order);
+    sort(column, order);
 }
 
 void viewer_filter_model::slot_sort()

@@ -59,6 +59,7 @@ public slots:
 
 protected:
     bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     viewer_model* source_model() const;
@@ -66,8 +67,13 @@ private:
     void sort_checked();
     void insert_checked(const QModelIndex& source_index);
     bool row_on_device(int source_row) const;
+    void gather_leaving(int first, int last);
 
     QList<QPersistentModelIndex> checked_indexes;
+    // Source rows about to leave together, sorted after all others until they are gone
+    // (leaving_first > leaving_last when none).
+    int leaving_first = 0;
+    int leaving_last = -1;
     QDate start_date;
     QDate end_date;
     QString imei;

@@ -621,6 +621,7 @@ void viewer_model::clear_here(bool device)
         // the filters keep their checked rows in step.
         for (int row = last; row >= first; --row)
             emit signal_dataing(index(row, 0));
+        emit signal_rows_leaving(first, last);
         beginRemoveRows(QModelIndex(), first, last);
         {
             QMutexLocker lock(&mutex);

@@ -129,6 +129,9 @@ public:
 signals:
     void signal_data_loading(int done, int total);
     void signal_dataing(const QModelIndex& index);
+    // Rows first..last leave next, as one removal: the lists gather them in one place
+    // first, so that each list removes one block instead of one per gap between them.
+    void signal_rows_leaving(int first, int last);
     void signal_item_clicked(const QModelIndex& index);
     void signal_row_changed();
     void signal_delete(const QModelIndex& index);
