@@ -220,6 +220,37 @@ TEST_F(lists, the_check_set_follows_rows_that_leave)
     EXPECT_TRUE(f.checked_source_indexes().isEmpty());
 }
 
+// A logout takes the device's rows from between the PC rows of its group: they leave
+// the list as one block (each removal costs a list's header a pass over every row),
+// and the PC rows stay checked and in time order.
+TEST_F(lists, device_rows_leave_a_sorted_list_as_one_block)
+{
+    // The device's rows first in the model, as a load lists them; the PC rows 0, 3, 6
+    // and 9 fall between them in time.
+    for (const bool device : {true, false})
+        for (int i = 0; i < 12; ++i)
+            if ((i % 3 != 0) == device)
+                model.append_item(item((device ? "fs:/fm/" : "/pc/") + QByteArray::number(i), device,
+                                       "20130501" + QByteArray::number(1000 + i), "A"));
+    viewer_filter_model f(nullptr);
+    f.setSourceModel(&model);
+    f.slot_sort();
+    gps_log_list view(nullptr);
+    view.setModel(&f);
+    f.slot_select_all(true);
+    QSignalSpy removals(&f, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy checks(&f, &viewer_filter_model::signal_index_checked);
+
+    model.clear_device_items();
+    EXPECT_EQ(removals.count(), 1);
+    EXPECT_EQ(checks.count(), 8);
+    const QStringList pc{"/pc/0", "/pc/3", "/pc/6", "/pc/9"};
+    EXPECT_EQ(f.checked_paths(), pc);
+    ASSERT_EQ(f.rowCount(), 4);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_TRUE(f.row_path_equals(r, pc[r])) << r;
+}
+
 TEST_F(lists, the_filter_restyles_the_time_column)
 {
     six_logs();
