@@ -2,6 +2,9 @@
 
 #include "class_checkable_header.h"
 
+#include <QEvent>
+#include <QScrollBar>
+
 viewer_log_browser_view::viewer_log_browser_view(QWidget* parent) : QTableView(parent)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -18,7 +21,9 @@ void viewer_log_browser_view::setModel(QAbstractItemModel* model)
     QTableView::setModel(model);
     // A click in column 0 ticks the row; elsewhere it only reports the row.
     connect(this, SIGNAL(clicked(QModelIndex)), model, SLOT(slot_click_react(QModelIndex)));
-    header->resizeSections(QHeaderView::ResizeToContents);
+    // The columns follow their contents as rows and fonts change, and the view asks
+    // for their room (minimumSizeHint) so that no column hides behind a scroll bar.
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
     // The style's minimum would keep the tick column wider.
     header->setMinimumSectionSize(qMin(header->minimumSectionSize(), 20));
@@ -31,4 +36,35 @@ void viewer_log_browser_view::setModel(QAbstractItemModel* model)
     // Before the dialog's own connection: the rows are ticked first, then the buttons follow.
     connect(header, SIGNAL(signal_checkbox_clicked(bool)), model, SLOT(slot_select_all(bool)));
     connect(model, SIGNAL(signal_all_checked(bool)), header, SLOT(slot_set_checked(bool)));
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model, signal, this, [this] { updateGeometry(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { updateGeometry(); });
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { updateGeometry(); });
+    connect(model, &QAbstractItemModel::dataChanged, this, [this] { updateGeometry(); });
+    updateGeometry();
+}
+
+QSize viewer_log_browser_view::minimumSizeHint() const
+{
+    QSize hint = QTableView::minimumSizeHint();
+    if (!model())
+        return hint;
+    const QHeaderView* header = horizontalHeader();
+    int width = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        width += column == 0 ? header->sectionSize(0)
+                             : qMax(sizeHintForColumn(column), header->sectionSizeHint(column));
+    }
+    width += 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    hint.setWidth(qMax(hint.width(), width));
+    return hint;
+}
+
+void viewer_log_browser_view::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        updateGeometry();
 }

@@ -14,4 +14,8 @@ public:
     explicit viewer_log_browser_view(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };

@@ -14,12 +14,15 @@
 #include "program_fixture.h"
 #include "td_modal.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -318,4 +321,32 @@ TEST_F(browser_lists, escape_leaves_the_browser_open_and_cancel_rejects_it)
     });
     EXPECT_EQ(result, int(QDialog::Rejected));
     EXPECT_TRUE(open_after_escape);
+}
+
+TEST_F(browser_lists, every_column_shows_its_contents_whole_without_a_scroll_bar)
+{
+    // A font half as large again as the default, as at a font DPI of 144: the Date
+    // column went behind a horizontal scroll bar in the dialog's first width.
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    {
+        viewer_log_browser b(true, model);
+        b.show();
+        QApplication::processEvents();
+        auto* view = b.findChild<viewer_log_browser_view*>("tableView");
+        ASSERT_EQ(view->model()->rowCount(), 4);
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        const QHeaderView* header = view->horizontalHeader();
+        for (int c = 1; c < header->count(); ++c) {
+            if (view->isColumnHidden(c))
+                continue;
+            EXPECT_GE(header->sectionSize(c), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c))
+                << c;
+            EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), view->viewport()->width())
+                << c;
+        }
+    }
+    QApplication::setFont(before);
 }
