@@ -4,7 +4,13 @@
 #include "log_list_style.h"
 #include "viewer_model.h"
 
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+namespace {
+// The groups' own width, their header picture's (gps_log_list_widget.ui).
+constexpr int group_width = 248;
+} // namespace
 
 lay_out_widget::lay_out_widget(QWidget* parent) : QWidget(parent)
 {
@@ -37,6 +43,17 @@ gps_scroll_area::gps_scroll_area(QWidget* parent) : QScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The groups change their heights as rows come and go; the container follows.
     setWidgetResizable(true);
+    // The vertical scroll bar takes room beside the groups, never over their header arrows.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &gps_scroll_area::fit_width);
+    fit_width();
+}
+
+void gps_scroll_area::fit_width()
+{
+    int width = group_width + 2 * frameWidth();
+    if (verticalScrollBar()->maximum() > verticalScrollBar()->minimum())
+        width += verticalScrollBar()->sizeHint().width();
+    setFixedWidth(width);
 }
 
 QList<gps_log_list_widget*> gps_scroll_area::groups() const

@@ -70,6 +70,7 @@ public slots:
 
 private:
     QList<gps_log_list_widget*> groups() const;
+    void fit_width();
     void add_group(lay_out_widget* container, const QString& imei, const QString& title);
 
     // Persistent, so that it follows its log when rows before it leave and is

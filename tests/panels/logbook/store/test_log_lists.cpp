@@ -20,8 +20,10 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -468,4 +470,39 @@ TEST_F(lists, the_last_touched_log_follows_its_row)
     ASSERT_TRUE(model.remove_item_at(1));
     EXPECT_FALSE(area.get_last_index().isValid());
     EXPECT_FALSE(QFile::exists(log3));
+}
+
+TEST_F(lists, the_scroll_bar_stands_beside_the_group_headers_never_over_their_arrows)
+{
+    for (int d = 1; d <= 7; ++d)
+        pc_device(QString::number(d * 111), QStringLiteral("Device %1").arg(d), 2);
+    load();
+    // As in the viewer: the area in a layout, at the groups' width when nothing scrolls.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* area = new gps_scroll_area(&window);
+    area->setMinimumWidth(248);
+    area->setMaximumWidth(248);
+    layout->addWidget(area);
+    area->set_model(&model);
+    window.resize(400, 300);
+    window.show();
+    QApplication::processEvents();
+
+    const QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QRect viewport = area->viewport()->geometry();
+    EXPECT_LE(viewport.right(), bar->mapTo(area, QPoint(0, 0)).x());
+    for (int g = 0; g < area->group_count(); ++g) {
+        const QWidget* header = area->group(g)->findChild<QPushButton*>(QStringLiteral("btn_device_name"));
+        const QPoint left = header->mapTo(area, QPoint(0, 0));
+        EXPECT_GE(left.x(), viewport.left()) << g;
+        EXPECT_LE(left.x() + header->width() - 1, viewport.right()) << g;
+    }
+
+    // Tall enough for every group, the area narrows to the groups' width again.
+    window.resize(400, 2000);
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(area->viewport()->width(), 248);
 }
