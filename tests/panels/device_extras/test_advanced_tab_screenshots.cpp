@@ -4,9 +4,11 @@
 // artefact folder.
 #include "advanced_tab_fixture.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -57,6 +59,20 @@ TEST_F(advanced_tab_screenshots, logged_in_and_out)
     const QColor header_colour = at(image, header, QPoint(header->width() - 20, header->height() / 2));
     EXPECT_GT(header_colour.blue(), header_colour.red()) << header_colour.name().toStdString();
     EXPECT_TRUE(in_panel<QLabel>("label_2")->styleSheet().contains("red"));
+
+    // The folder box's drop-down has the font's room and shows the skin's blue arrow.
+    auto* folders = in_panel<QComboBox>("comBoxImagePos");
+    QStyleOptionComboBox option;
+    option.initFrom(folders);
+    option.subControls = QStyle::SC_All;
+    const QRect arrow =
+        folders->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, folders);
+    EXPECT_GE(arrow.width(), folders->fontMetrics().height()) << arrow.width();
+    int blue_pixels = 0;
+    for (int x = arrow.left(); x <= arrow.right(); ++x)
+        for (int y = arrow.top(); y <= arrow.bottom(); ++y)
+            blue_pixels += blue(at(image, folders, QPoint(x, y)));
+    EXPECT_GE(blue_pixels, 6) << "no arrow drawn in the drop-down";
 
     auto* scroll = in_panel<QScrollArea>("scrollArea");
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
