@@ -83,3 +83,33 @@ function(td_finish_map_page)
         endif()
     endforeach()
 endfunction()
+
+# td_map_test_page(<folder> [LAYERS script ...]): a page folder for tests, made
+# when the build is configured: index.html with only the named layers, and
+# links to the page's files in the build's program folder and to the layers (a
+# name: a script of the program folder's js_gps/; an absolute path: a test's
+# own script). A test of it depends on td_map_page_files and on the targets of
+# the layers it names.
+function(td_map_test_page folder)
+    cmake_parse_arguments(T "" "" "LAYERS" ${ARGN})
+    get_property(template GLOBAL PROPERTY TD_MAP_PAGE_TEMPLATE)
+    set(TD_MAP_LAYER_SCRIPTS "")
+    set(links)
+    foreach(f IN ITEMS td_map.js td_map.css leaflet base_map)
+        list(APPEND links ${TD_DIST_DIR}/js_gps/${f})
+    endforeach()
+    foreach(script IN LISTS T_LAYERS)
+        if(IS_ABSOLUTE ${script})
+            list(APPEND links ${script})
+        else()
+            list(APPEND links ${TD_DIST_DIR}/js_gps/${script})
+        endif()
+        get_filename_component(name ${script} NAME)
+        string(APPEND TD_MAP_LAYER_SCRIPTS "<script src=\"${name}\"></script>\n")
+    endforeach()
+    configure_file(${template} ${folder}/index.html @ONLY)
+    foreach(f IN LISTS links)
+        get_filename_component(name ${f} NAME)
+        file(CREATE_LINK ${f} ${folder}/${name} SYMBOLIC)
+    endforeach()
+endfunction()

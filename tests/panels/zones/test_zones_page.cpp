@@ -133,6 +133,8 @@ TEST_F(zones_page_test, the_fences_are_listed_and_the_first_is_drawn_and_shown)
     EXPECT_TRUE(list()->is_changeable());
     EXPECT_EQ(label_colour("label_8"), "QLabel { color : black; }");
     EXPECT_EQ(fence_state().value("limit").toInt(), 10);
+    // The program's page has the viewer's layer too; the fences show without its buttons.
+    EXPECT_EQ(eval("document.querySelectorAll('.td-button').length").toInt(), 0);
 
     // The second fence, drawn in place of the first.
     press(1, 0);

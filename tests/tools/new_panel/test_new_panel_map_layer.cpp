@@ -41,6 +41,7 @@ TEST_F(new_panel_map_layer, its_page_loads_its_layer_after_the_page_script_and_n
     ASSERT_GE(page_script, 0);
     EXPECT_GT(layer, page_script);
     EXPECT_FALSE(html.contains("td_fence.js"));
+    EXPECT_FALSE(html.contains("td_viewer.js"));
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral(TD_NEW_PANEL_DIST "/js_gps/td_probe_layer.js")));
 }
 
@@ -56,9 +57,8 @@ TEST_F(new_panel_map_layer, the_layer_hears_of_the_map_and_answers_its_own_messa
     ASSERT_TRUE(wait_for(QStringLiteral("PROBE_PONG")));
     EXPECT_EQ(messages.last().second.value(QStringLiteral("n")).toInt(), 3);
     // The page's own messages still work beside the layer's.
-    emit view->signal_call_script_fun(QStringLiteral("add_marker"), marker(QStringLiteral("t1"), 35.0, 139.0,
-                                                                           QStringLiteral("2026-12-27")));
-    EXPECT_TRUE(td_test::pump_until([&]() { return state().value(QStringLiteral("markers")).toInt() == 1; }));
+    view->resize(640, 480);
+    EXPECT_TRUE(td_test::pump_until([&]() { return state().value(QStringLiteral("width")).toInt() == 640; }));
 }
 
 TEST(new_panel_posting, the_panel_reaches_the_social_library)

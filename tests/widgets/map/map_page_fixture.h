@@ -3,7 +3,8 @@
 // The real map page in a gps_view on the offscreen platform: its messages recorded,
 // its console watched (any console line fails the test), the tile server switched off
 // (a test program folder whose app_config.xml has no tile_url), so nothing reaches
-// the network.
+// the network. The page is the test's own folder TD_MAP_TEST_PAGE (td_map_test_page),
+// with the layers the test names.
 #include "class_user_dir.h"
 #include "debug_capture.h"
 #include "gps_view.h"
@@ -63,10 +64,8 @@ protected:
         QFile::remove(class_user_dir::config_path() + QStringLiteral("/app_config.xml"));
     }
 
-    static QUrl page_url()
-    {
-        return QUrl::fromLocalFile(td_test::dist_dir() + QStringLiteral("/js_gps/index.html"));
-    }
+    static QString page_folder() { return QStringLiteral(TD_MAP_TEST_PAGE); }
+    static QUrl page_url() { return QUrl::fromLocalFile(page_folder() + QStringLiteral("/index.html")); }
 
     // Console lines the test caused on purpose so far are not held against the page.
     void accept_console_lines() { accepted_lines = td_test::debug_capture::lines().size(); }
@@ -107,37 +106,9 @@ protected:
     QVariant eval(QString script) { return view->page()->mainFrame()->evaluateJavaScript(script); }
     QVariantMap state() { return eval(QStringLiteral("td_map_state()")).toMap(); }
 
-    static QMap<QString, QVariant> marker(const QString& tag, double lat, double lng, const QString& date,
-                                          const QString& icon = QStringLiteral("log_point_1_normal.png"))
-    {
-        QMap<QString, QVariant> m;
-        m.insert(QStringLiteral("lat"), lat);
-        m.insert(QStringLiteral("lng"), lng);
-        m.insert(QStringLiteral("date"), date);
-        m.insert(QStringLiteral("type"), QStringLiteral("CopCmd"));
-        m.insert(QStringLiteral("size"), QStringLiteral("1.0KB"));
-        m.insert(QStringLiteral("tag"), tag);
-        m.insert(QStringLiteral("name"), tag.section(QLatin1Char('/'), -1));
-        m.insert(QStringLiteral("marker_icon"),
-                 td_test::dist_dir() + QStringLiteral("/resource/pic/default/viewer/") + icon);
-        m.insert(QStringLiteral("storage"), QStringLiteral("PC"));
-        m.insert(QStringLiteral("device_id"), QStringLiteral("356938035643809"));
-        return m;
-    }
-
     void send(const QString& name, const QMap<QString, QVariant>& args = QMap<QString, QVariant>())
     {
         emit view->signal_call_script_fun(name, args);
-    }
-
-    void add_polyline(const QString& tag, const QVariantList& records,
-                      const QString& colour = QStringLiteral("#10ABDE"))
-    {
-        QMap<QString, QVariant> line;
-        line.insert(QStringLiteral("latlng"), records);
-        line.insert(QStringLiteral("tag"), tag);
-        line.insert(QStringLiteral("color"), colour);
-        send(QStringLiteral("add_polyline"), line);
     }
 
     td_test::debug_capture capture;

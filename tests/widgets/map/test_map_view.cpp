@@ -1,4 +1,5 @@
-// The web map view, its bridge and the real map page, on the offscreen platform.
+// The web map view, its bridge and the real map page, on the offscreen platform,
+// with a layer of the test's own (td_test_layer.js) where one is needed.
 #include "gps_page.h"
 #include "js_arguments.h"
 #include "map_page_fixture.h"
@@ -7,26 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebFrame>
-
-namespace {
-
-QStringList dates(const QVariant& answer)
-{
-    QStringList out;
-    for (const QVariant& r : answer.toList())
-        out << r.toMap().value(QStringLiteral("date")).toString();
-    return out;
-}
-
-QVariantList as_list(const QList<QMap<QString, QVariant>>& records)
-{
-    QVariantList out;
-    for (const auto& r : records)
-        out << QVariant(r);
-    return out;
-}
-
-} // namespace
 
 TEST_F(map_page_fixture, page_reports_loaded_then_ready_and_finds_the_bridge_at_once)
 {
@@ -59,192 +40,63 @@ TEST_F(map_page_fixture, a_page_loaded_again_and_again_hears_each_call_once)
     messages.clear();
     open_map();
     for (int i = 0; i < 20; ++i)
-        send(QStringLiteral("add_marker"), marker(QStringLiteral("/logs/again.kml"), 35 + i * 0.01, 139,
-                                                  QStringLiteral("2024-01-01 00:00:00")));
-    EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 20);
+        send(QStringLiteral("test_count"));
+    EXPECT_EQ(eval(QStringLiteral("td_test_layer_state().counted")).toInt(), 20);
     // A reload from the context menu starts a new document in the same page.
     view->page()->triggerAction(QWebPage::Reload);
     ASSERT_TRUE(wait_for(QStringLiteral("LOADED"), count(QStringLiteral("LOADED")) + 1));
     send(QStringLiteral("init_gps_view"), gps_view::tile_settings());
-    send(QStringLiteral("add_marker"),
-         marker(QStringLiteral("/logs/again.kml"), 35, 139, QStringLiteral("2024-01-01")));
-    EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 1);
+    send(QStringLiteral("test_count"));
+    EXPECT_EQ(eval(QStringLiteral("td_test_layer_state().counted")).toInt(), 1);
 }
 
-TEST_F(map_page_fixture, markers_and_lines_are_added_and_removed_by_tag)
+TEST_F(map_page_fixture, layers_hear_of_the_map_and_add_their_own_messages)
 {
     open_map();
-    const QString a = QStringLiteral("/logs/356938035643809/CopCmd_1.kml");
-    const QString b = QStringLiteral("fs:/position/DurIdo_2.gpx");
-    QList<QMap<QString, QVariant>> ra = {marker(a, 35.60, 139.70, QStringLiteral("2024-05-01 10:00:00")),
-                                         marker(a, 35.61, 139.71, QStringLiteral("2024-05-01 10:00:10")),
-                                         marker(a, 35.62, 139.72, QStringLiteral("2024-05-01 10:00:20"))};
-    QList<QMap<QString, QVariant>> rb = {marker(b, 34.70, 135.50, QStringLiteral("2024-05-02 09:00:00")),
-                                         marker(b, 34.71, 135.51, QStringLiteral("2024-05-02 09:00:05"))};
-    for (const auto& r : ra)
-        send(QStringLiteral("add_marker"), r);
-    add_polyline(a, as_list(ra));
-    for (const auto& r : rb)
-        send(QStringLiteral("add_marker"), r);
-    add_polyline(b, as_list(rb), QStringLiteral("#E92F2F"));
+    QVariantMap heard = eval(QStringLiteral("td_test_layer_state()")).toMap();
+    const QVariantList init = heard.value(QStringLiteral("init")).toList();
+    ASSERT_EQ(init.size(), 1);
+    EXPECT_TRUE(init.first().toMap().value(QStringLiteral("map")).toBool());
+    EXPECT_EQ(init.first().toMap().value(QStringLiteral("zoom")).toInt(),
+              gps_view::tile_settings().value(QStringLiteral("tile_max_zoom")).toInt());
+    // Every layer hears, after all inits, that none took the page over.
+    const QVariantList ready = heard.value(QStringLiteral("ready")).toList();
+    ASSERT_EQ(ready.size(), 2);
+    for (const QVariant& r : ready)
+        EXPECT_FALSE(r.toMap().value(QStringLiteral("taken")).toBool());
+    // What the page lends its layers: its projection and outline layer.
+    const QVariantMap services = heard.value(QStringLiteral("services")).toMap();
+    EXPECT_DOUBLE_EQ(services.value(QStringLiteral("unit_x")).toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(services.value(QStringLiteral("unit_y")).toDouble(), 0.5);
+    EXPECT_TRUE(services.value(QStringLiteral("outline_layer")).toBool());
 
-    QVariantMap s = state();
-    EXPECT_EQ(s.value(QStringLiteral("logs")).toInt(), 2);
-    EXPECT_EQ(s.value(QStringLiteral("markers")).toInt(), 5);
-    EXPECT_EQ(s.value(QStringLiteral("lines")).toInt(), 2);
-
-    // Records come back as they were sent, in order; all_markers in the order of the logs.
-    QString by_tag = js_arguments::call(QStringLiteral("markers_by_tag"), {a});
-    const QVariantList back = view->evaluate_script(by_tag).toList();
-    ASSERT_EQ(back.size(), 3);
-    for (int i = 0; i < 3; ++i)
-        for (const QString& key : ra.at(i).keys())
-            EXPECT_EQ(back.at(i).toMap().value(key), ra.at(i).value(key)) << key.toStdString();
-    QString all = QStringLiteral("all_markers");
-    EXPECT_EQ(dates(view->evaluate_script(all)),
-              QStringList({"2024-05-01 10:00:00", "2024-05-01 10:00:10", "2024-05-01 10:00:20",
-                           "2024-05-02 09:00:00", "2024-05-02 09:00:05"}));
-
-    QMap<QString, QVariant> tag_a;
-    tag_a.insert(QStringLiteral("tag"), a);
-    send(QStringLiteral("remove_markers"), tag_a);
-    s = state();
-    EXPECT_EQ(s.value(QStringLiteral("markers")).toInt(), 2);
-    EXPECT_EQ(s.value(QStringLiteral("lines")).toInt(), 2) << "the line stays until it is removed itself";
-    by_tag = js_arguments::call(QStringLiteral("markers_by_tag"), {a});
-    EXPECT_TRUE(view->evaluate_script(by_tag).toList().isEmpty());
-    send(QStringLiteral("remove_polyline"), tag_a);
-    EXPECT_EQ(state().value(QStringLiteral("lines")).toInt(), 1);
-    EXPECT_EQ(state().value(QStringLiteral("logs")).toInt(), 1);
-
-    // Markers sent again after a removal (a redraw with other icons) come back once.
-    for (const auto& r : ra)
-        send(QStringLiteral("add_marker"), r);
-    by_tag = js_arguments::call(QStringLiteral("markers_by_tag"), {a});
-    EXPECT_EQ(view->evaluate_script(by_tag).toList().size(), 3);
-
-    send(QStringLiteral("all_clear"));
-    s = state();
-    EXPECT_EQ(s.value(QStringLiteral("logs")).toInt(), 0);
-    EXPECT_EQ(s.value(QStringLiteral("markers")).toInt(), 0);
-    EXPECT_EQ(s.value(QStringLiteral("lines")).toInt(), 0);
-    EXPECT_TRUE(view->evaluate_script(all).toList().isEmpty());
+    // A layer's message reaches it and its answer the program.
+    send(QStringLiteral("test_echo"), {{QStringLiteral("n"), 7}});
+    ASSERT_TRUE(wait_for(QStringLiteral("TEST_ECHO")));
+    EXPECT_EQ(messages.last().second.value(QStringLiteral("n")).toInt(), 7);
+    // A name the page or an earlier layer has stays theirs.
+    send(QStringLiteral("test_count"));
+    send(QStringLiteral("init_gps_view"), gps_view::tile_settings());
+    heard = eval(QStringLiteral("td_test_layer_state()")).toMap();
+    EXPECT_EQ(heard.value(QStringLiteral("counted")).toInt(), 1);
+    EXPECT_EQ(heard.value(QStringLiteral("own_init_gps_view")).toInt(), 0);
+    EXPECT_EQ(count(QStringLiteral("GPS_READY")), 2);
+    EXPECT_EQ(heard.value(QStringLiteral("init")).toList().size(), 1) << "a second init makes no second map";
 }
 
-TEST_F(map_page_fixture, queries_answer_what_was_sent_just_before_in_order)
+TEST_F(map_page_fixture, a_layer_that_takes_the_page_over_is_heard_by_every_layer)
 {
-    open_map();
-    const QString tag = QStringLiteral("/logs/x/SipCmd_9.nmea");
-    for (int i = 0; i < 50; ++i) {
-        send(QStringLiteral("add_marker"),
-             marker(tag, 35 + i * 0.001, 139,
-                    QStringLiteral("2024-01-01 00:00:%1").arg(i, 2, 10, QLatin1Char('0'))));
-        QString q = js_arguments::call(QStringLiteral("markers_by_tag"), {tag});
-        const QVariantList answer = view->evaluate_script(q).toList();
-        ASSERT_EQ(answer.size(), i + 1);
-        EXPECT_EQ(answer.last().toMap().value(QStringLiteral("date")).toString(),
-                  QStringLiteral("2024-01-01 00:00:%1").arg(i, 2, 10, QLatin1Char('0')));
-    }
-    // A tag the page has not seen, and a function the page lacks.
-    QString none = js_arguments::call(QStringLiteral("markers_by_tag"), {QStringLiteral("nothing")});
-    EXPECT_TRUE(view->evaluate_script(none).toList().isEmpty());
-    QString missing = QStringLiteral("no_such_function");
-    EXPECT_FALSE(view->evaluate_script(missing).isValid());
-    accept_console_lines(); // the failed call above is the test's own doing
-}
-
-TEST_F(map_page_fixture, marks_of_auto_fit_and_pan_to_move_the_view)
-{
-    open_map();
-    const QString tag = QStringLiteral("/logs/fit.kml");
-    auto first = marker(tag, 43.0, 141.3, QStringLiteral("2024-01-01 00:00:00"));
-    auto last = marker(tag, 43.01, 141.31, QStringLiteral("2024-01-01 00:01:00"));
-    last.insert(QStringLiteral("auto_fit"), QVariant());
-    send(QStringLiteral("add_marker"), first);
-    send(QStringLiteral("add_marker"), last);
-    EXPECT_GE(state().value(QStringLiteral("zoom")).toInt(), 13) << "fitted to a track a kilometre long";
-    const QVariantMap p = eval(QStringLiteral("td_map_point(43.005, 141.305)")).toMap();
-    EXPECT_NEAR(p.value(QStringLiteral("x")).toDouble(), 400, 30);
-    EXPECT_NEAR(p.value(QStringLiteral("y")).toDouble(), 300, 30);
-
-    auto pan = marker(QStringLiteral("/logs/pan.kml"), 26.2, 127.7, QStringLiteral("2024-01-01 00:00:00"));
-    pan.insert(QStringLiteral("pan_to"), QVariant());
-    send(QStringLiteral("add_marker"), pan);
-    const QVariantMap q = eval(QStringLiteral("td_map_point(26.2, 127.7)")).toMap();
-    EXPECT_NEAR(q.value(QStringLiteral("x")).toDouble(), 400, 2);
-    EXPECT_NEAR(q.value(QStringLiteral("y")).toDouble(), 300, 2);
-}
-
-TEST_F(map_page_fixture, tags_with_quotes_line_breaks_and_separators_stay_one_argument)
-{
-    open_map();
-    const QStringList tags = {
-        QStringLiteral("/logs/a\"b.kml"),
-        QStringLiteral("/logs/a\\b.kml"),
-        QStringLiteral("/logs/a\nb.kml"),
-        QStringLiteral("/logs/a\r\nb.kml"),
-        QStringLiteral("/logs/a\u2028b.kml"),
-        QStringLiteral("/logs/a\u2029b.kml"),
-        QStringLiteral("/logs/\");all_clear();(\""),
-        QStringLiteral("/logs/</script><b>x.kml"),
-    };
-    for (const QString& tag : tags)
-        send(QStringLiteral("add_marker"), marker(tag, 35, 139, QStringLiteral("2024-01-01 00:00:00")));
-    EXPECT_EQ(state().value(QStringLiteral("logs")).toInt(), tags.size());
-    for (const QString& tag : tags) {
-        QString q = js_arguments::call(QStringLiteral("markers_by_tag"), {tag});
-        const QVariantList answer = view->evaluate_script(q).toList();
-        ASSERT_EQ(answer.size(), 1) << q.toStdString();
-        EXPECT_EQ(answer.first().toMap().value(QStringLiteral("tag")).toString(), tag);
-    }
-    EXPECT_EQ(state().value(QStringLiteral("logs")).toInt(), tags.size()) << "no tag ran as script";
-}
-
-TEST_F(map_page_fixture, a_click_on_a_marker_sends_its_record)
-{
-    open_map();
-    const QString tag = QStringLiteral("/logs/click.kml");
-    auto a = marker(tag, 35.0, 139.0, QStringLiteral("2024-03-03 03:03:03"));
-    auto b = marker(tag, 35.05, 139.05, QStringLiteral("2024-03-03 03:04:00"),
-                    QStringLiteral("log_point_1_end.png"));
-    b.insert(QStringLiteral("auto_fit"), QVariant());
-    send(QStringLiteral("add_marker"), a);
-    send(QStringLiteral("add_marker"), b);
-    // Pictures load asynchronously; the click needs their size.
-    QTest::qWait(300);
-    const QVariantMap p = eval(QStringLiteral("td_map_point(35.05, 139.05)")).toMap();
-    const QPoint at(qRound(p.value(QStringLiteral("x")).toDouble()),
-                    qRound(p.value(QStringLiteral("y")).toDouble()));
-    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, at);
-    ASSERT_TRUE(wait_for(QStringLiteral("OPEN_INFO_WINDOW"), 1, 3000));
-    const QMap<QString, QVariant> info = messages.last().second;
-    EXPECT_EQ(info.value(QStringLiteral("date")).toString(), QStringLiteral("2024-03-03 03:04:00"));
-    EXPECT_EQ(info.value(QStringLiteral("tag")).toString(), tag);
-    EXPECT_EQ(info.value(QStringLiteral("device_id")).toString(), QStringLiteral("356938035643809"));
-    EXPECT_TRUE(info.contains(QStringLiteral("alias_pic")));
-    // A click beside every marker sends nothing.
-    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, at + QPoint(60, 60));
-    QTest::qWait(100);
-    EXPECT_EQ(count(QStringLiteral("OPEN_INFO_WINDOW")), 1);
-}
-
-TEST_F(map_page_fixture, the_page_buttons_send_their_messages)
-{
-    open_map();
-    const QStringList expected = {QStringLiteral("OPEN_FOLDER"), QStringLiteral("OPEN_FACE_BOOK"),
-                                  QStringLiteral("OPEN_TWITTER")};
-    for (int i = 0; i < expected.size(); ++i) {
-        const QVariantMap r =
-            eval(
-                QStringLiteral("(function(){var b=document.querySelectorAll('.td-button')[%1]"
-                               ".getBoundingClientRect();return {x:b.left+b.width/2,y:b.top+b.height/2};})()")
-                    .arg(i))
-                .toMap();
-        QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(qRound(r.value(QStringLiteral("x")).toDouble()),
-                                 qRound(r.value(QStringLiteral("y")).toDouble())));
-        ASSERT_TRUE(wait_for(expected.at(i), 1, 3000)) << expected.at(i).toStdString();
-    }
+    view->load_page(page_url());
+    ASSERT_TRUE(wait_for(QStringLiteral("LOADED")));
+    QMap<QString, QVariant> init = gps_view::tile_settings();
+    init.insert(QStringLiteral("take_page"), true);
+    send(QStringLiteral("init_gps_view"), init);
+    ASSERT_TRUE(wait_for(QStringLiteral("GPS_READY")));
+    const QVariantList ready = eval(QStringLiteral("td_test_layer_state().ready")).toList();
+    ASSERT_EQ(ready.size(), 2);
+    EXPECT_EQ(ready.at(0).toMap().value(QStringLiteral("layer")).toString(), QStringLiteral("first"));
+    for (const QVariant& r : ready)
+        EXPECT_TRUE(r.toMap().value(QStringLiteral("taken")).toBool()) << "also the layer loaded before it";
 }
 
 TEST_F(map_page_fixture, resizing_the_view_tells_the_page_its_size)
@@ -272,16 +124,20 @@ TEST_F(map_page_fixture, resizing_the_view_tells_the_page_its_size)
 TEST_F(map_page_fixture, evaluate_script_completes_the_call_text)
 {
     open_map();
-    QString call = QStringLiteral("all_markers");
-    EXPECT_EQ(view->evaluate_script(call).toList().size(), 0);
-    EXPECT_EQ(call, QStringLiteral("all_markers()"));
-    QString kept = QStringLiteral("markers_by_tag(\"x\")");
-    view->evaluate_script(kept);
-    EXPECT_EQ(kept, QStringLiteral("markers_by_tag(\"x\")"));
+    QString call = QStringLiteral("td_map_state");
+    EXPECT_TRUE(view->evaluate_script(call).toMap().value(QStringLiteral("ready")).toBool());
+    EXPECT_EQ(call, QStringLiteral("td_map_state()"));
+    QString kept = QStringLiteral("td_map_point(35, 139)");
+    EXPECT_TRUE(view->evaluate_script(kept).toMap().contains(QStringLiteral("x")));
+    EXPECT_EQ(kept, QStringLiteral("td_map_point(35, 139)"));
     eval(QStringLiteral("window.func1 = function (a, b) { return a + b; }"));
     QString f = QStringLiteral("func1");
     EXPECT_EQ(view->evaluate_script(f, QStringLiteral("1,2")).toInt(), 3);
     EXPECT_EQ(f, QStringLiteral("func1(1,2)"));
+    // A function the page lacks.
+    QString missing = QStringLiteral("no_such_function");
+    EXPECT_FALSE(view->evaluate_script(missing).isValid());
+    accept_console_lines(); // the failed call above is the test's own doing
 }
 
 TEST_F(map_page_fixture, the_context_menu_offers_reload_only)
@@ -323,7 +179,7 @@ TEST_F(map_page_fixture, a_page_without_its_map_library_says_so)
     QTemporaryDir copy;
     ASSERT_TRUE(copy.isValid());
     for (const char* name : {"index.html", "td_map.js", "td_map.css"})
-        ASSERT_TRUE(QFile::copy(td_test::dist_dir() + QStringLiteral("/js_gps/") + QLatin1String(name),
+        ASSERT_TRUE(QFile::copy(page_folder() + QLatin1Char('/') + QLatin1String(name),
                                 copy.path() + QLatin1Char('/') + QLatin1String(name)));
     view->load_page(QUrl::fromLocalFile(copy.path() + QStringLiteral("/index.html")));
     ASSERT_TRUE(wait_for(QStringLiteral("LOADED")));

@@ -1,253 +1,34 @@
-// The map page of trail_desk. The program calls it through the bridge object
-// main_windows_obj (its signal_fire, connected to dispatch below) and asks it through
-// all_markers() and markers_by_tag(tag); the page answers with main_windows_obj's
-// slot_fire_back. Texts that come from logs and devices go into the page as text only.
+// The map page of trail_desk: the map, raster tiles over the offline base map, and
+// the bridge to the program. The program calls the page through the bridge object
+// main_windows_obj (its signal_fire, connected to dispatch below) and the page
+// answers with main_windows_obj's slot_fire_back. What a panel draws comes from its
+// layers, scripts loaded after this one that join the page through td_map_extend.
 // ES2015 with XHR: the page runs in QtWebKit.
 (function () {
     'use strict';
 
     var bridge = window.main_windows_obj || null;
     var map = null;
-    var marker_renderer = null;
-    var line_renderer = null;
     var base_map_ready = false;
     var attribution = null;
-    // tag -> {records: [marker records as received], points: point_set, line: polyline}
-    var logs = Object.create(null);
-    var tag_order = [];
-    var icons = Object.create(null);
 
     function send(name, args) {
         if (bridge)
             bridge.slot_fire_back(name, args || {});
     }
 
-    // ---- marker icons ------------------------------------------------------------
-
-    // "marker_icon" is a local file path (either separator); the page shows only
-    // local pictures.
-    function icon_url(path) {
-        var p = String(path || '').replace(/\\/g, '/');
-        if (!p)
-            return '';
-        if (/^file:/i.test(p))
-            return p;
-        if (/^[a-z][a-z0-9+.-]*:/i.test(p) && !/^[a-z]:\//i.test(p))
-            return '';
-        if (/^[a-z]:\//i.test(p))
-            p = '/' + p;
-        return 'file://' + encodeURI(p).replace(/#/g, '%23').replace(/\?/g, '%3F');
-    }
-
-    function icon_of(path) {
-        var url = icon_url(path);
-        var icon = icons[url];
-        if (icon)
-            return icon;
-        icon = icons[url] = { image: null, half_w: 6, half_h: 6 };
-        if (!url)
-            return icon;
-        var image = new Image();
-        image.onload = function () {
-            icon.half_w = Math.ceil(image.naturalWidth / 2);
-            icon.half_h = Math.ceil(image.naturalHeight / 2);
-            icon.image = image;
-            redraw_points();
-        };
-        image.onerror = function () {
-            console.warn('marker picture not found: ' + url);
-        };
-        image.src = url;
-        return icon;
-    }
-
-    // ---- one log's markers, painted on the markers' canvas -----------------------
-
     var MAX_LATITUDE = 85.0511287798;
     // Without Leaflet the page only says so (LOADED with load false).
     var have_leaflet = typeof L !== 'undefined' && !!L.map;
     if (!have_leaflet) {
-        window.all_markers = window.markers_by_tag = function () {
-            return [];
-        };
         if (bridge)
             bridge.slot_fire_back('LOADED', { load: false });
         return;
     }
 
-    // The markers of one log as one canvas layer: thousands of points stay fast
-    // where one DOM element per point would not.
-    var point_set = L.Path.extend({
-        options: { interactive: true, stroke: false, fill: false, bubblingMouseEvents: false },
+    // ---- the projection and the outline layer ------------------------------------
 
-        initialize: function (options) {
-            L.setOptions(this, options);
-            this._lat = [];
-            this._lng = [];
-            this._u = []; // web mercator, 0..1 across the world
-            this._v = [];
-            this._icon = [];
-            this._x = [];
-            this._y = [];
-            this._hit = -1;
-            this._reach = 12;
-        },
-
-        add: function (lat, lng, icon) {
-            var phi = Math.max(Math.min(lat, MAX_LATITUDE), -MAX_LATITUDE) * Math.PI / 180;
-            var u = 0.5 + lng / 360;
-            var v = 0.5 - Math.log(Math.tan(Math.PI / 4 + phi / 2)) / (2 * Math.PI);
-            this._lat.push(lat);
-            this._lng.push(lng);
-            this._u.push(u);
-            this._v.push(v);
-            this._icon.push(icon);
-            if (this._map) {
-                var s = this._map.options.crs.scale(this._map.getZoom());
-                var o = this._map.getPixelOrigin();
-                var x = u * s - o.x;
-                var y = v * s - o.y;
-                this._x.push(x);
-                this._y.push(y);
-                var r = this._reach;
-                var b = this._pxBounds;
-                if (!b)
-                    this._pxBounds = L.bounds([x - r, y - r], [x + r, y + r]);
-                else {
-                    b.extend(L.point(x - r, y - r));
-                    b.extend(L.point(x + r, y + r));
-                }
-                this._renderer._requestRedraw(this);
-            }
-        },
-
-        // Many points at once: one bounds update and one redraw request.
-        add_many: function (lats, lngs, icons) {
-            var n = Math.min(lats.length, lngs.length);
-            var attached = !!this._map, s = 0, o = null, r = this._reach;
-            if (attached) {
-                s = this._map.options.crs.scale(this._map.getZoom());
-                o = this._map.getPixelOrigin();
-            }
-            var minx = Infinity, miny = Infinity, maxx = -Infinity, maxy = -Infinity;
-            for (var i = 0; i < n; ++i) {
-                var lat = Number(lats[i]), lng = Number(lngs[i]);
-                var u = unit_x(lng), v = unit_y(lat);
-                this._lat.push(lat);
-                this._lng.push(lng);
-                this._u.push(u);
-                this._v.push(v);
-                this._icon.push(icons(i, n));
-                if (attached) {
-                    var x = u * s - o.x, y = v * s - o.y;
-                    this._x.push(x);
-                    this._y.push(y);
-                    if (x < minx) minx = x;
-                    if (x > maxx) maxx = x;
-                    if (y < miny) miny = y;
-                    if (y > maxy) maxy = y;
-                }
-            }
-            if (attached && n) {
-                var box = L.bounds([minx - r, miny - r], [maxx + r, maxy + r]);
-                if (this._pxBounds)
-                    box.extend(this._pxBounds.min).extend(this._pxBounds.max);
-                this._pxBounds = box;
-                this._renderer._requestRedraw(this);
-            }
-        },
-
-        count: function () {
-            return this._lat.length;
-        },
-
-        latlng: function (i) {
-            return L.latLng(this._lat[i], this._lng[i]);
-        },
-
-        getBounds: function () {
-            var n = this._lat.length;
-            if (!n)
-                return null;
-            var south = Infinity, north = -Infinity, west = Infinity, east = -Infinity;
-            for (var i = 0; i < n; ++i) {
-                var a = this._lat[i], g = this._lng[i];
-                if (a < south) south = a;
-                if (a > north) north = a;
-                if (g < west) west = g;
-                if (g > east) east = g;
-            }
-            return L.latLngBounds([south, west], [north, east]);
-        },
-
-        _project: function () {
-            var n = this._u.length;
-            var s = this._map.options.crs.scale(this._map.getZoom());
-            var o = this._map.getPixelOrigin();
-            var xs = this._x = new Array(n);
-            var ys = this._y = new Array(n);
-            var minx = Infinity, miny = Infinity, maxx = -Infinity, maxy = -Infinity;
-            for (var i = 0; i < n; ++i) {
-                var x = this._u[i] * s - o.x;
-                var y = this._v[i] * s - o.y;
-                xs[i] = x;
-                ys[i] = y;
-                if (x < minx) minx = x;
-                if (x > maxx) maxx = x;
-                if (y < miny) miny = y;
-                if (y > maxy) maxy = y;
-            }
-            var r = this._reach;
-            this._pxBounds = n ? L.bounds([minx - r, miny - r], [maxx + r, maxy + r]) : null;
-        },
-
-        _update: function () {},
-
-        _empty: function () {
-            return !this._lat.length;
-        },
-
-        _updatePath: function () {
-            var renderer = this._renderer;
-            if (!renderer._drawing)
-                return;
-            var ctx = renderer._ctx;
-            var view = renderer._redrawBounds || renderer._bounds;
-            var r = this._reach;
-            var x0 = view.min.x - r, y0 = view.min.y - r, x1 = view.max.x + r, y1 = view.max.y + r;
-            var xs = this._x, ys = this._y, ic = this._icon;
-            var last_x = NaN, last_y = NaN, last_icon = null;
-            ctx.globalAlpha = 1;
-            for (var i = 0, n = xs.length; i < n; ++i) {
-                var x = Math.round(xs[i]), y = Math.round(ys[i]);
-                if (x < x0 || x > x1 || y < y0 || y > y1)
-                    continue;
-                var icon = ic[i];
-                // The same picture at the same pixel changes nothing.
-                if (x === last_x && y === last_y && icon === last_icon)
-                    continue;
-                if (icon.image)
-                    ctx.drawImage(icon.image, x - icon.half_w, y - icon.half_h);
-                last_x = x;
-                last_y = y;
-                last_icon = icon;
-            }
-        },
-
-        _containsPoint: function (p) {
-            var xs = this._x, ys = this._y, ic = this._icon;
-            for (var i = xs.length - 1; i >= 0; --i) {
-                var icon = ic[i];
-                if (Math.abs(p.x - xs[i]) <= icon.half_w && Math.abs(p.y - ys[i]) <= icon.half_h) {
-                    this._hit = i;
-                    return true;
-                }
-            }
-            this._hit = -1;
-            return false;
-        }
-    });
-
+    // Web mercator, 0..1 across the world.
     function unit_x(lng) {
         return 0.5 + lng / 360;
     }
@@ -347,7 +128,7 @@
                         if (Math.abs(x - lx) < 0.7 && Math.abs(y - ly) < 0.7 && k !== end - 1)
                             continue;
                         // A line's piece beyond one edge of the view, with its last
-                        // point, is not drawn (a zoomed-in long track is mostly there).
+                        // point, is not drawn (a zoomed-in long line is mostly there).
                         var side = closed ? 0 : side_of(x, y, view);
                         if (side & lside) {
                             ctx.moveTo(x, y);
@@ -386,460 +167,6 @@
             (y > view.max.y + m ? 8 : 0);
     }
 
-    function redraw_points() {
-        for (var i = 0; i < tag_order.length; ++i) {
-            var log = logs[tag_order[i]];
-            if (log && log.points && log.points._map)
-                log.points.redraw();
-        }
-    }
-
-    // ---- logs by tag -------------------------------------------------------------
-
-    function log_of(tag, make) {
-        var key = String(tag);
-        var log = logs[key];
-        if (!log && make) {
-            log = logs[key] = { records: [], pending: [], points: null, line: null };
-            tag_order.push(key);
-        }
-        return log;
-    }
-
-    function drop_if_empty(tag) {
-        var log = logs[tag];
-        if (log && !log.points && !log.line) {
-            delete logs[tag];
-            var i = tag_order.indexOf(tag);
-            if (i >= 0)
-                tag_order.splice(i, 1);
-        }
-    }
-
-    function show_info(log, index) {
-        var record = record_at(log, index);
-        if (!record)
-            return;
-        var info = {};
-        for (var key in record)
-            if (Object.prototype.hasOwnProperty.call(record, key))
-                info[key] = record[key];
-        info.alias_pic = [];
-        send('OPEN_INFO_WINDOW', info);
-    }
-
-    function add_marker(record) {
-        if (!map || !record)
-            return;
-        var lat = Number(record.lat), lng = Number(record.lng);
-        if (!isFinite(lat) || !isFinite(lng))
-            return;
-        var tag = String(record.tag);
-        var log = log_of(tag, true);
-        ensure_points(log, tag);
-        records_of(log).push(record);
-        log.points.add(lat, lng, icon_of(record.marker_icon));
-        if (has_key(record, 'auto_fit'))
-            fit_to(log);
-        if (has_key(record, 'pan_to'))
-            map.panTo([lat, lng], { animate: false });
-    }
-
-    function ensure_points(log, tag) {
-        if (log.points)
-            return;
-        var points = log.points = new point_set({ renderer: marker_renderer });
-        points.on('click', function () {
-            var current = logs[tag];
-            if (current && current.points === points && points._hit >= 0)
-                show_info(current, points._hit);
-        });
-        points.addTo(map);
-    }
-
-    function fit_to(log) {
-        var bounds = log.points.getBounds();
-        if (bounds)
-            map.fitBounds(bounds, { padding: [24, 24], maxZoom: 16, animate: false });
-    }
-
-    // The program marks "auto_fit" and "pan_to" by their presence; their value is empty.
-    function has_key(record, key) {
-        return Object.prototype.hasOwnProperty.call(record, key) || key in record;
-    }
-
-    // Positions packed as doubles (latitude, longitude, ...) in a byte array, as the
-    // bridge hands a QByteArray over; null when there are none or they do not fit. Kept
-    // as typed arrays: a long log's numbers take 8 bytes each and nothing more.
-    function unpack_positions(bytes) {
-        if (!bytes || !bytes.buffer || bytes.length % 16)
-            return null;
-        var buffer = bytes.byteOffset % 8 ? bytes.slice().buffer : bytes.buffer;
-        var start = bytes.byteOffset % 8 ? 0 : bytes.byteOffset;
-        var values = new Float64Array(buffer, start, bytes.length / 8);
-        var n = values.length / 2;
-        var lat = new Float64Array(n), lng = new Float64Array(n);
-        for (var i = 0; i < n; ++i) {
-            lat[i] = values[2 * i];
-            lng[i] = values[2 * i + 1];
-        }
-        return { lat: lat, lng: lng };
-    }
-
-    // The markers of one log at once, as "add_marker" would add them one by one:
-    // either {records: [marker records]}, or the log's shared keys with one list per
-    // key that changes (lat, lng, date), the start, middle and end pictures, and
-    // whether to fit the view to the log; the page makes the records from them.
-    function add_markers(args) {
-        var i, n;
-        if (args.records) {
-            for (i = 0, n = args.records.length; i < n; ++i)
-                add_marker(args.records[i]);
-            return;
-        }
-        if (!map)
-            return;
-        var packed = unpack_positions(args.positions);
-        if (packed) {
-            args.lat = packed.lat;
-            args.lng = packed.lng;
-            delete args.positions;
-        }
-        var lat = args.lat || [], lng = args.lng || [];
-        n = Math.min(lat.length, lng.length);
-        for (i = 0; i < n; ++i)
-            if (!isFinite(Number(lat[i])) || !isFinite(Number(lng[i])))
-                return add_markers({ records: make_records(args, n) });
-        if (!n)
-            return;
-        var tag = String(args.tag !== undefined ? args.tag : (args.shared || {}).tag);
-        var log = log_of(tag, true);
-        ensure_points(log, tag);
-        var names = args.marker_icon || [];
-        var icons = [icon_of(names[0]), icon_of(names[1]), icon_of(names[2])];
-        // The records are made when they are asked for (markers_by_tag, a click).
-        log.pending.push({ args: args, n: n, icons_n: n });
-        log.points.add_many(lat, lng, function (i, count) {
-            return icons[icon_index(args, i, count)];
-        });
-        if (args.auto_fit)
-            fit_to(log);
-    }
-
-    function make_record(args, i, n) {
-        var shared = args.shared || {};
-        var record = {};
-        for (var key in shared)
-            if (Object.prototype.hasOwnProperty.call(shared, key))
-                record[key] = shared[key];
-        var icons = args.marker_icon || [];
-        record.lat = args.lat[i];
-        record.lng = args.lng[i];
-        record.date = dates_of(args)[i];
-        record.marker_icon = icons[icon_index(args, i, n)];
-        if (i === n - 1 && args.auto_fit)
-            record.auto_fit = null;
-        if (i === 0 && args.pan_first)
-            record.pan_to = null;
-        return record;
-    }
-
-    // The times of a piece, one text for all until a record is made from it.
-    function dates_of(args) {
-        if (typeof args.date === 'string')
-            args.date = args.date.split('\n');
-        return args.date || [];
-    }
-
-    // A log's first point has the start picture, its last the end picture; a log sent
-    // in several pieces says which piece starts it and which ends it.
-    function icon_index(args, i, n) {
-        if (i === n - 1 && args.ends !== false)
-            return 2;
-        if (i === 0 && args.starts !== false)
-            return 0;
-        return 1;
-    }
-
-    function make_records(args, n) {
-        var out = new Array(n);
-        for (var i = 0; i < n; ++i)
-            out[i] = make_record(args, i, n);
-        return out;
-    }
-
-    // The log's records in the order received, batches made into records now.
-    function records_of(log) {
-        for (var c = 0; c < log.pending.length; ++c) {
-            var chunk = log.pending[c];
-            for (var i = 0; i < chunk.n; ++i)
-                log.records.push(make_record(chunk.args, i, chunk.icons_n));
-        }
-        log.pending = [];
-        return log.records;
-    }
-
-    function record_at(log, index) {
-        if (index < log.records.length)
-            return log.records[index];
-        var at = index - log.records.length;
-        for (var c = 0; c < log.pending.length; ++c) {
-            var chunk = log.pending[c];
-            if (at < chunk.n)
-                return make_record(chunk.args, at, chunk.icons_n);
-            at -= chunk.n;
-        }
-        return null;
-    }
-
-    function record_count(log) {
-        var n = log.records.length;
-        for (var c = 0; c < log.pending.length; ++c)
-            n += log.pending[c].n;
-        return n;
-    }
-
-    // A log's markers again with other pictures: "start", "middle" and "end" map each
-    // picture to the one of the first, a middle and the last marker; a marker whose
-    // picture is not in its map ends it there (the rest stay off the map, as when the
-    // program removes a log's markers and sends them again). "pan_to" moves the view
-    // to the first marker. The markers change in place: a long log's records are not
-    // made for it, and its pieces keep their shared form.
-    function restyle_markers(args) {
-        var tag = String(args.tag);
-        var log = logs[tag];
-        if (!log)
-            return;
-        if (!log.points) {
-            remove_markers({ tag: tag });
-            return;
-        }
-        var total = record_count(log), last = total - 1;
-        var category = function (i) {
-            return i === last ? 2 : (i > 0 ? 1 : 0);
-        };
-        // A piece whose own start or end is not the log's is made into records first.
-        var at = log.records.length, c, k;
-        for (c = 0; c < log.pending.length; ++c) {
-            var piece = log.pending[c];
-            if ((piece.args.starts !== false) !== (at === 0) || (piece.args.ends !== false) !== (at + piece.n === total) ||
-                piece.n !== piece.icons_n) {
-                records_of(log);
-                break;
-            }
-            at += piece.n;
-        }
-        var maps = [args.start || {}, args.middle || {}, args.end || {}];
-        var has = function (m, icon) {
-            return Object.prototype.hasOwnProperty.call(m, icon);
-        };
-        var icon_text = function (icon) {
-            return String(icon === undefined ? '' : icon);
-        };
-        // How many markers stay: up to the first whose picture has no new one.
-        var keep = total, i;
-        for (i = 0; i < log.records.length; ++i)
-            if (!has(maps[category(i)], icon_text(log.records[i].marker_icon))) {
-                keep = i;
-                break;
-            }
-        for (c = 0, at = log.records.length; keep === total && c < log.pending.length; at += log.pending[c].n, ++c) {
-            var chunk = log.pending[c], names = chunk.args.marker_icon || [];
-            for (k = 0; k < 3; ++k) {
-                var first = first_with_icon(chunk.args, chunk.n, k);
-                if (first >= 0 && !has(maps[k], icon_text(names[k])))
-                    keep = Math.min(keep, at + first);
-            }
-        }
-        if (keep === 0) {
-            remove_markers({ tag: tag });
-            return;
-        }
-        var points = log.points;
-        for (i = 0; i < log.records.length && i < keep; ++i) {
-            var record = log.records[i];
-            record.marker_icon = maps[category(i)][icon_text(record.marker_icon)];
-            points._icon[i] = icon_of(record.marker_icon);
-        }
-        for (c = 0, at = log.records.length; c < log.pending.length && at < keep; at += log.pending[c].n, ++c) {
-            var args_of = log.pending[c].args, old = args_of.marker_icon || [], now = [];
-            for (k = 0; k < 3; ++k)
-                now[k] = has(maps[k], icon_text(old[k])) ? maps[k][icon_text(old[k])] : old[k];
-            args_of.marker_icon = now;
-            var icons = [icon_of(now[0]), icon_of(now[1]), icon_of(now[2])];
-            for (i = 0; i < log.pending[c].n && at + i < keep; ++i)
-                points._icon[at + i] = icons[icon_index(args_of, i, log.pending[c].n)];
-        }
-        if (keep < total)
-            cut_markers(log, keep);
-        if (args.pan_to) {
-            if (log.records.length)
-                log.records[0].pan_to = null;
-            else
-                log.pending[0].args.pan_first = true;
-        }
-        // As markers sent again, they are drawn above the other logs'.
-        if (!log.line) {
-            tag_order.splice(tag_order.indexOf(tag), 1);
-            tag_order.push(tag);
-        }
-        points.bringToFront();
-        points.redraw();
-        var head = record_at(log, 0);
-        if (head && has_key(head, 'pan_to'))
-            map.panTo([Number(head.lat), Number(head.lng)], { animate: false });
-        var tail = record_at(log, keep - 1);
-        if (tail && has_key(tail, 'auto_fit'))
-            fit_to(log);
-    }
-
-    // The first marker of a piece of n that has picture k (start, middle, end), or -1.
-    function first_with_icon(args, n, k) {
-        var candidates = [0, 1, n - 1];
-        for (var i = 0; i < 3; ++i)
-            if (candidates[i] >= 0 && candidates[i] < n && icon_index(args, candidates[i], n) === k)
-                return candidates[i];
-        return -1;
-    }
-
-    // The log's first count markers stay, the others go.
-    function cut_markers(log, count) {
-        var p = log.points;
-        p._lat.length = p._lng.length = p._u.length = p._v.length = p._icon.length = count;
-        p._x.length = Math.min(p._x.length, count);
-        p._y.length = Math.min(p._y.length, count);
-        if (log.records.length >= count) {
-            log.records.length = count;
-            log.pending = [];
-        } else {
-            var at = log.records.length;
-            for (var c = 0; c < log.pending.length; ++c) {
-                var chunk = log.pending[c];
-                if (at + chunk.n >= count) {
-                    chunk.n = count - at;
-                    log.pending.length = c + 1;
-                    break;
-                }
-                at += chunk.n;
-            }
-        }
-        if (p._map)
-            p._project();
-    }
-
-    // A track line as one outline: its positions kept projected in typed arrays.
-    function track_line(lat, lng, options) {
-        var line = new outline_layer([], options);
-        var n = lat.length, u = new Float64Array(n), v = new Float64Array(n);
-        var box = [Infinity, Infinity, -Infinity, -Infinity];
-        for (var i = 0; i < n; ++i) {
-            u[i] = unit_x(lng[i]);
-            v[i] = unit_y(lat[i]);
-            if (u[i] < box[0]) box[0] = u[i];
-            if (v[i] < box[1]) box[1] = v[i];
-            if (u[i] > box[2]) box[2] = u[i];
-            if (v[i] > box[3]) box[3] = v[i];
-        }
-        line._u = u;
-        line._v = v;
-        if (n) {
-            line._ring_end = new Int32Array([n]);
-            line._shape_rings = new Int32Array([0, 1]);
-            line._box = new Float64Array(box);
-        }
-        return line;
-    }
-
-    function add_polyline(args) {
-        if (!map)
-            return;
-        var tag = String(args.tag);
-        var lat = [], lng = [];
-        var a, g, i;
-        var packed = unpack_positions(args.positions);
-        if (packed) {
-            args.lat = packed.lat;
-            args.lng = packed.lng;
-        }
-        var markers = logs[tag] && logs[tag].points;
-        if (args.through_markers && markers) {
-            // Through the log's markers, in the order they came (finite, as markers are).
-            lat = markers._lat;
-            lng = markers._lng;
-        } else if (args.lat && args.lng) {
-            // Positions as two lists of numbers (the program's quick form).
-            for (i = 0; i < args.lat.length && i < args.lng.length; ++i) {
-                a = Number(args.lat[i]);
-                g = Number(args.lng[i]);
-                if (isFinite(a) && isFinite(g)) {
-                    lat.push(a);
-                    lng.push(g);
-                }
-            }
-        } else {
-            var list = args.latlng || [];
-            for (i = 0; i < list.length; ++i) {
-                a = Number(list[i].lat);
-                g = Number(list[i].lng);
-                if (isFinite(a) && isFinite(g)) {
-                    lat.push(a);
-                    lng.push(g);
-                }
-            }
-        }
-        var color = /^#[0-9a-fA-F]{6}$/.test(String(args.color)) ? String(args.color) : '#3388ff';
-        var log = log_of(tag, true);
-        if (log.line)
-            map.removeLayer(log.line);
-        // Drawn like the offline map's borders: long tracks redraw quickly at any zoom.
-        log.line = track_line(lat, lng, {
-            renderer: line_renderer,
-            closed: false,
-            // Stroked in pieces, opaque: pieces of a translucent line would show where
-            // they meet.
-            piece: 256,
-            color: color,
-            weight: 2,
-            opacity: 1
-        }).addTo(map);
-    }
-
-    function remove_markers(args) {
-        var tag = String(args.tag);
-        var log = logs[tag];
-        if (!log)
-            return;
-        if (log.points)
-            map.removeLayer(log.points);
-        log.points = null;
-        log.records = [];
-        log.pending = [];
-        drop_if_empty(tag);
-    }
-
-    function remove_polyline(args) {
-        var tag = String(args.tag);
-        var log = logs[tag];
-        if (!log)
-            return;
-        if (log.line)
-            map.removeLayer(log.line);
-        log.line = null;
-        drop_if_empty(tag);
-    }
-
-    function all_clear() {
-        for (var i = 0; i < tag_order.length; ++i) {
-            var log = logs[tag_order[i]];
-            if (log.points)
-                map.removeLayer(log.points);
-            if (log.line)
-                map.removeLayer(log.line);
-        }
-        logs = Object.create(null);
-        tag_order = [];
-    }
-
     // ---- the map -----------------------------------------------------------------
 
     // A small attribution line built from text nodes: names and links of the layers.
@@ -871,35 +198,6 @@
             }
         }
     });
-
-    var buttons_control = L.Control.extend({
-        options: { position: 'topright' },
-        onAdd: function () {
-            var div = L.DomUtil.create('div', 'td-buttons leaflet-bar');
-            var list = this.options.buttons;
-            for (var i = 0; i < list.length; ++i)
-                (function (b) {
-                    var button = L.DomUtil.create('button', 'td-button', div);
-                    button.type = 'button';
-                    button.textContent = b.text;
-                    b.element = button;
-                    L.DomEvent.on(button, 'click', function (e) {
-                        L.DomEvent.stop(e);
-                        send(b.message, {});
-                    });
-                })(list[i]);
-            L.DomEvent.disableClickPropagation(div);
-            return div;
-        },
-        // New texts for the buttons, by their messages (a language switch).
-        set_texts: function (texts) {
-            var list = this.options.buttons;
-            for (var i = 0; i < list.length; ++i)
-                if (list[i].element && texts[list[i].key] !== undefined)
-                    list[i].element.textContent = String(texts[list[i].key]);
-        }
-    });
-    var buttons = null;
 
     function load_base_map(items) {
         var request = new XMLHttpRequest();
@@ -946,8 +244,6 @@
             worldCopyJump: false
         });
         map.createPane('td_base_map').style.zIndex = 150;
-        line_renderer = L.canvas({ pane: 'overlayPane' });
-        marker_renderer = L.canvas({ pane: 'markerPane', tolerance: 0 });
         map.setView([36.2, 138.25], 5);
 
         attribution = new attribution_control();
@@ -965,23 +261,15 @@
             items.push({ text: String(args.tile_attribution || ''), url: String(args.tile_attribution_url || '') });
         }
         attribution.set_items(items);
-        // A layer that takes the page over (the geo-fences) shows it without the viewer's buttons.
-        var taken = false;
-        for (var e = 0; e < extensions.length; ++e)
+        // Each layer hears of the map; when one takes the page over (init returns
+        // true), every layer hears so once all have.
+        var taken = false, e;
+        for (e = 0; e < extensions.length; ++e)
             if (extensions[e].init && extensions[e].init(map, args, send))
                 taken = true;
-        var texts = args.texts || {};
-        buttons = null;
-        if (!taken) {
-            buttons = new buttons_control({
-                buttons: [
-                    { text: String(texts.photos || 'Photos'), message: 'OPEN_FOLDER', key: 'photos' },
-                    { text: String(texts.facebook || 'Facebook'), message: 'OPEN_FACE_BOOK', key: 'facebook' },
-                    { text: String(texts.twitter || 'Twitter'), message: 'OPEN_TWITTER', key: 'twitter' }
-                ]
-            });
-            buttons.addTo(map);
-        }
+        for (e = 0; e < extensions.length; ++e)
+            if (extensions[e].ready)
+                extensions[e].ready(taken);
         load_base_map(items);
         send('GPS_READY', {});
     }
@@ -996,45 +284,27 @@
                 send('ERROR_OCCURRED', {});
             }
         },
-        set_texts: function (args) {
-            if (buttons)
-                buttons.set_texts(args.texts || {});
-        },
-        all_clear: function () {
-            if (map)
-                all_clear();
-        },
-        add_marker: add_marker,
-        add_markers: add_markers,
-        restyle_markers: function (args) {
-            if (map)
-                restyle_markers(args);
-        },
-        add_polyline: add_polyline,
-        remove_markers: function (args) {
-            if (map)
-                remove_markers(args);
-        },
-        remove_polyline: function (args) {
-            if (map)
-                remove_polyline(args);
-        },
         view_resized: function () {
             if (map)
                 map.invalidateSize({ animate: false });
         }
     };
 
-    // Layers that other scripts of the page add (td_fence.js): their messages join
-    // the page's, and each hears of the map when it is made (init returns true
-    // when the layer takes the page over).
+    // The layers that other scripts of the page add ({init, ready, handlers}): their
+    // messages join the page's (a name the page or an earlier layer has stays
+    // theirs), init(map, args, send) hears of the map when init_gps_view makes it
+    // and returns true when the layer takes the page over, and ready(taken) follows
+    // once every layer's init has run. A layer gets the page's projection and its
+    // outline layer back.
     var extensions = [];
+    var services = { unit_x: unit_x, unit_y: unit_y, outline_layer: outline_layer };
     window.td_map_extend = function (extension) {
         extensions.push(extension);
         var own = extension.handlers || {};
         for (var name in own)
             if (Object.prototype.hasOwnProperty.call(own, name) && !Object.prototype.hasOwnProperty.call(handlers, name))
                 handlers[name] = own[name];
+        return services;
     };
 
     function dispatch(name, args) {
@@ -1045,53 +315,11 @@
 
     // ---- what the program asks ---------------------------------------------------
 
-    window.all_markers = function () {
-        var all = [];
-        for (var i = 0; i < tag_order.length; ++i)
-            all = all.concat(records_of(logs[tag_order[i]]));
-        return all;
-    };
-
-    window.markers_by_tag = function (tag) {
-        var log = logs[String(tag)];
-        return log ? records_of(log) : [];
-    };
-
-    // The pictures the markers of a log use, each once.
-    window.marker_icons_by_tag = function (tag) {
-        var log = logs[String(tag)];
-        var seen = Object.create(null), out = [];
-        if (!log)
-            return out;
-        var note = function (icon) {
-            var key = String(icon === undefined || icon === null ? '' : icon);
-            if (!seen[key]) {
-                seen[key] = true;
-                out.push(key);
-            }
-        };
-        for (var i = 0; i < log.records.length; ++i)
-            note(log.records[i].marker_icon);
-        for (var c = 0; c < log.pending.length; ++c)
-            for (var k = 0; k < 3; ++k)
-                note((log.pending[c].args.marker_icon || [])[k]);
-        return out;
-    };
-
     // The page's state, for tests and benchmarks.
     window.td_map_state = function () {
-        var markers = 0, lines = 0;
-        for (var i = 0; i < tag_order.length; ++i) {
-            var log = logs[tag_order[i]];
-            markers += record_count(log);
-            lines += log.line ? 1 : 0;
-        }
         return {
             ready: !!map,
             base_map: base_map_ready,
-            logs: tag_order.length,
-            markers: markers,
-            lines: lines,
             zoom: map ? map.getZoom() : -1,
             width: map ? map.getSize().x : 0,
             height: map ? map.getSize().y : 0

@@ -165,7 +165,15 @@ protected:
     {
         return view()->page()->mainFrame()->evaluateJavaScript(script);
     }
-    QVariantMap state() const { return eval(QStringLiteral("td_map_state()")).toMap(); }
+    // The page's state and the viewer's layer's logs, markers and lines.
+    QVariantMap state() const
+    {
+        QVariantMap s = eval(QStringLiteral("td_map_state()")).toMap();
+        const QVariantMap own = eval(QStringLiteral("td_viewer_state()")).toMap();
+        for (auto i = own.begin(); i != own.end(); ++i)
+            s.insert(i.key(), i.value());
+        return s;
+    }
 
     // The page calls of one name since the spy was last cleared, with their arguments.
     QList<QVariantMap> sent(const QString& name) const
