@@ -22,9 +22,12 @@ trap cleanup EXIT
 export TRAIL_DESK_PORT_REGISTRY="$work/ports"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-# A copy of the emulator: a rebuild during a long run must not take it away.
+# Copies of the emulator, its fixtures and the program folder: a rebuild during a
+# long run must not take them away.
 cp "$build/bin/device_emulator" "$work/device_emulator"
-"$work/device_emulator" --fixture "$(cd "$build" && pwd)/fixtures" --state used --no-pace >"$work/device.log" 2>&1 &
+cp -a "$build/fixtures" "$work/fixtures"
+cp -a "$build/dist" "$work/dist"
+"$work/device_emulator" --fixture "$work/fixtures" --state used --no-pace >"$work/device.log" 2>&1 &
 device=$!
 for _ in $(seq 100); do
     grep -q '^pacing=' "$work/device.log" && break
@@ -42,7 +45,7 @@ wait_for() { # seconds, condition...
         sleep 0.05
     done
 }
-QT_QPA_PLATFORM=offscreen "$build/dist/trail_desk" >"$work/program.log" 2>&1 &
+QT_QPA_PLATFORM=offscreen "$work/dist/trail_desk" >"$work/program.log" 2>&1 &
 program=$!
 wait_for 60 connected || { echo "plug_cycles: trail_desk never connected" >&2; exit 1; }
 # Settled: the program's first load and page are done before the first sample.
