@@ -284,6 +284,9 @@ private:
     mutable QMutex m_state_mutex;
     bool m_started = false;
     class_device_property m_selected_device;
+    // Counts the starts: a line drop that is still on its way when a new start
+    // has happened belongs to the connection before and must not end this one.
+    quint64 m_start_count = 0;
 
     class_bl_status_device_base* m_status = nullptr;
     class_bl_advanced_device_setting_base* m_advanced = nullptr;

@@ -327,6 +327,10 @@ int class_bl_interface::startup(const class_device_property& device)
     if (!m_handshake)
         return 3;
     set_connect_signal_slot();
+    {
+        QMutexLocker lock(&m_state_mutex);
+        ++m_start_count;
+    }
     // A port that cannot be opened shows as a failed handshake.
     m_data_router->start_com(device.device_address);
     const int r = m_handshake->handshake();
@@ -435,9 +439,26 @@ void class_bl_interface::clear_selected_device()
 
 void class_bl_interface::slot_device_changed(bool present)
 {
-    if (!present)
-        clear_selected_device();
-    emit signal_device_changed(present);
+    // Called on the serial thread. The notice goes out on this object's thread,
+    // and only while no new start has replaced the connection that dropped.
+    quint64 start_count = 0;
+    {
+        QMutexLocker lock(&m_state_mutex);
+        if (!present)
+            m_selected_device = empty_device();
+        start_count = m_start_count;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, present, start_count] {
+            {
+                QMutexLocker lock(&m_state_mutex);
+                if (start_count != m_start_count)
+                    return;
+            }
+            emit signal_device_changed(present);
+        },
+        Qt::QueuedConnection);
 }
 
 void class_bl_interface::slot_device_plug_changed(USB_DEVICE_PLUG_STATUS status)

@@ -91,6 +91,7 @@ int class_channel_serial_linux::start_com(QString port_name)
                 Qt::DirectConnection);
         connect(m_port, &QSerialPort::errorOccurred, this, &class_channel_serial_linux::on_port_error,
                 Qt::DirectConnection);
+        ++m_opens;
         m_open = true;
         opened = true;
         poll_modem_lines();
@@ -185,10 +186,11 @@ void class_channel_serial_linux::line_dropped()
     // The port keeps reporting the hang-up until it is closed; close it once the
     // error handling that called us has returned.
     QSerialPort* port = m_port;
+    const quint64 dropped_open = m_opens;
     QMetaObject::invokeMethod(
         port,
-        [port] {
-            if (port->isOpen())
+        [this, port, dropped_open] {
+            if (m_opens == dropped_open && port->isOpen())
                 port->close();
         },
         Qt::QueuedConnection);

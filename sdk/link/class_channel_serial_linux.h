@@ -53,4 +53,7 @@ private:
     // Event thread only.
     bool m_dsr_seen = false;
     bool m_dropped = false;
+    // Event thread only: counts the opens, so that the close after a drop never
+    // closes the port when it has been opened again for the next connection.
+    quint64 m_opens = 0;
 };

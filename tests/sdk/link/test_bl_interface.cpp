@@ -184,6 +184,41 @@ TEST_F(bl_interface, after_an_unplug_the_facade_stays_started_and_answers_16)
     EXPECT_EQ(sdk->startup(diag_device()), NORVIK_OK);
 }
 
+TEST_F(bl_interface, a_line_drop_still_on_its_way_does_not_end_the_next_connection)
+{
+    // The panels hear of a drop on their own thread. When the device is back and
+    // started again before that notice is handled, it belongs to the connection
+    // before: delivered, it would shut the new one down and nothing would start it.
+    ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
+    QObject panel;
+    int drops = 0;
+    QObject::connect(sdk.get(), &class_bl_interface::signal_device_changed, &panel, [&](bool present) {
+        if (!present)
+            ++drops;
+    });
+
+    emu.device().unplug();
+    // Waits without handling this thread's events, as a busy window would.
+    class_device_property d;
+    for (int i = 0; i < 300 && sdk->get_selected_device(d) == NORVIK_OK && d.device_state != 1; ++i)
+        QThread::msleep(10);
+    ASSERT_EQ(d.device_state, 1) << "the SDK forgets the dropped device at once";
+    ASSERT_TRUE(emu.device().replug());
+    ASSERT_EQ(sdk->shutdown(), NORVIK_OK);
+    ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
+
+    pump(300);
+    EXPECT_EQ(drops, 0);
+    ASSERT_EQ(sdk->get_selected_device(d), NORVIK_OK);
+    EXPECT_EQ(d.device_state, 0);
+    EXPECT_EQ(sdk->test(), NORVIK_OK);
+
+    // A drop of the connection in use still reaches the panels.
+    unplug_and_wait();
+    pump(100);
+    EXPECT_EQ(drops, 1);
+}
+
 TEST_F(bl_interface, device_events_reach_the_facade_signals)
 {
     ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
