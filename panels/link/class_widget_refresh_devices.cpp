@@ -11,7 +11,7 @@
 
 class_widget_refresh_devices::class_widget_refresh_devices(QWidget* parent)
     : QWidget(parent), model(nullptr), ui(new Ui::class_widget_refresh_devices), bl_interface(nullptr),
-      search_thread(nullptr), refresh_pending(false)
+      search_thread(nullptr), searching(false), refresh_pending(false)
 {
     ui->setupUi(this);
 }
@@ -61,15 +61,17 @@ void class_widget_refresh_devices::on_button_devices_refresh_usb_clicked()
     emit signal_change_panel(0);
     if (!search_thread)
         return;
-    if (search_thread->isRunning()) {
+    if (searching) {
         refresh_pending = true;
         return;
     }
+    searching = true;
     search_thread->start(QThread::InheritPriority);
 }
 
 void class_widget_refresh_devices::slot_search_finished()
 {
+    searching = false;
     if (!refresh_pending)
         return;
     refresh_pending = false;
@@ -85,12 +87,16 @@ void class_widget_refresh_devices::search_ended()
 
 void class_widget_refresh_devices::slot_get_zero_device()
 {
+    if (refresh_pending) // out of date: the search that follows decides
+        return;
     search_ended();
     model->shutdown_device(false);
 }
 
 void class_widget_refresh_devices::slot_get_single_device()
 {
+    if (refresh_pending) // out of date: the search that follows decides
+        return;
     search_ended();
     ui->table_view_devices->setCurrentIndex(model->index(0, 0));
     on_table_view_devices_clicked(model->index(0, 0));
@@ -98,12 +104,16 @@ void class_widget_refresh_devices::slot_get_single_device()
 
 void class_widget_refresh_devices::slot_get_devices_fail()
 {
+    if (refresh_pending) // out of date: the search that follows decides
+        return;
     search_ended();
     ui->label_select_device_usb->setText(tr("Please refresh device list"));
 }
 
 void class_widget_refresh_devices::slot_get_devices_success()
 {
+    if (refresh_pending) // out of date: the search that follows decides
+        return;
     search_ended();
     on_table_view_devices_clicked(QModelIndex());
 }

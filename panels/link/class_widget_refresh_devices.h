@@ -61,7 +61,12 @@ private:
     Ui::class_widget_refresh_devices* ui;
     class_bl_interface* bl_interface;
     class_get_devices_thread* search_thread;
+    // From the start of a search until its end has been handled here, after its
+    // results: a refresh asked for meanwhile waits for it.
+    bool searching;
     // A refresh asked for while a search ran: a plug change must not be lost,
-    // so one more search follows when the running one has ended.
+    // so one more search follows when the running one has ended. The results of
+    // the running one are then out of date (the device may be on other ports, or
+    // gone) and are not acted on.
     bool refresh_pending;
 };

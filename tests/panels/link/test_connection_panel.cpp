@@ -10,6 +10,7 @@
 #include "panel_fixture.h"
 #include "recording_player.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -17,7 +18,11 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryFile>
+#include <QThread>
 #include <phonon/MediaObject>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -246,6 +251,41 @@ TEST_F(connection_panel, a_plug_event_during_a_search_is_not_lost)
     ASSERT_TRUE(td_test::pump_until([&] { return single.count() == 2; }, 8000)) << single.count();
     ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }, 5000));
     EXPECT_EQ(connect_state(0), "Connected");
+}
+
+TEST_F(connection_panel, a_search_overtaken_by_a_plug_change_is_not_acted_on)
+{
+    // The search has found the device, and before its result is handled here the
+    // device goes and comes back on other ports: the result names a port that is
+    // no longer the device's and could be another's. The search that the plug
+    // change asks for decides instead.
+    td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
+    const QString old_port = emu.diag_port();
+    load_panel();
+    QThread* search = page()->findChild<QThread*>();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(search->wait(5000));
+
+    // Held open, the old port keeps its number, so the device comes back on others.
+    const int held = ::open(QFile::encodeName(old_port).constData(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(held, 0);
+    emu.device().unplug();
+    ASSERT_TRUE(emu.device().replug());
+    ::close(held);
+    ASSERT_NE(emu.diag_port(), old_port);
+    emit sdk->signal_device_plug_changed(usb_device_plugged_in);
+
+    QSignalSpy started(model(), &class_table_model_device_record::signal_sdk_startup_result);
+    QString shown;
+    td_test::when_modal([&](QWidget* box) {
+        shown = td_test::label_texts(box);
+        td_test::button_with_text(box, "Ok")->click();
+    });
+    ASSERT_TRUE(td_test::pump_until([&] { return !reports.empty() && reports.back().connected; }, 8000));
+    EXPECT_EQ(reports.back().address, emu.diag_port());
+    for (const QList<QVariant>& s : started)
+        EXPECT_EQ(s[1].value<class_device_property>().device_address, emu.diag_port());
+    EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
 }
 
 TEST_F(connection_panel, the_panel_can_go_while_its_search_runs)
