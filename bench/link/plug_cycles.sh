@@ -3,8 +3,9 @@
 # program finds the device, connects, loses it and finds it again, CYCLES times.
 #   bench/link/plug_cycles.sh [BUILD_DIR] [CYCLES]
 # Prints the resident memory (VmRSS, kB) after each tenth cycle, its open files and
-# threads, and at the end the mean rise per cycle in each quarter of the run. A
-# cycle that does not reconnect within 20 s ends the run (exit 1).
+# threads, at the end the same 5 s later and after malloc_trim, and the mean rise
+# per cycle in each quarter of the run. A cycle that does not reconnect within 20 s,
+# or a program that ends, ends the run (exit 1).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
@@ -19,6 +20,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'echo "plug_cycles: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
+# The program's own last lines, without the sound library's complaints.
+last_lines() { grep -v -e '^ALSA lib' -e '^AL lib' "$work/program.log" | tail -n 20 >&2; }
 export TRAIL_DESK_PORT_REGISTRY="$work/ports"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -67,11 +71,25 @@ for ((i = 1; i <= cycles; i++)); do
     if ! wait_for 20 connected; then
         echo "plug_cycles: cycle $i did not reconnect; the device says:" >&2
         send status >&2 || true
-        tail -n 20 "$work/program.log" >&2
+        last_lines
+        exit 1
+    fi
+    if ! kill -0 "$program" 2>/dev/null; then
+        echo "plug_cycles: trail_desk ended in cycle $i" >&2
+        last_lines
         exit 1
     fi
     if ((i % 10 == 0)); then sample "$i"; fi
 done
+# What the allocator keeps but no longer uses is given back by malloc_trim: a rise
+# that goes with it was free memory, one that stays is held.
+sleep 5
+sample settled
+if command -v gdb >/dev/null; then
+    gdb -batch -p "$program" -ex 'call (int) malloc_trim(0)' >/dev/null 2>&1 || true
+    sleep 1
+    sample trimmed
+fi
 awk -v n="$cycles" '
     { rss[$1] = $2 }
     END {
