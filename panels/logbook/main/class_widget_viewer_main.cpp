@@ -142,9 +142,15 @@ void class_widget_viewer_main::start_load(int mode)
 void class_widget_viewer_main::jump_to_today()
 {
     const QDate today = QDate::currentDate();
+    const int filters_before = filter_count;
     QMetaObject::invokeMethod(ui->widget_calendar, "slot_set_selected_date", Qt::DirectConnection,
                               Q_ARG(QDate, today), Q_ARG(QDate, today));
-    slot_filter_date(ui->widget_calendar->get_start_date(), ui->widget_calendar->get_end_date());
+    // The calendar's clicked() has filtered and drawn today already; the same
+    // range again would read and draw every log of the day a second time.
+    const QDate start = ui->widget_calendar->get_start_date();
+    const QDate end = ui->widget_calendar->get_end_date();
+    if (filter_count == filters_before || start != filtered_start || end != filtered_end)
+        slot_filter_date(start, end);
 }
 
 void class_widget_viewer_main::filter_by_location()
@@ -249,6 +255,9 @@ const track_points* class_widget_viewer_main::shown_points_of(const QString& tag
 
 void class_widget_viewer_main::slot_filter_date(QDate start, QDate end)
 {
+    ++filter_count;
+    filtered_start = start;
+    filtered_end = end;
     clear_map();
     emit signal_filter_date(start, end);
     ui->scrollArea->select_all(true);
@@ -803,7 +812,10 @@ void class_widget_viewer_main::slot_item_index_checked(QModelIndex index, bool c
     if (model->get_item(index, item)) {
         const QString path = field_text(item.path);
         if (checked && !by_user) {
-            add_markers(item, 0, list_id, false);
+            // A page not ready yet draws every checked log once it is (GPS_READY);
+            // reading and sending the log now would be thrown away with it.
+            if (page_ready)
+                add_markers(item, 0, list_id, false);
             return;
         }
         if (checked) {

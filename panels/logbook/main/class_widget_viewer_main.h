@@ -198,6 +198,10 @@ private:
     double body_weight();
 
     bool logged_in = false;
+    // The date filters applied so far and the last one's range.
+    int filter_count = 0;
+    QDate filtered_start;
+    QDate filtered_end;
     bool page_ready = false;
     // Whether the last log add_markers read gave no point the map can show.
     bool last_log_unreadable = false;

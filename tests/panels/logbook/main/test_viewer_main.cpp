@@ -84,6 +84,9 @@ TEST_F(fixture, a_start_reads_and_draws_only_the_logs_of_today)
     drawn.removeDuplicates();
     EXPECT_EQ(drawn.join(QLatin1Char('\n')).toStdString(), today.toStdString());
     EXPECT_EQ(state().value(QStringLiteral("logs")).toInt(), 1);
+    // Read and drawn once, whether the load or the page is ready first: the jump to
+    // today filters once, and a page not yet ready draws the checked logs itself.
+    EXPECT_EQ(sent_markers().size(), 4);
 }
 
 TEST_F(fixture, the_log_location_gives_the_load_mode_and_a_change_keeps_the_calendar_range)
