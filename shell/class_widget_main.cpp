@@ -64,6 +64,12 @@ class_widget_main::class_widget_main(QApplication* application, QWidget* parent)
     panel_host.set_endpoint("main", this);
     panel_host.set_endpoint("title", ui->widget_plugin);
     is_dragging = false;
+    // The window's own sheet paints its background (the window is translucent).
+    // It goes before any panel is made, the title bar's just before it: set after
+    // the panels, it polished every one of them anew.
+    const int skin_id = class_skin_map().get_selected_id();
+    ui->widget_plugin->slot_change_skin(skin_id);
+    load_own_style_sheet(skin_id);
     create_bl_interface();
     create_plugin_libraries();
     connect_title_bar();
@@ -172,9 +178,6 @@ void class_widget_main::show_start_page()
     ui->widget_plugin->slot_plugin_changed(UI_PLUGIN_LOGBOOK);
     const int skin_id = class_skin_map().get_selected_id();
     emit signal_change_skin(skin_id);
-    // The window's own style sheet paints its background; without it the
-    // translucent window would show nothing but the title bar and panels.
-    load_own_style_sheet(skin_id);
     set_window_icon();
 }
 

@@ -3,7 +3,10 @@
 #include "class_skin_map.h"
 #include "td_log.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
+#include <QStyle>
 #include <QWidget>
 
 bool class_style_sheet::read(const QString& path, QString& text)
@@ -27,8 +30,23 @@ bool class_style_sheet::apply(QWidget* widget, const QString& path)
         return false;
     // The same sheet again would only polish the widget and all its children
     // anew (every panel gets the start skin right after it set its own).
-    if (widget->styleSheet() != text)
-        widget->setStyleSheet(text);
+    if (widget->styleSheet() == text)
+        return true;
+    // Under a sheet of its own or of a parent's, Qt restyles the children of a
+    // widget that was not polished yet only when they are: those polished
+    // already (the contents of a scroll area, a button measured early) would
+    // keep the rules they had.
+    const bool restyle_polished =
+        widget->style() != QApplication::style() && !widget->testAttribute(Qt::WA_WState_Polished);
+    widget->setStyleSheet(text);
+    if (restyle_polished)
+        for (QWidget* child : widget->findChildren<QWidget*>())
+            if (child->testAttribute(Qt::WA_WState_Polished)) {
+                child->style()->unpolish(child);
+                child->style()->polish(child);
+                QEvent changed(QEvent::StyleChange);
+                QApplication::sendEvent(child, &changed);
+            }
     return true;
 }
 
