@@ -266,11 +266,7 @@ void class_widget_viewer_main::slot_filter_date(QDate start, QDate end)
 
 void class_widget_viewer_main::update_calendar_dates()
 {
-    QList<QDate> dates;
-    for (const position_item& item : viewer_model::get_instance()->get_items()) {
-        const QString start = field_text(item.start_time);
-        dates << QDate(start.mid(0, 4).toInt(), start.mid(4, 2).toInt(), start.mid(6, 2).toInt());
-    }
+    const QList<QDate> dates = viewer_model::get_instance()->get_start_dates();
     ui->widget_calendar->set_log_dates(dates);
     ui->widget_calendar->update_cells();
 }

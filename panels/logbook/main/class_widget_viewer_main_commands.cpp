@@ -70,11 +70,7 @@ void class_widget_viewer_main::slot_show_move_dlg()
 void class_widget_viewer_main::slot_show_search_dlg()
 {
     dialog_duration dialog(nullptr);
-    QList<QDate> dates;
-    for (const position_item& item : viewer_model::get_instance()->get_items()) {
-        const QString start = field_text(item.start_time);
-        dates << QDate(start.mid(0, 4).toInt(), start.mid(4, 2).toInt(), start.mid(6, 2).toInt());
-    }
+    const QList<QDate> dates = viewer_model::get_instance()->get_start_dates();
     connect(&dialog, &dialog_duration::signal_set_duration, this,
             &class_widget_viewer_main::slot_filter_date);
     connect(&dialog, SIGNAL(signal_set_duration(QDate, QDate)), ui->widget_calendar,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QMetaType>
 #include <QString>
 
@@ -60,6 +61,11 @@ void set_field(char (&field)[N], const QByteArray& value, std::size_t limit = N)
 // value cut to at most max_bytes of UTF-8 without splitting a character, so that a cut
 // text still decodes.
 QByteArray utf8_cut(const QString& value, int max_bytes);
+
+// The day the log starts: the start time's characters 0-3, 4-5 and 6-7 as the year,
+// month and day (each in base 10, what is no number as 0, which makes the date
+// invalid).
+QDate start_date_of(const position_item& item);
 
 // A log's size as the lists and the marker details show it: kilobytes of 1024 bytes,
 // one decimal, "KB" (the size field taken as unsigned).

@@ -9,21 +9,6 @@ namespace {
 
 const char* const six_letter_kinds[] = {"CopCmd", "DurIdo", "SipCmd", "SipMan"};
 
-// Reads a date and time from the 14 characters at text[at]; each part as a decimal
-// number, text that is no number as 0. Validity is the date's and the time's, so
-// that no local-time rule (a daylight-saving gap) rejects a log.
-bool read_time(const QString& text, int at, QByteArray& out)
-{
-    auto part = [&](int offset, int length) { return text.midRef(at + offset, length).toInt(); };
-    const QDate date(part(0, 4), part(4, 2), part(6, 2));
-    const QTime time(part(8, 2), part(10, 2), part(12, 2));
-    if (!date.isValid() || !time.isValid())
-        return false;
-    out = date.toString(QStringLiteral("yyyyMMdd")).toLatin1() +
-          time.toString(QStringLiteral("hhmm")).toLatin1();
-    return true;
-}
-
 bool ascii_digits(const QString& text, int at, int length)
 {
     if (at + length > text.size())
@@ -33,6 +18,38 @@ bool ascii_digits(const QString& text, int at, int length)
         if (u < '0' || u > '9')
             return false;
     }
+    return true;
+}
+
+// Reads a date and time from the 14 characters at text[at]; each part as a decimal
+// number, text that is no number as 0. Validity is the date's and the time's, so
+// that no local-time rule (a daylight-saving gap) rejects a log.
+bool read_time(const QString& text, int at, QByteArray& out)
+{
+    if (ascii_digits(text, at, 14)) {
+        // The usual name, read without making texts: every PC log is read at each load.
+        // Its digits are already the date and time as yyyyMMddhhmm write them.
+        auto number = [&](int offset, int length) {
+            int value = 0;
+            for (int i = at + offset; i < at + offset + length; ++i)
+                value = value * 10 + (text.at(i).unicode() - '0');
+            return value;
+        };
+        if (!QDate::isValid(number(0, 4), number(4, 2), number(6, 2)) ||
+            !QTime::isValid(number(8, 2), number(10, 2), number(12, 2)))
+            return false;
+        out.resize(12);
+        for (int i = 0; i < 12; ++i)
+            out[i] = static_cast<char>(text.at(at + i).unicode());
+        return true;
+    }
+    auto part = [&](int offset, int length) { return text.midRef(at + offset, length).toInt(); };
+    const QDate date(part(0, 4), part(4, 2), part(6, 2));
+    const QTime time(part(8, 2), part(10, 2), part(12, 2));
+    if (!date.isValid() || !time.isValid())
+        return false;
+    out = date.toString(QStringLiteral("yyyyMMdd")).toLatin1() +
+          time.toString(QStringLiteral("hhmm")).toLatin1();
     return true;
 }
 

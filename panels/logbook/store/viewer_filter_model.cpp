@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -30,6 +31,48 @@ const QIcon& storage_icon(bool on_device)
     return *it;
 }
 
+bool is_ascii(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// A start time of twelve ASCII digits (yyyyMMddhhmm, as every log gives it) as its
+// number plus 2, which orders such times as their texts; 1 for any other text.
+quint64 start_key(const position_item& item)
+{
+    const char* t = item.start_time;
+    if (t[12] != 0)
+        return 1;
+    quint64 key = 0;
+    for (int i = 0; i < 12; ++i) {
+        if (t[i] < '0' || t[i] > '9')
+            return 1;
+        key = key * 10 + static_cast<quint64>(t[i] - '0');
+    }
+    return key + 2;
+}
+
+// Whether a field's text equals an ASCII text (given as its bytes; empty for a text
+// that is not ASCII); false when the field is not ASCII, so that the caller compares
+// them as texts.
+template <std::size_t N>
+bool same_ascii_text(const char (&field)[N], const QByteArray& ascii, bool& same)
+{
+    const int n = static_cast<int>(qstrnlen(field, N));
+    for (int i = 0; i < n; ++i) {
+        if (static_cast<unsigned char>(field[i]) & 0x80)
+            return false;
+    }
+    if (ascii.isEmpty())
+        return false;
+    same = n == ascii.size() && std::memcmp(field, ascii.constData(), static_cast<std::size_t>(n)) == 0;
+    return true;
+}
+
 } // namespace
 
 viewer_filter_model::viewer_filter_model(QObject* parent) : QSortFilterProxyModel(parent)
@@ -40,7 +83,7 @@ viewer_filter_model::viewer_filter_model(QObject* parent) : QSortFilterProxyMode
 
 viewer_model* viewer_filter_model::source_model() const
 {
-    return qobject_cast<viewer_model*>(sourceModel());
+    return log_model;
 }
 
 void viewer_filter_model::setSourceModel(QAbstractItemModel* source)
@@ -49,6 +92,7 @@ void viewer_filter_model::setSourceModel(QAbstractItemModel* source)
         disconnect(old, nullptr, this, nullptr);
     checked_indexes.clear();
     QSortFilterProxyModel::setSourceModel(source);
+    log_model = qobject_cast<viewer_model*>(source);
     if (viewer_model* model = source_model()) {
         // Direct: the checked set must follow a row before the row leaves.
         connect(model, &viewer_model::signal_dataing, this, &viewer_filter_model::slot_source_dataing,
@@ -86,6 +130,20 @@ bool viewer_filter_model::row_on_device(int source_row) const
 
 bool viewer_filter_model::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const
 {
+    // A filter of a long list reads every row: the log model's rows are read in place.
+    const viewer_model* model = source_model();
+    const position_item* item = model && !source_parent.isValid() ? model->row_here(source_row) : nullptr;
+    bool same_imei = false;
+    if (item && (imei.isEmpty() || same_ascii_text(item->imei, imei_ascii, same_imei))) {
+        if (!imei.isEmpty() && !same_imei)
+            return false;
+        if (device_only && !item->on_device)
+            return false;
+        if (start_date.isNull() && end_date.isNull())
+            return true;
+        const uint day = day_number(start_date_of(*item));
+        return day_number(start_date) <= day && day <= day_number(end_date);
+    }
     const QAbstractItemModel* source = sourceModel();
     const QModelIndex start = source->index(source_row, 5, source_parent);
     const QModelIndex device = source->index(source_row, 7, source_parent);
@@ -216,15 +274,20 @@ void viewer_filter_model::slot_click_react(const QModelIndex& index)
 
 void viewer_filter_model::slot_set_duration(const QDate& start, const QDate& end)
 {
+    // The same range again filters the same rows: the log model's rows never change in
+    // place, and rows added since were filtered as they came. Only the sort is due.
+    const bool same = log_model && start == start_date && end == end_date;
     start_date = start;
     end_date = end;
-    invalidateFilter();
+    if (!same)
+        invalidateFilter();
     slot_sort();
 }
 
 void viewer_filter_model::slot_set_imei(const QString& device_imei)
 {
     imei = device_imei;
+    imei_ascii = is_ascii(device_imei) ? device_imei.toLatin1() : QByteArray();
     invalidateFilter();
     slot_sort();
 }
@@ -235,6 +298,15 @@ bool viewer_filter_model::lessThan(const QModelIndex& left, const QModelIndex& r
     const bool right_leaves = right.row() >= leaving_first && right.row() <= leaving_last;
     if (left_leaves != right_leaves)
         return right_leaves;
+    // The start times as the log model holds them: a sort of a long list compares them
+    // some n log n times, each time as two texts made for it otherwise.
+    if (left.column() == 5 && right.column() == 5 && sortRole() == Qt::DisplayRole &&
+        sortCaseSensitivity() == Qt::CaseSensitive && !isSortLocaleAware()) {
+        const quint64 a = start_key_of(left.row());
+        const quint64 b = a > 1 ? start_key_of(right.row()) : 0;
+        if (a > 1 && b > 1)
+            return a < b;
+    }
     return QSortFilterProxyModel::lessThan(left, right);
 }
 
@@ -259,9 +331,28 @@ void viewer_filter_model::gather_leaving(int first, int last)
     sort(column, order);
 }
 
+quint64 viewer_filter_model::start_key_of(int source_row) const
+{
+    const bool kept = source_row >= 0 && static_cast<std::size_t>(source_row) < sort_keys.size();
+    if (kept && sort_keys[static_cast<std::size_t>(source_row)] != 0)
+        return sort_keys[static_cast<std::size_t>(source_row)];
+    const viewer_model* model = source_model();
+    const position_item* item = model ? model->row_here(source_row) : nullptr;
+    const quint64 key = item ? start_key(*item) : 1;
+    if (kept)
+        sort_keys[static_cast<std::size_t>(source_row)] = key;
+    return key;
+}
+
 void viewer_filter_model::slot_sort()
 {
+    // Each row's start time is read once, into one array for the whole sort, instead of
+    // from its own place in memory at every comparison of a long list.
+    if (const viewer_model* model = source_model())
+        sort_keys.assign(static_cast<std::size_t>(model->rowCount()), 0);
     sort(5, Qt::AscendingOrder);
+    sort_keys.clear();
+    sort_keys.shrink_to_fit();
 }
 
 void viewer_filter_model::slot_source_dataing(const QModelIndex& source_index)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QModelIndexList>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QStringList>
+
+#include <vector>
 
 class viewer_model;
 
@@ -69,7 +73,14 @@ private:
     bool row_on_device(int source_row) const;
     void gather_leaving(int first, int last);
 
+    // A source row's start time as a number that sorts as its text does (start_key).
+    quint64 start_key_of(int source_row) const;
+
     QList<QPersistentModelIndex> checked_indexes;
+    // One start key per source row during slot_sort (0: not read yet), empty otherwise.
+    mutable std::vector<quint64> sort_keys;
+    // The source as the log model, kept: the sort and the filter ask for it per row.
+    QPointer<viewer_model> log_model;
     // Source rows about to leave together, sorted after all others until they are gone
     // (leaving_first > leaving_last when none).
     int leaving_first = 0;
@@ -77,6 +88,7 @@ private:
     QDate start_date;
     QDate end_date;
     QString imei;
+    QByteArray imei_ascii; // the IMEI's bytes when it is ASCII, else empty
     bool align_center = false;
     bool show_storage_icon = false;
     bool show_start_time = false;

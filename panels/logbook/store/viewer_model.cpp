@@ -17,10 +17,12 @@
 #include <memory>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 Q_GLOBAL_STATIC(viewer_model, the_viewer_model)
 
@@ -36,12 +38,14 @@ struct pc_log_file
     qint64 size = 0;
 };
 
-bool is_log_suffix(const QByteArray& name)
+bool is_log_suffix(const char* name)
 {
-    const QByteArray lower = name.toLower();
-    for (const char* suffix : {".nmea", ".csv", ".gpx", ".kml"})
-        if (lower.endsWith(suffix))
+    const std::size_t n = std::strlen(name);
+    for (const char* suffix : {".nmea", ".csv", ".gpx", ".kml"}) {
+        const std::size_t k = std::strlen(suffix);
+        if (n >= k && qstrnicmp(name + n - k, suffix, static_cast<uint>(k)) == 0)
             return true;
+    }
     return false;
 }
 
@@ -56,15 +60,21 @@ QList<pc_log_file> pc_log_files(const QString& folder)
     DIR* dir = ::opendir(base.constData());
     if (!dir)
         return out;
+    const int dir_fd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (!is_log_suffix(name))
+        if (!is_log_suffix(entry->d_name))
             continue;
+        // A type the listing gives already passes over a link or a folder unasked.
+        if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)
+            continue;
+        // The size, and the type where the listing left it out; looked up in the open
+        // folder instead of along the whole path again for each of many logs.
+        struct stat st;
+        if (::fstatat(dir_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const QByteArray name(entry->d_name);
         pc_log_file file;
         file.native_path = base + '/' + name;
-        struct stat st;
-        if (::lstat(file.native_path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-            continue;
         file.name = QFile::decodeName(name);
         file.size = st.st_size;
         out.append(file);
@@ -231,6 +241,23 @@ QList<position_item> viewer_model::get_items() const
 {
     QMutexLocker lock(&mutex);
     return rows;
+}
+
+QList<QDate> viewer_model::get_start_dates() const
+{
+    QMutexLocker lock(&mutex);
+    QList<QDate> out;
+    out.reserve(rows.size());
+    for (const position_item& item : rows)
+        out.append(start_date_of(item));
+    return out;
+}
+
+const position_item* viewer_model::row_here(int row) const
+{
+    if (row < 0 || row >= rows.size() || !on_model_thread())
+        return nullptr;
+    return &rows.at(row);
 }
 
 QList<position_item> viewer_model::get_device_items() const

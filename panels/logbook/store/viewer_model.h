@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <QDate>
 #include <QFileInfo>
 #include <QList>
 #include <QMap>
@@ -58,6 +59,8 @@ public:
     position_item get_item_at(int row) const;
     bool get_item_by_path(const QString& path, position_item& out) const;
     QList<position_item> get_items() const;
+    // The day each row's log starts (start_date_of), in row order.
+    QList<QDate> get_start_dates() const;
     QList<position_item> get_device_items() const;
     bool has_device_item() const;
     bool has_pc_item() const;
@@ -65,6 +68,11 @@ public:
     QString get_current_imei() const;
     // IMEI to title text, one entry per device whose logs are listed.
     QMap<QString, QString> get_device_titles() const;
+
+    // The row itself, neither copied nor locked, for the filters' many reads of a long
+    // list: only on the model's thread, where no row changes under the reader (null on
+    // another thread and outside the rows).
+    const position_item* row_here(int row) const;
 
     // --- the device and the PC files ---
     QByteArray read_device_ctrl_file();

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -143,6 +144,59 @@ TEST_F(lists, the_filter_shows_one_device_its_storage_and_its_days_sorted_by_sta
         f.slot_set_duration(t.start, t.end);
         EXPECT_EQ(shown(f), t.rows);
     }
+}
+
+TEST_F(lists, the_filter_sorts_start_times_in_their_text_s_order_whatever_they_hold)
+{
+    // Twelve digits as logs give them, among times that are shorter, longer, not
+    // digits, not ASCII or empty; equal times keep the model's order.
+    const QByteArray starts[] = {
+        "201305011200",      "2013050111599", "2013050112",     "201305011159",
+        "20130501120",       "2013-05-01",    "201305011200",   "",
+        "\xc3\xa9t\xc3\xa9", "2013050112001", "2013050112000x", "\xe5\xb9\xb4",
+        "201212312359",      "Z01305011200",  "201305011201",
+    };
+    QList<position_item> rows;
+    for (const QByteArray& start : starts)
+        rows << item("/pc/" + QByteArray::number(rows.size()), false, start, "A");
+    model.append_items(rows);
+    auto in_text_order = [&] {
+        QList<int> out;
+        for (int r = 0; r < model.rowCount(); ++r)
+            out << r;
+        auto text = [&](int row) { return field_text(model.get_item_at(row).start_time); };
+        std::stable_sort(out.begin(), out.end(),
+                         [&](int a, int b) { return QString::compare(text(a), text(b)) < 0; });
+        return out;
+    };
+
+    viewer_filter_model f(nullptr);
+    f.setSourceModel(&model);
+    f.slot_set_imei(QStringLiteral("A"));
+    EXPECT_EQ(shown(f), in_text_order());
+    // Rows that arrive after a sort are sorted in by the next.
+    model.append_item(item("/pc/late", false, "201001010000", "A"));
+    f.slot_sort();
+    EXPECT_EQ(shown(f), in_text_order());
+}
+
+TEST_F(lists, the_same_range_again_shows_what_arrived_since_in_time_order)
+{
+    six_logs();
+    const QDate may1(2013, 5, 1);
+    viewer_filter_model f(nullptr);
+    f.setSourceModel(&model);
+    f.slot_set_imei(QStringLiteral("A"));
+    f.slot_set_duration(may1, may1);
+    EXPECT_EQ(shown(f), (QList<int>{0, 3}));
+    // Another day, another device, and one of that day earlier than the shown ones.
+    model.append_items({item("/pc/A/6", false, "201305020000", "A"),
+                        item("/pc/B/7", false, "201305010100", "B"),
+                        item("/pc/A/8", false, "201305010000", "A")});
+    f.slot_set_duration(may1, may1);
+    EXPECT_EQ(shown(f), (QList<int>{0, 8, 3}));
+    f.slot_set_duration(may1, may1.addDays(1));
+    EXPECT_EQ(shown(f), (QList<int>{0, 8, 3, 6}));
 }
 
 TEST_F(lists, the_filter_keeps_its_check_set_and_shows_it)

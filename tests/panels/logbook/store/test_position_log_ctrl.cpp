@@ -204,6 +204,9 @@ TEST(position_log_name, the_listing_reads_kind_and_times_from_fixed_places)
         {"CopCmd2013052908000020130529080559.nmea", true, "CopCmd", "201305290800", "201305290805"},
         {"SipCmd2013123123595920140101000000.CSV", true, "SipCmd", "201312312359", "201401010000"},
         {"SipMan2013052913150020130529131500.csv", true, "SipMan", "201305291315", "201305291315"},
+        {"CopCmd0001010100000000010101000000.gpx", true, "CopCmd", "000101010000", "000101010000"},
+        // Each part read as a number in base 10, which takes a space or a sign before it.
+        {"CopCmd2013 5290800002013052908+500.gpx", true, "CopCmd", "201305290800", "201305290805"},
         {"schedule2013052908000020130529080000.kml", false, "", "", ""},
         {"copcmd2013052908000020130529080500.gpx", false, "", "", ""},
         {"CopCmd2013022908000020130229090000.gpx", false, "", "", ""}, // 29 February 2013

@@ -147,6 +147,50 @@ TEST(viewer_model, readers)
     EXPECT_TRUE(n.slot_new_data());
 }
 
+TEST(viewer_model, start_dates_read_each_row_s_day_as_its_text_gives_it)
+{
+    viewer_model m;
+    struct
+    {
+        const char* start;
+        QDate day;
+    } cases[] = {
+        {"201305290805", QDate(2013, 5, 29)},
+        {"000101010000", QDate(1, 1, 1)},
+        {"20130529", QDate(2013, 5, 29)},     // the time part missing
+        {"2013 5290805", QDate(2013, 5, 29)}, // a space before a number, as base 10 reads it
+        {"2013x5290805", QDate()},            // no number: month 0
+        {"201302290000", QDate()},            // no 29 February in 2013
+        {"2013052", QDate(2013, 5, 2)},       // the day's one digit
+        {"", QDate()},
+        {"\xe5\xb9\xb4\xe6\x9c\x88\xe6\x97\xa5", QDate()}, // not ASCII
+    };
+    QList<position_item> rows;
+    QList<QDate> expected;
+    for (const auto& t : cases) {
+        rows << item("/pc/" + QByteArray(t.start), false, "CopCmd", t.start);
+        expected << t.day;
+    }
+    m.append_items(rows);
+    EXPECT_EQ(m.get_start_dates(), expected);
+}
+
+TEST(viewer_model, a_row_is_read_in_place_only_on_the_model_s_thread)
+{
+    viewer_model m;
+    m.append_items({item("/pc/a.kml", false), item("fs:/fm/b.kml", true)});
+    ASSERT_NE(m.row_here(1), nullptr);
+    EXPECT_EQ(field_bytes(m.row_here(1)->path), QByteArray("fs:/fm/b.kml"));
+    EXPECT_EQ(m.row_here(2), nullptr);
+    EXPECT_EQ(m.row_here(-1), nullptr);
+    // Elsewhere a row may change while it is read: there the readers copy it under the lock.
+    const position_item* elsewhere = m.row_here(0);
+    std::unique_ptr<QThread> reader(QThread::create([&] { elsewhere = m.row_here(0); }));
+    reader->start();
+    reader->wait();
+    EXPECT_EQ(elsewhere, nullptr);
+}
+
 TEST(viewer_model, removing_a_row_deletes_its_file_and_announces_the_row_first)
 {
     QTemporaryDir dir;
