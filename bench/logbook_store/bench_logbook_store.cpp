@@ -1,15 +1,18 @@
 // Listing N position logs on the device and N on the PC with the log lists attached:
 // the device's control file of N records read over the simulated link (unpaced), a PC
 // tree of N logs in five device folders, the model loaded on its load thread, and the
-// groups rebuilt and painted as the viewer does after a load.
+// groups rebuilt and painted as the viewer does after a load. And the viewer's start with
+// N past logs on the PC, until its calendar is marked (BM_start_past_logs).
 //
 //   build/bin/bench_logbook_store                        N = 1000 and 10000
 //   build/bin/bench_logbook_store --benchmark_filter=pc  the parts alone
+//   build/bin/bench_logbook_store --benchmark_filter=past  the start, N = 10000 and 100000
 #include "class_bl_interface.h"
 #include "class_emulator_device.h"
 #include "class_load_thread.h"
 #include "class_program_dir.h"
 #include "ctrl_file_maker.h"
+#include "gps_calendar_ctrl.h"
 #include "gps_scroll_area.h"
 #include "norvik_error.h"
 #include "viewer_model.h"
@@ -19,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -193,8 +197,79 @@ void BM_logout_all_checked(benchmark::State& state)
     model->set_bl_interface(nullptr);
 }
 
+// One device folder of n small logs of past days, one every 20 minutes back from
+// yesterday, as bench/screen/compare.sh makes it.
+struct past_logs
+{
+    QTemporaryDir data;
+
+    explicit past_logs(int n)
+    {
+        const QString folder =
+            data.filePath(QStringLiteral("position_logs/") + QString::fromLatin1(device_imei));
+        QDir().mkpath(folder);
+        QFile ctrl(folder + QStringLiteral("/__position_log_ctrl.ctrl"));
+        ctrl.open(QIODevice::WriteOnly);
+        ctrl.write(ctrl_file_maker::header(0, "IMEI:" + device_imei, "Taro's Roamlet"));
+        const QDateTime yesterday(QDate::currentDate().addDays(-1), QTime(0, 0));
+        for (int i = 0; i < n; ++i) {
+            const QDateTime start = yesterday.addSecs(-qint64(i) * 1200);
+            QFile log(folder + QStringLiteral("/CopCmd") + start.toString(QStringLiteral("yyyyMMddHHmmss")) +
+                      start.addSecs(2).toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".gpx"));
+            log.open(QIODevice::WriteOnly);
+            log.write(QByteArray(600, 'x'));
+        }
+    }
+};
+
+// The viewer's start with n past logs on the PC, from the start of its first load until
+// the calendar is marked and the lists show today: the load thread, the lists rebuilt,
+// the calendar's dates, today's date filter twice (the jump to today), and a paint.
+void BM_start_past_logs(benchmark::State& state)
+{
+    static std::map<int, std::unique_ptr<past_logs>> all;
+    const int n = static_cast<int>(state.range(0));
+    auto& p = all[n];
+    if (!p)
+        p = std::make_unique<past_logs>(n);
+    viewer_model* model = viewer_model::get_instance();
+    model->set_bl_interface(nullptr);
+    model->set_data_path(p->data.path());
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* calendar = new gps_calendar_ctrl(&window);
+    auto* area = new gps_scroll_area(&window);
+    layout->addWidget(calendar);
+    layout->addWidget(area);
+    window.resize(600, 700);
+    window.show();
+    const QDate today = QDate::currentDate();
+    for (auto _ : state) {
+        bool done = false;
+        class_load_thread load(2, nullptr);
+        QObject::connect(&load, &QThread::finished, area, [&] {
+            area->set_model(model);
+            calendar->set_log_dates(model->get_start_dates());
+            calendar->update_cells();
+            for (int jump = 0; jump < 2; ++jump) {
+                area->slot_filter_date(today, today);
+                area->select_all(true);
+            }
+            done = true;
+        });
+        load.start();
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.grab());
+    }
+    state.counters["rows"] = model->rowCount();
+    model->slot_load(0);
+}
+
 } // namespace
 
+BENCHMARK(BM_start_past_logs)->Arg(10000)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_logout_all_checked)
     ->Arg(1000)
     ->Arg(10000)
