@@ -11,7 +11,8 @@
 #          walk's row clicked in trail_desk's log list, Viking's layer row clicked
 #   past   trail_desk with 100 000 past logs in the PC folder (the calendar marked)
 # Printed: the median of the runs of each figure; first = first change of the screen
-# (the first paint), settled = the last change before 5 s of stillness, rss = memory
+# (the first paint), settled = the last change before 8 s of stillness (5 s after a
+# click), rss = memory
 # once settled. Nothing reaches the network: trail_desk has no tile server, Viking
 # runs without its internet features.
 set -euo pipefail
@@ -86,10 +87,10 @@ for i in range(100000):
         f.write(gpx(3, start))
 folder('empty')
 EOF
-mkdir -p "$work/viking_home/.config/viking"
-
-# Viking's first start asks about its internet features: No, once.
-HOME=$work/viking_home viking >/dev/null 2>&1 &
+# Viking's settings live in a home of its own, kept from run to run: its first start
+# asks about its internet features, answered No once here.
+mkdir -p "$work/viking/config/viking" "$work/viking/data"
+XDG_CONFIG_HOME=$work/viking/config XDG_DATA_HOME=$work/viking/data HOME=$work/viking viking >/dev/null 2>&1 &
 program=$!
 sleep 4
 xdotool mousemove 108 131 click 1
@@ -110,8 +111,8 @@ stop() {
 start() {
     local figure=$1 home=$2 line
     shift 2
-    line=$(XDG_CONFIG_HOME=$work/$home/config XDG_DATA_HOME=$work/$home/data HOME=$work/viking_home \
-        "$timer" --keep --still 5 --log "$work/log" "$@")
+    line=$(XDG_CONFIG_HOME=$work/$home/config XDG_DATA_HOME=$work/$home/data HOME=$work/$home \
+        "$timer" --keep --still 8 --log "$work/log" "$@")
     program=$(sed -n 's/^pid=\([0-9]*\).*/\1/p' <<<"$line")
     record "$figure.first" "$line" first
     record "$figure.settled" "$line" settled
@@ -141,9 +142,9 @@ for run in $(seq "$runs"); do
     echo "compare: run $run of $runs" >&2
     rm -rf "$work"/{empty,walk,past}/config
     trail_desk trail_desk "$build"
-    start viking.empty empty viking
+    start viking.empty viking viking
     stop
-    start viking.walk walk viking "$work/walk.gpx"
+    start viking.walk viking viking "$work/walk.gpx"
     # Its layer row in the layer tree.
     click viking.walk 69 128
     stop

@@ -56,11 +56,6 @@ class_member_device_setting_main::class_member_device_setting_main(class_bl_inte
 
     ui->name->setMaxLength(30);
     ui->email->setMaxLength(128);
-    // The form's 170 px are the least; the field holds 24 characters of an
-    // address in the font in use, so a larger font does not scroll it away.
-    const QString address_letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789@.");
-    ui->email->setMinimumWidth(qMax(
-        170, ui->email->fontMetrics().horizontalAdvance(address_letters) * 24 / address_letters.size() + 8));
     ui->email->setValidator(&email_validator);
     ui->phone_number->setMaxLength(11);
     ui->phone_number->setValidator(&phone_validator);
@@ -554,6 +549,7 @@ void class_member_device_setting_main::slot_change_skin(int skin_id)
 {
     class_style_sheet::apply_or_report(
         this, class_style_sheet::skin_path(this, skin_id, QStringLiteral(TD_SKIN_MODULE)));
+    fit_fields();
 }
 
 void class_member_device_setting_main::changeEvent(QEvent* event)
@@ -570,9 +566,30 @@ void class_member_device_setting_main::apply_extra_translations()
     ui->cancel->setText(tr(delete_button_text));
     ui->phone_number->setPlaceholderText(tr("Input phone number"));
     ui->email->setPlaceholderText(tr("Input email address"));
+    fit_fields();
     ui->label_command->setText(to_paragraph_html(tr("Allow the member to receive Command:"), 20));
     ui->label_destination->setText(
         to_paragraph_html(tr("Allow the member to receive the positioning result."), 20));
+}
+
+void class_member_device_setting_main::fit_fields()
+{
+    // The form's widths are the least; in the font in use a field also holds
+    // its prompt, and the e-mail field 24 characters of an address, so that
+    // neither is cut or scrolled half away. The heights follow the font
+    // through the window's fitting.
+    const QString address_letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789@.");
+    const std::pair<QLineEdit*, int> fields[] = {{ui->name, 250}, {ui->phone_number, 170}, {ui->email, 170}};
+    for (const auto& [field, design] : fields) {
+        field->ensurePolished();
+        const QFontMetrics metrics(field->font());
+        int width = qMax(design, metrics.horizontalAdvance(field->placeholderText()) + 16);
+        if (field == ui->email)
+            width = qMax(width, metrics.horizontalAdvance(address_letters) * 24 / address_letters.size() + 8);
+        field->setMinimumWidth(width);
+        // What the window's fitting keeps as the smallest (class_window_fit).
+        field->setProperty("td_design_minimum_size", QSize(width, 22));
+    }
 }
 
 QString class_member_device_setting_main::to_paragraph_html(const QString& text, int line_height)

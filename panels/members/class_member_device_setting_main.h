@@ -71,6 +71,7 @@ private:
     void show_unsaved_in_list();
     void select_row(int row);
     void apply_extra_translations();
+    void fit_fields();
     // The first selected row's member, and whether a row is selected at all.
     bool current_member(class_member& member) const;
     // A member being added, or the shown one edited and not saved.

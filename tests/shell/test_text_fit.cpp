@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
@@ -190,6 +191,54 @@ TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
         EXPECT_TRUE(all.isEmpty()) << it->name.toStdString() << " at "
                                    << qEnvironmentVariable("QT_FONT_DPI").toStdString() << " dpi, "
                                    << all.size() << " texts cut:\n  " << all.join("\n  ").toStdString();
+    }
+}
+
+// The window changes its size only when the user does: the viewer's
+// statistics line, as it appears and widens, wraps inside it, and a switch of
+// language never moves it.
+TEST_F(text_fit, the_window_keeps_its_place_and_size_as_texts_change)
+{
+    class_widget_main w(static_cast<QApplication*>(qApp));
+    w.move(40, 30);
+    w.show();
+    settle();
+    QMetaObject::invokeMethod(&w, "slot_select_panel", Q_ARG(int, 1));
+    settle();
+    const QRect placed = w.frameGeometry();
+    const auto where = [&w] {
+        const QRect g = w.frameGeometry();
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(g.x())
+            .arg(g.y())
+            .arg(g.width())
+            .arg(g.height())
+            .toStdString();
+    };
+
+    QStringList statistics{"distance", "time", "speed", "calories"};
+    for (const QString& long_text :
+         {QStringLiteral("12.3 km"), QStringLiteral("Distance: 12345.6 km, climbed 2345 m, descended 2345 m"),
+          QStringLiteral("Time: 123 hours 45 minutes 12 seconds of moving time, 3 hours resting")}) {
+        for (const QString& name : statistics) {
+            auto* label = w.findChild<QLabel*>(name);
+            ASSERT_NE(label, nullptr) << name.toStdString();
+            label->setText(long_text);
+            label->show();
+        }
+        settle();
+        EXPECT_EQ(w.frameGeometry(), placed) << long_text.toStdString() << ": " << where();
+    }
+
+    const QMap<int, skin_entry> languages = class_language_map().language_map;
+    for (auto it = languages.begin(); it != languages.end(); ++it) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&w, "slot_change_language", Q_ARG(int, it.key())));
+        settle();
+        // It takes more only where the least size of its layout asks for it
+        // (a taller line of Chinese at 144 dpi), and stays where it is.
+        EXPECT_EQ(w.frameGeometry().topLeft(), placed.topLeft()) << it->name.toStdString() << ": " << where();
+        EXPECT_EQ(w.size(), placed.size().expandedTo(w.minimumSize()))
+            << it->name.toStdString() << ": " << where();
     }
 }
 

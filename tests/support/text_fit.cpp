@@ -391,7 +391,20 @@ void check_line_edit(const QLineEdit* edit, QStringList& out)
     if (qobject_cast<const QAbstractSpinBox*>(edit->parentWidget()) ||
         qobject_cast<const QComboBox*>(edit->parentWidget()))
         return;
-    check_line_edit_text(edit, edit, edit->displayText(), out);
+    // An empty edit shows its placeholder, and has the height of a line for
+    // what will be typed.
+    if (!edit->displayText().isEmpty()) {
+        check_line_edit_text(edit, edit, edit->displayText(), out);
+    } else if (!edit->placeholderText().isEmpty()) {
+        check_line_edit_text(edit, edit, edit->placeholderText(), out);
+    } else if (!edit->isReadOnly()) {
+        ++measured;
+        const QRect room = line_edit_room(edit);
+        const QString line = QStringLiteral("Mg");
+        if (!letters_fit(edit->font(), line, room.height(), Qt::AlignVCenter))
+            out << problem(edit, QStringLiteral("(a typed line)"),
+                           QSize(room.width(), QFontMetrics(edit->font()).height()), room.size());
+    }
 }
 
 // A spin box shows its value, and a number box each value it may take, whole,

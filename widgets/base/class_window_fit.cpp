@@ -153,8 +153,13 @@ void class_window_fit::grow_later(QWidget* window)
         pending = false;
         // The layout may have made the window larger already: its middle is
         // kept from the size it had when it was last fitted.
-        if (window->isVisible())
+        if (!each_layout_change) {
+            // The user's window keeps its place and size: its layout takes
+            // more only where a text could not be read otherwise.
+            honour_needs(window);
+        } else if (window->isVisible()) {
             grow_from(window, fitted_size.isValid() ? fitted_size : window->size());
+        }
         fitted_size = window->size();
     });
 }

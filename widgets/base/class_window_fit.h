@@ -25,7 +25,10 @@ public:
     // Grows window as it is shown (before it appears) and again whenever its
     // texts or fonts change while it is shown: after a language change, a new
     // style sheet and, when each_layout_change is set, whenever its layout
-    // asks for room (a new text in a dialog).
+    // asks for room (a new text in a dialog). A window fitted without
+    // each_layout_change (the main window) is grown only as it is shown:
+    // afterwards only its widgets' least sizes follow their texts, and the
+    // window is never moved for them.
     // A dialog among them is also placed, each time it is shown, centred on
     // the nearest shown window it belongs to (a hidden controller between
     // them is skipped), its top-left corner on that window's screen.

@@ -1,5 +1,7 @@
 #include "gps_base_dlg.h"
 
+#include "class_window_fit.h"
+
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
 #include "class_window_icon.h"
@@ -18,6 +20,9 @@ gps_base_dlg::gps_base_dlg(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     set_window_icon();
+    // The form's sizes are the least: a row or a count takes the room its text
+    // needs in the language and font in use.
+    class_window_fit::keep_fitting(this);
 }
 
 void gps_base_dlg::set_window_icon()

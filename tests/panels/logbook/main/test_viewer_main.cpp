@@ -6,6 +6,7 @@
 #include "gps_log_list.h"
 #include "gps_marker_browser.h"
 #include "js_arguments.h"
+#include "text_fit.h"
 #include "viewer_fixture.h"
 
 #include <QCalendarWidget>
@@ -332,6 +333,33 @@ TEST_F(fixture, details_are_refused_for_a_marker_of_no_listed_log_and_an_imei_is
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("label_device_name"))->text(),
               QStringLiteral("Taro's Roamlet"));
+    dialog->accept();
+}
+
+// The photo line under the picture reads whole ("1(0)>Photos"), beside the
+// camera button, at either font DPI (ctest runs this at 96 and 144).
+TEST_F(fixture, the_marker_details_photo_count_is_read_whole)
+{
+    const QString path = add_log(QStringLiteral("CopCmd"), at(9), 3, QStringLiteral("kml"));
+    open_viewer();
+    QFile photo(data.path() + QStringLiteral("/photo.jpg"));
+    ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+    photo.close();
+    QMap<QString, QVariant> info;
+    info.insert(QStringLiteral("tag"), path);
+    info.insert(QStringLiteral("type"), QStringLiteral("CopCmd"));
+    info.insert(QStringLiteral("img"), QStringList{photo.fileName()});
+    info.insert(QStringLiteral("total_pic"), QStringLiteral("3"));
+    viewer->slot_script_call_back(QStringLiteral("OPEN_INFO_WINDOW"), info);
+    auto* dialog = viewer->findChild<gps_marker_browser*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    QApplication::processEvents();
+    // The viewer counts the log's matched photos itself: one of them is on the disk.
+    const QString count = dialog->findChild<QLabel*>(QStringLiteral("label_pics_num"))->text();
+    EXPECT_TRUE(count.startsWith(QStringLiteral("1(")) && count.endsWith(QStringLiteral(")>Photos")))
+        << count.toStdString();
+    EXPECT_EQ(td_test::text_fit_problems(dialog).join(QLatin1Char('\n')).toStdString(), "");
     dialog->accept();
 }
 
