@@ -67,6 +67,8 @@ class_member_device_setting_main::class_member_device_setting_main(class_bl_inte
     apply_extra_translations();
     ui->add_label->hide();
     ui->listView->setSelectionMode(QAbstractItemView::NoSelection);
+    ui->scrollAreaWidgetContents_right->installEventFilter(this);
+    keep_form_width();
 }
 
 class_member_device_setting_main::~class_member_device_setting_main()
@@ -166,6 +168,7 @@ void class_member_device_setting_main::showEvent(QShowEvent* event)
     // The scroll area learns of texts that changed while the page was hidden
     // (a language change) only when its contents ask for room again.
     ui->scrollAreaWidgetContents_right->updateGeometry();
+    keep_form_width();
     if (event->spontaneous())
         return;
     // Every opening reads the device again, so that a change made on the
@@ -559,6 +562,24 @@ void class_member_device_setting_main::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         apply_extra_translations();
     }
+}
+
+bool class_member_device_setting_main::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->scrollAreaWidgetContents_right && event->type() == QEvent::LayoutRequest)
+        keep_form_width();
+    return QWidget::eventFilter(watched, event);
+}
+
+void class_member_device_setting_main::keep_form_width()
+{
+    // The form scrolls down, never sideways: its view keeps the width the
+    // form's rows need in the font and language in use, beside the bar.
+    const int width = ui->scrollAreaWidgetContents_right->minimumSizeHint().width() +
+                      ui->scrollArea->verticalScrollBar()->sizeHint().width() +
+                      2 * ui->scrollArea->frameWidth();
+    if (ui->scrollArea->minimumWidth() != width)
+        ui->scrollArea->setMinimumWidth(width);
 }
 
 void class_member_device_setting_main::apply_extra_translations()

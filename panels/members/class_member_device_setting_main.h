@@ -41,6 +41,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     void slot_change_skin(int skin_id);
@@ -72,6 +73,7 @@ private:
     void select_row(int row);
     void apply_extra_translations();
     void fit_fields();
+    void keep_form_width();
     // The first selected row's member, and whether a row is selected at all.
     bool current_member(class_member& member) const;
     // A member being added, or the shown one edited and not saved.

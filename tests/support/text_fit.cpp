@@ -1,5 +1,7 @@
 #include "text_fit.h"
 
+#include "class_hub_tab_bar.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
@@ -312,6 +316,22 @@ void check_inside_parents(const QWidget* w, const QString& text, QStringList& ou
     }
 }
 
+// A page in a scroll area scrolls down to what lies below; a text wider
+// than the view would have to be scrolled sideways to be read, and is cut
+// at the view's edge until it is.
+void check_scroll_area(const QScrollArea* area, QStringList& out)
+{
+    const QWidget* page = area->widget();
+    if (!page || !page->isVisible() || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        return;
+    const int wider = area->horizontalScrollBar()->maximum();
+    if (wider > 0)
+        out << QStringLiteral("%1: its page needs %2 px more than the view's width %3")
+                   .arg(widget_path(area))
+                   .arg(wider)
+                   .arg(area->viewport()->width());
+}
+
 // A month grid shows its weekday row, its seven columns and its six weeks,
 // each cell inside the view and each text inside its cell.
 void check_calendar(const QCalendarWidget* calendar, QStringList& out)
@@ -479,6 +499,8 @@ void check_widget(const QWidget* w, QStringList& out)
         check_indicator_button(radio, QStyle::SE_RadioButtonContents, out);
     else if (auto* group = qobject_cast<const QGroupBox*>(w))
         check_group_box(group, out);
+    else if (auto* area = qobject_cast<const QScrollArea*>(w))
+        check_scroll_area(area, out);
     else if (auto* calendar = qobject_cast<const QCalendarWidget*>(w))
         check_calendar(calendar, out);
     else if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
@@ -543,6 +565,40 @@ void keep_picture(QWidget* root)
     root->window()->grab().save(file);
 }
 
+// A hub's tab bar beside its stack of pages; the page of tab id is the
+// stack's page id. (By class name: each panel library has its own copy of the
+// bar's class, which qobject_cast does not take for this one's.)
+class_hub_tab_bar* tab_bar_beside(const QStackedWidget* stack)
+{
+    QWidget* parent = stack->parentWidget();
+    if (!parent)
+        return nullptr;
+    for (QWidget* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->inherits("class_hub_tab_bar"))
+            return static_cast<class_hub_tab_bar*>(w);
+    return nullptr;
+}
+
+// The tab of a page the walk shows is checked as a user's click checks it,
+// so that its picture shows that tab; only that tab may show checked.
+void check_tab_of_page(class_hub_tab_bar* bar, const QStackedWidget* stack, int page, QStringList& out)
+{
+    for (int id = 0; id < stack->count(); ++id)
+        if (QAbstractButton* b = bar->button(id))
+            b->setChecked(id == page);
+    QApplication::processEvents();
+    for (int id = 0; id < stack->count(); ++id) {
+        QAbstractButton* b = bar->button(id);
+        if (b && b->isChecked() != (id == page))
+            out << QStringLiteral("%1: tab %2 %3 shows %4 while page %5 is shown")
+                       .arg(widget_path(bar))
+                       .arg(id)
+                       .arg(shown(b->text()),
+                            b->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"))
+                       .arg(page);
+    }
+}
+
 void walk_pages(QWidget* root, QStringList& out)
 {
     for (QStackedWidget* stack : root->findChildren<QStackedWidget*>()) {
@@ -553,16 +609,25 @@ void walk_pages(QWidget* root, QStringList& out)
         if (above != root && qobject_cast<QStackedWidget*>(above))
             continue;
         const int current = stack->currentIndex();
+        class_hub_tab_bar* bar = tab_bar_beside(stack);
+        QList<bool> checked;
+        for (int id = 0; bar && id < stack->count(); ++id)
+            checked << (bar->button(id) && bar->button(id)->isChecked());
         for (int i = 0; i < stack->count(); ++i) {
             if (i == current)
                 continue;
             stack->setCurrentIndex(i);
             QApplication::processEvents();
+            if (bar)
+                check_tab_of_page(bar, stack, i, out);
             keep_picture(stack->widget(i));
             out << text_fit_problems(stack->widget(i));
             walk_pages(stack->widget(i), out);
         }
         stack->setCurrentIndex(current);
+        for (int id = 0; bar && id < stack->count(); ++id)
+            if (QAbstractButton* b = bar->button(id))
+                b->setChecked(checked.at(id));
         QApplication::processEvents();
         if (current >= 0)
             walk_pages(stack->widget(current), out);

@@ -18,6 +18,8 @@ public:
 
     int current_tab() const { return _current_tab; }
     bool content_changed() const { return _content_changed; }
+    // The button of tab id, or none.
+    QAbstractButton* button(int id) const;
 
 signals:
     // The user moved to tab id.
@@ -56,7 +58,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    QAbstractButton* button(int id) const;
     void refit_later();
     void keep_room_for_checked_tabs();
 

@@ -57,15 +57,23 @@ TEST(text_fit_measure, finds_cut_texts_and_only_those)
     auto* outside = new QLabel("Beyond", box);
     outside->setObjectName("outside");
     outside->setGeometry(70, 5, 80, 30);
-    // Inside a scroll area there is room to scroll.
+    // Inside a scroll area there is room to scroll down...
     auto* area = new QScrollArea(&window);
     area->setGeometry(300, 100, 100, 60);
     auto* contents = new QWidget;
-    contents->resize(400, 60);
-    auto* scrolled = new QLabel("Scrolled into view", contents);
+    contents->resize(60, 200);
+    auto* scrolled = new QLabel("Below", contents);
     scrolled->setObjectName("scrolled");
-    scrolled->setGeometry(0, 0, 300, 30);
+    scrolled->setGeometry(0, 150, scrolled->sizeHint().width(), 30);
     area->setWidget(contents);
+    // ...but a page wider than the view is cut at its edge until scrolled sideways.
+    auto* sideways = new QScrollArea(&window);
+    sideways->setObjectName("sideways");
+    sideways->setGeometry(420, 100, 100, 60);
+    auto* wide = new QWidget;
+    wide->resize(400, 40);
+    new QLabel("Scrolled into view", wide);
+    sideways->setWidget(wide);
     // Wrapped, too low for its lines.
     auto* wrapped = new QLabel(long_text, &window);
     wrapped->setObjectName("wrapped");
@@ -76,10 +84,10 @@ TEST(text_fit_measure, finds_cut_texts_and_only_those)
     const QStringList found = td_test::text_fit_problems(&window);
     QStringList cut;
     for (const QString& f : found)
-        cut << f.section('"', 0, 0).trimmed().section('/', -1);
+        cut << f.section('"', 0, 0).section(':', 0, 0).trimmed().section('/', -1);
     cut.removeDuplicates();
     cut.sort();
-    EXPECT_EQ(cut, (QStringList{"button", "low", "narrow", "outside", "tab", "wrapped"}))
+    EXPECT_EQ(cut, (QStringList{"button", "low", "narrow", "outside", "sideways", "tab", "wrapped"}))
         << found.join("\n").toStdString();
     EXPECT_TRUE(found.join("\n").contains("window/narrow \"" + long_text + "\": needs"))
         << found.join("\n").toStdString();
