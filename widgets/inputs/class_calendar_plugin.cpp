@@ -9,8 +9,8 @@
 #include <QWindow>
 
 namespace {
-const int popup_width = 248;
-const int popup_height = 194;
+// The panel's own size, its least: a larger font gets the room it needs.
+const QSize popup_least_size(248, 194);
 } // namespace
 
 class_calendar_plugin::class_calendar_plugin(QWidget* parent)
@@ -84,21 +84,27 @@ QRect class_calendar_plugin::popup_rect() const
     if (!shown_on)
         shown_on = screen();
     const QRect area = shown_on ? shown_on->availableGeometry() : QRect();
-    return popup_rect_in(QRect(mapToGlobal(QPoint(0, 0)), size()), area);
+    return popup_rect_in(QRect(mapToGlobal(QPoint(0, 0)), size()), popup_size(), area);
 }
 
-QRect class_calendar_plugin::popup_rect_in(const QRect& field, const QRect& area)
+QSize class_calendar_plugin::popup_size() const
+{
+    popup->ensurePolished();
+    return popup_least_size.expandedTo(popup->minimumSizeHint());
+}
+
+QRect class_calendar_plugin::popup_rect_in(const QRect& field, const QSize& size, const QRect& area)
 {
     // The area's origin counts: a second screen does not begin at 0.
     int left = field.x();
-    if (left + popup_width > area.x() + area.width())
-        left = area.x() + area.width() - popup_width;
+    if (left + size.width() > area.x() + area.width())
+        left = area.x() + area.width() - size.width();
     if (left < area.x())
         left = area.x();
     int top = field.y() + field.height();
-    if (top + popup_height > area.y() + area.height())
-        top = field.y() - popup_height;
+    if (top + size.height() > area.y() + area.height())
+        top = field.y() - size.height();
     if (top < area.y())
         top = area.y();
-    return QRect(left, top, popup_width, popup_height);
+    return QRect(QPoint(left, top), size);
 }

@@ -19,11 +19,11 @@ public:
     explicit class_calendar_plugin(QWidget* parent = nullptr);
     ~class_calendar_plugin() override;
 
-    // Where the pop-up opens for a field at field (global coordinates) on a
-    // screen whose available area is area: below the field, or above it when
-    // there is no room below, and never outside that area, whichever screen
-    // of the desktop it is.
-    static QRect popup_rect_in(const QRect& field, const QRect& area);
+    // Where a pop-up of size opens for a field at field (global coordinates)
+    // on a screen whose available area is area: below the field, or above it
+    // when there is no room below, and never outside that area, whichever
+    // screen of the desktop it is.
+    static QRect popup_rect_in(const QRect& field, const QSize& size, const QRect& area);
 
 signals:
     void signal_set_current_date(QDate date);
@@ -38,6 +38,7 @@ protected:
 
 private:
     QRect popup_rect() const;
+    QSize popup_size() const;
 
     gps_calendar_ctrl* popup;
     bool popup_shown;

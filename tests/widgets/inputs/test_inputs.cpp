@@ -2,6 +2,7 @@
 #include "class_manual_timeedit.h"
 #include "class_spinbox.h"
 #include "gps_calendar_ctrl.h"
+#include "text_fit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -158,6 +159,10 @@ TEST(calendar_plugin, the_popup_opens_below_the_field_inside_the_screen)
     ASSERT_GE(area.height(), 500);
     const int right = area.x() + area.width();
     const int bottom = area.y() + area.height();
+    // The panel's size in the font in use: 248 x 194 or what its grid needs.
+    gps_calendar_ctrl panel;
+    panel.ensurePolished();
+    const QSize size = QSize(248, 194).expandedTo(panel.minimumSizeHint());
     struct
     {
         const char* what;
@@ -167,10 +172,10 @@ TEST(calendar_plugin, the_popup_opens_below_the_field_inside_the_screen)
         {"room below", {area.x() + 100, area.y() + 100, 150, 24}, {area.x() + 100, area.y() + 124}},
         {"100 pixels from the right edge",
          {right - 100, area.y() + 100, 80, 24},
-         {right - 248, area.y() + 124}},
+         {right - size.width(), area.y() + 124}},
         {"near the bottom it opens above",
          {area.x() + 100, bottom - 60, 150, 24},
-         {area.x() + 100, bottom - 254}},
+         {area.x() + 100, bottom - 60 - size.height()}},
         {"never above the top of the area",
          {area.x() + 100, area.y() + 150, 150, area.height() - 200},
          {area.x() + 100, area.y()}},
@@ -181,9 +186,36 @@ TEST(calendar_plugin, the_popup_opens_below_the_field_inside_the_screen)
         w.click_field();
         gps_calendar_ctrl* popup = shown_popup();
         ASSERT_TRUE(popup) << c.what;
-        EXPECT_EQ(popup->geometry(), QRect(c.popup, QSize(248, 194))) << c.what;
+        EXPECT_EQ(popup->geometry(), QRect(c.popup, size)) << c.what;
         EXPECT_TRUE(area.contains(popup->geometry())) << c.what;
     }
+}
+
+// In the design's font and in one half as large again (as at a font DPI of
+// 144) the panel opens with its whole grid and bar: 248 x 194 is its least.
+TEST(calendar_plugin, the_popup_opens_with_its_texts_whole_in_any_font)
+{
+    const QFont before = QApplication::font();
+    for (qreal scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        QFont font = before;
+        font.setPointSizeF(before.pointSizeF() * scale);
+        QApplication::setFont(font);
+        {
+            field_window w(QRect(50, 50, 240, 60), QRect(10, 10, 200, 36));
+            w.field->setDate(QDate(2026, 12, 27));
+            w.click_field();
+            gps_calendar_ctrl* popup = shown_popup();
+            ASSERT_TRUE(popup);
+            QApplication::processEvents();
+            const QSize needed = popup->minimumSizeHint();
+            EXPECT_GE(popup->width(), qMax(248, needed.width()));
+            EXPECT_GE(popup->height(), qMax(194, needed.height()));
+            EXPECT_EQ(td_test::text_fit_problems(popup), QStringList());
+            popup->hide();
+        }
+    }
+    QApplication::setFont(before);
 }
 
 TEST(calendar_plugin, the_popup_stays_on_the_screen_of_its_field)
@@ -196,16 +228,19 @@ TEST(calendar_plugin, the_popup_stays_on_the_screen_of_its_field)
         const char* what;
         QRect field;
         QPoint popup;
+        QSize size{248, 194};
     } cases[] = {
         {"room below", {1500, 300, 150, 24}, {1500, 324}},
         {"100 pixels from the right edge of the second screen", {3100, 300, 80, 24}, {3200 - 248, 324}},
         {"at the left edge it stays on the second screen", {1270, 300, 150, 24}, {1280, 324}},
         {"near the bottom it opens above", {1500, 1040, 150, 24}, {1500, 1040 - 194}},
         {"never above the top of the area", {1500, 100, 150, 1000}, {1500, 40}},
+        {"a larger panel near the right edge", {3100, 300, 80, 24}, {3200 - 372, 324}, {372, 291}},
+        {"a larger panel near the bottom opens above", {1500, 1040, 150, 24}, {1500, 1040 - 291}, {372, 291}},
     };
     for (const auto& c : cases) {
-        const QRect popup = class_calendar_plugin::popup_rect_in(c.field, second);
-        EXPECT_EQ(popup, QRect(c.popup, QSize(248, 194))) << c.what;
+        const QRect popup = class_calendar_plugin::popup_rect_in(c.field, c.size, second);
+        EXPECT_EQ(popup, QRect(c.popup, c.size)) << c.what;
         EXPECT_TRUE(second.contains(popup)) << c.what;
     }
 }
