@@ -345,15 +345,21 @@ void class_widget_viewer_main::slot_js_convert_file(QString tag)
     position_item row;
     if (!model->get_item_by_path(path, row))
         return;
+    // The new file's own size: a GPX or KML is larger than the log it was made from.
+    const qint64 written = QFileInfo(dialog.path).size();
+    if (dialog.overwrite) {
+        // The overwritten file's row stays, with its checks and transport choice.
+        model->set_item_size(dialog.path, written);
+        return;
+    }
     const QByteArray target = dialog.path.toUtf8();
     // A path the row cannot hold whole would name another file once cut.
-    if (log_location::read() == log_location::device || dialog.overwrite ||
+    if (log_location::read() == log_location::device ||
         target.size() > static_cast<int>(sizeof(row.path)) - 1)
         return;
     set_field(row.path, target, sizeof(row.path) - 1);
     row.on_device = false;
-    // The new file's own size: a GPX or KML is larger than the log it was made from.
-    row.size = static_cast<qint32>(static_cast<quint32>(QFileInfo(dialog.path).size()));
+    row.size = static_cast<qint32>(static_cast<quint32>(written));
     model->append_item(row);
     emit signal_list_refresh();
 }

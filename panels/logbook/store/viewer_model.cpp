@@ -576,6 +576,21 @@ void viewer_model::append_items(const QList<position_item>& items)
     run_on_model_thread([&] { append_here(items); });
 }
 
+void viewer_model::set_item_size(const QString& path, qint64 size)
+{
+    run_on_model_thread([&] {
+        int row;
+        {
+            QMutexLocker lock(&mutex);
+            row = find_row_unlocked(path.toUtf8());
+            if (row < 0)
+                return;
+            rows[row].size = static_cast<qint32>(static_cast<quint32>(size));
+        }
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    });
+}
+
 void viewer_model::remove_row_here(int row_hint, const position_item& item)
 {
     const QByteArray path = field_bytes(item.path);

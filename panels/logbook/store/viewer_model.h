@@ -92,6 +92,9 @@ public:
     // --- changing rows (any thread; done on the model's thread) ---
     void append_item(position_item item);
     void append_items(const QList<position_item>& items);
+    // The row of a file written again in its place (a conversion that overwrote
+    // it) takes the file's new size; nothing when no row names path.
+    void set_item_size(const QString& path, qint64 size);
     // Deletes the log's file (on the device through the facade, on the PC from disk) and
     // removes its row; false, the row kept, when the file stays.
     bool remove_item_at(int row);

@@ -124,6 +124,18 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
     }
 
+    // The sizes the Delete dialog's list gives the rows of the PC file name.
+    static QStringList delete_list_sizes(const QString& name)
+    {
+        viewer_log_browser browser(true, viewer_model::get_instance());
+        QAbstractItemModel* listed = browser.findChild<QTableView*>()->model();
+        QStringList sizes;
+        for (int r = 0; r < listed->rowCount(); ++r)
+            if (listed->index(r, 1).data().toString() == name)
+                sizes << listed->index(r, 3).data().toString();
+        return sizes;
+    }
+
     // A marker of the log as the page sent it back, and its details dialog.
     QVariantMap marker_of(const QString& name)
     {
@@ -450,6 +462,28 @@ TEST_F(viewer_commands, a_tag_from_the_page_acts_only_as_a_listed_log)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("other.kml")});
 }
 
+TEST_F(viewer_commands, a_conversion_that_overwrites_a_listed_file_gives_its_row_the_new_size)
+{
+    const QString gpx = QFileInfo(durido_kml).completeBaseName() + QStringLiteral(".gpx");
+    put_pc(gpx, "<gpx/>");
+    write_config(QStringLiteral("2"));
+    open_device_viewer();
+    ASSERT_NO_FATAL_FAILURE(login());
+    position_item row;
+    ASSERT_TRUE(viewer_model::get_instance()->get_item_by_path(pc_path(gpx), row));
+    ASSERT_EQ(row.size, 6);
+    command_answers answers;
+    answers.confirm_overwrite = true;
+    ASSERT_NO_FATAL_FAILURE(press(durido_kml, "btn_convert"));
+    ASSERT_EQ(answers.confirmations.size(), 1);
+    const qint64 written = QFileInfo(pc_path(gpx)).size();
+    ASSERT_GT(written, 6);
+    EXPECT_EQ(pc_rows(gpx), 1);
+    ASSERT_TRUE(viewer_model::get_instance()->get_item_by_path(pc_path(gpx), row));
+    EXPECT_EQ(row.size, written) << "not the size of the file it overwrote";
+    EXPECT_EQ(delete_list_sizes(gpx), QStringList{log_size_text(qint32(written))});
+}
+
 TEST_F(viewer_commands, a_device_log_is_converted_from_the_map_into_its_pc_folder)
 {
     write_config(QStringLiteral("2"));
@@ -482,13 +516,7 @@ TEST_F(viewer_commands, a_device_log_is_converted_from_the_map_into_its_pc_folde
     const qint64 written = QFileInfo(pc_path(gpx)).size();
     ASSERT_NE(written, device_bytes(durido_kml).size());
     EXPECT_EQ(row.size, written) << "not the size of the log it was made from";
-    viewer_log_browser browser(true, viewer_model::get_instance());
-    QAbstractItemModel* listed = browser.findChild<QTableView*>()->model();
-    QStringList sizes;
-    for (int r = 0; r < listed->rowCount(); ++r)
-        if (listed->index(r, 1).data().toString() == gpx)
-            sizes << listed->index(r, 3).data().toString();
-    EXPECT_EQ(sizes, QStringList{log_size_text(qint32(written))});
+    EXPECT_EQ(delete_list_sizes(gpx), QStringList{log_size_text(qint32(written))});
     EXPECT_TRUE(on_device(durido_kml)) << "a conversion leaves the device's log";
 
     // Again: the target exists. Cancel in the question leaves it; Overwrite replaces it
