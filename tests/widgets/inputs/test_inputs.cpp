@@ -211,7 +211,8 @@ TEST(calendar_plugin, the_popup_opens_with_its_texts_whole_in_any_font)
             const QSize needed = popup->minimumSizeHint();
             EXPECT_GE(popup->width(), qMax(248, needed.width()));
             EXPECT_GE(popup->height(), qMax(194, needed.height()));
-            EXPECT_EQ(td_test::text_fit_problems(popup), QStringList());
+            const QStringList cut = td_test::text_fit_problems(popup);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
             popup->hide();
         }
     }
