@@ -588,9 +588,11 @@ void class_member_device_setting_main::apply_extra_translations()
     ui->phone_number->setPlaceholderText(tr("Input phone number"));
     ui->email->setPlaceholderText(tr("Input email address"));
     fit_fields();
-    ui->label_command->setText(to_paragraph_html(tr("Allow the member to receive Command:"), 20));
+    // The form's 20 px lines at 96 DPI, as tall again as the font grows with the DPI.
+    const int line_height = qRound(20 * ui->label_command->logicalDpiY() / 96.0);
+    ui->label_command->setText(to_paragraph_html(tr("Allow the member to receive Command:"), line_height));
     ui->label_destination->setText(
-        to_paragraph_html(tr("Allow the member to receive the positioning result."), 20));
+        to_paragraph_html(tr("Allow the member to receive the positioning result."), line_height));
 }
 
 void class_member_device_setting_main::fit_fields()
@@ -616,8 +618,9 @@ void class_member_device_setting_main::fit_fields()
 QString class_member_device_setting_main::to_paragraph_html(const QString& text, int line_height)
 {
     QString html;
+    // 9 pt is the form's 12 px at 96 DPI, and follows a larger font DPI.
     const QString open = QStringLiteral("<p style=\"margin:0px; line-height:%1px; font-family:'MS Gothic'; "
-                                        "font-size:12px\">")
+                                        "font-size:9pt\">")
                              .arg(line_height);
     for (const QString& part : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         html += open + part + QStringLiteral("</p>");

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -456,10 +457,23 @@ TEST_F(members_page, names_are_shown_as_written_and_kept_out_of_the_log)
     }
 }
 
-// Run at a font DPI of 96 and of 144 (ctest): the owner's address is read whole.
+// Run at a font DPI of 96 and of 144 (ctest): the owner's address is read whole,
+// and the permission texts grow with the font DPI like the rest of the form
+// (12 px letters on 20 px lines at 96 DPI).
 TEST_F(members_page, a_member_s_fields_show_their_texts_whole)
 {
     open();
+    for (const char* name : {"label_command", "label_destination"}) {
+        auto* label = find<QLabel>(name);
+        QTextDocument document;
+        document.setHtml(label->text());
+        const QTextBlock block = document.begin();
+        const QFont font = block.begin().fragment().charFormat().font();
+        const qreal dpi = label->logicalDpiY();
+        const qreal pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * dpi / 72;
+        EXPECT_NEAR(pixels, 12 * dpi / 96, 0.5) << name;
+        EXPECT_NEAR(block.blockFormat().lineHeight(), 20 * dpi / 96, 0.5) << name;
+    }
     for (int row = 0; row < model()->rowCount(); ++row) {
         press_row(row);
         QApplication::processEvents();
