@@ -135,13 +135,17 @@ void class_mail_device_setting_main::show_detail(const class_msg& message)
     shown = message;
     showing = true;
     ui->label_time->setText(tr("Time:") + message.time.toString(QStringLiteral("yyyy/MM/dd hh:mm")));
-    ui->textEdit->setHtml(to_detail_html(tr("Content: ") + message.body, detail_line_height));
+    // The design's lines at 96 DPI, as tall again as the font grows with the DPI.
+    const int line_height = qRound(detail_line_height * ui->textEdit->logicalDpiY() / 96.0);
+    ui->textEdit->setHtml(to_detail_html(tr("Content: ") + message.body, line_height));
 }
 
 QString class_mail_device_setting_main::to_detail_html(const QString& text, int line_height)
 {
     const QString open =
-        QStringLiteral("<p style=\"margin:0px; line-height:%1px; font-family:'MS Gothic'; font-size:14px\">")
+        // 10.5 pt is the design's 14 px at 96 DPI, and follows a larger font DPI.
+        QStringLiteral(
+            "<p style=\"margin:0px; line-height:%1px; font-family:'MS Gothic'; font-size:10.5pt\">")
             .arg(line_height);
     QString html;
     for (QString piece : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {

@@ -14,7 +14,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QUrl>
 
@@ -134,6 +136,21 @@ TEST_F(mail_page, opening_an_unread_message_marks_it_read_once)
     login(true);
     EXPECT_TRUE(shows_read_icon(0));
     EXPECT_TRUE(shows_read_icon(2));
+}
+
+// Run at a font DPI of 96 and of 144 (ctest): the open message's text grows
+// with the font DPI like the rest of the page (14 px letters on 22 px lines at 96 DPI).
+TEST_F(mail_page, the_open_message_grows_with_the_font_dpi)
+{
+    open();
+    click_row(0);
+    auto* detail = find<QTextEdit>("textEdit");
+    const QTextBlock block = detail->document()->begin();
+    const QFont font = block.begin().fragment().charFormat().font();
+    const qreal dpi = detail->logicalDpiY();
+    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * dpi / 72;
+    EXPECT_NEAR(pixels, 14 * dpi / 96, 0.5);
+    EXPECT_NEAR(block.blockFormat().lineHeight(), 22 * dpi / 96, 0.5);
 }
 
 TEST_F(mail_page, a_language_switch_shows_the_open_message_again_in_the_new_language)
@@ -357,7 +374,7 @@ TEST_F(mail_page, a_senders_text_is_shown_as_written)
 
 TEST_F(mail_page, the_detail_html_of_a_message)
 {
-    const QString p = "<p style=\"margin:0px; line-height:22px; font-family:'MS Gothic'; font-size:14px\">";
+    const QString p = "<p style=\"margin:0px; line-height:22px; font-family:'MS Gothic'; font-size:10.5pt\">";
     const QString link =
         "<a href=\"%1\"><span style=\" text-decoration: underline; color:#0000ff;\">%1</span></a>";
     struct row
