@@ -101,13 +101,10 @@ void viewer_filter_model::setSourceModel(QAbstractItemModel* source)
         connect(model, &QAbstractItemModel::modelReset, this, [this] { checked_indexes.clear(); });
         connect(model, &viewer_model::signal_rows_leaving, this, &viewer_filter_model::gather_leaving,
                 Qt::DirectConnection);
-        // A row that left unannounced leaves no entry behind to break the row order.
         connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
             leaving_first = 0;
             leaving_last = -1;
-            checked_indexes.erase(std::remove_if(checked_indexes.begin(), checked_indexes.end(),
-                                                 [](const QPersistentModelIndex& i) { return !i.isValid(); }),
-                                  checked_indexes.end());
+            drop_gone_checked();
         });
     }
 }
@@ -209,11 +206,11 @@ Qt::ItemFlags viewer_filter_model::flags(const QModelIndex& index) const
 
 int viewer_filter_model::checked_index_of(const QModelIndex& source_index) const
 {
-    // The set is in ascending row order.
+    // The set is in ascending row order; a dropped entry keeps its row until it is gone.
     auto it = std::lower_bound(checked_indexes.cbegin(), checked_indexes.cend(), source_index.row(),
-                               [](const QPersistentModelIndex& e, int row) { return e.row() < row; });
-    for (; it != checked_indexes.cend() && it->row() == source_index.row(); ++it) {
-        if (*it == source_index)
+                               [](const checked_entry& e, int row) { return e.index.row() < row; });
+    for (; it != checked_indexes.cend() && it->index.row() == source_index.row(); ++it) {
+        if (!it->dropped && it->index == source_index)
             return static_cast<int>(it - checked_indexes.cbegin());
     }
     return -1;
@@ -223,23 +220,33 @@ void viewer_filter_model::sort_checked()
 {
     std::stable_sort(
         checked_indexes.begin(), checked_indexes.end(),
-        [](const QPersistentModelIndex& a, const QPersistentModelIndex& b) { return a.row() < b.row(); });
+        [](const checked_entry& a, const checked_entry& b) { return a.index.row() < b.index.row(); });
 }
 
 void viewer_filter_model::insert_checked(const QModelIndex& source_index)
 {
     auto it = std::upper_bound(checked_indexes.begin(), checked_indexes.end(), source_index.row(),
-                               [](int row, const QPersistentModelIndex& e) { return row < e.row(); });
-    checked_indexes.insert(it, QPersistentModelIndex(source_index));
+                               [](int row, const checked_entry& e) { return row < e.index.row(); });
+    checked_indexes.insert(it, checked_entry{QPersistentModelIndex(source_index), false});
+}
+
+void viewer_filter_model::drop_gone_checked()
+{
+    // One pass for a whole block of rows; a row that left unannounced leaves no entry
+    // behind to break the row order either.
+    checked_indexes.erase(
+        std::remove_if(checked_indexes.begin(), checked_indexes.end(),
+                       [](const checked_entry& e) { return e.dropped || !e.index.isValid(); }),
+        checked_indexes.end());
 }
 
 QModelIndexList viewer_filter_model::checked_source_indexes() const
 {
     QModelIndexList out;
-    out.reserve(checked_indexes.size());
-    for (const QPersistentModelIndex& i : checked_indexes) {
-        if (i.isValid())
-            out.append(i);
+    out.reserve(static_cast<int>(checked_indexes.size()));
+    for (const checked_entry& e : checked_indexes) {
+        if (!e.dropped && e.index.isValid())
+            out.append(e.index);
     }
     return out;
 }
@@ -258,15 +265,15 @@ void viewer_filter_model::slot_click_react(const QModelIndex& index)
         insert_checked(source);
         emit signal_index_checked(source, true, true);
     } else {
-        checked_indexes.removeAt(at);
+        checked_indexes.erase(checked_indexes.begin() + at);
         emit signal_index_checked(source, false, true);
     }
     emit dataChanged(index, index, {Qt::CheckStateRole});
     // Only the checked rows that are shown count: a hidden checked row must not make
     // the list look all checked.
     int shown_checked = 0;
-    for (const QPersistentModelIndex& s : qAsConst(checked_indexes)) {
-        if (mapFromSource(s).isValid())
+    for (const checked_entry& e : checked_indexes) {
+        if (!e.dropped && mapFromSource(e.index).isValid())
             ++shown_checked;
     }
     emit signal_all_checked(QSortFilterProxyModel::rowCount() == shown_checked);
@@ -328,7 +335,7 @@ void viewer_filter_model::gather_leaving(int first, int last)
     leaving_last = last;
     // The same column again would be taken as sorted already.
     sort(-1, order);
-    sort(column, order);
+    sort_with_keys(column, order);
 }
 
 quint64 viewer_filter_model::start_key_of(int source_row) const
@@ -344,29 +351,36 @@ quint64 viewer_filter_model::start_key_of(int source_row) const
     return key;
 }
 
-void viewer_filter_model::slot_sort()
+void viewer_filter_model::sort_with_keys(int column, Qt::SortOrder order)
 {
     // Each row's start time is read once, into one array for the whole sort, instead of
     // from its own place in memory at every comparison of a long list.
     if (const viewer_model* model = source_model())
         sort_keys.assign(static_cast<std::size_t>(model->rowCount()), 0);
-    sort(5, Qt::AscendingOrder);
+    sort(column, order);
     sort_keys.clear();
     sort_keys.shrink_to_fit();
+}
+
+void viewer_filter_model::slot_sort()
+{
+    sort_with_keys(5, Qt::AscendingOrder);
 }
 
 void viewer_filter_model::slot_source_dataing(const QModelIndex& source_index)
 {
     // A row that is about to leave: when it is checked it leaves the set now and is
-    // reported; the checked rows after it move up by themselves once it is gone (and an
-    // appended row moves nothing).
+    // reported; its entries go with the row, the checked rows after it move up by
+    // themselves (and an appended row moves nothing).
     const int found = checked_index_of(source_index);
     if (found < 0)
         return;
-    checked_indexes.removeAt(found);
     // A row checked twice over (by path) leaves with all its entries.
-    while (checked_index_of(source_index) >= 0)
-        checked_indexes.removeAt(checked_index_of(source_index));
+    for (auto it = checked_indexes.begin() + found;
+         it != checked_indexes.end() && it->index.row() == source_index.row(); ++it) {
+        if (it->index == source_index)
+            it->dropped = true;
+    }
     emit signal_index_checked(source_index, false, false);
 }
 
@@ -378,7 +392,7 @@ QModelIndexList viewer_filter_model::slot_select_all(bool checked)
     if (checked) {
         for (int row = 0; row < n; ++row) {
             now_checked.append(mapToSource(index(row, 0)));
-            checked_indexes.append(QPersistentModelIndex(now_checked.last()));
+            checked_indexes.push_back(checked_entry{QPersistentModelIndex(now_checked.last()), false});
         }
         sort_checked();
     }
@@ -402,8 +416,10 @@ QModelIndexList viewer_filter_model::checked_proxy_indexes() const
 {
     // Checked rows that the filter hides have no index here.
     QModelIndexList out;
-    for (const QPersistentModelIndex& s : checked_indexes) {
-        const QModelIndex p = mapFromSource(s);
+    for (const checked_entry& e : checked_indexes) {
+        if (e.dropped)
+            continue;
+        const QModelIndex p = mapFromSource(e.index);
         if (p.isValid())
             out.append(p);
     }
@@ -414,9 +430,9 @@ QStringList viewer_filter_model::checked_paths() const
 {
     QStringList out;
     const viewer_model* model = source_model();
-    for (const QPersistentModelIndex& s : checked_indexes) {
-        if (s.isValid())
-            out.append(model ? field_text(model->get_item_at(s.row()).path) : QString());
+    for (const checked_entry& e : checked_indexes) {
+        if (!e.dropped && e.index.isValid())
+            out.append(model ? field_text(model->get_item_at(e.index.row()).path) : QString());
     }
     return out;
 }

@@ -70,17 +70,26 @@ private:
     int checked_index_of(const QModelIndex& source_index) const;
     void sort_checked();
     void insert_checked(const QModelIndex& source_index);
+    void drop_gone_checked();
     bool row_on_device(int source_row) const;
     void gather_leaving(int first, int last);
+    void sort_with_keys(int column, Qt::SortOrder order);
 
     // A source row's start time as a number that sorts as its text does (start_key).
     quint64 start_key_of(int source_row) const;
 
-    QList<QPersistentModelIndex> checked_indexes;
-    // One start key per source row during slot_sort (0: not read yet), empty otherwise.
+    // One start key per source row during sort_with_keys (0: not read yet), empty otherwise.
     mutable std::vector<quint64> sort_keys;
     // The source as the log model, kept: the sort and the filter ask for it per row.
     QPointer<viewer_model> log_model;
+    // A row that is about to leave is only marked dropped: it keeps its place in the row
+    // order until it is gone, so that a run of leaving rows costs no removal each.
+    struct checked_entry
+    {
+        QPersistentModelIndex index;
+        bool dropped;
+    };
+    std::vector<checked_entry> checked_indexes;
     // Source rows about to leave together, sorted after all others until they are gone
     // (leaving_first > leaving_last when none).
     int leaving_first = 0;

@@ -307,6 +307,61 @@ TEST_F(lists, device_rows_leave_a_sorted_list_as_one_block)
         EXPECT_TRUE(f.row_path_equals(r, pc[r])) << r;
 }
 
+// Each leaving device row is unchecked by the time it is reported, the rows not yet
+// reported still checked; a row checked twice over is reported once, and a PC row that
+// arrived after the sort takes its place in time order when the device rows are gone.
+TEST_F(lists, a_logout_unchecks_each_device_row_as_it_is_reported)
+{
+    for (const int i : {1, 2, 4, 5})
+        model.append_item(
+            item("fs:/fm/" + QByteArray::number(i), true, "20130501" + QByteArray::number(1000 + i), "A"));
+    for (const int i : {0, 3})
+        model.append_item(
+            item("/pc/" + QByteArray::number(i), false, "20130501" + QByteArray::number(1000 + i), "A"));
+    viewer_filter_model f(nullptr);
+    f.setSourceModel(&model);
+    f.slot_sort();
+    model.append_item(item("/pc/early", false, "201305010959", "A"));
+    ASSERT_EQ(shown(f), (QList<int>{4, 0, 1, 5, 2, 3, 6}));
+    f.slot_select_all(true);
+    f.slot_set_checked(1); // fs:/fm/1 a second time
+
+    struct report
+    {
+        int row;
+        bool checked;
+        int check_state;
+        int entries;
+    };
+    std::vector<report> reports;
+    QObject::connect(&f, &viewer_filter_model::signal_index_checked, &f,
+                     [&](const QModelIndex& source, bool checked, bool) {
+                         reports.push_back({source.row(), checked,
+                                            f.data(f.mapFromSource(source), Qt::CheckStateRole).toInt(),
+                                            static_cast<int>(f.checked_paths().size())});
+                     });
+    QSignalSpy removals(&f, &QAbstractItemModel::rowsRemoved);
+    model.clear_device_items();
+
+    ASSERT_EQ(reports.size(), 4u);
+    const int rows[] = {3, 2, 1, 0};
+    const int entries[] = {7, 6, 5, 3};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reports[i].row, rows[i]);
+        EXPECT_FALSE(reports[i].checked);
+        EXPECT_EQ(reports[i].check_state, int(Qt::Unchecked));
+        EXPECT_EQ(reports[i].entries, entries[i]);
+    }
+    EXPECT_EQ(removals.count(), 1);
+    EXPECT_EQ(f.checked_paths(), (QStringList{"/pc/0", "/pc/3", "/pc/early"}));
+    const QStringList in_time{"/pc/early", "/pc/0", "/pc/3"};
+    ASSERT_EQ(f.rowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_TRUE(f.row_path_equals(r, in_time[r])) << r;
+    EXPECT_EQ(f.data(f.index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+}
+
 TEST_F(lists, the_filter_restyles_the_time_column)
 {
     six_logs();
