@@ -191,11 +191,14 @@ private:
     // The overwrite question of a worker; its answer, or -1 when the worker ended
     // meanwhile (a logout, a cancel).
     int ask_overwrite(const QString& name, QThread* worker);
-    // calculate_calories with the log's markers as the page holds them.
+    // calculate_calories with the points read from the log's file when it was drawn.
     void statistics_of(const position_item& item);
     void set_statistics_texts(bool translated_units);
     QString calories_text(bool translated_unit) const;
     double body_weight();
+    // What both sources of a log's figures do before computing them: the log's key, the
+    // line shown, the log's transport chosen without storing it; the body weight read.
+    double start_statistics(const QString& path, const QString& imei);
 
     bool logged_in = false;
     // The date filters applied so far and the last one's range.

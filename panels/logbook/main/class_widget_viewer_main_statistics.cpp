@@ -89,23 +89,12 @@ void class_widget_viewer_main::set_statistics_texts(bool translated_units)
 void class_widget_viewer_main::calculate_calories(const QList<QVariant>& markers, const QString& path,
                                                   const QString& imei)
 {
-    if (markers.size() < 2) {
+    if (markers.size() < 2 ||
+        !is_command_type(markers.first().toMap().value(QStringLiteral("type")).toString())) {
         statistics_mode = 2;
         return;
     }
-    if (!is_command_type(markers.first().toMap().value(QStringLiteral("type")).toString())) {
-        statistics_mode = 2;
-        return;
-    }
-    statistics_mode = 1;
-    _calories_path = log_key(path, imei);
-    qCDebug(TD_LOG) << "class_widget_viewer_main::calculate_calories" << _calories_path;
-    show_track_statistics();
-    const double weight = body_weight();
-    transport_by_user = false;
-    ui->transport->setCurrentIndex(_map_transport.value(_calories_path, TRANSPORT_WALKING));
-    transport_by_user = true;
-    qCDebug(TD_LOG) << "class_widget_viewer_main::calculate_calories transports" << _map_transport;
+    const double weight = start_statistics(path, imei);
     QList<QVariant> sorted = markers;
     calc_track_statistics(sorted, ui->transport->currentIndex(), weight, shown_statistics);
     set_statistics_texts(false);
@@ -118,6 +107,13 @@ void class_widget_viewer_main::calculate_calories(const track_points& points, co
         statistics_mode = 2;
         return;
     }
+    const double weight = start_statistics(path, imei);
+    calc_track_statistics(points, ui->transport->currentIndex(), weight, shown_statistics);
+    set_statistics_texts(false);
+}
+
+double class_widget_viewer_main::start_statistics(const QString& path, const QString& imei)
+{
     statistics_mode = 1;
     _calories_path = log_key(path, imei);
     qCDebug(TD_LOG) << "class_widget_viewer_main::calculate_calories" << _calories_path;
@@ -127,8 +123,7 @@ void class_widget_viewer_main::calculate_calories(const track_points& points, co
     ui->transport->setCurrentIndex(_map_transport.value(_calories_path, TRANSPORT_WALKING));
     transport_by_user = true;
     qCDebug(TD_LOG) << "class_widget_viewer_main::calculate_calories transports" << _map_transport;
-    calc_track_statistics(points, ui->transport->currentIndex(), weight, shown_statistics);
-    set_statistics_texts(false);
+    return weight;
 }
 
 void class_widget_viewer_main::statistics_of(const position_item& item)
