@@ -65,7 +65,7 @@ void viewer_log_browser::slot_update_ui()
 {
     if (!ui->tableView->model())
         return;
-    const bool any = !filter->checked_source_indexes().isEmpty();
+    const bool any = filter->has_checked();
     ui->btn_copy->setEnabled(any);
     ui->btn_move->setEnabled(any);
     ui->btn_del->setEnabled(any);

@@ -90,7 +90,7 @@ void viewer_filter_model::setSourceModel(QAbstractItemModel* source)
 {
     if (viewer_model* old = source_model())
         disconnect(old, nullptr, this, nullptr);
-    checked_indexes.clear();
+    clear_checked();
     QSortFilterProxyModel::setSourceModel(source);
     log_model = qobject_cast<viewer_model*>(source);
     if (viewer_model* model = source_model()) {
@@ -98,7 +98,7 @@ void viewer_filter_model::setSourceModel(QAbstractItemModel* source)
         connect(model, &viewer_model::signal_dataing, this, &viewer_filter_model::slot_source_dataing,
                 Qt::DirectConnection);
         // After a reset the rows the set names are other logs.
-        connect(model, &QAbstractItemModel::modelReset, this, [this] { checked_indexes.clear(); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { clear_checked(); });
         connect(model, &viewer_model::signal_rows_leaving, this, &viewer_filter_model::gather_leaving,
                 Qt::DirectConnection);
         connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
@@ -238,6 +238,13 @@ void viewer_filter_model::drop_gone_checked()
         std::remove_if(checked_indexes.begin(), checked_indexes.end(),
                        [](const checked_entry& e) { return e.dropped || !e.index.isValid(); }),
         checked_indexes.end());
+    dropped_count = 0;
+}
+
+void viewer_filter_model::clear_checked()
+{
+    checked_indexes.clear();
+    dropped_count = 0;
 }
 
 QModelIndexList viewer_filter_model::checked_source_indexes() const
@@ -378,15 +385,17 @@ void viewer_filter_model::slot_source_dataing(const QModelIndex& source_index)
     // A row checked twice over (by path) leaves with all its entries.
     for (auto it = checked_indexes.begin() + found;
          it != checked_indexes.end() && it->index.row() == source_index.row(); ++it) {
-        if (it->index == source_index)
+        if (it->index == source_index && !it->dropped) {
             it->dropped = true;
+            ++dropped_count;
+        }
     }
     emit signal_index_checked(source_index, false, false);
 }
 
 QModelIndexList viewer_filter_model::slot_select_all(bool checked)
 {
-    checked_indexes.clear();
+    clear_checked();
     QModelIndexList now_checked;
     const int n = rowCount();
     if (checked) {

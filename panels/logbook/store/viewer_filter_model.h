@@ -41,6 +41,9 @@ public:
     void setSourceModel(QAbstractItemModel* source) override;
 
     QModelIndexList checked_source_indexes() const;
+    // Whether checked_source_indexes would list any, without listing them: asked again
+    // as each checked row leaves.
+    bool has_checked() const { return checked_indexes.size() > dropped_count; }
     QModelIndexList checked_proxy_indexes() const;
     QStringList checked_paths() const;
     bool row_path_equals(int row, const QString& path) const;
@@ -71,6 +74,7 @@ private:
     void sort_checked();
     void insert_checked(const QModelIndex& source_index);
     void drop_gone_checked();
+    void clear_checked();
     bool row_on_device(int source_row) const;
     void gather_leaving(int first, int last);
     void sort_with_keys(int column, Qt::SortOrder order);
@@ -90,6 +94,7 @@ private:
         bool dropped;
     };
     std::vector<checked_entry> checked_indexes;
+    size_t dropped_count = 0;
     // Source rows about to leave together, sorted after all others until they are gone
     // (leaving_first > leaving_last when none).
     int leaving_first = 0;

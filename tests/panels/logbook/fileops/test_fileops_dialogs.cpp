@@ -234,6 +234,10 @@ protected:
         td_test::program_fixture::SetUp();
         model = viewer_model::get_instance();
         model->slot_load(0);
+        add_rows();
+    }
+    void add_rows()
+    {
         model->append_items({
             row("fs:/fm/111/CopCmd2014030418340020140304184230.kml", true, "111", "201403041834"),
             row("fs:/fm/111/SipCmd2014022712100720140227121007.csv", true, "111", "201402271210"),
@@ -307,6 +311,33 @@ TEST_F(browser_lists, the_buttons_follow_the_ticks_and_the_header_box_ticks_all)
         for (int c : {5, 6, 7})
             EXPECT_TRUE(view->isColumnHidden(c)) << c;
         EXPECT_FALSE(view->verticalHeader()->isVisible());
+    }
+}
+
+// An unplug with the browser open takes the ticked device logs out of it: its buttons
+// stay usable while a ticked log is left, and not once none is.
+TEST_F(browser_lists, the_buttons_follow_ticked_logs_that_leave)
+{
+    for (const bool delete_mode : {true, false}) {
+        SCOPED_TRACE(delete_mode);
+        viewer_log_browser b(delete_mode, model);
+        if (!delete_mode)
+            b.set_imei("111");
+        b.show();
+        const char* action = delete_mode ? "btn_del" : "btn_copy";
+        viewer_filter_model* f = filter_of(b);
+        f->slot_select_all(true);
+        f->slot_set_checked(0); // one log ticked twice over
+        QList<bool> enabled_then;
+        QObject::connect(f, &viewer_filter_model::signal_index_checked, &b,
+                         [&] { enabled_then << enabled(b, action); });
+        model->clear_device_items();
+        // Delete mode keeps its PC log ticked; copy mode listed the device's logs only.
+        EXPECT_EQ(enabled_then, delete_mode ? (QList<bool>{true, true, true}) : (QList<bool>{true, false}));
+        EXPECT_EQ(enabled(b, action), delete_mode);
+        EXPECT_EQ(f->checked_source_indexes().size(), delete_mode ? 1 : 0);
+        model->slot_load(0);
+        add_rows();
     }
 }
 
