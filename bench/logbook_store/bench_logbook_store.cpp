@@ -15,6 +15,8 @@
 #include "gps_calendar_ctrl.h"
 #include "gps_scroll_area.h"
 #include "norvik_error.h"
+#include "viewer_filter_model.h"
+#include "viewer_log_browser.h"
 #include "viewer_model.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -169,8 +172,9 @@ void BM_pc_only(benchmark::State& state)
 }
 
 // A logout with every listed log checked: the device rows leave one by one through
-// every group's check set.
-void BM_logout_all_checked(benchmark::State& state)
+// every group's check set (and, with the Delete dialog open, every log ticked there too,
+// through the dialog's own list).
+void logout(benchmark::State& state, bool with_delete_dialog)
 {
     const int n = static_cast<int>(state.range(0));
     setup& s = setup_for(n);
@@ -188,9 +192,21 @@ void BM_logout_all_checked(benchmark::State& state)
         state.PauseTiming();
         load_and_show(model, area, 3);
         area.select_all(true);
+        std::unique_ptr<viewer_log_browser> browser;
+        if (with_delete_dialog) {
+            browser = std::make_unique<viewer_log_browser>(true, model);
+            browser->show();
+            auto* list =
+                qobject_cast<viewer_filter_model*>(browser->findChild<QTableView*>("tableView")->model());
+            list->slot_select_all(true);
+            QCoreApplication::processEvents();
+        }
         state.ResumeTiming();
         model->clear_device_items();
         QCoreApplication::processEvents();
+        state.PauseTiming();
+        browser.reset();
+        state.ResumeTiming();
     }
     state.counters["rows_left"] = model->rowCount();
     model->slot_load(0);
@@ -267,10 +283,25 @@ void BM_start_past_logs(benchmark::State& state)
     model->slot_load(0);
 }
 
+void BM_logout_all_checked(benchmark::State& state)
+{
+    logout(state, false);
+}
+void BM_logout_all_ticked_in_delete_dialog(benchmark::State& state)
+{
+    logout(state, true);
+}
+
 } // namespace
 
 BENCHMARK(BM_start_past_logs)->Arg(10000)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_logout_all_checked)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_logout_all_ticked_in_delete_dialog)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
