@@ -8,6 +8,7 @@
 #include "class_widget_about.h"
 #include "class_widget_close_switch.h"
 #include "class_window_fit.h"
+#include "class_window_icon.h"
 #include "language_font.h"
 #include "main_window_panels.h"
 #include "td_log.h"
@@ -174,10 +175,12 @@ void class_widget_main::show_start_page()
 {
     normal_geometry = normalGeometry();
     is_connected = false;
-    ui->stacket_widget_plugin->setCurrentIndex(UI_PLUGIN_LOGBOOK);
-    ui->widget_plugin->slot_plugin_changed(UI_PLUGIN_LOGBOOK);
+    // The skin before the page: showing the page polishes it, and a sheet after
+    // that would polish the whole viewer a second time.
     const int skin_id = class_skin_map().get_selected_id();
     emit signal_change_skin(skin_id);
+    ui->stacket_widget_plugin->setCurrentIndex(UI_PLUGIN_LOGBOOK);
+    ui->widget_plugin->slot_plugin_changed(UI_PLUGIN_LOGBOOK);
     set_window_icon();
 }
 
@@ -188,10 +191,8 @@ void class_widget_main::init_language()
 
 void class_widget_main::set_window_icon()
 {
-    class_skin_map skin;
-    const QIcon icon(skin.get_path(QStringLiteral("ico"), QStringLiteral("application"),
-                                   QStringLiteral("ico"), QStringLiteral("pic")));
-    if (icon.availableSizes().isEmpty())
+    const QIcon icon = class_window_icon::skin_icon();
+    if (icon.isNull())
         return;
     window_icon = icon;
     setWindowIcon(window_icon);
