@@ -28,6 +28,12 @@ class_history_device_setting_main::class_history_device_setting_main(class_bl_in
     : QWidget(parent), ui(new Ui::class_history_device_setting_main), bl_interface(bl_interface)
 {
     ui->setupUi(this);
+    // The type list and the buttons under it are 258 px wide at 96 DPI and
+    // widen as the font grows with the DPI: the longest type name keeps the
+    // lines it has at 96 DPI instead of leaving a last character on its own.
+    const int list_width = qMax(258, qRound(258 * ui->listView->logicalDpiX() / 96.0));
+    ui->listView->setFixedWidth(list_width);
+    ui->widget->setFixedWidth(list_width);
     list_model = new class_listmodel(bl_interface);
     ui->listView->setModel(list_model);
     record_model = new class_tablemodel(bl_interface);

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -30,9 +31,11 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QtMath>
 
 namespace td_test {
 
@@ -474,6 +477,70 @@ void check_spin_box(const QAbstractSpinBox* spin, QStringList& out)
     }
 }
 
+// A list drawn by the style shows each entry on the lines its row was sized
+// for: no line wider than the row, no last character wrapped onto a line of
+// its own (it reads as an entry of its own), and no row sized at another
+// width than it is drawn at (it shows an empty line beside its text).
+void check_list_view(const QListView* view, QStringList& out)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model || !view->isVisible() ||
+        view->itemDelegate()->metaObject() != &QStyledItemDelegate::staticMetaObject)
+        return;
+    QStyle* style = view->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+        const QModelIndex index = model->index(r, view->modelColumn(), view->rootIndex());
+        const QString text = model->data(index, Qt::DisplayRole).toString();
+        if (text.isEmpty() || view->isRowHidden(r))
+            continue;
+        ++measured;
+        QStyleOptionViewItem opt;
+        opt.initFrom(view);
+        opt.widget = view;
+        opt.font = view->font();
+        opt.rect = view->visualRect(index);
+        opt.text = text;
+        opt.features = QStyleOptionViewItem::HasDisplay;
+        if (view->wordWrap())
+            opt.features |= QStyleOptionViewItem::WrapText;
+        opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        opt.decorationPosition = QStyleOptionViewItem::Left;
+        opt.textElideMode = view->textElideMode();
+        const QString where = QStringLiteral("%1[row %2]").arg(widget_path(view)).arg(r);
+        const int width = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view).width() - 2 * margin;
+        QTextLayout layout(text, opt.font);
+        QTextOption wrap;
+        wrap.setWrapMode(view->wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        QList<QTextLine> lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << line;
+        }
+        layout.endLayout();
+        for (const QTextLine& line : lines) {
+            if (line.naturalTextWidth() > width + 0.5) {
+                out << QStringLiteral("%1 %2: a line needs %3 px, the row has %4")
+                           .arg(where, shown(text))
+                           .arg(qCeil(line.naturalTextWidth()))
+                           .arg(width);
+                break;
+            }
+        }
+        if (lines.size() > 1 && text.mid(lines.last().textStart()).trimmed().size() == 1)
+            out << QStringLiteral("%1 %2: its last character %3 is wrapped onto a line of its own")
+                       .arg(where, shown(text), shown(text.mid(lines.last().textStart()).trimmed()));
+        const QSize hint = view->itemDelegate()->sizeHint(opt, index);
+        if (opt.rect.height() >= hint.height() + QFontMetrics(opt.font).lineSpacing())
+            out << QStringLiteral("%1 %2: its row is %3 px high, its text at the row's width needs %4")
+                       .arg(where, shown(text))
+                       .arg(opt.rect.height())
+                       .arg(hint.height());
+    }
+}
+
 QString text_of(const QWidget* w)
 {
     if (auto* label = qobject_cast<const QLabel*>(w))
@@ -507,6 +574,8 @@ void check_widget(const QWidget* w, QStringList& out)
         check_spin_box(spin, out);
     else if (auto* edit = qobject_cast<const QLineEdit*>(w))
         check_line_edit(edit, out);
+    else if (auto* list = qobject_cast<const QListView*>(w))
+        check_list_view(list, out);
     const QString text = text_of(w);
     if (!text.isEmpty())
         check_inside_parents(w, text, out);
