@@ -25,6 +25,13 @@ class_widget_audio_prompt_setting::~class_widget_audio_prompt_setting()
 
 void class_widget_audio_prompt_setting::init_player()
 {
+    reset_play_buttons(true, true, true);
+    set_player(new class_preview_player_phonon(this));
+}
+
+void class_widget_audio_prompt_setting::make_file_dialog()
+{
+    // Made at the first choice of a file, not with the page at every start.
     file_dialog = new QFileDialog(this, QString(), QString(), QString());
     file_dialog->setViewMode(QFileDialog::List);
     file_dialog->setFileMode(QFileDialog::ExistingFiles);
@@ -33,8 +40,6 @@ void class_widget_audio_prompt_setting::init_player()
     file_dialog->setOptions(QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
     file_dialog->setWindowTitle(tr("Open File"));
     file_dialog->setNameFilter(tr("Wav(*.wav)"));
-    reset_play_buttons(true, true, true);
-    set_player(new class_preview_player_phonon(this));
 }
 
 void class_widget_audio_prompt_setting::set_player(class_preview_player* new_player)
@@ -186,6 +191,8 @@ void class_widget_audio_prompt_setting::on_check_box_sms_mute_clicked()
 void class_widget_audio_prompt_setting::select_sound_file(QLineEdit* field, const QString& file_key)
 {
     QString result;
+    if (!file_dialog)
+        make_file_dialog();
     file_dialog->setNameFilter(tr("Wav(*.wav)"));
     file_dialog->setWindowTitle(tr("Open File"));
     file_dialog->setLabelText(QFileDialog::LookIn, tr("Look in:"));

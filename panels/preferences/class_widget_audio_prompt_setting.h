@@ -57,6 +57,7 @@ private:
         message_sound,
     };
     void init_player();
+    void make_file_dialog();
     void reset_play_buttons(bool connect, bool disconnect, bool message);
     void select_sound_file(QLineEdit* path_field, const QString& file_key);
     void preview(sound which);
