@@ -1,7 +1,9 @@
 #include "gps_calendar_ex.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 #include <limits>
 
@@ -11,6 +13,26 @@ namespace {
 qint64 day_key(const QDate& d)
 {
     return d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
+}
+
+// One copy of the month arrows for every calendar: the style draws each calendar
+// pictures of its own, in sizes up to 128 pixels (some 130 kB a calendar), and the
+// suite holds a calendar on most of its pages. A button whose arrow differs from
+// the one held (another style or direction) keeps its own.
+void share_icon(QToolButton* button, QIcon& held)
+{
+    if (!button)
+        return;
+    const QIcon own = button->icon();
+    if (own.isNull())
+        return;
+    const QSize small(16, 16);
+    if (held.isNull() || held.availableSizes() != own.availableSizes() ||
+        held.pixmap(small).toImage() != own.pixmap(small).toImage()) {
+        held = own;
+        return;
+    }
+    button->setIcon(held);
 }
 
 } // namespace
@@ -25,6 +47,10 @@ gps_calendar_ex::gps_calendar_ex(QWidget* parent)
     saturday.setForeground(QColor(0x49, 0x8E, 0xDC));
     setWeekdayTextFormat(Qt::Saturday, saturday);
     connect(this, SIGNAL(clicked(QDate)), this, SLOT(slot_clicked(QDate)));
+    static QIcon previous_month;
+    static QIcon next_month;
+    share_icon(findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")), previous_month);
+    share_icon(findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")), next_month);
 }
 
 void gps_calendar_ex::set_range(QDate start, QDate end)

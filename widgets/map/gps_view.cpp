@@ -4,13 +4,19 @@
 #include "gps_page.h"
 #include "td_log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkProxyFactory>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWebFrame>
 #include <QWebSettings>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 gps_view::gps_view(QWidget* parent) : QWebView(parent), bridge(nullptr), reload_timer(new QTimer(this))
 {
@@ -151,6 +157,30 @@ QMap<QString, QVariant> gps_view::tile_settings()
     settings.insert(QStringLiteral("tile_attribution_url"), link);
     settings.insert(QStringLiteral("tile_max_zoom"), max_zoom);
     return settings;
+}
+
+void gps_view::release_memory_later()
+{
+    const int cache_room = 8 * 1024 * 1024;
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(3000);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            // The copies of the pages' scripts and base map that the web engine keeps
+            // once they are read go: emptied to no room, its cache gets the room
+            // back for the next page. Only at rest, since a page's script fetched
+            // ahead of its turn waits in that cache while the page loads. Then the
+            // free pages in the middle of the heap, which glibc keeps otherwise.
+            QWebSettings::setObjectCacheCapacities(0, 0, 0);
+            QWebSettings::setObjectCacheCapacities(0, cache_room, cache_room);
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+        });
+    }
+    timer->start();
 }
 
 void gps_view::resizeEvent(QResizeEvent* event)

@@ -51,6 +51,10 @@ public:
     // takes them: "tile_url" (an https URL template; empty: no tiles, only the
     // offline map), "tile_attribution", "tile_attribution_url", "tile_max_zoom".
     static QMap<QString, QVariant> tile_settings();
+    // Once the program has settled after a burst of work (a load of the lists, a
+    // login): a few seconds after the last call, the web engine's caches and the
+    // heap's free pages go back to the system, once.
+    static void release_memory_later();
 
     js_router& router() { return bridge; }
     // A load_page is under way (started, not finished yet).

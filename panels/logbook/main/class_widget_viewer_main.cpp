@@ -181,6 +181,7 @@ void class_widget_viewer_main::slot_load_done()
             connect(prompt, &viewer_copy_new_dlg::signal_action, this,
                     &class_widget_viewer_main::slot_new_copy_done);
             prompt->open();
+            gps_view::release_memory_later();
             return;
         }
     }
@@ -195,6 +196,8 @@ void class_widget_viewer_main::slot_load_done()
     else
         jump_to_today();
     location_changed = false;
+    // The load's and the drawing's burst is over.
+    gps_view::release_memory_later();
 }
 
 void class_widget_viewer_main::slot_login_state_changed(bool ok)
@@ -213,6 +216,7 @@ void class_widget_viewer_main::slot_login_state_changed(bool ok)
     viewer_model::get_instance()->clear_device_items();
     update_calendar_dates();
     logged_in = false;
+    gps_view::release_memory_later();
 }
 
 void class_widget_viewer_main::slot_device_status_changed(bool connected)

@@ -144,6 +144,8 @@ TEST_F(alert_setting, browse_stores_the_first_chosen_file_and_a_cancel_keeps_the
     write("resource/sound/a.wav", "RIFF");
     write("resource/sound/b.wav", "RIFF");
     page->slot_refresh_ctrl_value(1);
+    // The file dialog is made at the first choice, then serves every later one.
+    EXPECT_TRUE(page->findChildren<QFileDialog*>().isEmpty());
     for (const sound& s : sounds) {
         set_config(s.file_key, "/kept.wav");
         page->slot_refresh_ctrl_value(1);
@@ -171,6 +173,7 @@ TEST_F(alert_setting, browse_stores_the_first_chosen_file_and_a_cancel_keeps_the
         EXPECT_EQ(config(s.file_key), path("resource/sound/a.wav")) << s.browse;
         EXPECT_EQ(child<QLineEdit>(s.field)->text(), path("resource/sound/a.wav"));
     }
+    EXPECT_EQ(page->findChildren<QFileDialog*>().size(), 1);
 }
 
 TEST_F(alert_setting, each_preview_plays_its_field_and_a_second_click_stops_it)

@@ -3,6 +3,9 @@
 #include "program_fixture.h"
 #include "td_modal.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +90,22 @@ TEST_F(frameless_test, window_icon_comes_from_the_selected_skin)
     class_widget_frameless_no_move dialog;
     EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_FALSE(dialog.windowIcon().isNull());
+    // One decoded copy for every window, not one each.
+    EXPECT_EQ(window.windowIcon().cacheKey(), dialog.windowIcon().cacheKey());
+    EXPECT_EQ(window.windowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
+
+    // A file written anew is read anew.
+    QImage larger(32, 32, QImage::Format_ARGB32);
+    larger.fill(Qt::blue);
+    ASSERT_TRUE(larger.save(path("resource/pic/default/ico/application.ico"), "ICO"));
+    QFile icon_file(path("resource/pic/default/ico/application.ico"));
+    ASSERT_TRUE(icon_file.open(QIODevice::ReadWrite));
+    // Its time too, should both writes fall in one tick of the file system's clock.
+    ASSERT_TRUE(
+        icon_file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    icon_file.close();
+    EXPECT_EQ(class_widget_frameless().windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+
     QFile::remove(path("resource/pic/default/ico/application.ico"));
     EXPECT_TRUE(class_widget_frameless().windowIcon().isNull());
 }

@@ -12,9 +12,11 @@
 #include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -171,6 +173,24 @@ TEST(calendar_grid, saturday_is_blue)
 {
     gps_calendar_ex cal;
     EXPECT_EQ(cal.weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(0x49, 0x8E, 0xDC));
+}
+
+TEST(calendar_grid, every_calendar_shares_one_copy_of_the_styles_month_arrows)
+{
+    gps_calendar_ex first;
+    gps_calendar_ex second;
+    const QSize small(16, 16);
+    for (const auto& arrow : {std::make_pair("qt_calendar_prevmonth", QStyle::SP_ArrowLeft),
+                              std::make_pair("qt_calendar_nextmonth", QStyle::SP_ArrowRight)}) {
+        auto* one = first.findChild<QToolButton*>(arrow.first);
+        auto* other = second.findChild<QToolButton*>(arrow.first);
+        ASSERT_TRUE(one && other) << arrow.first;
+        EXPECT_EQ(one->icon().cacheKey(), other->icon().cacheKey()) << arrow.first;
+        // Still the style's own arrow.
+        EXPECT_EQ(other->icon().pixmap(small).toImage(),
+                  second.style()->standardIcon(arrow.second, nullptr, &second).pixmap(small).toImage())
+            << arrow.first;
+    }
 }
 
 TEST(calendar_grid, new_log_dates_appear_only_when_the_cells_are_repainted)
