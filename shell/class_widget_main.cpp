@@ -21,6 +21,7 @@
 #include <QLibrary>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -52,7 +53,7 @@ const panel_row title_bar_rows[] = {
 
 } // namespace
 
-class_widget_main::class_widget_main(QApplication* application, QWidget* parent)
+class_widget_main::class_widget_main(QApplication* application, QWidget* parent, bool panels_after_paint)
     : class_widget_frameless(parent), ui(new Ui::class_widget_main), app(application),
       panel_host(this, "class_widget_main", main_window_panels())
 {
@@ -72,6 +73,7 @@ class_widget_main::class_widget_main(QApplication* application, QWidget* parent)
     ui->widget_plugin->slot_change_skin(skin_id);
     load_own_style_sheet(skin_id);
     create_bl_interface();
+    later_from = panels_after_paint ? 0 : -1;
     create_plugin_libraries();
     connect_title_bar();
     create_tray_icon();
@@ -114,15 +116,19 @@ void class_widget_main::create_plugin_libraries()
     plugin_libraries.fill(nullptr, count);
     for (int i = 0; i < count; ++i)
         plugin_libraries[i] = new QLibrary(this);
-    load_plugins();
+    load_plugins(0, later_from >= 0);
 }
 
-void class_widget_main::load_plugins()
+void class_widget_main::load_plugins(std::size_t first, bool up_to_start_page)
 {
     // In list order: a panel's wiring refers to panels loaded before it.
     const panel_list& panels = panel_host.panels();
-    for (std::size_t i = 0; i < panels.count; ++i) {
+    for (std::size_t i = first; i < panels.count; ++i) {
         const panel_info& panel = *panels.panels[i];
+        if (up_to_start_page && i > first && panels.panels[i - 1]->id == UI_PLUGIN_LOGBOOK) {
+            later_from = int(i);
+            return;
+        }
         QWidget* widget =
             load_ui(plugin_libraries[panel.id], plugin_file_name(QString::fromLatin1(panel.name)));
         plugin_widgets[panel.id] = widget;
@@ -135,6 +141,61 @@ void class_widget_main::load_plugins()
         if (widget && panel.page >= 0)
             add_plugin_to_page(widget, UI_PLUGIN_ID(panel.id));
     }
+    if (up_to_start_page)
+        later_from = -1;
+}
+
+void class_widget_main::load_later_panels()
+{
+    if (later_from < 0)
+        return;
+    const std::size_t first = std::size_t(later_from);
+    later_from = -1;
+    const QWidgetList windows_before = QApplication::topLevelWidgets();
+    load_plugins(first);
+    // These panels then get what the start gave the panels loaded before it,
+    // in its order: the title bar's rows and the late rows that name them,
+    // the skin, and the language change that installing the translator posted
+    // to every window (some panels set texts and state only on that event).
+    const panel_list& panels = panel_host.panels();
+    QList<QByteArray> names;
+    QVector<QWidget*> widgets;
+    for (std::size_t i = first; i < panels.count; ++i) {
+        names << QByteArray(panels.panels[i]->name);
+        if (QWidget* widget = plugin_widgets[panels.panels[i]->id])
+            widgets << widget;
+    }
+    panel_host.connect_late_rows(title_bar_rows, std::size(title_bar_rows), &names);
+    const int skin_id = class_skin_map().get_selected_id();
+    for (QWidget* widget : widgets)
+        QMetaObject::invokeMethod(widget, "slot_change_skin", Qt::DirectConnection, Q_ARG(int, skin_id));
+    if (translator.isEmpty())
+        return;
+    QVector<QPointer<QWidget>> changed;
+    for (QWidget* widget : widgets)
+        changed << widget;
+    // Windows of their own that these panels made (dialogs, message boxes).
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowType() != Qt::Desktop && !windows_before.contains(window))
+            changed << window;
+    for (const QPointer<QWidget>& widget : changed)
+        QCoreApplication::postEvent(widget, new QEvent(QEvent::LanguageChange));
+    // The window fits its widgets to their new texts after a language change.
+    QTimer::singleShot(0, this, [changed] {
+        for (const QPointer<QWidget>& widget : changed)
+            if (widget)
+                class_window_fit::honour_needs(widget);
+    });
+}
+
+bool class_widget_main::event(QEvent* event)
+{
+    // The first paint is on its way to the screen once this returns.
+    if (event->type() == QEvent::Paint && later_from >= 0 && !later_load_posted) {
+        later_load_posted = true;
+        QTimer::singleShot(0, this, &class_widget_main::load_later_panels);
+    }
+    return class_widget_frameless::event(event);
 }
 
 QWidget* class_widget_main::load_ui(QLibrary* library, const QString& file_name)
@@ -252,6 +313,9 @@ void class_widget_main::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (tray && !tray->isVisible())
         tray->show();
+    // Also where no paint comes (a window shown minimised).
+    if (later_from >= 0)
+        QTimer::singleShot(2000, this, &class_widget_main::load_later_panels);
 }
 
 bool class_widget_main::load_own_style_sheet(int skin_id)

@@ -30,11 +30,20 @@ class class_widget_main : public class_widget_frameless
     Q_OBJECT
 
 public:
-    explicit class_widget_main(QApplication* app, QWidget* parent = nullptr);
+    // With panels_after_paint, only the start page's panel is loaded here; the
+    // others are loaded, wired and placed on their pages once the window has
+    // first been painted (load_later_panels), so that they do not delay it.
+    explicit class_widget_main(QApplication* app, QWidget* parent = nullptr, bool panels_after_paint = false);
     ~class_widget_main() override;
 
     // The file name of a panel library in ui_plugins/: "lib" + name + ".so".
     static QString plugin_file_name(const QString& panel_name);
+
+    // Loads, wires and places the panels that a start with panels_after_paint
+    // left for later, in list order; nothing when there are none.
+    void load_later_panels();
+    // Whether panels are still to be loaded by load_later_panels.
+    bool has_later_panels() const { return later_from >= 0; }
 
     // The panel's main widget, null when its library did not load.
     QWidget* plugin_widget(int id) const;
@@ -71,6 +80,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private slots:
@@ -98,7 +108,8 @@ private slots:
 private:
     void create_bl_interface();
     void create_plugin_libraries();
-    void load_plugins();
+    // The panels from index first of the list, up to the end or the start page's.
+    void load_plugins(std::size_t first = 0, bool up_to_start_page = false);
     QWidget* load_ui(QLibrary* library, const QString& file_name);
     void connect_plugin(QWidget* widget, UI_PLUGIN_ID id);
     void add_plugin_to_page(QWidget* widget, UI_PLUGIN_ID id);
@@ -124,6 +135,9 @@ private:
     QIcon window_icon;
     bool is_connected = false;
     bool is_dragging = false;
+    // The index in the panel list of the first panel still to load; -1: none.
+    int later_from = -1;
+    bool later_load_posted = false;
     // Pressed on the title bar, not yet moved far enough for a drag.
     bool drag_pending = false;
     // Where the window was when it went to the notification area.

@@ -30,7 +30,8 @@ int main(int argc, char* argv[])
     startup::apply_font_style_sheet(app);
     startup::apply_configured_style(app);
 
-    auto window = std::make_unique<class_widget_main>(&app);
+    // The hidden pages' panels load after the first paint.
+    auto window = std::make_unique<class_widget_main>(&app, nullptr, true);
     QObject::connect(&instance, &class_single_instance::signal_show_requested, window.get(),
                      &class_widget_main::slot_show_window);
     window->show();

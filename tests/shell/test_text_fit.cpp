@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -240,6 +241,56 @@ TEST_F(text_fit, the_window_keeps_its_place_and_size_as_texts_change)
         EXPECT_EQ(w.size(), placed.size().expandedTo(w.minimumSize()))
             << it->name.toStdString() << ": " << where();
     }
+}
+
+// A start that loads the hidden pages' panels after the first paint ends with
+// the window a start loading them all before it has: each page and each page of
+// its tabs and stacks, title bar included, draws the same, pixel for pixel.
+TEST_F(text_fit, panels_loaded_after_the_first_paint_draw_as_those_loaded_before_it)
+{
+    const auto walk = [](bool after_paint, const QString& folder) {
+        QDir(folder).removeRecursively();
+        class_widget_main w(static_cast<QApplication*>(qApp), nullptr, after_paint);
+        w.show();
+        settle();
+        for (int i = 0; i < 300 && w.has_later_panels(); ++i)
+            QTest::qWait(10);
+        EXPECT_FALSE(w.has_later_panels());
+        settle();
+        auto* pages = w.findChild<QStackedWidget*>("stacket_widget_plugin");
+        ASSERT_NE(pages, nullptr);
+        for (int page = 0; page <= 5; ++page) {
+            QMetaObject::invokeMethod(&w, "slot_select_panel", Q_ARG(int, page));
+            w.findChild<class_widget_plugin*>("widget_plugin")->slot_plugin_changed(UI_PLUGIN_ID(page));
+            settle();
+            td_test::keep_pictures(QStringLiteral("%1/page%2").arg(folder).arg(page));
+            td_test::text_fit_problems_on_all_pages(pages->widget(page));
+        }
+        td_test::keep_pictures(QString());
+    };
+    const QString before = QStringLiteral(TD_ARTIFACT_DIR "/late_panels/before_paint");
+    const QString after = QStringLiteral(TD_ARTIFACT_DIR "/late_panels/after_paint");
+    // The first window of the process is the only one whose calendar comes
+    // up with the focus: neither walk is the first.
+    {
+        class_widget_main first(static_cast<QApplication*>(qApp));
+        first.show();
+        settle();
+    }
+    walk(false, before);
+    walk(true, after);
+
+    const QStringList files = QDir(before).entryList({"*.png"}, QDir::Files, QDir::Name);
+    EXPECT_GT(files.size(), 20);
+    EXPECT_EQ(QDir(after).entryList({"*.png"}, QDir::Files, QDir::Name), files);
+    QStringList differ;
+    for (const QString& file : files) {
+        const QImage a(before + "/" + file), b(after + "/" + file);
+        if (a.isNull() ||
+            a.convertToFormat(QImage::Format_ARGB32) != b.convertToFormat(QImage::Format_ARGB32))
+            differ << file;
+    }
+    EXPECT_TRUE(differ.isEmpty()) << "drawn otherwise: " << differ.join(", ").toStdString();
 }
 
 } // namespace

@@ -123,7 +123,8 @@ void class_panel_host::connect_panel(const panel_info& panel, QWidget* widget) c
         connect_row(panel.rows[i]);
 }
 
-void class_panel_host::connect_late_rows(const panel_row* own_rows, std::size_t own_count) const
+void class_panel_host::connect_late_rows(const panel_row* own_rows, std::size_t own_count,
+                                         const QList<QByteArray>* only_naming) const
 {
     QVector<const panel_row*> rows;
     for (std::size_t i = 0; i < own_count; ++i)
@@ -134,7 +135,8 @@ void class_panel_host::connect_late_rows(const panel_row* own_rows, std::size_t 
     std::stable_sort(rows.begin(), rows.end(),
                      [](const panel_row* a, const panel_row* b) { return a->row < b->row; });
     for (const panel_row* row : rows)
-        connect_row(*row);
+        if (!only_naming || only_naming->contains(row->sender) || only_naming->contains(row->receiver))
+            connect_row(*row);
 }
 
 void class_panel_host::add_to_page(QWidget* widget, QStackedWidget* pages, int page)

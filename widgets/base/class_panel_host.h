@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -56,8 +57,11 @@ public:
     // The host's signal_change_skin(int) to the panel's slot_change_skin(int),
     // then the panel's rows in their order.
     void connect_panel(const panel_info& panel, QWidget* widget) const;
-    // Every panel's late rows and the host's own rows, merged by row number.
-    void connect_late_rows(const panel_row* own_rows = nullptr, std::size_t own_count = 0) const;
+    // Every panel's late rows and the host's own rows, merged by row number;
+    // with only_naming, just those whose sender or receiver it names (the rows
+    // of panels loaded after the others were wired).
+    void connect_late_rows(const panel_row* own_rows = nullptr, std::size_t own_count = 0,
+                           const QList<QByteArray>* only_naming = nullptr) const;
     // Adds widget to the layout of the page of pages (nothing when that page
     // or its layout is missing).
     static void add_to_page(QWidget* widget, QStackedWidget* pages, int page);
