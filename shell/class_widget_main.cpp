@@ -140,6 +140,12 @@ void class_widget_main::load_plugins(std::size_t first, bool up_to_start_page)
         connect_plugin(widget, UI_PLUGIN_ID(panel.id));
         if (widget && panel.page >= 0)
             add_plugin_to_page(widget, UI_PLUGIN_ID(panel.id));
+        if (up_to_start_page && widget && panel.id == UI_PLUGIN_LOGBOOK &&
+            widget->metaObject()->indexOfSignal("signal_start_view_drawn()") >= 0) {
+            // Queued: the panels are not loaded inside the page's own call.
+            later_waits_for_start_view = connect(widget, SIGNAL(signal_start_view_drawn()), this,
+                                                 SLOT(slot_start_view_drawn()), Qt::QueuedConnection);
+        }
     }
     if (up_to_start_page)
         later_from = -1;
@@ -188,10 +194,15 @@ void class_widget_main::load_later_panels()
     });
 }
 
+void class_widget_main::slot_start_view_drawn()
+{
+    load_later_panels();
+}
+
 bool class_widget_main::event(QEvent* event)
 {
     // The first paint is on its way to the screen once this returns.
-    if (event->type() == QEvent::Paint && later_from >= 0 && !later_load_posted) {
+    if (event->type() == QEvent::Paint && later_from >= 0 && !later_load_posted && !later_waits_for_start_view) {
         later_load_posted = true;
         QTimer::singleShot(0, this, &class_widget_main::load_later_panels);
     }
@@ -509,6 +520,8 @@ void class_widget_main::changeEvent(QEvent* event)
 
 void class_widget_main::slot_select_panel(int page)
 {
+    // A page chosen before its panel was loaded.
+    load_later_panels();
     ui->stacket_widget_plugin->setCurrentIndex(page);
     // A page's texts and style sheets may have asked for more room since the
     // window was last fitted (a hub's tabs are set up as they load).

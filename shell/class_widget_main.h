@@ -31,8 +31,11 @@ class class_widget_main : public class_widget_frameless
 
 public:
     // With panels_after_paint, only the start page's panel is loaded here; the
-    // others are loaded, wired and placed on their pages once the window has
-    // first been painted (load_later_panels), so that they do not delay it.
+    // others are loaded, wired and placed on their pages (load_later_panels) once
+    // the start page has drawn what it first shows, so that they delay neither the
+    // first paint nor that drawing: when the start page's panel says so with its
+    // signal_start_view_drawn(), else at the window's first paint; at the latest
+    // 2 s after the window is shown, and at once when another page is chosen.
     explicit class_widget_main(QApplication* app, QWidget* parent = nullptr, bool panels_after_paint = false);
     ~class_widget_main() override;
 
@@ -84,6 +87,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private slots:
+    void slot_start_view_drawn();
     void slot_usim_status(USIM_STATUS status);
     void slot_device_status_changed(bool connected, class_device_property device, bool flag);
     void slot_device_changed_from_devlink(bool connected);
@@ -138,6 +142,8 @@ private:
     // The index in the panel list of the first panel still to load; -1: none.
     int later_from = -1;
     bool later_load_posted = false;
+    // The start page's panel says when it has drawn its first view.
+    bool later_waits_for_start_view = false;
     // Pressed on the title bar, not yet moved far enough for a drag.
     bool drag_pending = false;
     // Where the window was when it went to the notification area.

@@ -182,6 +182,8 @@ void class_widget_viewer_main::slot_load_done()
                     &class_widget_viewer_main::slot_new_copy_done);
             prompt->open();
             gps_view::release_memory_later();
+            first_list_done = true;
+            start_view_step();
             return;
         }
     }
@@ -198,6 +200,16 @@ void class_widget_viewer_main::slot_load_done()
     location_changed = false;
     // The load's and the drawing's burst is over.
     gps_view::release_memory_later();
+    first_list_done = true;
+    start_view_step();
+}
+
+void class_widget_viewer_main::start_view_step()
+{
+    if (start_view_said || !first_list_done || !first_map_drawn)
+        return;
+    start_view_said = true;
+    emit signal_start_view_drawn();
 }
 
 void class_widget_viewer_main::slot_login_state_changed(bool ok)
@@ -403,6 +415,12 @@ void class_widget_viewer_main::slot_script_call_back(QString name, QMap<QString,
         load_chked_item();
         page_ready = true;
         ui->view_gps->reset_reload_backoff();
+    } else if (name == QLatin1String("MAP_DRAWN")) {
+        // On the screen now, before anything that waits for it may take the time.
+        if (ui->view_gps->isVisible())
+            ui->view_gps->repaint();
+        first_map_drawn = true;
+        start_view_step();
     } else if (name == QLatin1String("OPEN_INFO_WINDOW")) {
         open_marker_details(args);
     } else if (name == QLatin1String("ERROR_OCCURRED")) {

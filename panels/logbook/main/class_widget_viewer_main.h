@@ -116,6 +116,10 @@ signals:
     void signal_device_changed(bool connected);
     void signal_list_refresh();
     void signal_filter_date(QDate start, QDate end);
+    // Once, when the first view is on the screen: the first load of the lists is done
+    // and the map page has drawn its base map and the logs then checked. The main
+    // window loads its other panels after it.
+    void signal_start_view_drawn();
 
 public slots:
     void slot_remove_markers(QString tag, bool with_line);
@@ -206,6 +210,11 @@ private:
     QDate filtered_start;
     QDate filtered_end;
     bool page_ready = false;
+    // The steps of the first view (signal_start_view_drawn) done so far.
+    bool first_list_done = false;
+    bool first_map_drawn = false;
+    bool start_view_said = false;
+    void start_view_step();
     // Whether the last log add_markers read gave no point the map can show.
     bool last_log_unreadable = false;
     Ui::class_widget_viewer_main* ui;

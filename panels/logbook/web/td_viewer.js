@@ -76,6 +76,9 @@
     var page = window.td_map_extend({
         init: init,
         ready: ready,
+        busy: function () {
+            return icons_loading > 0;
+        },
         handlers: {
             set_texts: function (args) {
                 if (buttons)
@@ -103,6 +106,7 @@
         }
     });
     var unit_x = page.unit_x, unit_y = page.unit_y, outline_layer = page.outline_layer;
+    var drawn_area = page.drawn_area;
 
     // ---- marker icons ------------------------------------------------------------
 
@@ -121,6 +125,9 @@
         return 'file://' + encodeURI(p).replace(/#/g, '%23').replace(/\?/g, '%3F');
     }
 
+    // Pictures asked for and not loaded yet: their markers are drawn once they are.
+    var icons_loading = 0;
+
     function icon_of(path) {
         var url = icon_url(path);
         var icon = icons[url];
@@ -130,13 +137,16 @@
         if (!url)
             return icon;
         var image = new Image();
+        ++icons_loading;
         image.onload = function () {
+            --icons_loading;
             icon.half_w = Math.ceil(image.naturalWidth / 2);
             icon.half_h = Math.ceil(image.naturalHeight / 2);
             icon.image = image;
             redraw_points();
         };
         image.onerror = function () {
+            --icons_loading;
             console.warn('marker picture not found: ' + url);
         };
         image.src = url;
@@ -278,7 +288,7 @@
             if (!renderer._drawing)
                 return;
             var ctx = renderer._ctx;
-            var view = renderer._redrawBounds || renderer._bounds;
+            var view = drawn_area(renderer);
             var r = this._reach;
             var x0 = view.min.x - r, y0 = view.min.y - r, x1 = view.max.x + r, y1 = view.max.y + r;
             var xs = this._x, ys = this._y, ic = this._icon;

@@ -279,3 +279,66 @@ TEST_F(map_page_fixture, the_page_cannot_delete_the_bridge)
     eval(QStringLiteral("main_windows_obj.slot_fire_back('STILL_HERE', {})"));
     EXPECT_EQ(count(QStringLiteral("STILL_HERE")), 1);
 }
+
+// The page says once that the offline base map is drawn, the frame after it, and not
+// while a layer is busy; with no base map to be had it says so all the same.
+TEST_F(map_page_fixture, the_page_says_when_its_base_map_is_drawn_once_no_layer_is_busy)
+{
+    view->load_page(page_url());
+    ASSERT_TRUE(wait_for(QStringLiteral("LOADED")));
+    QMap<QString, QVariant> init = gps_view::tile_settings();
+    init.insert(QStringLiteral("test_busy"), true);
+    send(QStringLiteral("init_gps_view"), init);
+    ASSERT_TRUE(wait_for(QStringLiteral("GPS_READY")));
+    ASSERT_TRUE(
+        td_test::pump_until([&]() { return state().value(QStringLiteral("base_map")).toBool(); }, 10000));
+    td_test::pump(300);
+    EXPECT_EQ(count(QStringLiteral("MAP_DRAWN")), 0) << "said while a layer was busy";
+    send(QStringLiteral("test_busy"), {{QStringLiteral("busy"), false}});
+    ASSERT_TRUE(wait_for(QStringLiteral("MAP_DRAWN")));
+    send(QStringLiteral("init_gps_view"), gps_view::tile_settings());
+    td_test::pump(300);
+    EXPECT_EQ(count(QStringLiteral("MAP_DRAWN")), 1);
+
+    QTemporaryDir copy;
+    ASSERT_TRUE(copy.isValid());
+    for (const char* name : {"index.html", "td_map.js", "td_map.css", "td_test_layer.js"})
+        ASSERT_TRUE(QFile::copy(page_folder() + QLatin1Char('/') + QLatin1String(name),
+                                copy.path() + QLatin1Char('/') + QLatin1String(name)));
+    ASSERT_TRUE(QDir(copy.path()).mkdir(QStringLiteral("leaflet")));
+    for (const char* name : {"leaflet/leaflet.js", "leaflet/leaflet.css"})
+        ASSERT_TRUE(QFile::copy(page_folder() + QLatin1Char('/') + QLatin1String(name),
+                                copy.path() + QLatin1Char('/') + QLatin1String(name)));
+    messages.clear();
+    view->load_page(QUrl::fromLocalFile(copy.path() + QStringLiteral("/index.html")));
+    ASSERT_TRUE(wait_for(QStringLiteral("LOADED")));
+    send(QStringLiteral("init_gps_view"), gps_view::tile_settings());
+    ASSERT_TRUE(wait_for(QStringLiteral("MAP_DRAWN")));
+    EXPECT_FALSE(state().value(QStringLiteral("base_map")).toBool());
+    accept_console_lines(); // "offline map not found": the test's own doing
+}
+
+// The outline layer (the offline map's land and borders, the track lines) leaves out
+// what cannot change the view: shapes out of it, and runs of points beyond one of its
+// edges. What it draws is the shape drawn whole, pixel for pixel.
+TEST_F(map_page_fixture, outlines_draw_in_the_view_as_the_whole_shape_would)
+{
+    open_map();
+    for (const char* kind : {"around", "star", "hole", "line"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(eval(QStringLiteral("td_test_outline_start('%1')").arg(QLatin1String(kind))).toBool());
+        QVariantMap result;
+        ASSERT_TRUE(td_test::pump_until(
+            [&]() {
+                result = eval(QStringLiteral("td_test_outline_result()")).toMap();
+                return !result.isEmpty();
+            },
+            5000));
+        EXPECT_EQ(result.value(QStringLiteral("differ")).toInt(), 0);
+        const int painted = result.value(QStringLiteral("painted")).toInt();
+        const int pixels = result.value(QStringLiteral("pixels")).toInt();
+        EXPECT_GT(painted, pixels / 50) << "too little drawn to tell";
+        if (qstrcmp(kind, "around") == 0)
+            EXPECT_EQ(painted, pixels) << "the view lies inside the shape";
+    }
+}

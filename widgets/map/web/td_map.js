@@ -99,7 +99,7 @@
             var renderer = this._renderer;
             if (!renderer._drawing)
                 return;
-            var ctx = renderer._ctx, view = renderer._redrawBounds || renderer._bounds;
+            var ctx = renderer._ctx, view = drawn_area(renderer);
             var s = this._s, ox = this._o.x, oy = this._o.y, u = this._u, v = this._v;
             var closed = this.options.closed, shapes = this._shape_rings.length - 1;
             var o = this.options;
@@ -121,30 +121,47 @@
                 for (var r = this._shape_rings[i]; r < this._shape_rings[i + 1]; ++r) {
                     var k = r ? this._ring_end[r - 1] : 0, end = this._ring_end[r];
                     var lx = u[k] * s - ox, ly = v[k] * s - oy;
-                    var lside = closed ? 0 : side_of(lx, ly, view);
+                    // The edges of the view that the points since the last one drawn all
+                    // lie beyond, and the last of them, not drawn yet.
+                    var beyond = side_of(lx, ly, view), held = false, hx = 0, hy = 0;
                     ctx.moveTo(lx, ly);
                     for (++k; k < end; ++k) {
                         var x = u[k] * s - ox, y = v[k] * s - oy;
                         if (Math.abs(x - lx) < 0.7 && Math.abs(y - ly) < 0.7 && k !== end - 1)
                             continue;
-                        // A line's piece beyond one edge of the view, with its last
-                        // point, is not drawn (a zoomed-in long line is mostly there).
-                        var side = closed ? 0 : side_of(x, y, view);
-                        if (side & lside) {
-                            ctx.moveTo(x, y);
-                        } else {
-                            ctx.lineTo(x, y);
-                            if (++drawn >= piece) {
-                                ctx.stroke();
-                                ctx.beginPath();
-                                ctx.moveTo(x, y);
-                                drawn = 0;
-                            }
-                        }
                         lx = x;
                         ly = y;
-                        lside = side;
+                        var side = side_of(x, y, view);
+                        // Points that stay beyond one edge of the view change nothing in
+                        // it: a line's piece there is not drawn, and an outline's run of
+                        // them is filled as one straight side, which stays beyond that
+                        // edge too (a half-plane holds the segment between two of its
+                        // points), so the fill within the view is the same.
+                        if (side & beyond) {
+                            beyond &= side;
+                            held = true;
+                            hx = x;
+                            hy = y;
+                            continue;
+                        }
+                        if (held) {
+                            if (closed)
+                                ctx.lineTo(hx, hy);
+                            else
+                                ctx.moveTo(hx, hy);
+                            held = false;
+                        }
+                        beyond = side;
+                        ctx.lineTo(x, y);
+                        if (++drawn >= piece) {
+                            ctx.stroke();
+                            ctx.beginPath();
+                            ctx.moveTo(x, y);
+                            drawn = 0;
+                        }
                     }
+                    if (held && closed)
+                        ctx.lineTo(hx, hy);
                     if (closed)
                         ctx.closePath();
                 }
@@ -158,6 +175,17 @@
             }
         }
     });
+
+    // The part of a canvas layer's canvas that a redraw paints: what it asked to
+    // redraw (Leaflet's redraw bounds reach as far as the layers do, the whole world
+    // for the offline map) within the canvas.
+    function drawn_area(renderer) {
+        var all = renderer._bounds, asked = renderer._redrawBounds;
+        if (!asked)
+            return all;
+        return L.bounds([Math.max(all.min.x, asked.min.x), Math.max(all.min.y, asked.min.y)],
+                        [Math.min(all.max.x, asked.max.x), Math.min(all.max.y, asked.max.y)]);
+    }
 
     // Which edges of the view a pixel lies beyond, a few pixels out (bits: left, right,
     // above, below); two points beyond one edge make a piece of line out of view.
@@ -199,6 +227,30 @@
         }
     });
 
+    // MAP_DRAWN tells the program once the base map, and what the layers drew before
+    // it, is drawn (or could not be): the frame after the redraws asked for so far,
+    // once no layer is still busy (a layer's busy() says so while, for example, its
+    // pictures load), for some two seconds at most.
+    function say_drawn() {
+        var frames = 0;
+        function layers_busy() {
+            for (var e = 0; e < extensions.length; ++e)
+                if (extensions[e].busy && extensions[e].busy())
+                    return true;
+            return false;
+        }
+        function next_frame() {
+            if (layers_busy() && ++frames < 120) {
+                L.Util.requestAnimFrame(next_frame);
+                return;
+            }
+            L.Util.requestAnimFrame(function () {
+                send('MAP_DRAWN', {});
+            });
+        }
+        L.Util.requestAnimFrame(next_frame);
+    }
+
     function load_base_map(items) {
         var request = new XMLHttpRequest();
         request.open('GET', 'base_map/base_map.json', true);
@@ -208,6 +260,7 @@
                 data = JSON.parse(request.responseText);
             } catch (e) {
                 console.warn('offline map unreadable: ' + e);
+                say_drawn();
                 return;
             }
             var renderer = L.canvas({ pane: 'td_base_map', padding: 0.5 });
@@ -222,9 +275,11 @@
             items.splice(1, 0, { text: String(data.attribution || ''), url: String(data.attribution_url || '') });
             attribution.set_items(items);
             base_map_ready = true;
+            say_drawn();
         };
         request.onerror = function () {
             console.warn('offline map not found');
+            say_drawn();
         };
         request.send();
     }
@@ -290,14 +345,15 @@
         }
     };
 
-    // The layers that other scripts of the page add ({init, ready, handlers}): their
-    // messages join the page's (a name the page or an earlier layer has stays
+    // The layers that other scripts of the page add ({init, ready, busy, handlers}):
+    // their messages join the page's (a name the page or an earlier layer has stays
     // theirs), init(map, args, send) hears of the map when init_gps_view makes it
-    // and returns true when the layer takes the page over, and ready(taken) follows
-    // once every layer's init has run. A layer gets the page's projection and its
-    // outline layer back.
+    // and returns true when the layer takes the page over, ready(taken) follows
+    // once every layer's init has run, and busy() says whether the layer still has
+    // drawing to do (MAP_DRAWN waits for it). A layer gets the page's projection and
+    // its outline layer back.
     var extensions = [];
-    var services = { unit_x: unit_x, unit_y: unit_y, outline_layer: outline_layer };
+    var services = { unit_x: unit_x, unit_y: unit_y, outline_layer: outline_layer, drawn_area: drawn_area };
     window.td_map_extend = function (extension) {
         extensions.push(extension);
         var own = extension.handlers || {};
