@@ -33,6 +33,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -204,11 +205,30 @@ void class_widget_viewer_main::slot_load_done()
     start_view_step();
 }
 
+namespace {
+// Said after the paints that the first view asked for: they are posted at low
+// priority, and this after them.
+const QEvent::Type start_view_shown = QEvent::Type(QEvent::registerEventType());
+} // namespace
+
 void class_widget_viewer_main::start_view_step()
 {
     if (start_view_said || !first_list_done || !first_map_drawn)
         return;
     start_view_said = true;
+    QCoreApplication::postEvent(this, new QEvent(start_view_shown), Qt::LowEventPriority);
+}
+
+void class_widget_viewer_main::customEvent(QEvent* event)
+{
+    if (event->type() != start_view_shown) {
+        QWidget::customEvent(event);
+        return;
+    }
+    // The lists, the calendar's marks and the map on the screen before what waits
+    // for them takes the time.
+    if (isVisible())
+        repaint();
     emit signal_start_view_drawn();
 }
 
@@ -416,9 +436,6 @@ void class_widget_viewer_main::slot_script_call_back(QString name, QMap<QString,
         page_ready = true;
         ui->view_gps->reset_reload_backoff();
     } else if (name == QLatin1String("MAP_DRAWN")) {
-        // On the screen now, before anything that waits for it may take the time.
-        if (ui->view_gps->isVisible())
-            ui->view_gps->repaint();
         first_map_drawn = true;
         start_view_step();
     } else if (name == QLatin1String("OPEN_INFO_WINDOW")) {

@@ -168,6 +168,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     // The map's Photos, Facebook and Twitter buttons, in the interface's language.
