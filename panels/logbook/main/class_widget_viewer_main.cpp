@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -206,8 +207,9 @@ void class_widget_viewer_main::slot_load_done()
 }
 
 namespace {
-// Said after the paints that the first view asked for: they are posted at low
-// priority, and this after them.
+// Said after the work that the first view left to the event loop: the paints, posted
+// at low priority, then this event, then the views' own timers (a list or the
+// calendar lays its items out from one), then a timer of its own.
 const QEvent::Type start_view_shown = QEvent::Type(QEvent::registerEventType());
 } // namespace
 
@@ -225,11 +227,18 @@ void class_widget_viewer_main::customEvent(QEvent* event)
         QWidget::customEvent(event);
         return;
     }
-    // The lists, the calendar's marks and the map on the screen before what waits
-    // for them takes the time.
-    if (isVisible())
-        repaint();
-    emit signal_start_view_drawn();
+    auto* after_views = new QTimer(this);
+    after_views->setSingleShot(true);
+    after_views->setInterval(0); // a timer of the event loop, after those started before it
+    connect(after_views, &QTimer::timeout, this, [this, after_views] {
+        after_views->deleteLater();
+        // The lists, the calendar's marks and the map on the screen before what waits
+        // for them takes the time.
+        if (isVisible())
+            repaint();
+        emit signal_start_view_drawn();
+    });
+    after_views->start();
 }
 
 void class_widget_viewer_main::slot_login_state_changed(bool ok)
