@@ -202,7 +202,8 @@ void class_widget_main::slot_start_view_drawn()
 bool class_widget_main::event(QEvent* event)
 {
     // The first paint is on its way to the screen once this returns.
-    if (event->type() == QEvent::Paint && later_from >= 0 && !later_load_posted && !later_waits_for_start_view) {
+    if (event->type() == QEvent::Paint && later_from >= 0 && !later_load_posted &&
+        !later_waits_for_start_view) {
         later_load_posted = true;
         QTimer::singleShot(0, this, &class_widget_main::load_later_panels);
     }

@@ -78,7 +78,8 @@ settings=$XDG_CONFIG_HOME/trail_desk
 # Quit through the user's own settings: no question, the close button quits.
 sed -i 's|<close_ask_switch>1</close_ask_switch>|<close_ask_switch>0</close_ask_switch>|; s|<close_switch>0</close_switch>|<close_switch>1</close_switch>|' \
     "$settings/app_config.xml"
-xdotool mousemove $((wx + 954)) $((wy + 18)) click 1
+window_geometry
+xdotool mousemove $((wx + ww - 26)) $((wy + 18)) click 1
 wait_for 100 bash -c "! kill -0 $pid 2>/dev/null" || fail "the close button did not quit"
 wait "$pid" || fail "trail_desk exited with $?"
 pid=

@@ -64,8 +64,11 @@ elapsed=$((($(date +%s%N) - start) / 1000000))
 [ "$(count_windows)" = 1 ] || fail "a second window appeared"
 kill -0 "$pid" 2>/dev/null || fail "the first instance is gone"
 
-# Language: "more" button, Language, the second entry (Japanese).
-xdotool mousemove $((wx + 864)) $((wy + 18)) click 1
+# Language: "more" button, Language, the second entry (Japanese). The title bar's
+# buttons are placed from the window's right edge: the window may have grown where
+# a page or a language needs the room.
+window_geometry
+xdotool mousemove $((wx + ww - 116)) $((wy + 18)) click 1
 sleep 0.5
 xdotool key Down Right
 sleep 0.3
@@ -76,13 +79,14 @@ shot trail_desk_japanese
 cmp -s "$art/trail_desk_english.png" "$art/trail_desk_japanese.png" && fail "the window did not change"
 
 # Close asks first (shipped close_ask_switch 1); Escape cancels it.
-xdotool mousemove $((wx + 954)) $((wy + 18)) click 1
+window_geometry
+xdotool mousemove $((wx + ww - 26)) $((wy + 18)) click 1
 sleep 0.7
 import -window root "$art/trail_desk_close_question.png"
 # The close-choice dialog opens centred on the window (about 240 px high, so
 # its blue title row lies 230 to 260 px below the window's top), where the
 # light page was.
-read -r r g b <<<"$(pixel "$art/trail_desk_close_question.png" $((wx + 490)) $((wy + 245)))"
+read -r r g b <<<"$(pixel "$art/trail_desk_close_question.png" $((wx + ww / 2)) $((wy + 245)))"
 [ $((b - r)) -gt 60 ] || fail "no close-choice dialog over the window: $r $g $b"
 xdotool key Escape
 sleep 0.5
@@ -106,7 +110,7 @@ x1=$wx y1=$wy
 # Hidden to the notification area (close_switch 0), a second start brings it
 # back where it was, and itself exits with 0.
 sed -i 's|<close_ask_switch>1</close_ask_switch>|<close_ask_switch>0</close_ask_switch>|' "$settings/app_config.xml"
-xdotool mousemove $((wx + 954)) $((wy + 18)) click 1
+xdotool mousemove $((wx + ww - 26)) $((wy + 18)) click 1
 wait_for 50 bash -c '! xwininfo -name Roamlet 2>/dev/null | grep -q IsViewable' || fail "closing did not hide the window"
 kill -0 "$pid" 2>/dev/null || fail "hiding the window ended the program"
 timeout 10 "$dist/trail_desk" >/dev/null 2>&1 || fail "a second start did not exit with 0"
@@ -117,7 +121,7 @@ shot trail_desk_shown_again
 
 # With close_switch 1 the close button quits.
 sed -i 's|<close_switch>0</close_switch>|<close_switch>1</close_switch>|' "$settings/app_config.xml"
-xdotool mousemove $((wx + 954)) $((wy + 18)) click 1
+xdotool mousemove $((wx + ww - 26)) $((wy + 18)) click 1
 wait_for 100 bash -c "! kill -0 $pid 2>/dev/null" || fail "the close button did not quit"
 wait "$pid" || fail "trail_desk exited with $?"
 pid=

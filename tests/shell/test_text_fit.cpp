@@ -14,20 +14,20 @@
 #include "class_widget_plugin.h"
 #include "program_fixture.h"
 #include "startup.h"
-#include "test_paths.h"
 #include "test_events.h"
+#include "test_paths.h"
 #include "test_process.h"
 #include "text_fit.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWebFrame>
 #include <QWebView>
@@ -271,8 +271,7 @@ bool same_but_for_antialiasing(const QImage& first, const QImage& second)
 
 // A start that loads the hidden pages' panels late ends with the window a start
 // loading them all before it shows has: each page and each page of its tabs and
-// stacks, title bar included, draws the same, pixel for pixel. (The program folder
-// here has no map page: the panels load when the window has been shown 2 s.)
+// stacks, title bar included, draws the same, pixel for pixel.
 TEST_F(text_fit, panels_loaded_after_the_first_paint_draw_as_those_loaded_before_it)
 {
     const auto walk = [](bool after_paint, const QString& folder) {
@@ -280,8 +279,10 @@ TEST_F(text_fit, panels_loaded_after_the_first_paint_draw_as_those_loaded_before
         class_widget_main w(static_cast<QApplication*>(qApp), nullptr, after_paint);
         w.show();
         settle();
-        for (int i = 0; i < 300 && w.has_later_panels(); ++i)
-            QTest::qWait(10);
+        // Here no map page draws, so the program would load them 2 s after the show;
+        // they are loaded as it would, once the window has been painted and settled.
+        EXPECT_EQ(w.has_later_panels(), after_paint);
+        w.load_later_panels();
         EXPECT_FALSE(w.has_later_panels());
         settle();
         auto* pages = w.findChild<QStackedWidget*>("stacket_widget_plugin");
@@ -340,7 +341,10 @@ TEST_F(text_fit, the_hidden_pages_panels_load_once_the_start_page_has_drawn)
     auto* map = viewer->findChild<QWebView*>();
     ASSERT_NE(map, nullptr);
     const auto base_map_drawn = [map] {
-        return map->page()->mainFrame()->evaluateJavaScript(QStringLiteral("td_map_state().base_map")).toBool();
+        return map->page()
+            ->mainFrame()
+            ->evaluateJavaScript(QStringLiteral("td_map_state().base_map"))
+            .toBool();
     };
     QElapsedTimer shown;
     shown.start();

@@ -31,16 +31,16 @@
 #include "viewer_model.h"
 #include "viewer_thread.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QShowEvent>
 #include <QStandardPaths>
+#include <QTimer>
 
 #ifdef __GLIBC__
 #include <malloc.h>

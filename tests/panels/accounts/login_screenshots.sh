@@ -40,7 +40,8 @@ read -r r g b <<<"$(pixel "$art/login_device_list.png" 600 400)"
 
 # "Log in", the password, Enter.
 shot login_title_bar_before 980 116
-xdotool mousemove $((wx + 918)) $((wy + 60)) click 1
+window_geometry
+xdotool mousemove $((wx + ww - 62)) $((wy + 60)) click 1
 sleep 0.7
 xdotool type --delay 30 roam2014
 import -window root "$art/login_password_entry.png"

@@ -24,7 +24,9 @@ start_run() {
 
 # log_in: "Log in", the password, Enter, until the device has the session.
 log_in() {
-    xdotool mousemove $((wx + 918)) $((wy + 60)) click 1
+    # From the window's right edge, as the title bar places it (the window may have grown).
+    window_geometry
+    xdotool mousemove $((wx + ww - 62)) $((wy + 60)) click 1
     sleep 0.7
     xdotool type --delay 30 roam2014
     xdotool key Return
