@@ -14,12 +14,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPair>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWebFrame>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 class map_page_fixture : public ::testing::Test
@@ -93,14 +95,31 @@ protected:
         return td_test::pump_until([&]() { return count(name) >= n; }, ms);
     }
 
-    // Loads the page and answers "LOADED" with init_gps_view as the viewer does.
-    void open_map()
+    // Loads the page and answers "LOADED" with init_gps_view as the viewer does, with the
+    // test's own arguments added to the viewer's.
+    void open_map(const QMap<QString, QVariant>& extra = QMap<QString, QVariant>())
     {
         view->load_page(page_url());
         ASSERT_TRUE(wait_for(QStringLiteral("LOADED")));
         ASSERT_TRUE(messages.last().second.value(QStringLiteral("load")).toBool());
-        emit view->signal_call_script_fun(QStringLiteral("init_gps_view"), gps_view::tile_settings());
+        QMap<QString, QVariant> init = gps_view::tile_settings();
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            init.insert(it.key(), it.value());
+        emit view->signal_call_script_fun(QStringLiteral("init_gps_view"), init);
         ASSERT_TRUE(wait_for(QStringLiteral("GPS_READY")));
+    }
+
+    // Copies the named files of the page (paths inside it) into folder, their folders
+    // made as needed: a page with some of its files left out.
+    static bool copy_page_files(const QString& folder, std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) {
+            const QString to = folder + QLatin1Char('/') + QLatin1String(name);
+            if (!QDir().mkpath(QFileInfo(to).path()) ||
+                !QFile::copy(page_folder() + QLatin1Char('/') + QLatin1String(name), to))
+                return false;
+        }
+        return true;
     }
 
     QVariant eval(QString script) { return view->page()->mainFrame()->evaluateJavaScript(script); }

@@ -86,12 +86,7 @@ TEST_F(map_page_fixture, layers_hear_of_the_map_and_add_their_own_messages)
 
 TEST_F(map_page_fixture, a_layer_that_takes_the_page_over_is_heard_by_every_layer)
 {
-    view->load_page(page_url());
-    ASSERT_TRUE(wait_for(QStringLiteral("LOADED")));
-    QMap<QString, QVariant> init = gps_view::tile_settings();
-    init.insert(QStringLiteral("take_page"), true);
-    send(QStringLiteral("init_gps_view"), init);
-    ASSERT_TRUE(wait_for(QStringLiteral("GPS_READY")));
+    open_map({{QStringLiteral("take_page"), true}});
     const QVariantList ready = eval(QStringLiteral("td_test_layer_state().ready")).toList();
     ASSERT_EQ(ready.size(), 2);
     EXPECT_EQ(ready.at(0).toMap().value(QStringLiteral("layer")).toString(), QStringLiteral("first"));
@@ -178,9 +173,7 @@ TEST_F(map_page_fixture, a_page_without_its_map_library_says_so)
 {
     QTemporaryDir copy;
     ASSERT_TRUE(copy.isValid());
-    for (const char* name : {"index.html", "td_map.js", "td_map.css"})
-        ASSERT_TRUE(QFile::copy(page_folder() + QLatin1Char('/') + QLatin1String(name),
-                                copy.path() + QLatin1Char('/') + QLatin1String(name)));
+    ASSERT_TRUE(copy_page_files(copy.path(), {"index.html", "td_map.js", "td_map.css"}));
     view->load_page(QUrl::fromLocalFile(copy.path() + QStringLiteral("/index.html")));
     ASSERT_TRUE(wait_for(QStringLiteral("LOADED")));
     EXPECT_FALSE(messages.last().second.value(QStringLiteral("load")).toBool());
@@ -284,12 +277,7 @@ TEST_F(map_page_fixture, the_page_cannot_delete_the_bridge)
 // while a layer is busy; with no base map to be had it says so all the same.
 TEST_F(map_page_fixture, the_page_says_when_its_base_map_is_drawn_once_no_layer_is_busy)
 {
-    view->load_page(page_url());
-    ASSERT_TRUE(wait_for(QStringLiteral("LOADED")));
-    QMap<QString, QVariant> init = gps_view::tile_settings();
-    init.insert(QStringLiteral("test_busy"), true);
-    send(QStringLiteral("init_gps_view"), init);
-    ASSERT_TRUE(wait_for(QStringLiteral("GPS_READY")));
+    open_map({{QStringLiteral("test_busy"), true}});
     ASSERT_TRUE(
         td_test::pump_until([&]() { return state().value(QStringLiteral("base_map")).toBool(); }, 10000));
     td_test::pump(300);
@@ -302,13 +290,9 @@ TEST_F(map_page_fixture, the_page_says_when_its_base_map_is_drawn_once_no_layer_
 
     QTemporaryDir copy;
     ASSERT_TRUE(copy.isValid());
-    for (const char* name : {"index.html", "td_map.js", "td_map.css", "td_test_layer.js"})
-        ASSERT_TRUE(QFile::copy(page_folder() + QLatin1Char('/') + QLatin1String(name),
-                                copy.path() + QLatin1Char('/') + QLatin1String(name)));
-    ASSERT_TRUE(QDir(copy.path()).mkdir(QStringLiteral("leaflet")));
-    for (const char* name : {"leaflet/leaflet.js", "leaflet/leaflet.css"})
-        ASSERT_TRUE(QFile::copy(page_folder() + QLatin1Char('/') + QLatin1String(name),
-                                copy.path() + QLatin1Char('/') + QLatin1String(name)));
+    // Everything but the offline base map.
+    ASSERT_TRUE(copy_page_files(copy.path(), {"index.html", "td_map.js", "td_map.css", "td_test_layer.js",
+                                              "leaflet/leaflet.js", "leaflet/leaflet.css"}));
     messages.clear();
     view->load_page(QUrl::fromLocalFile(copy.path() + QStringLiteral("/index.html")));
     ASSERT_TRUE(wait_for(QStringLiteral("LOADED")));
