@@ -276,6 +276,11 @@ void open_file(class_emulator_context& ctx)
         return answer(-1, e_mfile);
     const quint32 access = oflag & o_accmode;
     const bool write = access == o_wronly || access == o_rdwr;
+    if (!write && fs.refuse_read_count != 0 && path == fs.refuse_read_path) {
+        if (fs.refuse_read_count > 0)
+            --fs.refuse_read_count;
+        return answer(-1, e_cannot_open);
+    }
     auto it = fs.nodes.find(path);
     if (it == fs.nodes.end()) {
         const emulator_file_node* parent = fs.find(parent_of(path));
@@ -643,20 +648,24 @@ void emulator_register_files_family(class_emulator_dispatch& d)
         });
     d.add_control(
         QStringLiteral("log-record"),
-        QStringLiteral("log-record NAME [KIND START END]: the control file lists NAME (\\xNN escapes), "
-                       "with no file behind it unless one is put"),
+        QStringLiteral("log-record NAME [KIND START END [SIZE]]: the control file lists NAME (\\xNN "
+                       "escapes) with that size field (a signed number), with no file behind it unless "
+                       "one is put"),
         [](class_emulator_engine& e, const QStringList& args, QString& error) {
             QByteArray name;
-            if (args.size() != 1 && args.size() != 4) {
-                error = QStringLiteral("log-record NAME [KIND START END]");
+            bool size_ok = true;
+            const qint32 size = args.size() == 5 ? args[4].toInt(&size_ok) : 0;
+            if ((args.size() != 1 && args.size() != 4 && args.size() != 5) || !size_ok) {
+                error = QStringLiteral("log-record NAME [KIND START END [SIZE]]");
                 return QString();
             }
             if (!unescape(args[0].toUtf8(), name)) {
                 error = QStringLiteral("log-record: \\x needs two hex digits");
                 return QString();
             }
-            if (args.size() == 4)
-                e.state().files.add_log_record(name, args[1].toUtf8(), args[2].toUtf8(), args[3].toUtf8());
+            if (args.size() >= 4)
+                e.state().files.add_log_record(name, args[1].toUtf8(), args[2].toUtf8(), args[3].toUtf8(),
+                                               static_cast<quint32>(size));
             else
                 e.state().files.add_log_record(name);
             return QStringLiteral("listed %1").arg(args[0]);
@@ -664,14 +673,25 @@ void emulator_register_files_family(class_emulator_dispatch& d)
     d.add_control(
         QStringLiteral("files-fault"),
         QStringLiteral("files-fault refuse-open|overclaim-read|vanish [N] | endless-listing on|off | "
-                       "clear: misbehave on the file system"),
+                       "refuse-read PATH [N] | clear: misbehave on the file system"),
         [](class_emulator_engine& e, const QStringList& args, QString& error) {
             emulator_files_state& fs = e.state().files;
             const QString what = args.value(0);
             bool ok = true;
-            const int n = args.size() > 1 ? args[1].toInt(&ok) : 1;
-            if (what == QLatin1String("endless-listing") &&
-                (args.value(1) == QLatin1String("on") || args.value(1) == QLatin1String("off"))) {
+            const int n = args.size() > 1 && what != QLatin1String("refuse-read") ? args[1].toInt(&ok) : 1;
+            QByteArray refused;
+            if (what == QLatin1String("refuse-read")) {
+                const int times = args.size() > 2 ? args[2].toInt(&ok) : -1;
+                if (args.size() < 2 || args.size() > 3 || !device_path(args[1].toUtf8(), refused) || !ok ||
+                    (args.size() > 2 && times <= 0)) {
+                    error = QStringLiteral("files-fault refuse-read PATH [N] (N a positive number; none: "
+                                           "until clear)");
+                    return QString();
+                }
+                fs.refuse_read_path = refused;
+                fs.refuse_read_count = times;
+            } else if (what == QLatin1String("endless-listing") &&
+                       (args.value(1) == QLatin1String("on") || args.value(1) == QLatin1String("off"))) {
                 fs.endless_listing = args.value(1) == QLatin1String("on");
             } else if (!ok || n <= 0) {
                 error = QStringLiteral("files-fault: N must be a positive number");
@@ -686,9 +706,11 @@ void emulator_register_files_family(class_emulator_dispatch& d)
                 fs.refuse_open = fs.overclaim_read = fs.vanish_on_stat = 0;
                 fs.resize_on_stat = -1;
                 fs.endless_listing = false;
+                fs.refuse_read_path.clear();
+                fs.refuse_read_count = 0;
             } else {
                 error = QStringLiteral("files-fault refuse-open|overclaim-read|vanish [N] | "
-                                       "endless-listing on|off | clear");
+                                       "endless-listing on|off | refuse-read PATH [N] | clear");
                 return QString();
             }
             return QStringLiteral("files-fault %1").arg(args.join(QLatin1Char(' ')));

@@ -70,6 +70,10 @@ struct emulator_files_state
     int vanish_on_stat = 0;       // a stat is answered, then the file is gone
     int resize_on_stat = -1;      // a stat is answered, then the file has this many bytes
     bool endless_listing = false; // folder listings and readdir never end
+    // Opens of this file for reading answer "cannot open" (0x40000005), refuse_read_count
+    // times (-1: until cleared); the device keeps the file and lets others be read.
+    QByteArray refuse_read_path;
+    int refuse_read_count = 0;
 
     int reads = 0, writes = 0, listings = 0;
 
