@@ -10,6 +10,18 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 
+namespace {
+
+// The tips with their place marker filled by the current item's name; tips without a
+// marker are shown as they are (QString::arg would warn about them).
+QString filled(const QString& tips, const QString& text)
+{
+    static const QRegularExpression marker(QStringLiteral("%[0-9]"));
+    return tips.contains(marker) ? tips.arg(text) : tips;
+}
+
+} // namespace
+
 class_process_dlg::class_process_dlg(const QString& title, const QString& tips_text, QWidget* parent,
                                      bool show_cancel, bool percent, bool show_cur_tip)
     : QDialog(parent), ui(new Ui::class_process_dlg), show_percent(false)
@@ -31,7 +43,8 @@ class_process_dlg::class_process_dlg(const QString& title, const QString& tips_t
     ui->label_tips->setMinimumHeight(2 * ui->label_tips->fontMetrics().lineSpacing());
     ui->label_title->setText(title);
     tips = tips_text;
-    ui->label_tips->setText(tips);
+    // No item yet: the marker is never shown as it stands.
+    ui->label_tips->setText(filled(tips, QString()));
     show_percent = percent;
     ui->label_cur_tip->setVisible(show_cur_tip);
 }
@@ -89,9 +102,7 @@ void class_process_dlg::slot_data_loading(int current, int total, QString text)
     if (current == -1 || total == -1 || total == 0)
         emit signal_process_done();
     set_bar_range(current, total);
-    // QString::arg warns about tips without a marker; those are shown as they are.
-    static const QRegularExpression marker(QStringLiteral("%[0-9]"));
-    ui->label_tips->setText(tips.contains(marker) ? tips.arg(text) : tips);
+    ui->label_tips->setText(filled(tips, text));
     if (!show_count(current, total))
         return;
     if (current == total)

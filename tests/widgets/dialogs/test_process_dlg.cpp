@@ -61,7 +61,8 @@ TEST(process_dlg, construction_shows_title_tips_and_only_the_parts_asked_for)
     class_process_dlg shown("Copying...", "%1 Copying,please wait.", nullptr, true, false, true);
     dialog_parts p(&shown);
     EXPECT_EQ(p.title->text(), "Copying...");
-    EXPECT_EQ(p.tips->text(), "%1 Copying,please wait.");
+    // No file yet: the place marker is not shown as it stands.
+    EXPECT_EQ(p.tips->text(), " Copying,please wait.");
     EXPECT_FALSE(p.cancel->isHidden());
     EXPECT_FALSE(p.counter->isHidden());
     EXPECT_EQ(shown.windowFlags() & (Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
