@@ -1,5 +1,6 @@
 #include "class_widget_viewer_main.h"
 
+#include "class_bl_interface.h"
 #include "class_config_xml.h"
 #include "class_gps_info.h"
 #include "class_load_thread.h"
@@ -17,6 +18,7 @@
 #include "js_arguments.h"
 #include "log_list_style.h"
 #include "log_location.h"
+#include "norvik_error.h"
 #include "photo_marker_mapping.h"
 #include "photo_markers_updating_thread.h"
 #include "photo_process_thread.h"
@@ -590,6 +592,25 @@ private:
 
 namespace {
 
+// Whether a log is too long to draw, told before it is read. A size the control file
+// claims is no proof: one that cannot be true (negative) or that is past the limit is
+// asked of the device; a PC file tells its own size, which the row holds cut to 32 bits.
+bool too_long_to_draw(const position_item& item, qint64 limit)
+{
+    const QString path = field_text(item.path);
+    if (!is_device_path(path)) {
+        const QFileInfo file(path);
+        return file.isFile() && file.size() > limit;
+    }
+    if (item.size >= 0 && item.size <= limit)
+        return false;
+    class_bl_interface* bl = viewer_model::get_instance()->get_bl_interface();
+    class_dir info;
+    if (!bl || bl->file_get_phone_file_info(position_log_ctrl::device_path_of(path), &info) != NORVIK_OK)
+        return item.size >= 0; // unknown: a size that could be true stands, else the read decides
+    return static_cast<qint64>(info.size) > limit;
+}
+
 // A point the map can show: both coordinates numbers on the globe.
 bool is_on_the_globe(const gps_loc& p)
 {
@@ -619,7 +640,7 @@ bool class_widget_viewer_main::add_markers(position_item pos_item, int focus, in
     qCDebug(TD_LOG) << "class_widget_viewer_main::add_markers list id" << list_id;
     const heap_trim trim; // last out, after the points
     QString path = field_text(pos_item.path);
-    if (static_cast<quint32>(pos_item.size) > largest_shown_log) {
+    if (too_long_to_draw(pos_item, largest_shown_log)) {
         last_log_unreadable = false;
         say_too_long(path);
         return false;

@@ -46,13 +46,13 @@ protected:
         return class_config_xml(QStringLiteral("app_config.xml")).get_value(QLatin1String(key));
     }
 
-    void login()
+    void login(int logs = 32)
     {
         int answer = -1;
         ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), NORVIK_OK);
         ASSERT_EQ(answer, 0);
         viewer->slot_login_state_changed(true);
-        ASSERT_TRUE(td_test::pump_until([&]() { return device_rows() == 32 || prompt(); }, 30000));
+        ASSERT_TRUE(td_test::pump_until([&]() { return device_rows() == logs || prompt(); }, 30000));
     }
 
     viewer_copy_new_dlg* prompt() const
@@ -407,6 +407,36 @@ TEST_F(viewer_commands, one_log_is_moved_from_the_map_only_after_its_copy_and_a_
     EXPECT_EQ(pc_rows(durido_kml), 1);
     EXPECT_FALSE(device_row(durido_kml));
     EXPECT_FALSE(on_device(durido_kml));
+}
+
+TEST_F(viewer_commands, a_log_whose_record_gives_a_size_no_file_has_is_drawn_by_its_content)
+{
+    // A good log of another day, listed with the size field -1.
+    const QString name = QStringLiteral("DurIdo2014030608210020140306084940.nmea");
+    const QByteArray content = device_bytes(QStringLiteral("DurIdo2014030508210020140305084940.nmea"));
+    ASSERT_FALSE(content.isEmpty());
+    emu->device().call(
+        [&](class_emulator_engine& e) { e.state().files.put_file(device_path(name).toUtf8(), content); });
+    ASSERT_FALSE(emu->device()
+                     .control(QStringLiteral("log-record ") + listed(name) +
+                              QStringLiteral(" DurIdo 201403060821 201403060849 -1"))
+                     .startsWith(QLatin1String("error")));
+    write_config(QStringLiteral("2"));
+    open_device_viewer();
+    ASSERT_NO_FATAL_FAILURE(login(33));
+    position_item row;
+    ASSERT_TRUE(viewer_model::get_instance()->get_item_by_path(listed(name), row));
+    ASSERT_EQ(row.size, -1);
+    show_day(QDate(2014, 3, 6));
+    EXPECT_FALSE(marker_of(name).isEmpty());
+    // The drawing is done when the day is shown; a "too long" notice would be open now.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* notice = qobject_cast<class_message_box_fade*>(w)) {
+            EXPECT_FALSE(notice->isVisible() &&
+                         td_test::label_texts(notice).contains(QStringLiteral("too long")))
+                << td_test::label_texts(notice).toStdString();
+        }
+    }
 }
 
 TEST_F(viewer_commands, only_the_devices_own_fs_prefix_makes_the_converter_read_the_device)
