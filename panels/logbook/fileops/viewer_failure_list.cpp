@@ -1,5 +1,7 @@
 #include "viewer_failure_list.h"
 
+#include "position_log_ctrl.h"
+
 #include <QStringList>
 
 QString viewer_failure_list::cause_text(viewer_thread::cause why)
@@ -19,6 +21,12 @@ QString viewer_failure_list::cause_text(viewer_thread::cause why)
         return tr("it could not be written on this PC");
     case viewer_thread::cause::not_removed:
         return tr("it was copied, but the device did not delete it");
+    case viewer_thread::cause::not_recorded:
+        return tr("it was copied, but stays on the device until the device's list of its logs is on this PC");
+    case viewer_thread::cause::not_deleted:
+        return tr("the device did not delete it");
+    case viewer_thread::cause::pc_not_deleted:
+        return tr("it could not be deleted from this PC");
     }
     return QString();
 }
@@ -27,6 +35,8 @@ QString viewer_failure_list::shown_name(const QString& name)
 {
     if (name.isEmpty())
         return tr("(no name)");
+    if (name == QLatin1String(position_log_ctrl::file_name))
+        return tr("the device's list of its logs (%1)").arg(name);
     QString shown;
     for (const QChar c : name)
         shown += c.isPrint() ? c : QChar(QChar::ReplacementCharacter);

@@ -155,17 +155,17 @@ bool viewer_log_browser::finish()
     return true;
 }
 
-void viewer_log_browser::show_outcome(const QString& success, const QString& failure)
+void viewer_log_browser::show_outcome(const QString& success, const QString& failure, const QString& unlisted)
 {
     const viewer_thread* thread = qobject_cast<viewer_thread*>(log_model->get_operation_thread());
     if (!thread)
         return;
     if (thread->get_failed() > 0) {
-        class_message_box box(
-            tr("Failed"),
-            viewer_failure_list::html(failure.arg(thread->get_done()).arg(thread->get_total()),
-                                      thread->get_failures()),
-            QMessageBox::Ok, nullptr);
+        const QString summary = thread->get_done() == thread->get_total() && !unlisted.isEmpty()
+                                    ? unlisted
+                                    : failure.arg(thread->get_done()).arg(thread->get_total());
+        class_message_box box(tr("Failed"), viewer_failure_list::html(summary, thread->get_failures()),
+                              QMessageBox::Ok, nullptr);
         box.exec();
         return;
     }
@@ -190,7 +190,9 @@ void viewer_log_browser::slot_copy_accept()
 {
     if (!finish())
         return;
-    show_outcome(tr("Copied successfully."), tr("Copying failed: %1 of %2 positioning logs were copied."));
+    show_outcome(tr("Copied successfully."), tr("Copying failed: %1 of %2 positioning logs were copied."),
+                 tr("The positioning logs were copied, but the device's list of its logs could not be copied "
+                    "to the PC."));
     accept();
 }
 
@@ -199,7 +201,9 @@ void viewer_log_browser::slot_move_accept()
     if (!finish())
         return;
     show_outcome(tr("Moved successfully."),
-                 tr("Moving failed: %1 of %2 positioning logs were moved; the others stay where they were."));
+                 tr("Moving failed: %1 of %2 positioning logs were moved; the others stay where they were."),
+                 tr("The positioning logs were moved, but the device's list of its logs could not be copied "
+                    "to the PC."));
     accept();
 }
 

@@ -57,7 +57,9 @@ private:
     void stop_operation();
     // A failure message when a log failed, else the success notice when the operation
     // did all it was asked; nothing after a cancel or a skip.
-    void show_outcome(const QString& success, const QString& failure);
+    // failure counts the logs done; unlisted says that every log was done but the
+    // device's list of its logs did not reach the PC (empty for a delete).
+    void show_outcome(const QString& success, const QString& failure, const QString& unlisted = QString());
 
     Ui::viewer_log_browser* ui;
     QPointer<class_process_dlg> progress;

@@ -37,11 +37,11 @@ void fading_notice(const QString& text)
     notice.exec();
 }
 
-void failure_box(const QString& text)
+// The summary, and below it each failed file with its cause.
+void failure_box(const QString& text, const QList<viewer_thread::failure>& failures)
 {
     class_message_box box(QCoreApplication::translate("class_widget_viewer_main", "Failed"),
-                          QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"),
-                          QMessageBox::Ok, nullptr);
+                          viewer_failure_list::html(text, failures), QMessageBox::Ok, nullptr);
     box.exec();
 }
 
@@ -176,6 +176,13 @@ void class_widget_viewer_main::slot_new_copy_done2()
         QString text = move ? tr("Moving failed: %1 of %2 positioning logs were moved.")
                             : tr("Copying failed: %1 of %2 positioning logs were copied.");
         text = text.arg(thread->get_done()).arg(thread->get_total());
+        // Every log went; the device's list of them did not.
+        if (thread->get_done() == thread->get_total())
+            text =
+                move ? tr("The positioning logs were moved, but the device's list of its logs could not be "
+                          "copied to the PC.")
+                     : tr("The positioning logs were copied, but the device's list of its logs could not be "
+                          "copied to the PC.");
         if (thread->get_not_removed() > 0)
             text += QLatin1Char(' ') + tr("%n positioning log(s) copied but not removed from the device.", "",
                                           thread->get_not_removed());
@@ -280,11 +287,21 @@ void class_widget_viewer_main::copy_or_move_one(const QString& path, bool move)
     if (!thread)
         return;
 
+    const QList<viewer_thread::failure> failures = thread->get_failures();
     if (thread->get_not_removed() > 0) {
-        failure_box(tr("The positioning log was copied to the PC but could not be removed from the device."));
+        failure_box(tr("The positioning log was copied to the PC but could not be removed from the device."),
+                    failures);
+    } else if (thread->get_failed() > 0 && thread->get_done() == 1) {
+        // The log itself went; the device's list of its logs did not.
+        failure_box(move ? tr("The positioning log was moved, but the device's list of its logs could not "
+                              "be copied to the PC.")
+                         : tr("The positioning log was copied, but the device's list of its logs could not "
+                              "be copied to the PC."),
+                    failures);
     } else if (thread->get_failed() > 0) {
         failure_box(move ? tr("The positioning log could not be moved; it stays on the device.")
-                         : tr("The positioning log could not be copied."));
+                         : tr("The positioning log could not be copied."),
+                    failures);
     } else if (thread->get_done() == 1) {
         fading_notice(move ? tr("Moved successfully") : tr("Copy successfully"));
     }

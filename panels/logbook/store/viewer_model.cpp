@@ -452,11 +452,21 @@ void viewer_model::load_pc_logs(load_result& result)
             if (f.open(QIODevice::ReadOnly))
                 head = f.read(position_log_ctrl::header_size);
         }
-        // A folder whose copy cannot be read, or is empty, is passed over; the others
-        // are listed all the same.
+        // The copy names the folder's device and its title. A folder whose copy is
+        // missing, cannot be read or is empty still holds its device's logs: the folder
+        // is named after the device's IMEI, and its logs are listed under that, with the
+        // IMEI as the title. Nothing is written for it: the PC's copy of the list is only
+        // ever the device's own.
+        position_log_ctrl::header h;
+        QString imei;
         if (!head.isEmpty()) {
-            const position_log_ctrl::header h = position_log_ctrl::read_header(head);
-            const QString imei = position_log_ctrl::folder_imei(h.imei);
+            h = position_log_ctrl::read_header(head);
+            imei = position_log_ctrl::folder_imei(h.imei);
+        } else if (position_log_name::is_plain_imei(folders.at(i).fileName())) {
+            imei = folders.at(i).fileName();
+            h.title = imei.toUtf8().left(position_log_ctrl::title_size);
+        }
+        if (!head.isEmpty() || !imei.isEmpty()) {
             const QByteArray imei_bytes = utf8_cut(imei, sizeof(position_item::imei) - 1);
             const QList<pc_log_file> logs = pc_log_files(folder.absolutePath());
             if (!logs.isEmpty() && !result.titles.contains(imei))

@@ -144,9 +144,9 @@ QList<viewer_thread::failure> viewer_thread::get_failures() const
     return failures;
 }
 
-void viewer_thread::keep_on_device(const position_item& item)
+void viewer_thread::keep_on_device(const position_item& item, cause why)
 {
-    fail(item, cause::not_removed);
+    fail(item, why);
     QMutexLocker lock(&mutex);
     ++not_removed;
 }
@@ -155,9 +155,21 @@ void viewer_thread::fail(const position_item& item, cause why)
 {
     // A path without a last part is named whole, so that the user can tell which it was.
     const QString name = file_name(item);
+    fail_file(name.isEmpty() ? field_text(item.path) : name, why);
+}
+
+void viewer_thread::fail_file(const QString& name, cause why)
+{
     QMutexLocker lock(&mutex);
     ++failed;
-    failures.append({name.isEmpty() ? field_text(item.path) : name, why});
+    failures.append({name, why});
+}
+
+viewer_thread::cause viewer_thread::deletion_cause(const position_item& item) const
+{
+    if (!is_device_path(field_bytes(item.path)))
+        return cause::pc_not_deleted;
+    return device_gone() ? cause::unplugged : cause::not_deleted;
 }
 
 bool viewer_thread::device_gone() const
@@ -198,6 +210,7 @@ void viewer_thread::run()
         failures.clear();
     }
     reported = 0;
+    pc_records.clear();
     switch (mode) {
     case mode_delete:
         run_delete();
@@ -240,12 +253,14 @@ void viewer_thread::run_delete()
     while (!tasks.isEmpty() && !is_cancelled()) {
         task_row row;
         position_item item;
-        // The model deletes the file (the device's through the SDK) and then the row.
-        if (!take_row(row, item) || !model->remove_item_by_path(field_bytes(item.path))) {
-            fail(item, device_cause(NORVIK_FAILED));
-            emit signal_dataing(-1, -1, QString());
-            emit signal_dataing_over(1);
-            return;
+        const bool listed = take_row(row, item);
+        if (!listed)
+            set_field(item.path, row.path, sizeof(item.path) - 1);
+        // The model deletes the file (the device's through the SDK) and then the row. A
+        // log that stays is noted, and the next one is deleted all the same.
+        if (!listed || !model->remove_item_by_path(field_bytes(item.path))) {
+            fail(item, deletion_cause(item));
+            continue;
         }
         {
             QMutexLocker lock(&mutex);
@@ -253,7 +268,7 @@ void viewer_thread::run_delete()
         }
         report(++reported, file_name(item));
     }
-    emit signal_dataing_over(0);
+    emit signal_dataing_over(get_failed() > 0 ? 1 : 0);
 }
 
 void viewer_thread::prepare()
@@ -265,11 +280,41 @@ void viewer_thread::prepare()
     if (mode == mode_copy)
         report(0, QString());
     // The PC keeps the device's list of its logs byte for byte, replaced only by a
-    // whole new copy.
+    // whole new copy. It is one of the operation's files: without it the copies lack
+    // their record, which the user is told. (Without a folder every log fails by its
+    // IMEI already.)
     const QByteArray ctrl = model->read_device_ctrl_file();
-    const QString ctrl_copy = folder + QLatin1Char('/') + QLatin1String(position_log_ctrl::file_name);
-    if (!ctrl.isEmpty() && !folder.isEmpty() && write_file_data(ctrl_copy, ctrl))
+    if (folder.isEmpty())
+        return;
+    const QString name = QLatin1String(position_log_ctrl::file_name);
+    const QString ctrl_copy = folder + QLatin1Char('/') + name;
+    if (ctrl.isEmpty())
+        fail_file(name, device_gone() ? cause::unplugged : cause::unreadable);
+    else if (!write_file_data(ctrl_copy, ctrl))
+        fail_file(name, cause::unwritable);
+    else
         class_user_dir::make_private_file(ctrl_copy);
+}
+
+bool viewer_thread::recorded_on_pc(const position_item& item)
+{
+    const QString folder = position_log_name::pc_folder(model->get_data_path(), field_text(item.imei));
+    if (folder.isEmpty())
+        return false;
+    auto records = pc_records.find(folder);
+    if (records == pc_records.end()) {
+        QSet<QByteArray> names;
+        const QString path = folder + QLatin1Char('/') + QLatin1String(position_log_ctrl::file_name);
+        QFile copy(path);
+        // Only a plain file: a pipe in its place would block the operation.
+        if (QFileInfo(path).isFile() && copy.open(QIODevice::ReadOnly)) {
+            const QByteArray file = copy.readAll();
+            for (const position_item& row : position_log_ctrl::device_rows(file, QString()))
+                names.insert(field_bytes(row.path));
+        }
+        records = pc_records.insert(folder, names);
+    }
+    return records->contains(field_bytes(item.path));
 }
 
 int viewer_thread::decide(bool destination_exists, const QString& name)
@@ -400,7 +445,6 @@ void viewer_thread::run_chosen(bool move)
     if (move)
         report(0, QString());
     prepare();
-    bool failure = false;
     while (!tasks.isEmpty() && !is_cancelled()) {
         task_row row;
         position_item item;
@@ -408,7 +452,6 @@ void viewer_thread::run_chosen(bool move)
             // The row went from the model meanwhile: its log is not there to copy.
             set_field(item.path, row.path, sizeof(item.path) - 1);
             fail(item, cause::not_on_device);
-            failure = true;
             continue;
         }
         bool existed = false;
@@ -419,7 +462,6 @@ void viewer_thread::run_chosen(bool move)
         if (result == outcome::failed) {
             // Left alone, no report; the next row follows. A device that went stays gone.
             fail(item, why);
-            failure = true;
             if (why == cause::unplugged)
                 fail_the_rest();
             continue;
@@ -438,7 +480,6 @@ void viewer_thread::run_chosen(bool move)
             if (device_gone()) {
                 fail(item, cause::unplugged);
                 fail_the_rest();
-                failure = true;
             }
             QMutexLocker lock(&mutex);
             cancelled = true;
@@ -450,11 +491,14 @@ void viewer_thread::run_chosen(bool move)
             report(++reported, name);
         if (!existed)
             add_pc_row(item, destination);
+        // The PC copy is whole; without its record on the PC, or refused by the device,
+        // the device keeps its file and its row.
         bool complete = true;
-        if (move && !model->remove_item_by_path(field_text(item.path))) {
-            // The PC copy is whole; the device keeps its file and its row.
-            keep_on_device(item);
-            failure = true;
+        if (move && !recorded_on_pc(item)) {
+            keep_on_device(item, cause::not_recorded);
+            complete = false;
+        } else if (move && !model->remove_item_by_path(field_text(item.path))) {
+            keep_on_device(item, cause::not_removed);
             complete = false;
         }
         if (complete) {
@@ -464,7 +508,7 @@ void viewer_thread::run_chosen(bool move)
         if (move)
             report(++reported, name);
     }
-    emit signal_dataing_over(failure ? 1 : 0);
+    emit signal_dataing_over(get_failed() > 0 ? 1 : 0);
 }
 
 void viewer_thread::fail_the_rest()
@@ -526,8 +570,12 @@ void viewer_thread::run_all(bool move)
         // The PC copy is whole: it is listed whether or not the device lets its file go.
         if (!existed)
             add_pc_row(item, destination);
+        if (move && !recorded_on_pc(item)) {
+            keep_on_device(item, cause::not_recorded);
+            continue;
+        }
         if (move && !model->remove_item_by_path(field_text(item.path))) {
-            keep_on_device(item);
+            keep_on_device(item, cause::not_removed);
             continue;
         }
         {

@@ -3,8 +3,10 @@
 #include "position_item.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QModelIndexList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
@@ -27,8 +29,14 @@ class viewer_model;
 // set_answer or slot_cancel; slot_cancel also stops a transfer in flight, so a GUI
 // thread that cancels first and then waits (viewer_model::wait_for_thread) never waits
 // for the user. A log that fails is counted and noted with its cause (get_failures),
-// and the copy or move goes on with the next one: one bad record never keeps the later
-// logs on the device. The operation then ends as a failure, never as a success.
+// and the operation goes on with the next one: one bad record never keeps the later
+// logs on the device, one refused deletion never keeps the later logs. The operation
+// then ends as a failure, never as a success.
+//
+// The device's control file is part of every copy and move: a copy that cannot bring
+// it to the PC fails with it. A move deletes a device log only once the PC's copy of
+// the control file holds the log's record, so that no log leaves the device before
+// the PC knows it.
 class viewer_thread : public QThread
 {
     Q_OBJECT
@@ -56,13 +64,17 @@ public:
     // Why a log was not copied, moved or deleted.
     enum class cause
     {
-        disk_full,     // the PC's disk (or the user's quota) had no room
-        unplugged,     // the device went away
-        bad_name,      // its name (or its device's IMEI) cannot be a file on the PC
-        not_on_device, // listed, but the device holds no such file
-        unreadable,    // the device did not give the file
-        unwritable,    // the PC file could not be made or written
-        not_removed,   // copied whole, but the device kept its file
+        disk_full,      // the PC's disk (or the user's quota) had no room
+        unplugged,      // the device went away
+        bad_name,       // its name (or its device's IMEI) cannot be a file on the PC
+        not_on_device,  // listed, but the device holds no such file
+        unreadable,     // the device did not give the file
+        unwritable,     // the PC file could not be made or written
+        not_removed,    // copied whole, but the device kept its file
+        not_recorded,   // copied whole, but kept on the device: the PC's copy of the
+                        // device's list does not hold its record
+        not_deleted,    // the device refused to delete it
+        pc_not_deleted, // the PC file could not be deleted
     };
     struct failure
     {
@@ -87,14 +99,15 @@ public:
     bool is_skipped() const;
     bool is_cancelled() const;
     // Logs that failed: not read, not written, not verified, not deleted, or refused
-    // (a name or an IMEI that names no PC file). 0 after a complete operation.
+    // (a name or an IMEI that names no PC file), and a control file that did not reach
+    // the PC in a copy or move. 0 after a complete operation.
     int get_failed() const;
     // Logs the operation was to handle, and those done as asked (written, moved,
     // deleted; a skipped log is neither done nor failed).
     int get_total() const;
     int get_done() const;
-    // Logs of a move written whole to the PC whose deletion the device refused: counted
-    // among the failed, and still on the device.
+    // Logs of a move written whole to the PC that stay on the device (the device refused
+    // the deletion, or the PC holds no record of them): counted among the failed.
     int get_not_removed() const;
     // Each failed log with its cause, in the order they were handled.
     QList<failure> get_failures() const;
@@ -135,6 +148,8 @@ private:
     void fail_the_rest();
 
     void prepare();
+    // Whether the PC's copy of the control file of the log's device lists the log.
+    bool recorded_on_pc(const position_item& item);
     bool take_row(task_row& out, position_item& item);
     outcome transfer(const position_item& item, bool& existed, QString& destination, cause& why);
     // Why the device did not give a file: gone, no such file, or another refusal.
@@ -144,7 +159,10 @@ private:
     int decide(bool exists, const QString& name);
     void add_pc_row(const position_item& item, const QString& destination);
     void fail(const position_item& item, cause why);
-    void keep_on_device(const position_item& item);
+    void fail_file(const QString& name, cause why);
+    // Why a log chosen for deletion stayed.
+    cause deletion_cause(const position_item& item) const;
+    void keep_on_device(const position_item& item, cause why);
     void report(int current, const QString& name);
 
     static QString file_name(const position_item& item);
@@ -166,5 +184,7 @@ private:
     int done = 0;
     int reported = 0;
     int display_setting = 0;
+    // The records of the PC's copies of control files, read once per folder.
+    QHash<QString, QSet<QByteArray>> pc_records;
     viewer_model* model = nullptr;
 };

@@ -232,6 +232,22 @@
         <source>%1 is too long to show on the map.</source>
         <translation>%1 太长，无法在地图上显示。</translation>
     </message>
+    <message>
+        <source>The positioning logs were moved, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>定位日志已移动，但未能将设备的日志列表复制到电脑。</translation>
+    </message>
+    <message>
+        <source>The positioning logs were copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>定位日志已复制，但未能将设备的日志列表复制到电脑。</translation>
+    </message>
+    <message>
+        <source>The positioning log was moved, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>定位日志已移动，但未能将设备的日志列表复制到电脑。</translation>
+    </message>
+    <message>
+        <source>The positioning log was copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>定位日志已复制，但未能将设备的日志列表复制到电脑。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>
@@ -460,6 +476,22 @@
             <numerusform>另有 %n 个</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it was copied, but stays on the device until the device&apos;s list of its logs is on this PC</source>
+        <translation>已复制，但在终端的日志列表保存到此电脑之前仍保留在终端上</translation>
+    </message>
+    <message>
+        <source>the device did not delete it</source>
+        <translation>终端未将其删除</translation>
+    </message>
+    <message>
+        <source>it could not be deleted from this PC</source>
+        <translation>无法从此电脑删除</translation>
+    </message>
+    <message>
+        <source>the device&apos;s list of its logs (%1)</source>
+        <translation>终端的日志列表（%1）</translation>
+    </message>
 </context>
 <context>
     <name>viewer_log_browser</name>
@@ -554,6 +586,14 @@
     <message>
         <source>Moving failed: %1 of %2 positioning logs were moved; the others stay where they were.</source>
         <translation>移动失败：%2 个定位日志中已移动 %1 个，其余仍在原处。</translation>
+    </message>
+    <message>
+        <source>The positioning logs were copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>定位日志已复制，但未能将设备的日志列表复制到电脑。</translation>
+    </message>
+    <message>
+        <source>The positioning logs were moved, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>定位日志已移动，但未能将设备的日志列表复制到电脑。</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,22 @@
         <source>%1 is too long to show on the map.</source>
         <translation>%1 太長，無法在地圖上顯示。</translation>
     </message>
+    <message>
+        <source>The positioning logs were moved, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>定位日誌已移動，但未能將裝置的日誌清單複製到電腦。</translation>
+    </message>
+    <message>
+        <source>The positioning logs were copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>定位日誌已複製，但未能將裝置的日誌清單複製到電腦。</translation>
+    </message>
+    <message>
+        <source>The positioning log was moved, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>定位日誌已移動，但未能將裝置的日誌清單複製到電腦。</translation>
+    </message>
+    <message>
+        <source>The positioning log was copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>定位日誌已複製，但未能將裝置的日誌清單複製到電腦。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>
@@ -460,6 +476,22 @@
             <numerusform>另有 %n 個</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it was copied, but stays on the device until the device&apos;s list of its logs is on this PC</source>
+        <translation>已複製，但在終端的日誌清單儲存到這台電腦之前仍保留在終端上</translation>
+    </message>
+    <message>
+        <source>the device did not delete it</source>
+        <translation>終端未將其刪除</translation>
+    </message>
+    <message>
+        <source>it could not be deleted from this PC</source>
+        <translation>無法從這台電腦刪除</translation>
+    </message>
+    <message>
+        <source>the device&apos;s list of its logs (%1)</source>
+        <translation>終端的日誌清單（%1）</translation>
+    </message>
 </context>
 <context>
     <name>viewer_log_browser</name>
@@ -554,6 +586,14 @@
     <message>
         <source>Moving failed: %1 of %2 positioning logs were moved; the others stay where they were.</source>
         <translation>移動失敗：%2 個定位記錄中已移動 %1 個，其餘仍在原處。</translation>
+    </message>
+    <message>
+        <source>The positioning logs were copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>定位日誌已複製，但未能將裝置的日誌清單複製到電腦。</translation>
+    </message>
+    <message>
+        <source>The positioning logs were moved, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>定位日誌已移動，但未能將裝置的日誌清單複製到電腦。</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,22 @@
         <source>%1 is too long to show on the map.</source>
         <translation>%1 is too long to show on the map.</translation>
     </message>
+    <message>
+        <source>The positioning logs were moved, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>The positioning logs were moved, but the device&apos;s list of its logs could not be copied to the PC.</translation>
+    </message>
+    <message>
+        <source>The positioning logs were copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>The positioning logs were copied, but the device&apos;s list of its logs could not be copied to the PC.</translation>
+    </message>
+    <message>
+        <source>The positioning log was moved, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>The positioning log was moved, but the device&apos;s list of its logs could not be copied to the PC.</translation>
+    </message>
+    <message>
+        <source>The positioning log was copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>The positioning log was copied, but the device&apos;s list of its logs could not be copied to the PC.</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>
@@ -462,6 +478,22 @@
             <numerusform>and %n more</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it was copied, but stays on the device until the device&apos;s list of its logs is on this PC</source>
+        <translation>it was copied, but stays on the device until the device&apos;s list of its logs is on this PC</translation>
+    </message>
+    <message>
+        <source>the device did not delete it</source>
+        <translation>the device did not delete it</translation>
+    </message>
+    <message>
+        <source>it could not be deleted from this PC</source>
+        <translation>it could not be deleted from this PC</translation>
+    </message>
+    <message>
+        <source>the device&apos;s list of its logs (%1)</source>
+        <translation>the device&apos;s list of its logs (%1)</translation>
+    </message>
 </context>
 <context>
     <name>viewer_log_browser</name>
@@ -556,6 +588,14 @@
     <message>
         <source>Moving failed: %1 of %2 positioning logs were moved; the others stay where they were.</source>
         <translation>Moving failed: %1 of %2 positioning logs were moved; the others stay where they were.</translation>
+    </message>
+    <message>
+        <source>The positioning logs were copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>The positioning logs were copied, but the device&apos;s list of its logs could not be copied to the PC.</translation>
+    </message>
+    <message>
+        <source>The positioning logs were moved, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>The positioning logs were moved, but the device&apos;s list of its logs could not be copied to the PC.</translation>
     </message>
 </context>
 <context>

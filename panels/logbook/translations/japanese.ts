@@ -232,6 +232,22 @@
         <source>%1 is too long to show on the map.</source>
         <translation>%1 は長すぎるため地図に表示できません。</translation>
     </message>
+    <message>
+        <source>The positioning logs were moved, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>測位ログは移動しましたが、デバイスのログ一覧をPCにコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>The positioning logs were copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>測位ログはコピーしましたが、デバイスのログ一覧をPCにコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>The positioning log was moved, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>測位ログは移動しましたが、デバイスのログ一覧をPCにコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>The positioning log was copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>測位ログはコピーしましたが、デバイスのログ一覧をPCにコピーできませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>
@@ -460,6 +476,22 @@
             <numerusform>ほか %n 件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it was copied, but stays on the device until the device&apos;s list of its logs is on this PC</source>
+        <translation>コピーしましたが、端末のログ一覧がこのPCに保存されるまで端末に残します</translation>
+    </message>
+    <message>
+        <source>the device did not delete it</source>
+        <translation>端末が削除しませんでした</translation>
+    </message>
+    <message>
+        <source>it could not be deleted from this PC</source>
+        <translation>このPCから削除できませんでした</translation>
+    </message>
+    <message>
+        <source>the device&apos;s list of its logs (%1)</source>
+        <translation>端末のログ一覧 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>viewer_log_browser</name>
@@ -554,6 +586,14 @@
     <message>
         <source>Moving failed: %1 of %2 positioning logs were moved; the others stay where they were.</source>
         <translation>移動に失敗しました: %2 件中 %1 件の測位ログを移動しました。残りは元の場所にあります。</translation>
+    </message>
+    <message>
+        <source>The positioning logs were copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>測位ログはコピーしましたが、デバイスのログ一覧をPCにコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>The positioning logs were moved, but the device&apos;s list of its logs could not be copied to the PC.</source>
+        <translation>測位ログは移動しましたが、デバイスのログ一覧をPCにコピーできませんでした。</translation>
     </message>
 </context>
 <context>

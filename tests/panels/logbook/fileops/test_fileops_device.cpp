@@ -481,7 +481,8 @@ TEST_F(fileops, a_full_disk_fails_the_large_log_keeps_its_old_copy_and_says_so)
         auto browser = open_browser(false);
         tick(*browser, names);
         {
-            file_size_limit full(4096); // the two small logs fit, the 10 KB one does not
+            // The two small logs and the device's list (6 KB) fit, the 10 KB log does not.
+            file_size_limit full(8192);
             EXPECT_EQ(run(*browser, move ? "btn_move" : "btn_copy"), int(QDialog::Accepted));
         }
         EXPECT_EQ(pc_bytes(run_nmea), "old copy");
@@ -503,7 +504,7 @@ TEST_F(fileops, a_full_disk_fails_the_large_log_keeps_its_old_copy_and_says_so)
     }
 }
 
-TEST_F(fileops, a_device_that_refuses_a_deletion_stops_the_delete_and_keeps_the_rest)
+TEST_F(fileops, a_delete_goes_past_a_refused_deletion_and_names_it)
 {
     const QStringList names{small_csv, walk_kml, run_nmea};
     const QStringList order = handling_order(names);
@@ -518,18 +519,109 @@ TEST_F(fileops, a_device_that_refuses_a_deletion_stops_the_delete_and_keeps_the_
     ASSERT_EQ(reports.size(), 3);
     EXPECT_EQ(reports[0], (QList<QVariant>{0, 3, QString()}));
     EXPECT_EQ(reports[1], (QList<QVariant>{1, 3, order[0]}));
-    EXPECT_EQ(reports[2], (QList<QVariant>{-1, -1, QString()}));
+    EXPECT_EQ(reports[2], (QList<QVariant>{2, 3, order[2]}));
     ASSERT_EQ(over.size(), 1);
     EXPECT_EQ(over[0][0].toInt(), 1);
     EXPECT_FALSE(on_device(order[0]));
     EXPECT_TRUE(on_device(order[1]));
-    EXPECT_TRUE(on_device(order[2]));
+    EXPECT_FALSE(on_device(order[2])) << "the log after the refused one is deleted all the same";
     EXPECT_TRUE(device_row_names().contains(order[1]));
-    EXPECT_TRUE(device_row_names().contains(order[2]));
+    EXPECT_FALSE(device_row_names().contains(order[2]));
     EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
     ASSERT_EQ(dialogs.boxes.size(), 2);
-    EXPECT_TRUE(dialogs.boxes[1].contains("Deleting failed: 1 of 3 positioning logs were deleted."))
+    EXPECT_TRUE(dialogs.boxes[1].contains("Deleting failed: 2 of 3 positioning logs were deleted."))
         << dialogs.boxes[1].toStdString();
+    EXPECT_TRUE(dialogs.boxes[1].contains(order[1] + ": the device did not delete it"))
+        << dialogs.boxes[1].toStdString();
+}
+
+TEST_F(fileops, a_control_file_the_device_refuses_fails_the_job_and_keeps_unrecorded_logs_on_the_device)
+{
+    // As on a first use: the PC holds no copy of the device's list yet.
+    ASSERT_FALSE(QFileInfo::exists(pc_folder()));
+    const QStringList names{small_csv, walk_kml, run_nmea};
+    const QMap<QString, QByteArray> before = snapshot(names);
+    const QString ctrl = QStringLiteral("__position_log_ctrl.ctrl");
+    const QString ctrl_line =
+        "the device's list of its logs (" + ctrl + "): it could not be read from the device";
+    // The job's first read is the control file's; the device refuses that one only.
+    auto refuse_ctrl = [this] {
+        ASSERT_FALSE(emu->device()
+                         .control("files-fault refuse-read fm/__position_log_ctrl.ctrl 1")
+                         .startsWith("error"));
+    };
+    modal_answers dialogs;
+
+    // A copy: every log comes whole, the list does not, and the user is told.
+    {
+        refuse_ctrl();
+        auto browser = open_browser(false);
+        tick(*browser, names);
+        EXPECT_EQ(run(*browser, "btn_copy"), int(QDialog::Accepted));
+        for (const QString& n : names)
+            EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+        EXPECT_FALSE(on_pc(ctrl));
+        EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
+        ASSERT_EQ(dialogs.boxes.size(), 1);
+        EXPECT_TRUE(
+            dialogs.boxes[0].contains("The positioning logs were copied, but the device's list of its "
+                                      "logs could not be copied to the PC."))
+            << dialogs.boxes[0].toStdString();
+        EXPECT_TRUE(dialogs.boxes[0].contains(ctrl_line)) << dialogs.boxes[0].toStdString();
+    }
+    // Listed without the device all the same, though the folder holds no list.
+    model->slot_load(2);
+    ASSERT_TRUE(td_test::pump_until([&] { return has_pc_row(names[0]); }, 5000));
+    for (const QString& n : names)
+        EXPECT_TRUE(has_pc_row(n)) << n.toStdString();
+    EXPECT_FALSE(on_pc(ctrl)) << "the PC writes no list of its own";
+    reload();
+    // The load has put the device's list into the folder the copy made: gone again.
+    ASSERT_TRUE(QFile::remove(pc_path(ctrl)));
+
+    // The viewer's move of all logs: no log leaves the device while the PC has no record of it.
+    dialogs.boxes.clear();
+    dialogs.overwrite = {viewer_thread::answer_over_write_all};
+    refuse_ctrl();
+    const QStringList all = device_row_names();
+    viewer_thread* move = run_all(viewer_thread::mode_move_all);
+    EXPECT_EQ(move->get_done(), 0);
+    EXPECT_EQ(move->get_not_removed(), all.size());
+    ASSERT_EQ(move->get_failures().size(), all.size() + 1);
+    EXPECT_EQ(move->get_failures().first().name, ctrl);
+    EXPECT_TRUE(move->get_failures().first().why == viewer_thread::cause::unreadable);
+    for (int i = 1; i < move->get_failures().size(); ++i)
+        EXPECT_EQ(viewer_failure_list::cause_text(move->get_failures()[i].why),
+                  "it was copied, but stays on the device until the device's list of its logs is on this PC")
+            << move->get_failures()[i].name.toStdString();
+    for (const QString& n : all) {
+        EXPECT_TRUE(on_device(n)) << n.toStdString();
+        EXPECT_TRUE(on_pc(n)) << n.toStdString();
+    }
+    EXPECT_EQ(model->get_device_items().size(), all.size());
+
+    // Once a load has put the device's list on the PC, a move whose own read of it fails
+    // deletes the logs that list holds.
+    reload();
+    ASSERT_TRUE(on_pc(ctrl));
+    dialogs.overwrite = {viewer_thread::answer_over_write_all};
+    refuse_ctrl();
+    {
+        auto browser = open_browser(false);
+        tick(*browser, names);
+        EXPECT_EQ(run(*browser, "btn_move"), int(QDialog::Accepted));
+    }
+    for (const QString& n : names) {
+        EXPECT_FALSE(on_device(n)) << n.toStdString();
+        EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+    }
+    EXPECT_TRUE(dialogs.notices.isEmpty()) << "not a success: the list was not read";
+    ASSERT_EQ(dialogs.boxes.size(), 1);
+    EXPECT_TRUE(
+        dialogs.boxes[0].contains("The positioning logs were moved, but the device's list of its logs "
+                                  "could not be copied to the PC."))
+        << dialogs.boxes[0].toStdString();
+    EXPECT_TRUE(dialogs.boxes[0].contains(ctrl_line)) << dialogs.boxes[0].toStdString();
 }
 
 TEST_F(fileops, a_refused_deletion_in_a_move_keeps_the_device_log_beside_its_whole_pc_copy)

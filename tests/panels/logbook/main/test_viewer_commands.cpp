@@ -54,6 +54,13 @@ protected:
         viewer->slot_login_state_changed(true);
         ASSERT_TRUE(td_test::pump_until([&]() { return device_rows() == logs || prompt(); }, 30000));
     }
+    // The device refuses to give this file (a device path) the next time it is read.
+    void refuse_read(const QString& path)
+    {
+        ASSERT_FALSE(emu->device()
+                         .control(QStringLiteral("files-fault refuse-read ") + path + QStringLiteral(" 1"))
+                         .startsWith(QLatin1String("error")));
+    }
 
     viewer_copy_new_dlg* prompt() const
     {
@@ -145,12 +152,15 @@ protected:
         return QVariantMap();
     }
     // Opens the marker's details of the log (drawn on its day) and presses a button; the
-    // command runs inside the press, as it does for the user.
-    void press(const QString& name, const char* button)
+    // command runs inside the press, as it does for the user. before runs once the log
+    // is drawn.
+    void press(const QString& name, const char* button, const std::function<void()>& before = nullptr)
     {
         show_day(log_day);
         const QVariantMap marker = marker_of(name);
         ASSERT_FALSE(marker.isEmpty()) << name.toStdString();
+        if (before)
+            before();
         viewer->slot_script_call_back(QStringLiteral("OPEN_INFO_WINDOW"), marker);
         auto* details = viewer->findChild<gps_marker_browser*>();
         ASSERT_NE(details, nullptr);
@@ -387,6 +397,9 @@ TEST_F(viewer_commands, one_log_is_moved_from_the_map_only_after_its_copy_and_a_
     ASSERT_EQ(answers.boxes.size(), 1);
     EXPECT_TRUE(answers.boxes[0].contains(QStringLiteral("copied to the PC but could not be removed")))
         << answers.boxes[0].toStdString();
+    EXPECT_TRUE(answers.boxes[0].contains(
+        copcmd_kml + QStringLiteral(": it was copied, but the device did not delete it")))
+        << answers.boxes[0].toStdString();
 
     // Allowed: asked about the copy now on the PC, then moved.
     refuse_deletion(copcmd_kml, false);
@@ -407,6 +420,85 @@ TEST_F(viewer_commands, one_log_is_moved_from_the_map_only_after_its_copy_and_a_
     EXPECT_EQ(pc_rows(durido_kml), 1);
     EXPECT_FALSE(device_row(durido_kml));
     EXPECT_FALSE(on_device(durido_kml));
+}
+
+TEST_F(viewer_commands, a_copy_from_the_map_that_fails_names_what_failed_and_why)
+{
+    write_config(QStringLiteral("2"));
+    open_device_viewer();
+    ASSERT_NO_FATAL_FAILURE(login());
+    const struct
+    {
+        const char* what;
+        QString refused; // the device file whose read the device refuses
+        QString summary;
+        QString line;
+        bool copied;
+    } cases[] = {
+        {"the log", device_path(copcmd_kml), QStringLiteral("The positioning log could not be copied."),
+         copcmd_kml + QStringLiteral(": it could not be read from the device"), false},
+        {"the device's list", QStringLiteral("fm/__position_log_ctrl.ctrl"),
+         QStringLiteral("The positioning log was copied, but the device's list of its logs could not be "
+                        "copied to the PC."),
+         QStringLiteral("the device's list of its logs (__position_log_ctrl.ctrl): it could not be read from "
+                        "the device"),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        command_answers answers;
+        ASSERT_NO_FATAL_FAILURE(press(copcmd_kml, "btn_copy", [&] { refuse_read(c.refused); }));
+        EXPECT_TRUE(answers.notices.isEmpty()) << answers.notices.join('\n').toStdString();
+        ASSERT_EQ(answers.boxes.size(), 1);
+        EXPECT_TRUE(answers.boxes[0].contains(c.summary)) << answers.boxes[0].toStdString();
+        EXPECT_TRUE(answers.boxes[0].contains(c.line)) << answers.boxes[0].toStdString();
+        EXPECT_EQ(QFileInfo::exists(pc_path(copcmd_kml)), c.copied);
+    }
+}
+
+TEST_F(viewer_commands, a_move_of_every_log_whose_list_the_device_refuses_keeps_every_log_on_the_device)
+{
+    write_config(QStringLiteral("2"));
+    set("skip_check_popup", QStringLiteral("0"));
+    open_device_viewer();
+    command_answers answers;
+    ASSERT_NO_FATAL_FAILURE(login());
+    ASSERT_NE(prompt(), nullptr);
+    const QStringList logs = device_logs();
+    ASSERT_EQ(logs.size(), 32);
+    QMap<QString, QByteArray> before;
+    for (const QString& n : logs)
+        before[n] = device_bytes(n);
+    ASSERT_NO_FATAL_FAILURE(refuse_read(QStringLiteral("fm/__position_log_ctrl.ctrl")));
+    prompt()->findChild<QPushButton*>(QStringLiteral("btn_move"))->click();
+    ASSERT_TRUE(td_test::pump_until(
+        [&] {
+            return class_widget_viewer_main::current_viewer_thread &&
+                   class_widget_viewer_main::current_viewer_thread->isFinished() &&
+                   !(answers.boxes.isEmpty() && answers.notices.isEmpty());
+        },
+        60000));
+    EXPECT_FALSE(answers.notices.contains(QStringLiteral("Moved successfully")));
+    ASSERT_EQ(answers.boxes.size(), 1);
+    const QString box = answers.boxes[0];
+    EXPECT_TRUE(box.contains(QStringLiteral("Moving failed: 0 of 32 positioning logs were moved.")))
+        << box.toStdString();
+    EXPECT_TRUE(
+        box.contains(QStringLiteral("the device's list of its logs (__position_log_ctrl.ctrl): it could "
+                                    "not be read from the device")))
+        << box.toStdString();
+    for (const QString& n : logs) {
+        EXPECT_EQ(device_bytes(n), before[n]) << n.toStdString();
+        EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+        EXPECT_TRUE(device_row(n)) << n.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/__position_log_ctrl.ctrl")));
+
+    // Started again without the device: the copies are listed, on their days.
+    viewer->slot_login_state_changed(false);
+    viewer_model::get_instance()->slot_load(2);
+    for (const QString& n : logs)
+        EXPECT_EQ(pc_rows(n), 1) << n.toStdString();
 }
 
 TEST_F(viewer_commands, a_log_whose_record_gives_a_size_no_file_has_is_drawn_by_its_content)

@@ -410,6 +410,32 @@ TEST_F(pc_tree, every_readable_folder_is_listed_whatever_the_others_hold)
     EXPECT_EQ(field_bytes(row.end_time), QByteArray("201305290930"));
 }
 
+TEST_F(pc_tree, a_device_folder_without_a_readable_copy_is_listed_under_the_imei_it_is_named_after)
+{
+    const QString log = QStringLiteral("CopCmd2013060108000020130601080500.gpx");
+    // No copy, an empty one, a folder in its place: the folder's name is the device's IMEI.
+    write(folder(QStringLiteral("356938035643809")) + QLatin1Char('/') + log, "x");
+    write(folder(QStringLiteral("111")) + QStringLiteral("/__position_log_ctrl.ctrl"), QByteArray());
+    write(folder(QStringLiteral("111")) + QLatin1Char('/') + log, "x");
+    QDir().mkpath(folder(QStringLiteral("222")) + QStringLiteral("/__position_log_ctrl.ctrl"));
+    write(folder(QStringLiteral("222")) + QLatin1Char('/') + log, "x");
+    // A name that is no IMEI names no device; a readable copy names its own.
+    write(folder(QStringLiteral("logs")) + QLatin1Char('/') + log, "x");
+    device_folder(QStringLiteral("333"), "IMEI:444", "Delta", {log});
+
+    viewer_model m;
+    m.set_data_path(data.path());
+    m.slot_load(2);
+    const QStringList expected{"111 " + log, "222 " + log, "356938035643809 " + log, "444 " + log};
+    EXPECT_EQ(names(m), expected);
+    const QMap<QString, QString> titles{
+        {"111", "111"}, {"222", "222"}, {"356938035643809", "356938035643809"}, {"444", "Delta"}};
+    EXPECT_EQ(m.get_device_titles(), titles);
+    EXPECT_FALSE(QFileInfo::exists(folder(QStringLiteral("356938035643809")) +
+                                   QStringLiteral("/__position_log_ctrl.ctrl")))
+        << "the PC makes no list of its own";
+}
+
 TEST_F(pc_tree, a_name_of_no_valid_utf8_is_listed_and_deleted_and_only_plain_files_count)
 {
     device_folder(QStringLiteral("a"), "IMEI:111", "Alpha", {"CopCmd2013052908000020130529080500.gpx"});
