@@ -232,6 +232,11 @@ void class_emulator_engine::answer_diag(const QByteArray& packet)
         ctx.reply(QByteArray(1, char(0x13)) + packet);
     }
 
+    if (misbehaving && m.short_bytes >= 0) {
+        for (QByteArray& reply : ctx.replies)
+            if (reply.size() > 4 + m.short_bytes)
+                reply.truncate(4 + m.short_bytes);
+    }
     QByteArray wire;
     for (const QByteArray& reply : qAsConst(ctx.replies))
         wire += (misbehaving && m.bad_check) ? class_emulator_codec::frame_with_bad_check(reply)
@@ -453,6 +458,13 @@ void class_emulator_engine::register_builtin_controls()
                          bool ok = false;
                          m.delay_ms = v.toInt(&ok);
                          return ok && m.delay_ms >= 0;
+                     });
+    add_misbehaviour(QStringLiteral("short"),
+                     QStringLiteral("short N [count=N] [on=SS:CCCC]: answer only N bytes after the header"),
+                     true, [](class_emulator_misbehaviour& m, const QString& v) {
+                         bool ok = false;
+                         m.short_bytes = v.toInt(&ok);
+                         return ok && m.short_bytes >= 0;
                      });
     add_misbehaviour(QStringLiteral("split"),
                      QStringLiteral("split PARTS [count=N] [port=at]: answer in bursts"), true,

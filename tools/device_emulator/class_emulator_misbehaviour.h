@@ -24,4 +24,5 @@ struct class_emulator_misbehaviour
     int split_gap_ms = 20;  // between those bursts
     QByteArray before;      // wire bytes written in the same burst before the answer
     QByteArray after;       // ... and after it (joined frames, stray flags)
+    int short_bytes = -1;   // >= 0: the answer is cut to this many bytes after its header
 };

@@ -12,6 +12,13 @@ constexpr int device_refused = 5;
 constexpr int compare_decoded_base = 4;
 constexpr int compare_result_base = 17;
 
+// The password writes' decoders answer 3 for the device's no, which the exchange
+// would take for a reply cut short.
+int refusal(int decoded)
+{
+    return decoded == 0 ? 0 : 1;
+}
+
 } // namespace
 
 class_bl_advanced_device_setting_diag_base::class_bl_advanced_device_setting_diag_base(QObject* parent)
@@ -154,7 +161,9 @@ int class_bl_advanced_device_setting_diag_base::advance_setting_set_password(QSt
 {
     return run(
         [&](const class_protocol_diag& d, class_send_cmd& c) { return d.make_set_password_cmd(c, password); },
-        [](const class_protocol_diag& d, const class_response_cmd& r) { return d.parse_set_password_rsp(r); },
+        [](const class_protocol_diag& d, const class_response_cmd& r) {
+            return refusal(d.parse_set_password_rsp(r));
+        },
         device_refused);
 }
 
@@ -163,7 +172,7 @@ int class_bl_advanced_device_setting_diag_base::advance_setting_set_password_for
     return run([&](const class_protocol_diag& d,
                    class_send_cmd& c) { return d.make_set_password_for_mail_cmd(c, password); },
                [](const class_protocol_diag& d, const class_response_cmd& r) {
-                   return d.parse_set_password_for_mail_rsp(r);
+                   return refusal(d.parse_set_password_for_mail_rsp(r));
                },
                device_refused);
 }

@@ -1,6 +1,7 @@
 #include "class_bl_sms_diag_q31.h"
 
 #include "class_data_router.h"
+#include "class_diag_record.h"
 #include "class_protocol_diag.h"
 #include "devlink_log.h"
 
@@ -63,8 +64,13 @@ int class_bl_sms_diag_q31::load_store(MEMORY_LOCATION location, bool ask_box)
         if (exchange(reply, cmd, m_time_out) != 0)
             return fail();
         int decoded = 0;
-        if (m_protocol_diag->parse_sms_get_box_cmd_q31(decoded, reply) == 10)
+        const int r = m_protocol_diag->parse_sms_get_box_cmd_q31(decoded, reply);
+        if (r == 10)
             return 0; // the device keeps no mail box
+        // A reply of the wrong length names no box: listing box 0 in its place
+        // would show another box's mail.
+        if (r == class_diag_record::short_reply)
+            return fail();
         box = decoded;
     }
 
@@ -117,7 +123,12 @@ class_bl_sms_diag_q31::READ_RESULT class_bl_sms_diag_q31::read_message(class_msg
             return READ_FAILED;
         const unsigned int before = offset;
         int more = 0;
-        if (m_protocol_diag->parse_sms_get_cmd_q31(message, reply, offset, more) != 0)
+        const int decoded = m_protocol_diag->parse_sms_get_cmd_q31(message, reply, offset, more);
+        // A part of the wrong length (or of a length no message has) was not read:
+        // the load fails rather than leave the message out unsaid.
+        if (decoded == class_diag_record::short_reply)
+            return READ_FAILED;
+        if (decoded != 0)
             return READ_REFUSED;
         if (more == 0)
             return READ_OK;
@@ -178,9 +189,11 @@ int class_bl_sms_diag_q31::store_parts(class_msg& message, bool add, unsigned in
             last_id = static_cast<unsigned int>(id);
         } else {
             unsigned int a = 0, b = 0, c = 0;
-            if (m_protocol_diag->parse_sms_edit_cmd_q31(a, b, c, reply) != 0) {
+            const int decoded = m_protocol_diag->parse_sms_edit_cmd_q31(a, b, c, reply);
+            if (decoded != 0) {
                 emit signal_sms_loading(-1, -1);
-                return 4;
+                // A reply cut short is no refusal: what the device stored is not known.
+                return decoded == class_diag_record::short_reply ? 3 : 4;
             }
             last_id = c;
         }

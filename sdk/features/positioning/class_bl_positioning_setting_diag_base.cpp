@@ -33,8 +33,10 @@ int class_bl_positioning_setting_diag_base::get_positioning_continous(unsigned s
     bool decoded = false;
     const int r = run([](diag p, class_send_cmd& c) { p.make_get_postioning_continous_cmd(c); },
                       [&](diag p, reply x) {
-                          decoded = p.parse_get_postioning_continous_rsp(i, d, x) == 0;
-                          return 0;
+                          // The device's no keeps the caller's values; a reply cut short fails.
+                          const int parsed = p.parse_get_postioning_continous_rsp(i, d, x);
+                          decoded = parsed == 0;
+                          return parsed == class_diag_record::short_reply ? parsed : 0;
                       },
                       0);
     if (r == 0 && decoded) {

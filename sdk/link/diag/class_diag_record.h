@@ -12,8 +12,28 @@ public:
     class_diag_record(const QByteArray& payload, int record_size) : m_payload(payload), m_size(record_size) {}
     explicit class_diag_record(const QByteArray& payload) : m_payload(payload), m_size(payload.size()) {}
 
+    // What a decoder answers for a reply that stops before its record ends: the
+    // read failed, however good the bytes it does carry look.
+    static constexpr int short_reply = 3;
+
     // Whether the payload itself carries the field (not only zero fill).
     bool holds(int offset, int width) const { return offset + width <= m_payload.size(); }
+    // Whether the payload carries the whole record.
+    bool whole() const { return m_payload.size() >= m_size; }
+    // A read reply judged: 1 when the device refused (a non-zero status, however
+    // short the rest), short_reply when it is not whole, else 0.
+    int verdict(int status_offset = 4) const
+    {
+        if (holds(status_offset, 1) && u8(status_offset) != 0)
+            return 1;
+        return whole() ? 0 : short_reply;
+    }
+    int verdict16(int status_offset) const
+    {
+        if (holds(status_offset, 2) && u16(status_offset) != 0)
+            return 1;
+        return whole() ? 0 : short_reply;
+    }
     // The device's status byte (or 16-bit status) is 0. A payload too short to carry
     // it fails: only trailing values are zero-filled, never the status.
     bool status_ok(int offset = 4) const { return holds(offset, 1) && u8(offset) == 0; }

@@ -51,8 +51,8 @@ int status_only(const class_response_cmd& response)
 int parse_password(const class_response_cmd& response, int record, int length, QString& password)
 {
     const class_diag_record r(response.payload, record);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     const QByteArray field = r.bytes(5, length);
     const int zero = field.indexOf('\0');
     password = QString::fromLatin1(zero < 0 ? field : field.left(zero));
@@ -215,8 +215,8 @@ int class_protocol_diag_advanced_device_setting::parse_resend_password_rsp(const
                                                                            int& answer) const
 {
     const class_diag_record r(response.payload, 5);
-    if (!r.holds(4, 1))
-        return 1;
+    if (!r.whole())
+        return class_diag_record::short_reply;
     answer = r.u8(4);
     return 0;
 }
@@ -249,7 +249,9 @@ int class_protocol_diag_advanced_device_setting::parse_compare_password_rsp(
     const class_response_cmd& response) const
 {
     const class_diag_record r(response.payload, 6);
-    if (!r.status_ok() || !r.holds(5, 1) || r.u8(5) > 3)
+    if (const int v = r.verdict())
+        return v;
+    if (r.u8(5) > 3)
         return 1;
     return 4 + r.u8(5);
 }
@@ -263,8 +265,8 @@ int class_protocol_diag_advanced_device_setting::parse_get_FIFO_rsp(int& value,
                                                                     const class_response_cmd& response) const
 {
     const class_diag_record r(response.payload, 6);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     value = r.u8(5);
     return 0;
 }
@@ -273,8 +275,8 @@ int class_protocol_diag_advanced_device_setting::parse_fota_get_new_version_rsp(
     const class_response_cmd& response, char& state) const
 {
     const class_diag_record r(response.payload, 6);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     state = static_cast<char>(r.u8(5));
     return 0;
 }
@@ -289,8 +291,8 @@ int class_protocol_diag_advanced_device_setting::parse_fota_get_is_downloading_r
     const class_response_cmd& response, char& downloading) const
 {
     const class_diag_record r(response.payload, 5);
-    if (!r.holds(4, 1))
-        return 1;
+    if (!r.whole())
+        return class_diag_record::short_reply;
     downloading = static_cast<char>(r.u8(4));
     return 0;
 }
@@ -299,8 +301,8 @@ int class_protocol_diag_advanced_device_setting::parse_fota_get_is_package_exist
     const class_response_cmd& response, char& exists) const
 {
     const class_diag_record r(response.payload, 5);
-    if (!r.holds(4, 1))
-        return 1;
+    if (!r.whole())
+        return class_diag_record::short_reply;
     exists = static_cast<char>(r.u8(4));
     return 0;
 }
@@ -309,8 +311,8 @@ int class_protocol_diag_advanced_device_setting::parse_fota_get_last_update_resu
     const class_response_cmd& response, int& result) const
 {
     const class_diag_record r(response.payload, 5);
-    if (!r.holds(4, 1))
-        return 1;
+    if (!r.whole())
+        return class_diag_record::short_reply;
     result = r.u8(4);
     return 0;
 }
@@ -319,8 +321,8 @@ int class_protocol_diag_advanced_device_setting::parse_fota_get_time_rsp(const c
                                                                          char& first, char& second) const
 {
     const class_diag_record r(response.payload, 7);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     first = static_cast<char>(r.u8(5));
     second = static_cast<char>(r.u8(6));
     return 0;

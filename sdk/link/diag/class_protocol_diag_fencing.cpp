@@ -100,8 +100,8 @@ int class_protocol_diag_fencing::parse_add_fencing_item_cmd(const class_response
                                                             unsigned short& id, unsigned short& number) const
 {
     const class_diag_record r(response.payload, 9);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     id = r.u16(5);
     number = r.u16(7);
     return 0;
@@ -111,8 +111,8 @@ int class_protocol_diag_fencing::parse_get_fencing_num_cmd(const class_response_
                                                            fencing_num& num) const
 {
     const class_diag_record r(response.payload, 49);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     num = fencing_num();
     num.reserved = r.u16(5);
     num.num = qMin<quint16>(r.u16(7), fence_ids);
@@ -125,8 +125,8 @@ int class_protocol_diag_fencing::parse_get_fencing_item_cmd(const class_response
                                                             fencing_item& item) const
 {
     const class_diag_record r(response.payload, 270);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     item = fencing_item();
     item.number = r.u16(5);
     for (int i = 0; i < 31; ++i)

@@ -90,8 +90,8 @@ int class_protocol_diag_general_device_setting::parse_get_personal_device_name_c
     QString& name, const class_response_cmd& response) const
 {
     const class_diag_record r(response.payload, name_reply_bytes);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     name = class_diag_text::utf16_text(r.bytes(5, 2 * name_units));
     return 0;
 }
@@ -107,12 +107,16 @@ int class_protocol_diag_general_device_setting::parse_get_device_time_rsp(
     unsigned char& hour, unsigned char& minute) const
 {
     const class_diag_record r(response.payload, time_reply_bytes);
+    // A clock cut short would read its missing hour or minute as 0.
+    const int v = r.verdict();
+    if (v == class_diag_record::short_reply)
+        return v;
     year = r.u16(5);
     month = r.u8(7);
     day = r.u8(8);
     hour = r.u8(9);
     minute = r.u8(10);
-    return r.status_ok() ? 0 : 1;
+    return v;
 }
 
 int class_protocol_diag_general_device_setting::parse_set_device_time_rsp(
@@ -125,10 +129,13 @@ int class_protocol_diag_general_device_setting::parse_get_beep_function_rsp(
     const class_response_cmd& response, unsigned char& b1, unsigned char& b2, unsigned char& b3) const
 {
     const class_diag_record r(response.payload, beep_reply_bytes);
+    const int v = r.verdict();
+    if (v == class_diag_record::short_reply)
+        return v;
     b1 = r.u8(5);
     b2 = r.u8(6);
     b3 = r.u8(7);
-    return r.status_ok() ? 0 : 1;
+    return v;
 }
 
 int class_protocol_diag_general_device_setting::parse_set_beep_function_rsp(

@@ -138,8 +138,8 @@ int class_protocol_diag_positionning_setting::parse_get_postioning_continous_rsp
     unsigned short& first, unsigned int& second, const class_response_cmd& response) const
 {
     const class_diag_record r(response.payload, 11);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     first = r.u16(5);
     second = r.u32(7);
     return 0;
@@ -150,8 +150,8 @@ int class_protocol_diag_positionning_setting::parse_get_postioning_scheduled_num
     const class_response_cmd& response) const
 {
     const class_diag_record r(response.payload, 9 + 2 * schedule_ids);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     first = r.u16(5);
     second = qMin<unsigned short>(r.u16(7), schedule_ids);
     if (ids) {
@@ -165,8 +165,8 @@ int class_protocol_diag_positionning_setting::parse_get_postioning_scheduled_rsp
     class_positioning_scheduled& schedule, const class_response_cmd& response) const
 {
     const class_diag_record r(response.payload, scheduled_reply_bytes);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     const int end_year = r.u16(74), end_month = r.u8(76), end_day = r.u8(77);
     const int start_year = r.u16(70), start_month = r.u8(72), start_day = r.u8(73);
 
@@ -199,8 +199,8 @@ int class_protocol_diag_positionning_setting::parse_add_postioning_scheduled_rsp
     unsigned short& first, unsigned short& second, const class_response_cmd& response) const
 {
     const class_diag_record r(response.payload, 9);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     first = r.u16(5);
     second = r.u16(7);
     return 0;

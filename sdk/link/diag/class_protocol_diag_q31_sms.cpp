@@ -336,8 +336,8 @@ int class_protocol_diag_q31_sms::parse_sms_get_memory_usage_res_andriod(
     int& used, int& total, const class_response_cmd& response) const
 {
     const class_diag_record r(response.payload, 14);
-    if (!r.status16_ok(4))
-        return 1;
+    if (const int v = r.verdict16(4))
+        return v;
     used = r.i32(10);
     total = r.i32(6);
     return 0;
@@ -364,9 +364,9 @@ int class_protocol_diag_q31_sms::parse_sms_load_cmd_q31(QList<q31_diag_load_sms_
                                                         const class_response_cmd& response) const
 {
     const class_diag_record r(response.payload, q31_diag_load_sms_list_rsp::size);
-    // Without the id the end of the list cannot be told from a message numbered 0.
-    if (!r.holds(22, 4))
-        return 3;
+    // An entry cut short may be the end of the list, or a message read as numbered 0.
+    if (!r.whole())
+        return class_diag_record::short_reply;
     if (r.u32(14) == q31_diag_load_sms_list_rsp::end_of_list)
         return 11;
     if (r.u32(22) == 1) {
@@ -442,8 +442,8 @@ int class_protocol_diag_q31_sms::parse_sms_edit_cmd_q31(unsigned int& first, uns
                                                         const class_response_cmd& response) const
 {
     const class_diag_record r(response.payload, 170);
-    if (!r.status16_ok(5))
-        return 1;
+    if (const int v = r.verdict16(5))
+        return v;
     first = r.u32(10);
     second = r.u32(14);
     third = r.u32(18);

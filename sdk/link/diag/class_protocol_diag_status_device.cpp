@@ -36,8 +36,8 @@ int plain(quint16 command, class_send_cmd& cmd)
 int parse_text(const class_response_cmd& response, int record, int units, QString& text)
 {
     const class_diag_record r(response.payload, record);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     text = class_diag_text::utf16_text(r.bytes(text_offset, 2 * units));
     return 0;
 }
@@ -135,11 +135,11 @@ int class_protocol_diag_status_device::parse_get_device_email_cmd(const class_re
 int class_protocol_diag_status_device::parse_device_get_version_cmd(
     const class_response_cmd& response, QMultiMap<QString, QString>& version) const
 {
-    // The IMEI names the position logs and the per-device settings: a reply that
-    // does not reach it must not read as an empty IMEI.
+    // The IMEI names the position logs and the per-device settings: a reply cut
+    // short must not read as a shorter IMEI or an empty one.
     const class_diag_record r(response.payload, version_record);
-    if (!r.holds(imei_offset, 1))
-        return 1;
+    if (!r.whole())
+        return class_diag_record::short_reply;
     version.clear();
     version.insert(QStringLiteral("Device_IMEI"), latin1_field(r.bytes(imei_offset, imei_bytes)));
     version.insert(QStringLiteral("Outer_version"),
@@ -167,8 +167,8 @@ int class_protocol_diag_status_device::parse_device_get_usim_status_cmd(const cl
 {
     // The state byte is the answer itself: a reply without it must not read as "ready".
     const class_diag_record r(response.payload, 5);
-    if (!r.holds(4, 1))
-        return 1;
+    if (!r.whole())
+        return class_diag_record::short_reply;
     status = static_cast<USIM_STATUS>(r.u8(4));
     return 0;
 }
@@ -177,8 +177,8 @@ int class_protocol_diag_status_device::parse_device_get_storage_cmd(const class_
                                                                     int& first, int& second) const
 {
     const class_diag_record r(response.payload, 13);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     first = r.i32(5);
     second = r.i32(9);
     return 0;
@@ -188,18 +188,17 @@ int class_protocol_diag_status_device::parse_get_device_battery_cmd(const class_
                                                                     int& level) const
 {
     const class_diag_record r(response.payload, 7);
-    if (!r.status_ok())
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     level = r.u16(5);
     return 0;
 }
 
 int class_protocol_diag_status_device::parse_device_cmp_password_cmd(const class_response_cmd& response) const
 {
-    // The comparison's answer at 5 decides the result, so it must be there too.
     const class_diag_record r(response.payload, 6);
-    if (!r.status_ok() || !r.holds(5, 1))
-        return 1;
+    if (const int v = r.verdict())
+        return v;
     return r.u8(5) != 0 ? 1 : 0;
 }
 

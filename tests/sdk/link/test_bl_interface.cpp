@@ -151,6 +151,20 @@ TEST_F(bl_interface, the_at_sets_greet_the_at_port)
     EXPECT_GE(clock.elapsed(), 5000);
 }
 
+TEST_F(bl_interface, a_request_the_unplug_cuts_answers_16)
+{
+    ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
+    // The device goes while a settings write waits for its answer: the caller
+    // hears that it went, as every later call does, not that it refused.
+    emu.device().call([](class_emulator_engine& e) {
+        e.dispatch().add_diag(0xD9, 0x0033, [&e](class_emulator_context&) {
+            QMetaObject::invokeMethod(
+                &e, [&e] { e.unplug(); }, Qt::QueuedConnection);
+        });
+    });
+    EXPECT_EQ(sdk->general_setting_set_beep_function(1, 2, 3), NORVIK_NOT_CONNECTED);
+}
+
 TEST_F(bl_interface, after_an_unplug_the_facade_stays_started_and_answers_16)
 {
     ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);

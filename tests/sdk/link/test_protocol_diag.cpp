@@ -131,7 +131,8 @@ TEST(protocol_diag, device_name_is_the_text_at_4_up_to_32_bytes)
 }
 
 // Every decoder that is judged by the device's status byte at 4: a reply without
-// that byte fails, status 0 succeeds (also with extra bytes), other statuses fail.
+// that byte fails, other statuses fail, status 0 succeeds (also with extra bytes)
+// once the reply holds its whole record; a read cut short fails with 3.
 TEST(protocol_diag, status_decoders_fail_on_short_replies_and_nonzero_status)
 {
     class_protocol_diag d;
@@ -146,18 +147,19 @@ TEST(protocol_diag, status_decoders_fail_on_short_replies_and_nonzero_status)
         const char* name;
         std::function<int(const class_response_cmd&)> parse;
         int failure;
+        int record = 5; // the status byte alone
     };
     const row rows[] = {
         {"modify fence", [&](auto& r) { return d.parse_modify_fencing_item_cmd(r); }, 1},
         {"delete fence", [&](auto& r) { return d.parse_del_fencing_item_cmd(r); }, 1},
-        {"add fence", [&](auto& r) { return d.parse_add_fencing_item_cmd(r, a, b); }, 1},
-        {"fence count", [&](auto& r) { return d.parse_get_fencing_num_cmd(r, num); }, 1},
-        {"fence item", [&](auto& r) { return d.parse_get_fencing_item_cmd(r, item); }, 1},
+        {"add fence", [&](auto& r) { return d.parse_add_fencing_item_cmd(r, a, b); }, 1, 9},
+        {"fence count", [&](auto& r) { return d.parse_get_fencing_num_cmd(r, num); }, 1, 49},
+        {"fence item", [&](auto& r) { return d.parse_get_fencing_item_cmd(r, item); }, 1, 270},
         {"set continuous", [&](auto& r) { return d.parse_set_postioning_continous_rsp(r); }, 1},
-        {"get continuous", [&](auto& r) { return d.parse_get_postioning_continous_rsp(a, u, r); }, 1},
-        {"schedule count", [&](auto& r) { return d.parse_get_postioning_scheduled_num_rsp(a, b, ids, r); },
-         1},
-        {"add schedule", [&](auto& r) { return d.parse_add_postioning_scheduled_rsp(a, b, r); }, 1},
+        {"get continuous", [&](auto& r) { return d.parse_get_postioning_continous_rsp(a, u, r); }, 1, 11},
+        {"schedule count", [&](auto& r) { return d.parse_get_postioning_scheduled_num_rsp(a, b, ids, r); }, 1,
+         49},
+        {"add schedule", [&](auto& r) { return d.parse_add_postioning_scheduled_rsp(a, b, r); }, 1, 9},
         {"edit schedule", [&](auto& r) { return d.parse_edit_postioning_scheduled_rsp(r); }, 1},
         {"delete schedule", [&](auto& r) { return d.parse_delete_postioning_scheduled_rsp(r); }, 1},
         {"logout", [&](auto& r) { return d.parse_send_logout_to_device_rsp(r); }, 1},
@@ -165,22 +167,27 @@ TEST(protocol_diag, status_decoders_fail_on_short_replies_and_nonzero_status)
         {"set password", [&](auto& r) { return d.parse_set_password_rsp(r); }, 3},
         {"set mail password", [&](auto& r) { return d.parse_set_password_for_mail_rsp(r); }, 3},
         {"set fifo", [&](auto& r) { return d.parse_set_fifo_rsp(r); }, 1},
-        {"get fifo", [&](auto& r) { return d.parse_get_fifo_rsp(i, r); }, 1},
-        {"new version", [&](auto& r) { return d.parse_fota_get_new_version_rsp(r, c); }, 1},
+        {"get fifo", [&](auto& r) { return d.parse_get_fifo_rsp(i, r); }, 1, 6},
+        {"new version", [&](auto& r) { return d.parse_fota_get_new_version_rsp(r, c); }, 1, 6},
         {"download", [&](auto& r) { return d.parse_fota_download_new_version_rsp(r); }, 1},
-        {"get fota time", [&](auto& r) { return d.parse_fota_get_time_rsp(r, c, e); }, 1},
+        {"get fota time", [&](auto& r) { return d.parse_fota_get_time_rsp(r, c, e); }, 1, 7},
         {"set fota time", [&](auto& r) { return d.parse_fota_set_time_rsp(r); }, 1},
-        {"storage", [&](auto& r) { return d.parse_device_get_storage_cmd(r, i, j); }, 1},
-        {"battery", [&](auto& r) { return d.parse_get_device_battery_cmd(r, i); }, 1},
+        {"storage", [&](auto& r) { return d.parse_device_get_storage_cmd(r, i, j); }, 1, 13},
+        {"battery", [&](auto& r) { return d.parse_get_device_battery_cmd(r, i); }, 1, 7},
         {"reset", [&](auto& r) { return d.parse_device_all_reset_cmd(r); }, 1},
         {"device name", [&](auto& r) { return d.parse_set_device_name_cmd(r); }, 1},
     };
     for (const row& x : rows) {
-        EXPECT_EQ(x.parse(reply(hex("4bd93000"))), x.failure) << x.name << ": header only";
-        EXPECT_EQ(x.parse(reply(hex("4bd9"))), x.failure) << x.name << ": cut header";
+        const int cut = x.record > 5 ? 3 : x.failure;
+        EXPECT_EQ(x.parse(reply(hex("4bd93000"))), cut) << x.name << ": header only";
+        EXPECT_EQ(x.parse(reply(hex("4bd9"))), cut) << x.name << ": cut header";
         EXPECT_EQ(x.parse(reply(packet("4bd93000", hex("01")))), x.failure) << x.name << ": status 1";
-        EXPECT_EQ(x.parse(reply(packet("4bd93000", hex("00")))), 0)
-            << x.name << ": status 0, rest zero-filled";
+        EXPECT_EQ(x.parse(reply(packet("4bd93000", hex("00")))), x.record > 5 ? 3 : 0)
+            << x.name << ": status 0 alone";
+        EXPECT_EQ(x.parse(reply(packet("4bd93000", hex("00"), x.record - 1))), x.record > 5 ? 3 : 0)
+            << x.name << ": a byte short";
+        EXPECT_EQ(x.parse(reply(packet("4bd93000", hex("00"), x.record))), 0)
+            << x.name << ": the whole record";
         EXPECT_EQ(x.parse(reply(packet("4bd93000", hex("00"), 400))), 0) << x.name << ": longer reply";
     }
 }
@@ -199,19 +206,19 @@ TEST(protocol_diag, answer_decoders_need_their_answer)
     EXPECT_EQ(d.parse_send_login_to_device_rsp(reply(packet("4bd94000", le32(2))), i), 0);
     EXPECT_EQ(i, 2);
 
-    EXPECT_EQ(d.parse_device_get_usim_status_cmd(reply(hex("4bd94a00")), s), 1);
+    EXPECT_EQ(d.parse_device_get_usim_status_cmd(reply(hex("4bd94a00")), s), 3);
     EXPECT_EQ(s, USIM_STATUS_NO_CARD);
     EXPECT_EQ(d.parse_device_get_usim_status_cmd(reply(hex("4bd94a0005")), s), 0);
     EXPECT_EQ(s, USIM_STATUS_READY_5);
 
-    EXPECT_EQ(d.parse_resend_password_rsp(reply(hex("4bd90c00")), i), 1);
+    EXPECT_EQ(d.parse_resend_password_rsp(reply(hex("4bd90c00")), i), 3);
     EXPECT_EQ(d.parse_resend_password_rsp(reply(hex("4bd90c0003")), i), 0);
     EXPECT_EQ(i, 3);
-    EXPECT_EQ(d.parse_fota_get_is_downloading_rsp(reply(hex("4bd94800")), c), 1);
+    EXPECT_EQ(d.parse_fota_get_is_downloading_rsp(reply(hex("4bd94800")), c), 3);
     EXPECT_EQ(d.parse_fota_get_is_downloading_rsp(reply(hex("4bd9480001")), c), 0);
     EXPECT_EQ(c, 1);
-    EXPECT_EQ(d.parse_fota_get_is_package_exist_rsp(reply(hex("4bd94900")), c), 1);
-    EXPECT_EQ(d.parse_fota_get_last_update_result_rsp(reply(hex("4bd93800")), i), 1);
+    EXPECT_EQ(d.parse_fota_get_is_package_exist_rsp(reply(hex("4bd94900")), c), 3);
+    EXPECT_EQ(d.parse_fota_get_last_update_result_rsp(reply(hex("4bd93800")), i), 3);
     EXPECT_EQ(d.parse_fota_get_last_update_result_rsp(reply(hex("4bd9380007")), i), 0);
     EXPECT_EQ(i, 7);
     EXPECT_EQ(d.parse_fota_low_battery_rsp(reply(hex("4bd93700")), c), 1);
@@ -230,8 +237,9 @@ TEST(protocol_diag, password_comparisons)
         int status;   // parse_device_cmp_password_cmd
     };
     const row rows[] = {
-        {"4bd90a000000", 4, 0}, {"4bd90a000001", 5, 1}, {"4bd90a000002", 6, 1}, {"4bd90a000003", 7, 1},
-        {"4bd90a000004", 1, 1}, {"4bd90a000100", 1, 1}, {"4bd90a0000", 1, 1},   {"4bd90a00", 1, 1},
+        {"4bd90a000000", 4, 0}, {"4bd90a000001", 5, 1}, {"4bd90a000002", 6, 1},
+        {"4bd90a000003", 7, 1}, {"4bd90a000004", 1, 1}, {"4bd90a000100", 1, 1},
+        {"4bd90a0000", 3, 3},   {"4bd90a00", 3, 3},     {"4bd90a0001", 1, 1},
     };
     for (const row& x : rows) {
         EXPECT_EQ(d.parse_compare_password_rsp(reply(hex(x.payload))), x.advanced) << x.payload;
@@ -356,7 +364,12 @@ TEST(protocol_diag, mail_decoders_check_length_and_status)
     EXPECT_EQ(i, 12) << "used: i32 at 10";
     EXPECT_EQ(j, 50) << "total: i32 at 6";
     EXPECT_EQ(d.parse_sms_get_memory_usage_res_andriod(i, j, reply(packet("4b0e2200", le16(1)))), 1);
-    EXPECT_EQ(d.parse_sms_get_memory_usage_res_andriod(i, j, reply(hex("4b0e220000"))), 1);
+    EXPECT_EQ(d.parse_sms_get_memory_usage_res_andriod(i, j, reply(hex("4b0e220000"))), 3)
+        << "no whole status";
+    EXPECT_EQ(d.parse_sms_get_memory_usage_res_andriod(i, j, reply(packet("4b0e2200", le16(0) + le32(50)))),
+              3)
+        << "no used count";
+    EXPECT_EQ(i, 12);
 
     i = -7;
     EXPECT_EQ(d.parse_sms_get_box_cmd_q31(i, reply(packet("4b0e2000", {}, 275))), 3);
@@ -373,8 +386,10 @@ TEST(protocol_diag, mail_decoders_check_length_and_status)
     EXPECT_EQ(i, 77);
 
     const QByteArray ids = QByteArray(6, '\0') + le32(1) + le32(2) + le32(-3);
-    EXPECT_EQ(d.parse_sms_edit_cmd_q31(a, b, c, reply(hex("4b0e240000"))), 1) << "no status";
-    ASSERT_EQ(d.parse_sms_edit_cmd_q31(a, b, c, reply(packet("4b0e2400", ids))), 0);
+    EXPECT_EQ(d.parse_sms_edit_cmd_q31(a, b, c, reply(hex("4b0e240000"))), 3) << "no status";
+    EXPECT_EQ(d.parse_sms_edit_cmd_q31(a, b, c, reply(packet("4b0e2400", ids))), 3) << "cut after the ids";
+    EXPECT_EQ(d.parse_sms_edit_cmd_q31(a, b, c, reply(packet("4b0e2400", hex("00") + le16(1), 170))), 1);
+    ASSERT_EQ(d.parse_sms_edit_cmd_q31(a, b, c, reply(packet("4b0e2400", ids, 170))), 0);
     EXPECT_EQ(c, 0xFFFFFFFDu);
 
     int k = 0;

@@ -190,8 +190,14 @@ TEST(device_emulator, misbehaves_on_request)
     EXPECT_EQ(diag.exchange(hex("4bc90100")), hex("4bc90100"));
     EXPECT_EQ(diag.exchange(hex("4bd9400000")), hex("134bd9400000"));
 
-    const char* bad[] = {"reject 16",         "reject",  "late -5", "split 1",
-                         "reject 13 count=0", "join zz", "nonsense"};
+    // A short answer keeps its header and the first N bytes behind it: the name
+    // read answered with its status and the first character only.
+    emu.device().control("short 2 on=d9:0000");
+    EXPECT_EQ(diag.exchange(hex("4bd90000")), hex("4bd900000054"));
+    EXPECT_EQ(diag.exchange(hex("4bd90000")).size(), 67) << "for one request";
+
+    const char* bad[] = {"reject 16", "reject", "late -5",  "split 1", "reject 13 count=0",
+                         "join zz",   "short",  "short -1", "nonsense"};
     for (const char* command : bad)
         EXPECT_TRUE(emu.device().control(command).startsWith("error: ")) << command;
 }

@@ -78,13 +78,13 @@ TEST(advanced_protocol, passwords_read_back)
     EXPECT_EQ(pw, QStringLiteral("0123456789"));
     ASSERT_EQ(d.parse_get_password_for_mail_rsp(reply(hex("4bd93e0000") + QByteArray("98765")), pw), 0);
     EXPECT_EQ(pw, QStringLiteral("9876"));
-    ASSERT_EQ(d.parse_get_password_for_mail_rsp(reply(hex("4bd93e000031")), pw), 0);
-    EXPECT_EQ(pw, QStringLiteral("1")) << "a short reply reads what it carries";
 
-    for (const QByteArray& bad : {hex("4bd93c0001") + QByteArray("123456"), hex("4bd93c00")}) {
+    // Refused, or cut short (a password read as far as it goes is another password).
+    for (const auto& bad : {std::make_pair(hex("4bd93c0001") + QByteArray("123456"), 1),
+                            std::make_pair(hex("4bd93c00"), 3), std::make_pair(hex("4bd93c000031"), 3)}) {
         pw = QStringLiteral("keep");
-        EXPECT_EQ(d.parse_get_password_rsp(reply(bad), pw), 1);
-        EXPECT_EQ(d.parse_get_password_for_mail_rsp(reply(bad), pw), 1);
+        EXPECT_EQ(d.parse_get_password_rsp(reply(bad.first), pw), bad.second);
+        EXPECT_EQ(d.parse_get_password_for_mail_rsp(reply(bad.first), pw), bad.second);
         EXPECT_EQ(pw, QStringLiteral("keep"));
     }
 }

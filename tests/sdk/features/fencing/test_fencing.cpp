@@ -171,13 +171,13 @@ TEST_F(fencing, rejected_short_long_and_missing_replies)
         << "the device stored it; its answer was lost";
     EXPECT_EQ(item.id, 0xFFFF);
 
-    // A fence reply cut inside circle 1 reads the rest as zeros: circle 0 only.
+    // A fence reply cut inside circle 1 is no fence of one circle: the read fails.
     edit_answers(0x002E, [](QByteArray& r) { r.truncate(90); });
     fencing_item read;
-    ASSERT_EQ(feature.get_fencing_item(2, read), NORVIK_OK);
-    EXPECT_EQ(read.circles[0].radius, 150);
-    EXPECT_EQ(read.circles[1].radius, 0);
-    EXPECT_EQ(read.duration, 0);
+    read.interval = 77;
+    EXPECT_EQ(feature.get_fencing_item(2, read), NORVIK_FAILED);
+    EXPECT_EQ(read.interval, 77);
+    EXPECT_EQ(read.circles[0].radius, 0);
 
     edit_answers(0x002D, [](QByteArray& r) { r.append(QByteArray(64, '\x7f')); });
     fencing_num num;

@@ -126,7 +126,7 @@ TEST(fencing_protocol, a_hostile_fence_count_stays_inside_the_ids)
     ASSERT_EQ(d.parse_get_fencing_num_cmd(reply(body), num), 0);
     EXPECT_EQ(num.num, 20);
     EXPECT_EQ(num.ids[19], 20);
-    ASSERT_EQ(d.parse_get_fencing_num_cmd(reply(hex("4bd92d0000") + le16(20) + le16(21)), num), 0);
-    EXPECT_EQ(num.num, 20);
-    EXPECT_EQ(num.ids[0], 0) << "a short reply: the ids it lacks are zero";
+    EXPECT_EQ(d.parse_get_fencing_num_cmd(reply(hex("4bd92d0000") + le16(20) + le16(21)), num), 3)
+        << "a reply cut short lists no fences";
+    EXPECT_EQ(num.ids[19], 20);
 }

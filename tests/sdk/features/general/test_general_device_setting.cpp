@@ -142,16 +142,15 @@ TEST_F(general_setting, rejected_and_corrupt_replies_fail)
 
 TEST_F(general_setting, short_and_long_replies)
 {
-    // A clock reply cut after the day reads hour and minute as 0; one cut before the
-    // status says nothing and fails.
+    // A clock reply cut after the day fails, as one cut before the status does:
+    // its missing hour and minute are not 00:00.
     edit_answers(0x000D, [](QByteArray& r) { r.truncate(9); });
     unsigned short year = 0;
     unsigned char month = 0, day = 0, hour = 9, minute = 9;
-    ASSERT_EQ(feature.general_setting_get_device_time(year, month, day, hour, minute), NORVIK_OK);
-    EXPECT_EQ(year, 2014);
-    EXPECT_EQ(day, 5);
-    EXPECT_EQ(hour, 0);
-    EXPECT_EQ(minute, 0);
+    ASSERT_EQ(feature.general_setting_get_device_time(year, month, day, hour, minute), NORVIK_FAILED);
+    EXPECT_EQ(year, 0);
+    EXPECT_EQ(hour, 9);
+    EXPECT_EQ(minute, 9);
 
     edit_answers(0x0032, [](QByteArray& r) { r.truncate(4); });
     unsigned char b1 = 7, b2 = 7, b3 = 7;

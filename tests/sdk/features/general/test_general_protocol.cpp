@@ -66,7 +66,7 @@ TEST(general_protocol, device_name_reply)
     const class_protocol_diag d;
     QString name = QStringLiteral("keep");
 
-    EXPECT_EQ(d.parse_get_personal_device_name_cmd(name, reply(hex("4bd9000000") + utf16_field("Kumo", 5))),
+    EXPECT_EQ(d.parse_get_personal_device_name_cmd(name, reply(hex("4bd9000000") + utf16_field("Kumo", 31))),
               0);
     EXPECT_EQ(name, QStringLiteral("Kumo"));
 
@@ -83,10 +83,13 @@ TEST(general_protocol, device_name_reply)
     EXPECT_EQ(d.parse_get_personal_device_name_cmd(name, reply(hex("4bd9000001") + utf16_field("Kumo", 31))),
               1);
     EXPECT_EQ(name, QStringLiteral("keep"));
-    EXPECT_EQ(d.parse_get_personal_device_name_cmd(name, reply(hex("4bd90000"))), 1)
-        << "a reply without its status is not a success";
-    EXPECT_EQ(name, QStringLiteral("keep"));
-    EXPECT_EQ(d.parse_get_personal_device_name_cmd(name, reply(hex("4bd9000000"))), 0);
+    // A reply that stops before its record ends is a failed read (3), not a name
+    // read as far as it goes: 4B D9 00 00 00 41 is no device called "A".
+    for (const QByteArray& cut : {hex("4bd90000"), hex("4bd9000000"), hex("4bd900000041"), exact.left(66)}) {
+        EXPECT_EQ(d.parse_get_personal_device_name_cmd(name, reply(cut)), 3) << cut.size();
+        EXPECT_EQ(name, QStringLiteral("keep")) << cut.size();
+    }
+    EXPECT_EQ(d.parse_get_personal_device_name_cmd(name, reply(hex("4bd9000000") + utf16_field("", 31))), 0);
     EXPECT_EQ(name, QString()) << "an empty name field is an empty name";
 }
 
@@ -103,12 +106,13 @@ TEST(general_protocol, clock_and_beep_replies)
     EXPECT_EQ(hour, 12);
     EXPECT_EQ(minute, 30);
 
-    EXPECT_EQ(d.parse_get_device_time_rsp(reply(hex("4bd90d0000de070305")), year, month, day, hour, minute),
-              0)
+    // Cut short, the clock is not read: its missing hour and minute are not 00:00.
+    EXPECT_EQ(d.parse_get_device_time_rsp(reply(hex("4bd90d0000df070406")), year, month, day, hour, minute),
+              3)
         << "a 9-byte clock reply";
-    EXPECT_EQ(day, 5);
-    EXPECT_EQ(hour, 0);
-    EXPECT_EQ(minute, 0);
+    EXPECT_EQ(year, 2014);
+    EXPECT_EQ(hour, 12);
+    EXPECT_EQ(minute, 30);
 
     EXPECT_EQ(
         d.parse_get_device_time_rsp(reply(hex("4bd90d0001df0704060d1fffff")), year, month, day, hour, minute),
@@ -121,13 +125,11 @@ TEST(general_protocol, clock_and_beep_replies)
     EXPECT_EQ(b1, 1);
     EXPECT_EQ(b2, 2);
     EXPECT_EQ(b3, 3);
-    EXPECT_EQ(d.parse_get_beep_function_rsp(reply(hex("4bd932000003")), b1, b2, b3), 0);
-    EXPECT_EQ(b1, 3);
-    EXPECT_EQ(b2, 0);
-    EXPECT_EQ(b3, 0);
+    EXPECT_EQ(d.parse_get_beep_function_rsp(reply(hex("4bd932000003")), b1, b2, b3), 3);
+    EXPECT_EQ(d.parse_get_beep_function_rsp(reply(hex("4bd93200")), b1, b2, b3), 3);
+    EXPECT_EQ(b1 + b2 + b3, 6) << "a short reply writes nothing";
     EXPECT_EQ(d.parse_get_beep_function_rsp(reply(hex("4bd9320002040506ff")), b1, b2, b3), 1);
     EXPECT_EQ(b3, 6);
-    EXPECT_EQ(d.parse_get_beep_function_rsp(reply(hex("4bd93200")), b1, b2, b3), 1);
 }
 
 TEST(general_protocol, status_replies)

@@ -338,9 +338,11 @@ TEST(mail_protocol, list_entries_are_kept_by_type_and_end_at_the_end_id)
     EXPECT_EQ(d.parse_sms_load_cmd_q31(list, reply(full)), 0);
     EXPECT_EQ(list.last().text(), QString(256, QLatin1Char('a')));
 
-    QByteArray end = entry.left(26);
+    QByteArray end = entry;
     put(end, 14, 0xFFFFFFFFu);
     EXPECT_EQ(d.parse_sms_load_cmd_q31(list, reply(end)), 11);
+    // Cut short, an entry is neither a message nor the end of the list.
+    EXPECT_EQ(d.parse_sms_load_cmd_q31(list, reply(end.left(953))), 3);
     EXPECT_EQ(d.parse_sms_load_cmd_q31(list, reply(entry.left(25))), 3) << "no whole type field";
     EXPECT_EQ(d.parse_sms_load_cmd_q31(list, reply(hex("4b0e2100"))), 3);
     EXPECT_EQ(list.size(), 2);

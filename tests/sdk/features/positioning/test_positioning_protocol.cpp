@@ -158,17 +158,16 @@ TEST(positioning_protocol, schedule_reply_fills_all_but_the_id)
     ASSERT_EQ(d.parse_get_postioning_scheduled_rsp(l, reply(exact + QByteArray(100, '\x55'))), 0);
     EXPECT_EQ(l.week_days, 31) << "a long reply is read to the record's length";
 
-    // A reply cut after the end hour reads the rest as zero.
-    ASSERT_EQ(d.parse_get_postioning_scheduled_rsp(l, reply(exact.left(81))), 0);
-    EXPECT_EQ(l.end_time, QTime(8, 0));
-    EXPECT_EQ(l.interval, 0);
-    EXPECT_EQ(l.week_days, 0);
+    // A reply cut after the end hour is no schedule ending at 8:00 every day.
+    EXPECT_EQ(d.parse_get_postioning_scheduled_rsp(l, reply(exact.left(81))), 3);
+    EXPECT_EQ(l.end_time, QTime(8, 45));
+    EXPECT_EQ(l.week_days, 31);
 
     class_positioning_scheduled kept = s;
     QByteArray refused = exact;
     refused[4] = 1;
     EXPECT_EQ(d.parse_get_postioning_scheduled_rsp(kept, reply(refused)), 1);
-    EXPECT_EQ(d.parse_get_postioning_scheduled_rsp(kept, reply(exact.left(4))), 1);
+    EXPECT_EQ(d.parse_get_postioning_scheduled_rsp(kept, reply(exact.left(4))), 3);
     EXPECT_EQ(kept.name, QStringLiteral("Walk"));
     EXPECT_EQ(kept.end_date_ful_str, QStringLiteral("20241231"));
 }
@@ -219,13 +218,12 @@ TEST(positioning_protocol, a_hostile_schedule_count_stays_inside_the_id_array)
     EXPECT_EQ(ids[19], 20);
     EXPECT_EQ(ids[20], 0xBEEF) << "no 21st id is written";
 
-    ASSERT_EQ(d.parse_get_postioning_scheduled_num_rsp(
+    EXPECT_EQ(d.parse_get_postioning_scheduled_num_rsp(
                   first, count, ids, reply(hex("4bd9260000") + le16(20) + le16(2) + le16(9))),
-              0)
-        << "a short count reply";
-    EXPECT_EQ(count, 2);
-    EXPECT_EQ(ids[0], 9);
-    EXPECT_EQ(ids[1], 0);
+              3)
+        << "a count reply cut short";
+    EXPECT_EQ(count, 20);
+    EXPECT_EQ(ids[0], 1);
 
     unsigned short i = 0;
     unsigned int t = 0;

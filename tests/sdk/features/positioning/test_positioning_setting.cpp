@@ -201,7 +201,7 @@ TEST_F(positioning_setting, rejected_short_and_missing_replies)
     EXPECT_EQ(ids_on_device().size(), 2u) << "a rejected request reaches no handler";
 
     edit_answers(0x0027, [](QByteArray& r) { r.truncate(4); });
-    EXPECT_EQ(feature.get_postioning_scheduled(s, 1), NORVIK_DEVICE_REFUSED) << "a reply without its status";
+    EXPECT_EQ(feature.get_postioning_scheduled(s, 1), NORVIK_FAILED) << "a reply without its status";
     EXPECT_EQ(s.name, evening().name);
 
     misbehave([](class_emulator_misbehaviour& m) { m.no_answer = true; });

@@ -93,15 +93,16 @@ TEST(status_protocol, texts_are_read_from_their_records)
         // Bytes beyond the record are not read.
         EXPECT_EQ(x.parse(reply(exact + QByteArray("\x41\x00", 2)), text), 0);
         EXPECT_EQ(text, full) << x.name;
-        // A short reply reads the text it carries.
-        EXPECT_EQ(x.parse(reply(hex(x.header) + QByteArray(1, '\0') + utf16_field("ab", 2)), text), 0);
-        EXPECT_EQ(text, QStringLiteral("ab")) << x.name;
-
+        // A reply cut short is a failed read, not the text as far as it goes.
         text = QStringLiteral("keep");
+        EXPECT_EQ(x.parse(reply(hex(x.header) + QByteArray(1, '\0') + utf16_field("ab", 2)), text), 3);
+        EXPECT_EQ(x.parse(reply(exact.left(x.record - 1)), text), 3) << x.name;
+        EXPECT_EQ(text, QStringLiteral("keep")) << x.name;
+
         QByteArray refused = exact;
         refused[4] = 1;
         EXPECT_EQ(x.parse(reply(refused), text), 1) << x.name;
-        EXPECT_EQ(x.parse(reply(hex(x.header)), text), 1) << x.name << ": no status at all";
+        EXPECT_EQ(x.parse(reply(hex(x.header)), text), 3) << x.name << ": no status at all";
         EXPECT_EQ(text, QStringLiteral("keep")) << x.name;
     }
 }
@@ -147,12 +148,12 @@ TEST(status_protocol, the_version_keeps_the_whole_number_of_its_last_component)
     ASSERT_EQ(d.parse_device_get_version_cmd(reply(long_version), map), 0);
     EXPECT_EQ(map.value(QStringLiteral("Outer_version")), QString(31, QLatin1Char('9')));
 
-    // A reply that stops before the IMEI leaves the map as it was.
-    EXPECT_EQ(d.parse_device_get_version_cmd(reply(hex("4bd9440000")), map), 1);
-    EXPECT_EQ(map.value(QStringLiteral("Outer_version")), QString(31, QLatin1Char('9')));
-    ASSERT_EQ(d.parse_device_get_version_cmd(reply(hex("4bd944000033")), map), 0);
-    EXPECT_EQ(map.value(QStringLiteral("Device_IMEI")), QStringLiteral("3"));
-    EXPECT_EQ(map.value(QStringLiteral("Outer_version")), QString());
+    // A reply that stops before its record ends leaves the map as it was: an IMEI
+    // or a version cut short names another device, another firmware.
+    for (const QByteArray& cut : {hex("4bd9440000"), hex("4bd944000033"), long_version.left(51)}) {
+        EXPECT_EQ(d.parse_device_get_version_cmd(reply(cut), map), 3) << cut.size();
+        EXPECT_EQ(map.value(QStringLiteral("Outer_version")), QString(31, QLatin1Char('9'))) << cut.size();
+    }
 }
 
 TEST(status_protocol, battery_storage_and_sim_state)
@@ -174,6 +175,6 @@ TEST(status_protocol, battery_storage_and_sim_state)
     USIM_STATUS sim = USIM_STATUS_READY;
     EXPECT_EQ(d.parse_device_get_usim_status_cmd(reply(hex("4bd94a0002")), sim), 0);
     EXPECT_EQ(sim, USIM_STATUS_INVALID_CARD);
-    EXPECT_EQ(d.parse_device_get_usim_status_cmd(reply(hex("4bd94a00")), sim), 1);
+    EXPECT_EQ(d.parse_device_get_usim_status_cmd(reply(hex("4bd94a00")), sim), 3);
     EXPECT_EQ(sim, USIM_STATUS_INVALID_CARD);
 }
