@@ -384,60 +384,70 @@ void class_general_device_setting_main::on_button_save_clicked()
     }
     if (name_known && name.isEmpty())
         return;
+
+    // What reached the device so far, and what is still to go, for the notice
+    // of a save that stops part-way. An unread group is not written, nor an
+    // untouched clock: the device's own runs on, with its seconds.
+    QStringList saved{tr("log location"), tr("weight")};
+    QStringList pending;
+    if (name_known)
+        pending << tr("device name");
+    if (beep_known)
+        pending << tr("beep");
+    const bool send_clock = time_known && clock_edited;
+    if (send_clock)
+        pending << tr("clock");
+    const auto stop = [&](const char* debug_line, int status) {
+        qCDebug(TD_LOG) << debug_line;
+        save_failed(status, saved, pending);
+    };
     if (!bl_interface) {
-        save_failed(NORVIK_NOT_STARTED);
+        save_failed(NORVIK_NOT_STARTED, saved, pending);
         return;
     }
     if (name_known) {
         const int status = bl_interface->general_setting_set_device_name(name);
-        if (status != NORVIK_OK) {
-            qCDebug(TD_LOG) << "Save device name fail.";
-            save_failed(status);
-            return;
-        }
+        if (status != NORVIK_OK)
+            return stop("Save device name fail.", status);
+        saved << pending.takeFirst();
         emit signal_update_device_name(name);
     }
     if (beep_known) {
         const int status = bl_interface->general_setting_set_beep_function(
             volume_code(), pattern_code(), static_cast<unsigned char>(ui->spinbox_beeping_time->value()));
-        if (status != NORVIK_OK) {
-            qCDebug(TD_LOG) << "Save beep setting fail.";
-            save_failed(status);
-            return;
-        }
+        if (status != NORVIK_OK)
+            return stop("Save beep setting fail.", status);
+        saved << pending.takeFirst();
     }
-    if (time_known) {
-        // The clock as it is now: the user's, or the device's own read again, since
-        // the shown one may lag it by most of a minute (or have been read yesterday).
-        QDateTime clock = shown_clock();
-        QDateTime device_clock;
-        if (!clock_edited && read_device_clock(device_clock)) {
-            clock = device_clock;
-            const bool was_ready = ready;
-            ready = false;
-            show_clock(clock);
-            ready = was_ready;
-        }
+    if (send_clock) {
+        const QDateTime clock = shown_clock();
         const QDate date = clock.date();
         const int status = bl_interface->general_setting_set_device_time(
             static_cast<unsigned short>(date.year()), static_cast<unsigned char>(date.month()),
             static_cast<unsigned char>(date.day()), static_cast<unsigned char>(clock.time().hour()),
             static_cast<unsigned char>(clock.time().minute()));
-        if (status != NORVIK_OK) {
-            qCDebug(TD_LOG) << "Save device time fail.";
-            save_failed(status);
-            return;
-        }
+        if (status != NORVIK_OK)
+            return stop("Save device time fail.", status);
+        saved << pending.takeFirst();
     }
     notice(tr("Saved successfully."));
     clock_edited = false;
     set_clean();
 }
 
-void class_general_device_setting_main::save_failed(int status)
+void class_general_device_setting_main::save_failed(int status, const QStringList& saved,
+                                                    const QStringList& not_saved)
 {
-    class_failure_message::show(tr("Failed to save the device settings."),
-                                class_failure_message::device_cause(status));
+    // The save began with the device there: a device now gone was unplugged during it.
+    const QString cause = status == NORVIK_NOT_CONNECTED ? tr("The device was unplugged.")
+                                                         : class_failure_message::device_cause(status);
+    const QString separator = tr(", ");
+    QStringList lines{cause};
+    if (!saved.isEmpty())
+        lines << tr("Saved: %1.").arg(saved.join(separator));
+    if (!not_saved.isEmpty())
+        lines << tr("Not saved: %1.").arg(not_saved.join(separator));
+    class_failure_message::show(tr("Failed to save the device settings."), lines);
 }
 
 bool class_general_device_setting_main::read_device_clock(QDateTime& clock)

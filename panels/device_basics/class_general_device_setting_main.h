@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
@@ -87,7 +88,7 @@ private:
     void set_name_known(bool known);
     void set_beep_known(bool known);
     void set_time_known(bool known);
-    void save_failed(int status);
+    void save_failed(int status, const QStringList& saved, const QStringList& not_saved);
     bool read_device_clock(QDateTime& clock);
     QDateTime shown_clock() const;
     void show_clock(const QDateTime& clock);

@@ -40,8 +40,15 @@ QString class_failure_message::file_cause(int error_number)
 
 void class_failure_message::show(const QString& what, const QString& cause)
 {
+    show(what, QStringList{cause});
+}
+
+void class_failure_message::show(const QString& what, const QStringList& cause_lines)
+{
     // Plain text: a cause may follow a name the user typed.
-    class_message_box box(tr("Failed"), what.toHtmlEscaped() + QStringLiteral("<br>") + cause.toHtmlEscaped(),
-                          QMessageBox::Ok);
+    QString text = what.toHtmlEscaped();
+    for (const QString& line : cause_lines)
+        text += QStringLiteral("<br>") + line.toHtmlEscaped();
+    class_message_box box(tr("Failed"), text, QMessageBox::Ok);
     box.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // A failed operation told to the user: what failed and why, in the suite's
 // "Failed" box (as the log commands tell theirs). The causes are the few a
@@ -17,4 +18,6 @@ public:
     static QString file_cause(int error_number);
     // "what" on its first line, "cause" under it; runs modally.
     static void show(const QString& what, const QString& cause);
+    // ... with the cause in several lines (what was done and what was not).
+    static void show(const QString& what, const QStringList& cause_lines);
 };

@@ -159,5 +159,41 @@
         <source>Please input your weight (0.1 to 999.9 kg).</source>
         <translation>请输入体重（0.1～999.9 kg）。</translation>
     </message>
+    <message>
+        <source>log location</source>
+        <translation>记录显示位置</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>体重</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>beep</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>The device was unplugged.</source>
+        <translation>设备已被拔出。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Saved: %1.</source>
+        <translation>已保存：%1。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>未保存：%1。</translation>
+    </message>
 </context>
 </TS>

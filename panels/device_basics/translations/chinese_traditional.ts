@@ -159,5 +159,41 @@
         <source>Please input your weight (0.1 to 999.9 kg).</source>
         <translation>請輸入體重（0.1～999.9 kg）。</translation>
     </message>
+    <message>
+        <source>log location</source>
+        <translation>記錄顯示位置</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>體重</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>裝置名稱</translation>
+    </message>
+    <message>
+        <source>beep</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>The device was unplugged.</source>
+        <translation>裝置已被拔除。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Saved: %1.</source>
+        <translation>已儲存：%1。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>未儲存：%1。</translation>
+    </message>
 </context>
 </TS>

@@ -159,5 +159,41 @@
         <source>Please input your weight (0.1 to 999.9 kg).</source>
         <translation>Please input your weight (0.1 to 999.9 kg).</translation>
     </message>
+    <message>
+        <source>log location</source>
+        <translation>log location</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>device name</translation>
+    </message>
+    <message>
+        <source>beep</source>
+        <translation>beep</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>clock</translation>
+    </message>
+    <message>
+        <source>The device was unplugged.</source>
+        <translation>The device was unplugged.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Saved: %1.</source>
+        <translation>Saved: %1.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>Not saved: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -159,5 +159,41 @@
         <source>Please input your weight (0.1 to 999.9 kg).</source>
         <translation>体重を入力してください（0.1～999.9 kg）。</translation>
     </message>
+    <message>
+        <source>log location</source>
+        <translation>ログの表示先</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>体重</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>端末名</translation>
+    </message>
+    <message>
+        <source>beep</source>
+        <translation>通知音</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>The device was unplugged.</source>
+        <translation>端末が取り外されました。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Saved: %1.</source>
+        <translation>保存済み：%1。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>未保存：%1。</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,9 @@
 // The general tab end to end against the simulated device, inside the hub:
 // the device's name, beep (with its preview) and clock, and the program's log
 // location and body weight, each saved and read back from the device and from
-// app_config.xml; the logged-out view; what blocks a save; failed reads and
-// writes; the clock that runs on across midnight.
+// app_config.xml; the logged-out view; what blocks a save; failed and short
+// reads, refused writes and an unplug during a save; the clock that runs on
+// across midnight and is sent only when the user set it.
 #include "hub_fixture.h"
 
 #include <QDateTimeEdit>
@@ -279,7 +280,9 @@ TEST_F(general_tab, a_failed_write_is_reported_never_as_saved)
     emulator().misbehave(refuse);
     date()->setDate(QDate(2016, 1, 2));
     EXPECT_EQ(press_save(), QStringList{"Failed|Failed to save the device settings.<br>"
-                                        "The device did not accept the request."});
+                                        "The device did not accept the request.<br>"
+                                        "Saved: log location, weight, device name.<br>"
+                                        "Not saved: beep, clock."});
     EXPECT_EQ(device_general("name"), "Other name") << "the name was written before";
     EXPECT_EQ(requests_of(0x000E), 0) << "the clock after the refused beep is not";
     EXPECT_TRUE(save()->isEnabled());
@@ -290,28 +293,31 @@ TEST_F(general_tab, an_unread_value_is_cleared_and_not_written)
 {
     open_logged_in();
     ASSERT_EQ(name()->text(), "Taro's Roamlet");
-    hub->slot_login_success(false);
-    class_emulator_misbehaviour refuse;
-    refuse.subsystem = 0xD9;
-    refuse.command = 0x0000;
-    refuse.count = 50;
-    refuse.reject_code = 0x13;
-    emulator().misbehave(refuse);
-    click_tab(0);
-    log_in("123456");
-    click_tab(2);
+    // The name read refused, or answered with its status and one character
+    // (4B D9 00 00 00 41): neither is the device's name.
+    for (const char* misbehaviour : {"reject 13", "short 2"}) {
+        SCOPED_TRACE(misbehaviour);
+        hub->slot_login_success(false);
+        emulator().control("clear");
+        ASSERT_TRUE(emulator()
+                        .control(QStringLiteral("%1 count=50 on=d9:0000").arg(misbehaviour))
+                        .startsWith("next 50"));
+        click_tab(0);
+        log_in("123456");
+        click_tab(2);
 
-    // The name is unknown: empty and locked, not the earlier one; the rest was read.
-    EXPECT_TRUE(name()->text().isEmpty());
-    EXPECT_FALSE(name()->isEnabled());
-    EXPECT_FALSE(in_panel<QLabel>("label_name")->styleSheet().contains("red"));
-    EXPECT_EQ(sound()->currentText(), "Pattern 3");
-    const int renames = requests_of(0x0001);
-    seconds()->setValue(30);
-    EXPECT_EQ(press_save(), QStringList{"Saved successfully."});
-    EXPECT_EQ(requests_of(0x0001), renames) << "no name goes to the device";
-    EXPECT_EQ(device_general("beep"), "2,3,30");
-    EXPECT_EQ(device_general("name"), "Taro's Roamlet");
+        // The name is unknown: empty and locked, not the earlier one; the rest was read.
+        EXPECT_TRUE(name()->text().isEmpty());
+        EXPECT_FALSE(name()->isEnabled());
+        EXPECT_FALSE(in_panel<QLabel>("label_name")->styleSheet().contains("red"));
+        EXPECT_EQ(sound()->currentText(), "Pattern 3");
+        const int renames = requests_of(0x0001);
+        weight()->setText(weight()->text() == "61.0" ? "62.0" : "61.0");
+        EXPECT_EQ(press_save(), QStringList{"Saved successfully."});
+        EXPECT_EQ(requests_of(0x0001), renames) << "no name goes to the device";
+        EXPECT_EQ(device_general("name"), "Taro's Roamlet");
+    }
+    emulator().control("clear");
 }
 
 TEST_F(general_tab, the_clock_runs_on_across_midnight_without_marking_the_form)
@@ -359,43 +365,52 @@ TEST_F(general_tab, the_clock_runs_on_across_midnight_without_marking_the_form)
     }
 }
 
-TEST_F(general_tab, a_save_sends_the_clock_as_it_is_then_or_as_the_user_set_it)
+TEST_F(general_tab, a_save_sends_the_clock_only_when_the_user_set_it)
 {
     open_logged_in();
     ASSERT_EQ(date()->date(), QDate(2014, 3, 5));
     ASSERT_EQ(hour()->time().hour(), 12);
-    const auto device_clock = [this](QDate d, int h, int m) {
-        emulator().call([=](class_emulator_engine& e) {
-            emulator_general_state& g = e.state().general;
-            g.year = quint16(d.year());
-            g.month = quint8(d.month());
-            g.day = quint8(d.day());
-            g.hour = quint8(h);
-            g.minute = quint8(m);
-        });
-    };
     const auto sent_clock = [this] { return emulator().control("general").section('\n', 1, 1); };
 
-    // The device's clock ran on past midnight while the page stood open: a save
-    // of something else sends that time, not the one shown since the page opened.
-    device_clock(QDate(2014, 3, 6), 0, 1);
+    // Untouched, the device's clock is left to run on with its own seconds.
+    const int sets = requests_of(0x000E);
     seconds()->setValue(11);
     EXPECT_EQ(press_save(), QStringList{"Saved successfully."});
-    EXPECT_EQ(sent_clock(), "clock=2014-03-06 00:01");
-    EXPECT_EQ(date()->date(), QDate(2014, 3, 6)) << "the page shows what was sent";
-    EXPECT_EQ(minute()->time().minute(), 1);
+    EXPECT_EQ(device_general("beep"), "2,3,11");
+    EXPECT_EQ(requests_of(0x000E), sets);
     EXPECT_FALSE(save()->isEnabled());
 
-    // A clock the user set is sent as set, whatever the device's says by then.
+    // A clock the user set is sent as set ...
     hour()->setTime(QTime(8, 0));
-    device_clock(QDate(2014, 3, 6), 0, 5);
     EXPECT_EQ(press_save(), QStringList{"Saved successfully."});
-    EXPECT_EQ(sent_clock(), "clock=2014-03-06 08:01");
-    // ... and once saved, the next save follows the device again.
-    device_clock(QDate(2014, 3, 6), 8, 9);
+    EXPECT_EQ(requests_of(0x000E), sets + 1);
+    EXPECT_EQ(sent_clock(), "clock=2014-03-05 08:30");
+    // ... and once saved, the next save of something else leaves it again.
     seconds()->setValue(12);
     EXPECT_EQ(press_save(), QStringList{"Saved successfully."});
-    EXPECT_EQ(sent_clock(), "clock=2014-03-06 08:09");
+    EXPECT_EQ(requests_of(0x000E), sets + 1);
+}
+
+TEST_F(general_tab, an_unplug_during_a_save_says_so_and_what_was_saved)
+{
+    open_logged_in();
+    name()->setText("Unplugged");
+    seconds()->setValue(20);
+    date()->setDate(QDate(2016, 1, 2));
+    // The device takes the name, then goes while the beep waits for its answer.
+    emulator().call([](class_emulator_engine& e) {
+        e.dispatch().add_diag(0xD9, 0x0033, [&e](class_emulator_context&) {
+            QMetaObject::invokeMethod(
+                &e, [&e] { e.unplug(); }, Qt::QueuedConnection);
+        });
+    });
+    EXPECT_EQ(press_save(), QStringList{"Failed|Failed to save the device settings.<br>"
+                                        "The device was unplugged.<br>"
+                                        "Saved: log location, weight, device name.<br>"
+                                        "Not saved: beep, clock."});
+    EXPECT_EQ(device_general("name"), "Unplugged");
+    EXPECT_EQ(device_general("beep"), "2,3,10");
+    EXPECT_EQ(requests_of(0x000E), 0);
 }
 
 } // namespace
