@@ -40,7 +40,8 @@ class_status_device_status_para::~class_status_device_status_para()
 void class_status_device_status_para::slot_init_device_status(const class_setting_status& device_status)
 {
     const double total = device_status.storage_total / mebibyte;
-    const double used = total - device_status.storage_free / mebibyte;
+    // A device that reports more free than in all has used none, not less than none.
+    const double used = qMax(0.0, total - device_status.storage_free / mebibyte);
     ui->label_name_loaded->setText(device_status.device_name);
     ui->label_mobile_loaded->setText(device_status.device_msisdn);
     ui->label_mail_loaded->setText(device_status.device_mail);

@@ -183,6 +183,9 @@ TEST_F(status_pages, the_status_page_shows_storage_in_mebibytes_and_the_battery)
         {1000000, 0, "0.95 / 0.95MByte", 1, 0},
         {1024LL << 20, 512LL << 20, "512.00 / 1024.00MByte", 1024, 512},
         {3LL << 30, 1LL << 30, "2048.00 / 3072.00MByte", 3072, 2048},
+        // More free than in all: none used, never less than none.
+        {1000, 2000, "0.00 / 0.00MByte", 1, 0},
+        {256LL << 20, 512LL << 20, "0.00 / 256.00MByte", 256, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
