@@ -393,3 +393,31 @@ TEST(device_emulator, program_runs_until_told_to_quit)
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(entries(registry).isEmpty());
 }
+
+TEST(device_emulator, program_takes_a_fixture_folder_named_from_where_it_starts)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // "--fixture fixtures", started beside the folder.
+    const QFileInfo fixtures(td_test::emulator_fixture_root());
+    QProcess program;
+    program.setWorkingDirectory(fixtures.path());
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(td_test::bin_dir() + "/device_emulator",
+                  {"--fixture", fixtures.fileName(), "--registry", dir.path() + "/ports", "--no-pace",
+                   "--control", dir.path() + "/control.sock"});
+    ASSERT_TRUE(program.waitForStarted(30000));
+    QByteArray out;
+    QElapsedTimer waited;
+    waited.start();
+    while (!out.contains("pacing=") && program.state() == QProcess::Running && waited.elapsed() < 60000) {
+        program.waitForReadyRead(1000);
+        out += program.readAll();
+    }
+    EXPECT_TRUE(out.contains("diag_port=/dev/pts/")) << out.constData();
+    QString answer;
+    ASSERT_TRUE(class_emulator_control::send(dir.path() + "/control.sock", "quit", answer))
+        << out.constData();
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0);
+}

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -209,7 +210,9 @@ bool load(class_emulator_state& state, QSettings& ini, const QString& folder, QS
     fs.put_folder("fm", t);
     fs.put_folder("mmc1", t);
 
-    const QDir files(QDir(folder).filePath(QStringLiteral("files")));
+    // Absolute, so that each file's place below it can be taken from its path
+    // also when the fixture folder was named relative to the current one.
+    const QDir files(QFileInfo(QDir(folder).filePath(QStringLiteral("files"))).absoluteFilePath());
     if (files.exists()) {
         QDirIterator it(files.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
                         QDirIterator::Subdirectories);
