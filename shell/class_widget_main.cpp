@@ -79,6 +79,8 @@ class_widget_main::class_widget_main(QApplication* application, QWidget* parent,
     create_tray_icon();
     // The window grows where a language or a larger font needs more room.
     class_window_fit::keep_fitting(this, false);
+    // Every box and dialog opens over this window, with a parent or without.
+    class_window_fit::place_windows_over(this);
     show_start_page();
     init_language();
     connect_row(3);

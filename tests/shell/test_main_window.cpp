@@ -1,5 +1,7 @@
 #include "class_config_xml.h"
 #include "class_language_map.h"
+#include "class_message_box.h"
+#include "class_message_box_fade.h"
 #include "class_widget_main.h"
 #include "shell_fixture.h"
 #include "startup.h"
@@ -7,6 +9,7 @@
 #include "test_paths.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +24,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 
 #include <thread>
 
@@ -841,6 +845,68 @@ TEST_F(main_window_test, about_from_the_title_bar_menu)
     });
     title_button(*w, "button_more")->menu()->actions().at(1)->trigger();
     EXPECT_EQ(version, "PCW_JP_KTQ_K48R_V1.0.4");
+}
+
+// Every box opens over the window, whether it was made with a parent or
+// without one (a failure summary longer than the box's design grows as it
+// opens); and a box that a hidden controller runs while a question is open on
+// the window (the viewer's copy-or-move question) is stacked over that
+// question, so that the window on top is the one that takes the input.
+TEST_F(main_window_test, boxes_open_over_the_window_and_over_a_question_open_on_it)
+{
+    auto w = make_window();
+    w->show();
+    // Larger than the test's screen: put where a box centred on it is on the
+    // screen too, off the screen's middle.
+    const QRect screen = w->screen()->availableGeometry();
+    w->move(w->pos() + screen.center() + QPoint(20, 20) - w->frameGeometry().center());
+    const auto expect_over_window = [&](QWidget* d, const char* what) {
+        const QRect r = d->frameGeometry();
+        EXPECT_LE((r.center() - w->frameGeometry().center()).manhattanLength(), 2)
+            << what << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_TRUE(screen.contains(r)) << what << " at " << r.x() << "," << r.y();
+    };
+
+    QString summary = "Copying failed: 2 of 7 positioning logs were copied.";
+    for (int i = 0; i < 5; ++i)
+        summary += QString("<br>walk_%1.gpx: The device did not accept the request.").arg(i);
+    {
+        class_message_box box("Failed", summary, QMessageBox::Ok, nullptr);
+        box.show();
+        expect_over_window(&box, "a summary without a parent");
+    }
+    {
+        class_message_box_fade notice("Copy successfully", false, nullptr);
+        notice.show();
+        expect_over_window(&notice, "a notice without a parent");
+    }
+
+    QDialog question(w.get());
+    question.resize(300, 120);
+    auto* copy = new QPushButton("Copy", &question);
+    copy->setGeometry(20, 60, 100, 40);
+    QSignalSpy copied(copy, &QPushButton::clicked);
+    const auto click_copy = [&] {
+        QTest::mouseClick(question.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          copy->mapTo(&question, copy->rect().center()));
+    };
+    question.open();
+    QDialog controller(w.get());
+    class_message_box box("Attention",
+                          "There is no member, you are required to register member in the member list.",
+                          QMessageBox::Ok, &controller);
+    QTimer::singleShot(0, &box, [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), &box);
+        EXPECT_EQ(box.windowHandle()->transientParent(), question.windowHandle())
+            << "stacked by the window manager over the question it hides";
+        expect_over_window(&box, "the box of a hidden controller");
+        click_copy();
+        EXPECT_EQ(copied.count(), 0) << "the question waits for the box";
+        td_test::button_with_text(&box, "Ok")->click();
+    });
+    EXPECT_EQ(box.exec(), int(QMessageBox::Ok));
+    click_copy();
+    EXPECT_EQ(copied.count(), 1) << "the question takes the input once the box is answered";
 }
 
 TEST_F(main_window_test, screenshot_in_english_and_after_a_language_change_in_japanese)

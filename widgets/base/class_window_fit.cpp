@@ -1,14 +1,132 @@
 #include "class_window_fit.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 const char design_property[] = "td_design_minimum_size";
+// Properties, not types: the program and each panel library hold copies of
+// this unit, and each copy must know the others' windows.
+const char fits_property[] = "td_fits_itself";
+const char main_window_property[] = "td_main_window";
+const char stacking_name[] = "td_stacked_over_modal";
+
+QWidget* main_window()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->property(main_window_property).toBool())
+            return w;
+    }
+    return nullptr;
+}
+
+bool is_shown(const QWidget* window)
+{
+    return window->isVisible() && !window->isMinimized();
+}
+
+// Wholly inside area; where it is larger, its top-left corner at area's, so
+// that its title can be taken.
+QPoint kept_inside(const QRect& placed, const QRect& area)
+{
+    QPoint at = placed.topLeft();
+    at.setX(qMax(area.left(), qMin(at.x(), area.right() - placed.width() + 1)));
+    at.setY(qMax(area.top(), qMin(at.y(), area.bottom() - placed.height() + 1)));
+    return at;
+}
+
+QRect screen_area(const QWidget* window)
+{
+    QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Keeps window transient for the modal window it was opened over while that
+// one is shown: window managers stack a window over the one it is transient
+// for. Then the window's own owner is given back, which its own modality
+// (a window-modal dialog blocks that owner) counts on.
+class modal_stacking : public QObject
+{
+public:
+    modal_stacking(QWidget* window, QWidget* over)
+        : QObject(window), window(window), over(over), own_parent(window->windowHandle()->transientParent())
+    {
+        setObjectName(QLatin1String(stacking_name));
+        window->windowHandle()->setTransientParent(over->windowHandle());
+        window->installEventFilter(this);
+        over->installEventFilter(this);
+        connect(over, &QObject::destroyed, this, &modal_stacking::give_back);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && (watched == window || watched == over))
+            give_back();
+        return false;
+    }
+
+private:
+    void give_back()
+    {
+        if (window && window->windowHandle())
+            window->windowHandle()->setTransientParent(own_parent);
+        if (over)
+            over->removeEventFilter(this);
+        window->removeEventFilter(this);
+        setObjectName(QString());
+        deleteLater();
+    }
+
+    QWidget* window;
+    QPointer<QWidget> over;
+    QPointer<QWindow> own_parent;
+};
+
+void stack_over_open_modal(QWidget* window)
+{
+    if (!window->isModal() || !window->windowHandle() ||
+        window->findChild<QObject*>(QLatin1String(stacking_name), Qt::FindDirectChildrenOnly))
+        return;
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || top == window || !top->isVisible() || !top->windowHandle() ||
+        window->windowHandle()->transientParent() == top->windowHandle())
+        return;
+    new modal_stacking(window, top);
+}
+
+// Sees every window the program shows.
+class window_placer : public QObject
+{
+public:
+    explicit window_placer(QWidget* main) : QObject(main) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (!window->isWindow() || window->property(main_window_property).toBool() ||
+            !(qobject_cast<QDialog*>(window) || type == Qt::Dialog || type == Qt::Sheet))
+            return false;
+        stack_over_open_modal(window);
+        // One that fits itself is placed once it has grown (its own filter
+        // comes after this one).
+        if (!window->property(fits_property).toBool())
+            class_window_fit::centre_on_owner(window);
+        return false;
+    }
+};
 
 // What a widget asks of a layout, as a layout reckons it when no minimum is
 // given: its minimum size hint where it may shrink, else its size hint.
@@ -106,40 +224,51 @@ void class_window_fit::grow_from(QWidget* window, const QSize& before)
     const QSize growth = window->size() - before;
     if (growth.isNull())
         return;
-    if (window->isVisible() && window->isWindow())
-        window->move(window->pos() - QPoint(growth.width() / 2, growth.height() / 2));
+    if (window->isVisible() && window->isWindow()) {
+        QRect placed = window->frameGeometry();
+        placed.moveTopLeft(placed.topLeft() - QPoint(growth.width() / 2, growth.height() / 2));
+        window->move(kept_inside(placed, screen_area(window)));
+    }
 }
 
 void class_window_fit::keep_fitting(QWidget* window, bool each_layout_change)
 {
-    if (window && !window->findChild<class_window_fit*>(QString(), Qt::FindDirectChildrenOnly))
+    if (window && !window->findChild<class_window_fit*>(QString(), Qt::FindDirectChildrenOnly)) {
         window->installEventFilter(new class_window_fit(window, each_layout_change));
+        window->setProperty(fits_property, true);
+    }
 }
 
 bool class_window_fit::centre_on_owner(QWidget* dialog)
 {
+    if (!dialog)
+        return false;
     QWidget* owner = nullptr;
-    for (QWidget* above = dialog ? dialog->parentWidget() : nullptr; above; above = above->parentWidget()) {
+    for (QWidget* above = dialog->parentWidget(); above; above = above->parentWidget()) {
         QWidget* window = above->window();
-        if (window != dialog && window->isVisible() && !window->isMinimized()) {
+        if (window != dialog && is_shown(window)) {
             owner = window;
             break;
         }
         above = window;
     }
-    if (!owner)
-        return false;
-    const QRect frame = dialog->frameGeometry();
-    QRect placed(QPoint(), frame.size());
-    placed.moveCenter(owner->frameGeometry().center());
-    // Its top-left corner stays on the owner's screen, where it can be taken.
-    if (QScreen* screen = owner->screen()) {
-        const QRect area = screen->availableGeometry();
-        placed.moveLeft(qMax(placed.left(), area.left()));
-        placed.moveTop(qMax(placed.top(), area.top()));
-    }
-    dialog->move(placed.topLeft());
-    return true;
+    // A box made without a parent belongs to the program all the same.
+    QWidget* main = main_window();
+    if (!owner && main && main != dialog && is_shown(main))
+        owner = main;
+    const QRect area = screen_area(owner ? owner : dialog);
+    QRect placed(QPoint(), dialog->frameGeometry().size());
+    placed.moveCenter(owner ? owner->frameGeometry().center() : area.center());
+    dialog->move(area.isValid() ? kept_inside(placed, area) : placed.topLeft());
+    return owner != nullptr;
+}
+
+void class_window_fit::place_windows_over(QWidget* main_window)
+{
+    if (!main_window || main_window->property(main_window_property).toBool())
+        return;
+    main_window->setProperty(main_window_property, true);
+    new window_placer(main_window);
 }
 
 void class_window_fit::grow_later(QWidget* window)

@@ -29,13 +29,22 @@ public:
     // each_layout_change (the main window) is grown only as it is shown:
     // afterwards only its widgets' least sizes follow their texts, and the
     // window is never moved for them.
-    // A dialog among them is also placed, each time it is shown, centred on
-    // the nearest shown window it belongs to (a hidden controller between
-    // them is skipped), its top-left corner on that window's screen.
+    // A dialog among them is also placed (centre_on_owner) each time it is
+    // shown, once it has grown.
     static void keep_fitting(QWidget* window, bool each_layout_change = true);
-    // Puts dialog centred on the nearest shown window above it; returns false
-    // (and leaves it where it is) when there is none.
+    // Puts dialog centred on the nearest shown window above it (a hidden
+    // controller between them is skipped), else on the program's main window
+    // (place_windows_over), else on the screen; whole on that screen, or its
+    // top-left corner where it is larger. Returns whether a window was found
+    // to centre it on.
     static bool centre_on_owner(QWidget* dialog);
+    // For the program's main window: from now on every dialog the program
+    // shows, made with a parent or without one, opens centred as
+    // centre_on_owner places it; and a modal one opened while another modal
+    // window is up is stacked over that one (made transient for it, as long as
+    // that one is shown), so that the window that takes the input is the one
+    // on top.
+    static void place_windows_over(QWidget* main_window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

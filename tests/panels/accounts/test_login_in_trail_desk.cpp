@@ -6,6 +6,7 @@
 #include "accounts_fixture.h"
 #include "class_widget_main.h"
 
+#include <QScreen>
 #include <QTableView>
 
 namespace {
@@ -146,14 +147,17 @@ TEST_F(login_in_trail_desk, a_first_use_device_is_taken_through_its_first_use_wh
 
 // Each dialog of the login opens over the main window, centred on it, at
 // either font DPI (ctest runs this at 96 and 144), wherever the window is.
+// (The window, larger than the test's screen, is put where a dialog centred
+// on it is on the screen too, and off the screen's middle.)
 TEST_F(login_in_trail_desk, the_login_dialogs_open_centred_on_the_main_window)
 {
     td_test::emulator_fixture& emu = start_device(QStringLiteral("used"), false);
     device_emu = &emu;
     install_panels();
     class_widget_main w(static_cast<QApplication*>(qApp));
-    w.move(160, 120);
     w.show();
+    const QPoint off_middle = w.screen()->availableGeometry().center() + QPoint(20, 20);
+    w.move(w.pos() + off_middle - w.frameGeometry().center());
     QPushButton* login = login_button(w);
     ASSERT_TRUE(td_test::pump_until([&] { return login->isEnabled(); }, 8000))
         << status_text(w).toStdString();

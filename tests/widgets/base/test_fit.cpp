@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
@@ -164,9 +165,11 @@ TEST(window_fit, a_dialog_keeps_its_design_sizes_and_grows_for_longer_texts)
     // A text changed while shown: the dialog grows again, its middle stays.
     const QPoint middle = d.geometry().center();
     const QSize size_before = d.size();
-    d.note->setText(text + text + text);
+    // (Grown within the screen: a taller one is kept on it, its top at the top.)
+    d.note->setText(text + text.left(text.size() / 2));
     td_test::pump(50);
     ASSERT_GT(d.height(), size_before.height() + 100);
+    ASSERT_LT(d.height(), d.screen()->availableGeometry().height());
     EXPECT_TRUE(td_test::text_fit_problems(&d).isEmpty())
         << td_test::text_fit_problems(&d).join("\n").toStdString();
     // (Within the few pixels a platform may place a window otherwise; its
