@@ -1,6 +1,7 @@
 // Windows that grow for their texts (class_window_fit), and the measure the
 // shared text-fit test takes of them (tests/support/text_fit.h).
 #include "class_message_box.h"
+#include "class_message_box_fade.h"
 #include "class_window_fit.h"
 #include "program_fixture.h"
 #include "td_modal.h"
@@ -16,6 +17,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -194,6 +199,131 @@ TEST_F(message_box_fit, a_long_message_gets_the_lines_it_needs)
     EXPECT_TRUE(td_test::text_fit_problems(&box).isEmpty())
         << td_test::text_fit_problems(&box).join("\n").toStdString();
     EXPECT_GE(box.width(), 490);
+}
+
+// The program's main window, as far as placing goes: every dialog opens over
+// it, made with a parent or without one.
+struct placing : td_test::program_fixture
+{
+    void SetUp() override
+    {
+        td_test::program_fixture::SetUp();
+        main.resize(400, 300);
+        class_window_fit::place_windows_over(&main);
+        main.show();
+    }
+    QRect screen() const { return main.screen()->availableGeometry(); }
+    QDialog main;
+};
+
+TEST_F(placing, every_dialog_opens_centred_on_the_main_window_and_on_the_screen)
+{
+    QString summary;
+    for (int i = 0; i < 6; ++i)
+        summary += long_text + "<br>";
+    QString endless;
+    for (int i = 0; i < 40; ++i)
+        endless += long_text + "<br>";
+    const QPoint off_middle = screen().center() + QPoint(30, 20);
+    enum where
+    {
+        centred,
+        on_screen,
+        screen_top,
+        screen_middle
+    };
+    struct row
+    {
+        const char* what;
+        QPoint main_centre; // null: main window hidden
+        std::function<QDialog*(QWidget* hidden_controller)> make;
+        where expected;
+    };
+    const row rows[] = {
+        {"a summary grown as it opens, no parent", off_middle,
+         [&](QWidget*) { return new class_message_box("Failed", summary, QMessageBox::Ok); }, centred},
+        {"a fading notice, no parent", off_middle,
+         [](QWidget*) { return new class_message_box_fade("Copy successfully", false, nullptr); }, centred},
+        {"a box of a hidden controller", off_middle,
+         [](QWidget* hidden) { return new class_message_box("Attention", "Short", QMessageBox::Ok, hidden); },
+         centred},
+        {"a plain dialog of the main window", off_middle,
+         [this](QWidget*) {
+             auto* d = new QDialog(&main);
+             d->resize(200, 100);
+             return d;
+         },
+         centred},
+        {"the main window in the screen's corner", screen().bottomRight(),
+         [&](QWidget*) { return new class_message_box("Failed", summary, QMessageBox::Ok); }, on_screen},
+        {"a box taller than the screen", off_middle,
+         [&](QWidget*) { return new class_message_box("Failed", endless, QMessageBox::Ok); }, screen_top},
+        {"the main window hidden", QPoint(),
+         [&](QWidget*) { return new class_message_box("Failed", summary, QMessageBox::Ok); }, screen_middle},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        main.setVisible(!r.main_centre.isNull());
+        if (!r.main_centre.isNull())
+            main.move(main.pos() + r.main_centre - main.frameGeometry().center());
+        QDialog controller(&main);
+        std::unique_ptr<QDialog> d(r.make(&controller));
+        d->show();
+        const QRect placed = d->frameGeometry();
+        const QString at =
+            QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height());
+        switch (r.expected) {
+        case centred:
+            EXPECT_LE((placed.center() - main.frameGeometry().center()).manhattanLength(), 2)
+                << at.toStdString();
+            EXPECT_TRUE(screen().contains(placed)) << at.toStdString();
+            break;
+        case on_screen:
+            EXPECT_TRUE(screen().contains(placed)) << at.toStdString();
+            break;
+        case screen_top:
+            ASSERT_GT(placed.height(), screen().height());
+            EXPECT_EQ(placed.top(), screen().top()) << at.toStdString();
+            break;
+        case screen_middle:
+            EXPECT_LE((placed.center() - screen().center()).manhattanLength(), 2) << at.toStdString();
+            break;
+        }
+    }
+}
+
+// A question opened (window-modal) on the main window while a box runs: it
+// is stacked over the box and answered first; closed, it belongs to the main
+// window again.
+TEST_F(placing, a_question_opened_while_a_box_runs_is_stacked_over_it_and_answered_first)
+{
+    QDialog controller(&main);
+    class_message_box box("Attention", "Short", QMessageBox::Ok, &controller);
+    QDialog question(&main);
+    question.resize(300, 120);
+    auto* copy = new QPushButton("Copy", &question);
+    copy->setGeometry(20, 60, 100, 40);
+    QObject::connect(copy, &QPushButton::clicked, &question, &QDialog::accept);
+    QAbstractButton* ok = td_test::button_with_text(&box, "Ok");
+    const auto click_in_window = [](QWidget* window, QWidget* button) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          button->mapTo(window, button->rect().center()));
+    };
+    QTimer::singleShot(0, &box, [&] {
+        question.open();
+        EXPECT_EQ(question.windowHandle()->transientParent(), box.windowHandle());
+        click_in_window(&box, ok);
+        EXPECT_TRUE(box.isVisible()) << "the box waits for the question";
+        click_in_window(&question, copy);
+        EXPECT_FALSE(question.isVisible());
+        EXPECT_EQ(question.windowHandle()->transientParent(), main.windowHandle());
+        click_in_window(&box, ok);
+    });
+    EXPECT_EQ(box.exec(), int(QMessageBox::Ok));
+    // Opened again with no box up, it is window-modal over the main window alone.
+    question.open();
+    EXPECT_EQ(question.windowHandle()->transientParent(), main.windowHandle());
+    question.reject();
 }
 
 } // namespace
