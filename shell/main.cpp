@@ -1,4 +1,5 @@
 #include "class_program_dir.h"
+#include "class_settings_notice.h"
 #include "class_single_instance.h"
 #include "class_user_dir.h"
 #include "class_widget_main.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[])
     QObject::connect(&instance, &class_single_instance::signal_show_requested, window.get(),
                      &class_widget_main::slot_show_window);
     window->show();
+    // What of the user's settings could not be read or cannot be kept, said once.
+    class_settings_notice::show(window.get());
     const int code = app.exec();
     window.reset();
     return code;

@@ -74,8 +74,10 @@ QString class_config_xml::get_value(const QString& key)
     // is read as it stands.
     if (!QFileInfo::exists(file->fileName()))
         return shipped_value(key);
+    // A copy that cannot be read counts as none; it is left as it is (and
+    // set_value refuses to write it), so the user can still mend it.
     if (!load())
-        return QString();
+        return shipped_value(key);
     const QDomNodeList found = root.elementsByTagName(key);
     // A key the user's copy lacks (one a later installation added) has the
     // shipped default.

@@ -21,7 +21,9 @@ public:
     ~class_config_xml() override;
 
     // The text of the first element named key at any depth below the root;
-    // empty when the file, the document or the element is missing.
+    // empty when the file, the document or the element is missing. Where the
+    // user's copy lacks the key, or cannot be read as a document at all, the
+    // shipped file answers.
     QString get_value(const QString& key);
     // Replaces the first element named key by a new one holding value, appended
     // as the root's last child, and saves the file (indent 4, atomically).

@@ -126,10 +126,11 @@ language_snapshot current_languages()
     const QString chosen = class_user_dir::read_path(language_file);
     language_snapshot snap = languages_in(shipped);
     // Without the shipped file there are no languages to choose from.
+    // A copy of the user's that cannot be read counts as none.
     if (snap.read && chosen != shipped) {
         const language_snapshot user = languages_in(chosen);
-        snap.selected_id = user.read ? user.selected_id : -1;
-        snap.read = user.read;
+        if (user.read)
+            snap.selected_id = user.selected_id;
     }
     return snap;
 }

@@ -39,7 +39,9 @@ void class_skin_map::load_skins()
     if (root.isNull())
         return;
     const QString user = class_user_dir::read_path(skin_file);
-    selected_id = user == shipped ? root.attribute(QStringLiteral("selected_id")).toInt() : selected_in(user);
+    // A copy of the user's that cannot be read counts as none.
+    const int chosen = user == shipped ? -1 : selected_in(user);
+    selected_id = chosen >= 0 ? chosen : root.attribute(QStringLiteral("selected_id")).toInt();
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (!node.isElement())
             continue;

@@ -1,8 +1,10 @@
 #include "class_user_dir.h"
 
 #include "class_program_dir.h"
+#include "class_xml_file.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -69,6 +71,20 @@ bool make_private_folder(const QString& path)
         return false;
     QFile::setPermissions(path, owner_folder);
     return true;
+}
+
+// Whether anything can be written in folder, or where it is not made yet,
+// in the nearest folder above it (where it would be made).
+bool can_write_in(const QString& folder)
+{
+    QString at = QDir::cleanPath(folder);
+    while (!QFileInfo::exists(at)) {
+        const QString above = QFileInfo(at).path();
+        if (above == at)
+            return false;
+        at = above;
+    }
+    return QFileInfo(at).isDir() && ::access(QFile::encodeName(at).constData(), W_OK | X_OK) == 0;
 }
 
 // A copy of the shipped file under the user's name, put in place only when no
@@ -193,4 +209,28 @@ void class_user_dir::seed()
 {
     for (const QString& f : user_files())
         user_file(f);
+}
+
+QStringList class_user_dir::unreadable_files()
+{
+    QStringList out;
+    for (const QString& f : user_files()) {
+        const QString user = config_path() + QLatin1Char('/') + QFileInfo(relative_name(f)).fileName();
+        if (!f.endsWith(QLatin1String(".xml")) || !QFileInfo::exists(user))
+            continue;
+        QDomDocument doc(QStringLiteral("doc"));
+        if (!class_xml_file::load(user, doc) || doc.documentElement().isNull())
+            out << user;
+    }
+    return out;
+}
+
+QStringList class_user_dir::unwritable_folders()
+{
+    QStringList out;
+    for (const QString& folder : {config_path(), data_path()}) {
+        if (!can_write_in(folder))
+            out << folder;
+    }
+    return out;
 }

@@ -50,4 +50,13 @@ public:
     static bool is_user_file(const QString& shipped);
     // Makes the user's copy of each of them that is missing (at start).
     static void seed();
+
+    // The user's copies of the settings files that are there but cannot be
+    // read as a document (not well-formed, or not readable): the shipped
+    // file is read in their place, and they are left as they are.
+    static QStringList unreadable_files();
+    // Of the folders the program writes to (config_path, data_path), those
+    // where nothing can be written: neither in the folder nor, where it is
+    // not made yet, in the nearest one above it.
+    static QStringList unwritable_folders();
 };

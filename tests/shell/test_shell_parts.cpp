@@ -1,6 +1,8 @@
 #include "class_config_xml.h"
 #include "class_language_map.h"
+#include "class_settings_notice.h"
 #include "class_single_instance.h"
+#include "class_user_dir.h"
 #include "class_widget_about.h"
 #include "class_widget_close_switch.h"
 #include "language_font.h"
@@ -9,8 +11,10 @@
 #include "td_modal.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -251,6 +255,55 @@ TEST_F(shell_parts_test, start_translator_and_font_style_sheet)
     remove("resource/font/font.qss");
     EXPECT_FALSE(startup::apply_font_style_sheet(application()));
     EXPECT_EQ(qApp->styleSheet(), applied);
+}
+
+// The start says, once and over the window, what of the user's settings could
+// not be read or cannot be kept, and leaves the files as they are; with
+// everything in order it says nothing.
+TEST_F(shell_parts_test, the_start_says_what_settings_were_not_read_or_cannot_be_kept)
+{
+    const QByteArray config_home = qgetenv("XDG_CONFIG_HOME"), data_home = qgetenv("XDG_DATA_HOME");
+    class_user_dir::seed();
+    QDialog window;
+    window.resize(600, 400);
+    window.show();
+    EXPECT_EQ(class_settings_notice::show(&window), nullptr);
+
+    const QByteArray broken = "<config><close_ask_switch>0";
+    {
+        QFile copy(user_path("config/app_config.xml"));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        copy.write(broken);
+    }
+    write("not_a_folder", "x");
+    qputenv("XDG_DATA_HOME", path("not_a_folder").toLocal8Bit());
+    QPointer<QDialog> notice = class_settings_notice::show(&window);
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->parentWidget(), &window);
+    const QString said = td_test::label_texts(notice);
+    EXPECT_TRUE(said.contains(user_path("config/app_config.xml") + " could not be read"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(path("not_a_folder") + "/trail_desk cannot be written")) << said.toStdString();
+    EXPECT_FALSE(said.contains("settings folder")) << said.toStdString();
+    td_test::button_with_text(notice, "Ok")->click();
+    EXPECT_TRUE(td_test::pump_until([&] {
+        // (Outside an event loop deferred deletions are made only when asked for.)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return notice.isNull();
+    })) << "deleted as it closes";
+    EXPECT_EQ(read("config/app_config.xml"), broken);
+
+    // The settings folder's place taken by a file: nothing the user changes is kept.
+    qputenv("XDG_CONFIG_HOME", path("not_a_folder").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", data_home);
+    notice = class_settings_notice::show(&window);
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(td_test::label_texts(notice).contains("The settings folder " + path("not_a_folder") +
+                                                      "/trail_desk cannot be written"))
+        << td_test::label_texts(notice).toStdString();
+    delete notice;
+    qputenv("XDG_CONFIG_HOME", config_home);
 }
 
 } // namespace

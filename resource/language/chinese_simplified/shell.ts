@@ -146,6 +146,25 @@
     </message>
 </context>
 <context>
+    <name>class_settings_notice</name>
+    <message>
+        <source>Your settings file %1 could not be read. The program uses its shipped settings in its place and leaves the file as it is.</source>
+        <translation>无法读取设置文件 %1。程序将改用默认设置，并保留该文件原样。</translation>
+    </message>
+    <message>
+        <source>The settings folder %1 cannot be written: settings you change will not be kept.</source>
+        <translation>无法写入设置文件夹 %1：您更改的设置将不会被保存。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written: positioning logs cannot be copied or moved to the PC.</source>
+        <translation>无法写入数据文件夹 %1：无法将定位日志复制或移动到电脑。</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+</context>
+<context>
     <name>class_widget_about</name>
     <message>
         <source>About</source>

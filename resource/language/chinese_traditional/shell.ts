@@ -146,6 +146,25 @@
     </message>
 </context>
 <context>
+    <name>class_settings_notice</name>
+    <message>
+        <source>Your settings file %1 could not be read. The program uses its shipped settings in its place and leaves the file as it is.</source>
+        <translation>無法讀取設定檔 %1。程式將改用預設設定，並保留該檔案原樣。</translation>
+    </message>
+    <message>
+        <source>The settings folder %1 cannot be written: settings you change will not be kept.</source>
+        <translation>無法寫入設定資料夾 %1：您變更的設定將不會被儲存。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written: positioning logs cannot be copied or moved to the PC.</source>
+        <translation>無法寫入資料資料夾 %1：無法將定位日誌複製或移動到電腦。</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+</context>
+<context>
     <name>class_widget_about</name>
     <message>
         <source>About</source>

@@ -146,6 +146,25 @@
     </message>
 </context>
 <context>
+    <name>class_settings_notice</name>
+    <message>
+        <source>Your settings file %1 could not be read. The program uses its shipped settings in its place and leaves the file as it is.</source>
+        <translation>Your settings file %1 could not be read. The program uses its shipped settings in its place and leaves the file as it is.</translation>
+    </message>
+    <message>
+        <source>The settings folder %1 cannot be written: settings you change will not be kept.</source>
+        <translation>The settings folder %1 cannot be written: settings you change will not be kept.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written: positioning logs cannot be copied or moved to the PC.</source>
+        <translation>The data folder %1 cannot be written: positioning logs cannot be copied or moved to the PC.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
     <name>class_widget_about</name>
     <message>
         <source>About</source>

@@ -146,6 +146,25 @@
     </message>
 </context>
 <context>
+    <name>class_settings_notice</name>
+    <message>
+        <source>Your settings file %1 could not be read. The program uses its shipped settings in its place and leaves the file as it is.</source>
+        <translation>設定ファイル %1 を読み込めませんでした。代わりに既定の設定を使い、ファイルはそのまま残します。</translation>
+    </message>
+    <message>
+        <source>The settings folder %1 cannot be written: settings you change will not be kept.</source>
+        <translation>設定フォルダー %1 に書き込めません。変更した設定は保存されません。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written: positioning logs cannot be copied or moved to the PC.</source>
+        <translation>データフォルダー %1 に書き込めません。測位ログをPCにコピーまたは移動できません。</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+</context>
+<context>
     <name>class_widget_about</name>
     <message>
         <source>About</source>

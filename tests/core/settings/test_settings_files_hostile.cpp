@@ -72,11 +72,17 @@ TEST_F(hostile_settings_test, files_nested_too_deep_read_as_unreadable_ones_and_
             const QByteArray deep = nested(r.root, r.entry, depth);
             write(file, deep);
             EXPECT_FALSE(r.took_content());
-            EXPECT_FALSE(r.took_content()); // read again: the line is not repeated
+            // One line for each file refused (the user's copy, and the shipped
+            // file read in its place), and none again when read again.
+            const int said = depth_messages.lines().size();
+            EXPECT_FALSE(r.took_content());
             const QStringList lines = depth_messages.lines();
-            ASSERT_EQ(lines.size(), 1);
-            EXPECT_TRUE(lines[0].contains("nest deeper than")) << qPrintable(lines[0]);
-            EXPECT_TRUE(lines[0].contains(r.file)) << qPrintable(lines[0]);
+            ASSERT_GE(lines.size(), 1);
+            EXPECT_EQ(lines.size(), said);
+            for (const QString& line : lines) {
+                EXPECT_TRUE(line.contains("nest deeper than")) << qPrintable(line);
+                EXPECT_TRUE(line.contains(r.file)) << qPrintable(line);
+            }
             EXPECT_EQ(read(file), deep);
         }
     }

@@ -138,6 +138,61 @@ TEST_F(user_dir_test, skins_and_languages_are_the_installations_the_choice_is_th
     EXPECT_EQ(languages.get_qm_path(), path("resource/language/default/chinese_simplified.qm"));
 }
 
+// A copy of the user's that cannot be read counts as none: the shipped
+// settings answer, nothing is written over it, and it is named as unreadable.
+TEST_F(user_dir_test, a_copy_that_cannot_be_read_reads_as_shipped_and_is_left_alone)
+{
+    class_user_dir::seed();
+    const QByteArray broken = "<config><close_ask_switch>0</close_ask_switch>";
+    const QStringList copies{"config/app_config.xml", "config/skin.xml", "config/language.xml"};
+    for (const QString& f : copies) {
+        QFile copy(user_path(f));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        copy.write(broken);
+    }
+    class_config_xml config("app_config.xml");
+    EXPECT_EQ(config.get_value("close_ask_switch"), "1");
+    EXPECT_EQ(config.get_value("tile_max_zoom"), "19");
+    EXPECT_FALSE(config.set_value("close_ask_switch", "0"));
+    EXPECT_EQ(class_skin_map().get_selected_id(), 0);
+    EXPECT_FALSE(class_skin_map().set_selected_id(0));
+    class_language_map languages;
+    EXPECT_EQ(languages.get_selected_id(), 0);
+    EXPECT_EQ(languages.language_map.size(), 4);
+    EXPECT_FALSE(languages.set_selected_id(1));
+    QStringList named;
+    for (const QString& f : copies) {
+        EXPECT_EQ(read(f), broken) << f.toStdString();
+        named << user_path(f);
+    }
+    QStringList unreadable = class_user_dir::unreadable_files();
+    unreadable.sort();
+    named.sort();
+    EXPECT_EQ(unreadable, named);
+}
+
+TEST_F(user_dir_test, the_folders_that_cannot_be_written_are_named)
+{
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME"), data = qgetenv("XDG_DATA_HOME");
+    class_user_dir::seed();
+    EXPECT_TRUE(class_user_dir::unwritable_folders().isEmpty())
+        << "the data folder is made where it is needed";
+    EXPECT_TRUE(class_user_dir::unreadable_files().isEmpty());
+    // Their places taken by files, or under one: nothing can be made there.
+    write("file", "x");
+    qputenv("XDG_DATA_HOME", path("file").toLocal8Bit());
+    EXPECT_EQ(class_user_dir::unwritable_folders(), QStringList{path("file") + "/trail_desk"});
+    qputenv("XDG_CONFIG_HOME", path("file").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", QByteArray(data + "/deeper/still"));
+    EXPECT_EQ(class_user_dir::unwritable_folders(), QStringList{path("file") + "/trail_desk"});
+    QDir(dir.path()).mkpath("home");
+    write("home/trail_desk", "x");
+    qputenv("XDG_CONFIG_HOME", path("home").toLocal8Bit());
+    EXPECT_EQ(class_user_dir::unwritable_folders(), QStringList{path("home/trail_desk")});
+    qputenv("XDG_CONFIG_HOME", config);
+    qputenv("XDG_DATA_HOME", data);
+}
+
 TEST(user_dir_paths, the_xdg_folders_count_only_when_absolute)
 {
     const QByteArray config = qgetenv("XDG_CONFIG_HOME"), data = qgetenv("XDG_DATA_HOME");
