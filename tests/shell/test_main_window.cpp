@@ -867,9 +867,13 @@ TEST_F(main_window_test, boxes_open_over_the_window_and_over_a_question_open_on_
         EXPECT_TRUE(screen.contains(r)) << what << " at " << r.x() << "," << r.y();
     };
 
+    // Wrapped lines: the box takes the height they need as it opens.
     QString summary = "Copying failed: 2 of 7 positioning logs were copied.";
     for (int i = 0; i < 5; ++i)
-        summary += QString("<br>walk_%1.gpx: The device did not accept the request.").arg(i);
+        summary +=
+            QString("<br>20140305_0821_walk_along_the_river_and_back_%1.gpx: The device did not accept "
+                    "the request.")
+                .arg(i);
     {
         class_message_box box("Failed", summary, QMessageBox::Ok, nullptr);
         box.show();
