@@ -132,12 +132,10 @@ void class_general_device_setting_main::take_snapshot(general_setting_snapshot& 
 {
     snapshot = general_setting_snapshot();
     snapshot.host_weight = ui->line_edit_weight->text();
-    if (!(logged_in && connected)) {
-        // The logged-out view: only the two program settings count.
-        snapshot.log_location = QString::number(ui->combo_box_log_location->currentIndex());
-        return;
-    }
-    snapshot.log_location = ui->combo_box_log_location->currentText();
+    // The choice, not its text: a language change renames the items and edits nothing.
+    snapshot.log_location = QString::number(ui->combo_box_log_location->currentIndex());
+    if (!(logged_in && connected))
+        return; // the logged-out view: only the two program settings count
     snapshot.device_name = ui->line_edit_device_name->text();
     snapshot.volume_index = static_cast<quint8>(ui->combo_box_beeping_volume->currentIndex());
     snapshot.pattern_index = static_cast<quint8>(ui->combo_box_beeping_sound->currentIndex());
@@ -558,8 +556,12 @@ void class_general_device_setting_main::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
+    // New texts for the same values: the renamed items reach no check of changes.
+    const bool was_ready = ready;
+    ready = false;
     ui->retranslateUi(this);
     ui->spinbox_device_hour->setDisplayFormat(QStringLiteral("HH"));
     ui->spinbox_device_minute->setDisplayFormat(QStringLiteral("mm"));
     ui->date_edit_device_date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    ready = was_ready;
 }

@@ -19,6 +19,11 @@ class_status_device_status_para::class_status_device_status_para(QWidget* parent
     // A member that is also a child, so that it can be found by name.
     _timer.setParent(this);
     _timer.setObjectName(QStringLiteral("_timer"));
+    set_captions();
+}
+
+void class_status_device_status_para::set_captions()
+{
     ui->label_name->setText(tr("Name: "));
     ui->label_mobile->setText(tr("Mobile Number: "));
     ui->label_mail->setText(tr("Mail: "));
@@ -38,6 +43,13 @@ class_status_device_status_para::~class_status_device_status_para()
 }
 
 void class_status_device_status_para::slot_init_device_status(const class_setting_status& device_status)
+{
+    shown = device_status;
+    shown_name = device_status.device_name;
+    show_status(device_status);
+}
+
+void class_status_device_status_para::show_status(const class_setting_status& device_status)
 {
     const double total = device_status.storage_total / mebibyte;
     // A device that reports more free than in all has used none, not less than none.
@@ -79,6 +91,7 @@ void class_status_device_status_para::slot_tabpage_change(int id, QString device
 {
     if (id != 0)
         return;
+    shown_name = device_name;
     ui->label_name_loaded->setText(device_name);
     emit signal_refresh_battery_storage_from_main();
 }
@@ -107,8 +120,15 @@ void class_status_device_status_para::keyPressEvent(QKeyEvent* event)
 void class_status_device_status_para::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The form's texts would put "TextLabel" in place of the device's values.
+    ui->retranslateUi(this);
+    set_captions();
+    if (shown)
+        show_status(*shown);
+    if (!shown_name.isNull())
+        ui->label_name_loaded->setText(shown_name);
 }
 
 void class_status_device_status_para::showEvent(QShowEvent* event)

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 class QEvent;
 class QHideEvent;
 class QKeyEvent;
@@ -50,5 +52,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void set_captions();
+    void show_status(const class_setting_status& device_status);
+
     Ui::class_status_device_status_para* ui;
+    // What the page shows, so that a language change shows it again in place
+    // of the form's texts.
+    std::optional<class_setting_status> shown;
+    QString shown_name;
 };
