@@ -88,10 +88,49 @@ void class_status_device_login::set_login_enabled(bool enabled)
     ui->btn_login->setEnabled(enabled);
 }
 
-void class_status_device_login::set_message(const QString& text, const char* style)
+void class_status_device_login::set_message(message which, const char* style)
 {
     ui->label_no_device->setStyleSheet(QLatin1String(style));
-    ui->label_no_device->setText(text);
+    show_message(which);
+}
+
+void class_status_device_login::show_message(message which)
+{
+    shown_message = which;
+    switch (which) {
+    case message::form:
+        break;
+    case message::no_device:
+        ui->label_no_device->setText(tr("There is no device connected, please connect your device with PC."));
+        break;
+    case message::powered_off:
+        ui->label_no_device->setText(
+            QStringLiteral("<p style='line-height:27px'>") +
+            tr("The device is connected but powered off, please power on before log in.") +
+            QStringLiteral("</p>"));
+        break;
+    case message::log_in_for_status:
+        ui->label_no_device->setText(tr("You must be loged in to view the status of the device."));
+        break;
+    case message::log_in:
+        ui->label_no_device->setText(tr("You haven't loged in, please log in."));
+        break;
+    case message::no_password:
+        ui->label_no_device->setText(tr("Hey, you have to set password first."));
+        break;
+    case message::wrong_password:
+        ui->label_no_device->setText(tr("The password is wrong, please try again."));
+        break;
+    }
+}
+
+void class_status_device_login::show_prompt(prompt which)
+{
+    shown_prompt = which;
+    if (which == prompt::input)
+        ui->lineEdit_input_password->setPlaceholderText(tr("Input the password"));
+    else if (which == prompt::skipped)
+        ui->lineEdit_input_password->setPlaceholderText(tr("Password entry skipped"));
 }
 
 void class_status_device_login::set_name_row_visible(bool visible)
@@ -104,23 +143,20 @@ void class_status_device_login::update_message()
 {
     ui->label_no_device->setStyleSheet(QStringLiteral("color:black"));
     if (!_connected) {
-        ui->label_no_device->setText(tr("There is no device connected, please connect your device with PC."));
+        show_message(message::no_device);
     } else if (_sim_status == 3) {
-        ui->label_no_device->setText(
-            QStringLiteral("<p style='line-height:27px'>") +
-            tr("The device is connected but powered off, please power on before log in.") +
-            QStringLiteral("</p>"));
+        show_message(message::powered_off);
     } else if (is_usable(_sim_status)) {
         if (_tab_id == 0)
-            ui->label_no_device->setText(tr("You must be loged in to view the status of the device."));
+            show_message(message::log_in_for_status);
         else if (_tab_id >= 1 && _tab_id <= 6)
-            ui->label_no_device->setText(tr("You haven't loged in, please log in."));
+            show_message(message::log_in);
     }
 }
 
-void class_status_device_login::show_disabled(const QString& message)
+void class_status_device_login::show_disabled(message which)
 {
-    ui->label_no_device->setText(message);
+    show_message(which);
     ui->lineEdit_input_password->clear();
     ui->lineEdit_input_password->setEnabled(false);
     ui->btn_login->setEnabled(false);
@@ -135,20 +171,18 @@ void class_status_device_login::show_disabled(const QString& message)
 
 void class_status_device_login::show_no_device()
 {
-    show_disabled(tr("There is no device connected, please connect your device with PC."));
+    show_disabled(message::no_device);
 }
 
 void class_status_device_login::show_powered_off()
 {
-    show_disabled(QStringLiteral("<p style='line-height:27px'>") +
-                  tr("The device is connected but powered off, please power on before log in.") +
-                  QStringLiteral("</p>"));
+    show_disabled(message::powered_off);
 }
 
 void class_status_device_login::apply_device_state(int sim_status)
 {
     ui->lineEdit_input_password->clear();
-    ui->lineEdit_input_password->setPlaceholderText(tr("Input the password"));
+    show_prompt(prompt::input);
     ui->lineEdit_input_password->setEchoMode(QLineEdit::Password);
     ui->checkBox_show_password->setChecked(false);
     update_message();
@@ -200,7 +234,7 @@ void class_status_device_login::update_password_entry(bool skip, bool saved)
         // The device's password is never read to fill the field: it stays
         // empty and locked, and the login goes without it.
         ui->lineEdit_input_password->clear();
-        ui->lineEdit_input_password->setPlaceholderText(tr("Password entry skipped"));
+        show_prompt(prompt::skipped);
         ui->lineEdit_input_password->setEnabled(false);
         ui->checkBox_show_password->setChecked(false);
         ui->checkBox_skip_password->setChecked(true);
@@ -212,7 +246,7 @@ void class_status_device_login::update_password_entry(bool skip, bool saved)
         ui->checkBox_show_password->setEnabled(true);
         ui->checkBox_skip_password->setEnabled(true);
         ui->lineEdit_input_password->clear();
-        ui->lineEdit_input_password->setPlaceholderText(tr("Input the password"));
+        show_prompt(prompt::input);
         ui->lineEdit_input_password->setEnabled(true);
     }
     ui->label_resent->setEnabled(true);
@@ -261,12 +295,12 @@ void class_status_device_login::slot_tab_change_skip_password(bool skip, bool sa
 
 void class_status_device_login::slot_no_password()
 {
-    set_message(tr("Hey, you have to set password first."), "color:red");
+    set_message(message::no_password, "color:red");
 }
 
 void class_status_device_login::slot_wrong_password()
 {
-    set_message(tr("The password is wrong, please try again."), "color:red");
+    set_message(message::wrong_password, "color:red");
     ui->checkBox_skip_password->setChecked(false);
 }
 
@@ -274,7 +308,7 @@ void class_status_device_login::slot_clear_input()
 {
     update_message();
     ui->lineEdit_input_password->clear();
-    ui->lineEdit_input_password->setPlaceholderText(tr("Input the password"));
+    show_prompt(prompt::input);
     ui->checkBox_show_password->setChecked(false);
     ui->checkBox_skip_password->setChecked(false);
 }
@@ -299,7 +333,7 @@ void class_status_device_login::slot_check_password(bool is_correct)
     if (is_correct)
         return;
     ui->lineEdit_input_password->clear();
-    ui->lineEdit_input_password->setPlaceholderText(tr("Input the password"));
+    show_prompt(prompt::input);
 }
 
 void class_status_device_login::slot_change_skin(int id)
@@ -348,7 +382,15 @@ void class_status_device_login::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
+    retranslate_texts();
+}
+
+// New texts only: what the page shows (the device's name, the message, what is
+// typed, which controls are on) stays as it is.
+void class_status_device_login::retranslate_texts()
+{
     ui->retranslateUi(this);
-    slot_ini_widget(_connected, _device_name, _sim_status, _skip, _saved);
-    update_password_entry(_skip, _saved);
+    set_translated_texts();
+    show_message(shown_message);
+    show_prompt(shown_prompt);
 }

@@ -78,15 +78,37 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // What the message line and the password field say, so that a language
+    // change says it again in the new language and changes nothing else.
+    enum class message
+    {
+        form,
+        no_device,
+        powered_off,
+        log_in_for_status,
+        log_in,
+        no_password,
+        wrong_password,
+    };
+    enum class prompt
+    {
+        none,
+        input,
+        skipped,
+    };
     void set_translated_texts();
     void update_message();
     void show_no_device();
     void show_powered_off();
-    void show_disabled(const QString& message);
+    void show_disabled(message which);
     void apply_device_state(int sim_status);
-    void set_message(const QString& text, const char* style);
+    void set_message(message which, const char* style);
     void set_name_row_visible(bool visible);
     static bool is_usable(int sim_status);
+
+    void show_message(message which);
+    void show_prompt(prompt which);
+    void retranslate_texts();
 
     Ui::class_status_device_login* ui;
     bool _connected = false;
@@ -95,4 +117,6 @@ private:
     bool _saved = false;
     int _tab_id = 0;
     int _sim_status = 0;
+    message shown_message = message::form;
+    prompt shown_prompt = prompt::none;
 };

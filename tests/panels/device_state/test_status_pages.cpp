@@ -139,16 +139,30 @@ TEST_F(status_pages, the_password_controls_and_messages)
     EXPECT_TRUE(escape.isAccepted()) << "swallowed, not passed to the parent";
 }
 
-TEST_F(status_pages, a_language_change_rebuilds_the_page_from_what_it_was_told)
+TEST_F(status_pages, a_language_change_re_texts_the_login_page_and_keeps_what_it_shows)
 {
     class_status_device_login page;
-    EXPECT_EQ(child<QCheckBox>(&page, "checkBox_show_password")->text(), "Display the password.");
-    page.slot_ini_widget(true, "Roamlet", 0, true, true);
+    page.show();
+    page.slot_ini_widget(true, "Roamlet", 0, false, true);
+    page.slot_tabpage_change(2, "Roamlet"); // another tab: no name row
+    page.slot_wrong_password();
+    auto* password = child<QLineEdit>(&page, "lineEdit_input_password");
+    password->setText("abc1");
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&page, &change);
-    EXPECT_EQ(child<QCheckBox>(&page, "checkBox_show_password")->text(), "Display the password ");
+    EXPECT_EQ(child<QCheckBox>(&page, "checkBox_show_password")->text(), "Display the password.");
+    EXPECT_EQ(text(&page, "label_no_device"), "The password is wrong, please try again.");
+    EXPECT_EQ(password->text(), "abc1") << "what was typed stays";
+    EXPECT_TRUE(child<QLabel>(&page, "label_name")->isHidden());
+    EXPECT_TRUE(enabled(&page, "btn_login"));
+
+    page.slot_tabpage_change(0, "Roamlet");
+    page.slot_tab_change_skip_password(true, true);
+    QCoreApplication::sendEvent(&page, &change);
     EXPECT_EQ(text(&page, "label_no_device"), "You must be loged in to view the status of the device.");
+    EXPECT_EQ(text(&page, "label_name_loaded"), "Roamlet");
     EXPECT_TRUE(child<QCheckBox>(&page, "checkBox_skip_password")->isChecked()) << "still skipping";
+    EXPECT_EQ(password->placeholderText(), "Password entry skipped");
 }
 
 TEST_F(status_pages, the_resend_link_sends_only_after_ok)
