@@ -55,8 +55,8 @@ void class_widget_refresh_devices::set_bl_interface(class_bl_interface* sdk)
 
 void class_widget_refresh_devices::on_button_devices_refresh_usb_clicked()
 {
-    ui->button_devices_refresh_usb->setEnabled(false);
-    ui->button_devices_refresh_usb->setText(tr("Search..."));
+    search_shown = true;
+    show_search_state();
     ui->button_devices_refresh_usb->repaint();
     emit signal_change_panel(0);
     if (!search_thread)
@@ -80,9 +80,15 @@ void class_widget_refresh_devices::slot_search_finished()
 
 void class_widget_refresh_devices::search_ended()
 {
-    ui->button_devices_refresh_usb->setEnabled(true);
-    ui->button_devices_refresh_usb->setText(tr("Refresh Device List"));
+    search_shown = false;
+    show_search_state();
     ui->button_devices_refresh_usb->repaint();
+}
+
+void class_widget_refresh_devices::show_search_state()
+{
+    ui->button_devices_refresh_usb->setEnabled(!search_shown);
+    ui->button_devices_refresh_usb->setText(search_shown ? tr("Search...") : tr("Refresh Device List"));
 }
 
 void class_widget_refresh_devices::slot_get_zero_device()
@@ -107,7 +113,8 @@ void class_widget_refresh_devices::slot_get_devices_fail()
     if (refresh_pending) // out of date: the search that follows decides
         return;
     search_ended();
-    ui->label_select_device_usb->setText(tr("Please refresh device list"));
+    search_failed = true;
+    show_select_label();
 }
 
 void class_widget_refresh_devices::slot_get_devices_success()
@@ -164,11 +171,10 @@ void class_widget_refresh_devices::slot_sdk_shutdown_result(bool is_success, boo
     emit signal_change_panel(0);
 }
 
-void class_widget_refresh_devices::update_select_label()
+void class_widget_refresh_devices::show_select_label()
 {
-    ui->label_select_device_usb->setText(model && model->get_device_count() > 0
-                                             ? tr("Please select the device")
-                                             : tr("Please refresh device list"));
+    ui->label_select_device_usb->setText(search_failed ? tr("Please refresh device list")
+                                                       : tr("Please select the device"));
 }
 
 void class_widget_refresh_devices::slot_change_skin(int skin_id)
@@ -181,7 +187,10 @@ void class_widget_refresh_devices::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
+        // The form's texts would say the search is over and the label what the form says.
         ui->retranslateUi(this);
-        update_select_label();
+        if (search_thread) // wired: the search's state stands for the form's text
+            show_search_state();
+        show_select_label();
     }
 }

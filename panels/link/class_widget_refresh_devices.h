@@ -27,7 +27,6 @@ public:
 
     // Wires the page to the SDK and starts the first search.
     void set_bl_interface(class_bl_interface* bl_interface);
-    void update_select_label();
 
     class_table_model_device_record* device_model() const { return model; }
 
@@ -56,6 +55,8 @@ private slots:
 
 private:
     void search_ended();
+    void show_search_state();
+    void show_select_label();
 
     class_table_model_device_record* model;
     Ui::class_widget_refresh_devices* ui;
@@ -69,4 +70,9 @@ private:
     // the running one are then out of date (the device may be on other ports, or
     // gone) and are not acted on.
     bool refresh_pending;
+    // What the button and the label say, so that a language change says the
+    // same in the new language: the button "Search..." from a refresh until
+    // its outcome; the label the form's prompt until a search fails.
+    bool search_shown = false;
+    bool search_failed = false;
 };

@@ -408,18 +408,26 @@ TEST_F(connection_panel, skins_apply_to_the_panel_and_its_page_or_change_nothing
     EXPECT_TRUE(log.contains("slot_change_skin::open qss file fail::"));
 }
 
-TEST_F(connection_panel, a_language_change_sets_the_texts_again)
+TEST_F(connection_panel, a_language_change_keeps_what_the_button_and_the_label_say)
 {
     start_device(QStringLiteral("first_use"));
     load_panel();
     ASSERT_TRUE(wait_reports(2));
+    auto* label = page()->findChild<QLabel*>("label_select_device_usb");
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(page(), &change);
-    EXPECT_EQ(refresh_button()->text(), "  Refresh Device List  ");
-    EXPECT_EQ(page()->findChild<QLabel*>("label_select_device_usb")->text(), "Please select the device");
-    model()->clear_devices();
+    EXPECT_EQ(refresh_button()->text(), "Refresh Device List");
+    EXPECT_TRUE(refresh_button()->isEnabled());
+    EXPECT_EQ(label->text(), "Please select the device");
+
+    // A failed search says so, a search under way too, through the change.
+    page()->slot_get_devices_fail();
+    refresh_button()->click();
     QApplication::sendEvent(page(), &change);
-    EXPECT_EQ(page()->findChild<QLabel*>("label_select_device_usb")->text(), "Please refresh device list");
+    EXPECT_EQ(refresh_button()->text(), "Search...");
+    EXPECT_FALSE(refresh_button()->isEnabled());
+    EXPECT_EQ(label->text(), "Please refresh device list");
+    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }, 5000));
 }
 
 } // namespace
