@@ -49,12 +49,26 @@ void class_sns_dialog::restore_if_max(QPushButton* btn_max)
 
 void class_sns_dialog::silence_view(QWebView* view)
 {
-    QWebPage* page = view->page();
-    if (page) {
+    // Not every connection: one removed whatever its receiver takes Qt's own
+    // too, the view's to its page and the destroyed() that the style sheet
+    // watches, which then keeps the deleted view and polishes it at the next
+    // change of the application's style sheet (a font change).
+    QList<QObject*> senders{view};
+    if (QWebPage* page = view->page()) {
+        senders << page;
         if (QNetworkAccessManager* manager = page->networkAccessManager())
-            manager->disconnect();
-        page->disconnect();
+            senders << manager;
     }
-    view->disconnect();
+    QList<QObject*> receivers{this};
+    for (QObject* child : findChildren<QObject*>()) {
+        QObject* above = child;
+        while (above && above != view && above != this)
+            above = above->parent();
+        if (above == this)
+            receivers << child;
+    }
+    for (QObject* sender : qAsConst(senders))
+        for (QObject* receiver : qAsConst(receivers))
+            QObject::disconnect(sender, nullptr, receiver, nullptr);
     view->stop();
 }

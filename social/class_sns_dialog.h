@@ -31,8 +31,10 @@ protected:
     void toggle_max(QPushButton* btn_max);
     void restore_if_max(QPushButton* btn_max);
     // Removes every connection from the view, its page and the page's network
-    // manager, then stops the load: no page event reaches the dialog after.
-    static void silence_view(QWebView* view);
+    // manager to this dialog and the rest of its form, then stops the load: no
+    // page event reaches the dialog after. Connections that Qt made itself (the
+    // view's to its page, the style sheet's watch on each widget's end) stay.
+    void silence_view(QWebView* view);
 
     bool is_max;
     QRect normal_rect;

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -18,6 +19,8 @@
 #include <QWebView>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "td_modal.h"
 
@@ -250,4 +253,51 @@ TEST(sns_links, the_web_view_offers_only_reload)
     for (QWebPage::WebAction hidden :
          {QWebPage::Stop, QWebPage::Back, QWebPage::Forward, QWebPage::Undo, QWebPage::Redo, QWebPage::Copy})
         EXPECT_FALSE(view.pageAction(hidden)->isVisible());
+}
+
+TEST_F(sign_in_dialog_test, an_ended_dialog_hears_no_more_of_its_page_and_its_views_end_is_still_told)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QUrl nobody("https://127.0.0.1:" + QString::number(closed.serverPort()) + "/");
+    closed.close();
+    struct row
+    {
+        const char* name;
+        std::function<QDialog*()> make;
+        std::function<bool(QDialog*)> load_result;
+    };
+    const row rows[] = {
+        {"dlg_facebook", [] { return new dlg_facebook; },
+         [](QDialog* d) { return static_cast<dlg_facebook*>(d)->get_load_result(); }},
+        {"dlg_twitter", [] { return new dlg_twitter; },
+         [](QDialog* d) { return static_cast<dlg_twitter*>(d)->get_load_result(); }},
+    };
+    for (const row& r : rows) {
+        modal_recorder recorder;
+        QDialog* dialog = r.make();
+        auto* view = dialog->findChild<QWebView*>();
+        auto* bar = dialog->findChild<QProgressBar*>();
+        bool view_ended = false;
+        QObject watcher;
+        QObject::connect(view, &QObject::destroyed, &watcher, [&] { view_ended = true; });
+        dialog->open();
+        click(dialog, "btn_close");
+        ASSERT_FALSE(dialog->isVisible()) << r.name;
+
+        // The dialog's own slots would run before this spy's.
+        const int shown_progress = bar->value();
+        QSignalSpy loaded(view, &QWebView::loadFinished);
+        view->load(nobody);
+        ASSERT_TRUE(pump_until([&] { return !loaded.isEmpty(); }, 10000)) << r.name;
+        EXPECT_FALSE(loaded.first().first().toBool()) << r.name;
+        EXPECT_TRUE(r.load_result(dialog)) << r.name;
+        EXPECT_EQ(bar->value(), shown_progress) << r.name;
+
+        delete dialog;
+        EXPECT_TRUE(view_ended) << r.name;
+        EXPECT_TRUE(recorder.seen.filter(QStringLiteral("class_message_box")).isEmpty())
+            << r.name << "\n"
+            << recorder.seen.join('\n').toStdString();
+    }
 }

@@ -3,12 +3,22 @@
 // the test CA (stored accounts); no figures shown, nothing opens.
 #include "class_config_xml.h"
 #include "class_data_protection.h"
+#include "class_language_map.h"
 #include "facebook_fake.h"
+#include "language_font.h"
 #include "modal_recorder.h"
 #include "social_test_env.h"
 #include "track_statistics.h"
 #include "twitter_fake.h"
 #include "viewer_fixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTranslator>
+#include <QWebView>
+
+#include <functional>
 
 using viewer_test::fixture;
 
@@ -118,4 +128,161 @@ TEST_F(posting, the_buttons_post_the_shown_figures_and_nothing_without_them)
     tweet.insert(tweet.size() - 7, QLatin1Char('#'));
     EXPECT_EQ(QString::fromUtf8(tweets.first().form_value("status")), tweet);
     EXPECT_EQ(twitter->bad_signatures, 0);
+}
+
+// The program's font rule is in force from its start; a font change sets the
+// application's style sheet again and polishes every widget the style sheet
+// has met, and so may a language change, which also retranslates every window.
+// Neither may meet what a posting left behind: editors opened and cancelled
+// with and without a failure message, and the sign-in dialogs deleted after
+// their end.
+TEST_F(posting, after_posts_that_failed_or_were_cancelled_the_font_and_the_language_change)
+{
+    struct restore_style
+    {
+        QFont font = QApplication::font();
+        ~restore_style()
+        {
+            qApp->setStyleSheet(QString());
+            QApplication::setFont(font);
+        }
+    } restore;
+    ASSERT_TRUE(QFile::copy(td_test::dist_dir() + QStringLiteral("/config/language.xml"),
+                            class_program_dir::path() + QStringLiteral("/config/language.xml")));
+    language_font::apply(*qApp, QStringLiteral("QObject{font: 10pt \"DejaVu Sans\";}"));
+    const QString walk = add_log(QStringLiteral("CopCmd"), QDateTime(day, QTime(8, 21)), 120, "kml");
+    open_viewer();
+    show_day(day);
+    viewer_model* model = viewer_model::get_instance();
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (field_text(model->get_item_at(r).path) == walk)
+            viewer->slot_item_clicked(model->index(r, 0), QModelIndex());
+    ASSERT_EQ(viewer->get_statistics_mode(), 1);
+
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString nobody = QStringLiteral("127.0.0.1:") + QString::number(closed.serverPort());
+    closed.close();
+    auto set = [](const char* key, const QString& value) {
+        class_config_xml(QStringLiteral("app_config.xml")).set_value(QLatin1String(key), value);
+    };
+
+    // Whoever watches a sign-in dialog's web view (the style sheet does) must
+    // hear of its end.
+    QObject watcher;
+    int views = 0, ended = 0;
+    auto watch = [&](QWidget* dialog) {
+        for (QWebView* v : dialog->findChildren<QWebView*>()) {
+            ++views;
+            QObject::connect(v, &QObject::destroyed, &watcher, [&] { ++ended; });
+        }
+    };
+    auto type_pin = [&](QWidget* dialog) {
+        watch(dialog);
+        auto* panel = dialog->findChild<QWidget*>(QStringLiteral("widget_pin"));
+        if (!td_test::pump_until([&] { return panel->isVisible(); }, 10000))
+            return;
+        dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(QString::fromLatin1(twitter->pin));
+        td_test::click(dialog, "btn_pin");
+    };
+    auto send_unreachable = [&](QWidget* editor) {
+        set("twitter_api_host", nobody);
+        send(editor);
+    };
+    const QString network = QStringLiteral(
+        "class_message_box: Failed|The network is not available,please check it and try again.");
+
+    struct row
+    {
+        const char* what;
+        std::function<void()> prepare;
+        const char* button;
+        QString editor;
+        QList<td_test::modal_recorder::action> acts;
+        bool failure_shown;
+    };
+    const row rows[] = {
+        {"Facebook, no account, the sign-in page unreachable",
+         [&] {
+             class_data_protection::write_secret(QStringLiteral("facebook_token"), QString());
+             set("facebook_login_host", nobody);
+         },
+         "OPEN_FACE_BOOK",
+         QStringLiteral("edit_message"),
+         {send, cancel},
+         true},
+        {"Facebook, stored account, the Graph host unreachable",
+         [&] {
+             class_data_protection::write_secret(QStringLiteral("facebook_token"), QStringLiteral("STORED"));
+             set("facebook_graph_host", nobody);
+         },
+         "OPEN_FACE_BOOK",
+         QStringLiteral("edit_message"),
+         {send, cancel},
+         true},
+        {"Facebook, cancelled at once",
+         [] {},
+         "OPEN_FACE_BOOK",
+         QStringLiteral("edit_message"),
+         {cancel},
+         false},
+        {"Twitter, signed in with the PIN, then cancelled",
+         [&] { class_data_protection::write_secret(QStringLiteral("twitter_token"), QString()); },
+         "OPEN_TWITTER",
+         QStringLiteral("edit_message_twitter"),
+         {cancel},
+         false},
+        {"Twitter, the post's host unreachable",
+         [] {},
+         "OPEN_TWITTER",
+         QStringLiteral("edit_message_twitter"),
+         {send_unreachable, cancel},
+         true},
+    };
+    for (const row& r : rows) {
+        r.prepare();
+        td_test::modal_recorder recorder;
+        recorder.on_idle(r.editor, r.acts);
+        recorder.on_show(QStringLiteral("dlg_facebook"), watch);
+        recorder.on_show(QStringLiteral("dlg_twitter"), type_pin);
+        viewer->slot_script_call_back(QString::fromLatin1(r.button), {});
+        // A Twitter sign-in goes on after the click has returned.
+        ASSERT_TRUE(td_test::pump_until(
+            [&] {
+                return QApplication::activeModalWidget() == nullptr &&
+                       recorder.seen.count(r.editor) == r.acts.size();
+            },
+            30000))
+            << r.what << "\n"
+            << recorder.seen.join('\n').toStdString();
+        EXPECT_EQ(recorder.seen.contains(network), r.failure_shown) << r.what << "\n"
+                                                                    << recorder.seen.join('\n').toStdString();
+    }
+    EXPECT_EQ(views, 2);
+    EXPECT_TRUE(td_test::pump_until([&] { return ended == views; }, 10000))
+        << ended << " of " << views << " sign-in views told their end";
+
+    // "Change Font ..." → 11, as the main window applies it.
+    language_font::apply(*qApp, QStringLiteral("QObject{font: 11pt \"DejaVu Sans\";}"));
+    EXPECT_EQ(viewer->font().pointSize(), 11);
+
+    // A language of another CJK face: the style sheet is applied again too.
+    auto* editor = viewer->findChild<QWidget*>(QStringLiteral("edit_message"));
+    ASSERT_NE(editor, nullptr);
+    auto* send_button = editor->findChild<QPushButton*>(QStringLiteral("send"));
+    const QString english = send_button->text();
+    class_language_map languages;
+    int chinese = -1;
+    for (auto it = languages.language_map.cbegin(); it != languages.language_map.cend(); ++it)
+        if (it->name == QLatin1String("chinese_simplified"))
+            chinese = it.key();
+    ASSERT_GE(chinese, 0);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(languages.get_qm_path(chinese)));
+    QCoreApplication::installTranslator(&translator);
+    language_font::follow_language(*qApp, chinese);
+    EXPECT_TRUE(td_test::pump_until([&] { return send_button->text() != english; }, 10000));
+    EXPECT_EQ(viewer->font().pointSize(), 11);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_TRUE(td_test::pump_until([&] { return send_button->text() == english; }, 10000));
 }
