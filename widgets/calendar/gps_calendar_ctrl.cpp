@@ -54,6 +54,7 @@ QDate gps_calendar_ctrl::get_selected_date() const
 
 void gps_calendar_ctrl::set_display_format(const QString& format)
 {
+    own_format = format;
     ui->dateEdit->setDisplayFormat(format);
 }
 
@@ -159,6 +160,11 @@ void gps_calendar_ctrl::apply_language_locale()
 void gps_calendar_ctrl::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         apply_language_locale();
+        // The month title in the new language's form (yyyy/M, yyyy年M月, ...); the
+        // shown month and the range stay as they were.
+        if (own_format.isEmpty())
+            ui->dateEdit->setDisplayFormat(tr("yyyy/M"));
+    }
 }

@@ -62,4 +62,6 @@ private:
     void step_editor(int months, int years);
 
     Ui::gps_calendar_ctrl* ui;
+    // A display format the owner chose, kept over a language switch.
+    QString own_format;
 };

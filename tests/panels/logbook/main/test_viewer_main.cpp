@@ -10,6 +10,7 @@
 #include "viewer_fixture.h"
 
 #include <QCalendarWidget>
+#include <QDateEdit>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -650,4 +651,44 @@ TEST_F(fixture, a_language_switch_reaches_the_maps_buttons)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_TRUE(
         td_test::pump_until([&] { return buttons() == QStringLiteral("Photos|Facebook|Twitter"); }, 3000));
+}
+
+TEST_F(fixture, a_language_switch_re_texts_the_calendars_month_and_keeps_its_place)
+{
+    logs_expected = false;
+    open_viewer();
+    auto* calendar = viewer->findChild<gps_calendar_ctrl*>(QStringLiteral("widget_calendar"));
+    ASSERT_NE(calendar, nullptr);
+    auto* title = calendar->findChild<QDateEdit*>(QStringLiteral("dateEdit"));
+    ASSERT_NE(title, nullptr);
+    const QDate chosen(2014, 3, 5);
+    calendar->slot_clicked(chosen);
+    auto place = [&] {
+        return QStringList{calendar->get_shown_date().toString(Qt::ISODate),
+                           calendar->get_start_date().toString(Qt::ISODate),
+                           calendar->get_end_date().toString(Qt::ISODate)};
+    };
+    const QStringList before = place();
+    ASSERT_EQ(title->text(), QStringLiteral("2014/3"));
+
+    // Each language's month title, as a fresh start in that language shows it.
+    const struct
+    {
+        const char* file;
+        const char* title;
+    } languages[] = {{"japanese", "2014年3月"}, {"chinese_simplified", "2014年3月"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.file);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(td_test::dist_dir() + QStringLiteral("/resource/language/default/") +
+                                    QLatin1String(l.file) + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(title->text(), QString::fromUtf8(l.title));
+        EXPECT_EQ(place(), before);
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(title->text(), QStringLiteral("2014/3"));
+        EXPECT_EQ(place(), before);
+    }
 }
