@@ -338,7 +338,7 @@
         var key = String(tag);
         var log = logs[key];
         if (!log && make) {
-            log = logs[key] = { records: [], pending: [], points: null, line: null };
+            log = logs[key] = { records: [], pending: [], points: null, line: null, photos: false };
             tag_order.push(key);
         }
         return log;
@@ -377,6 +377,10 @@
         ensure_points(log, tag);
         records_of(log).push(record);
         log.points.add(lat, lng, icon_of(record.marker_icon));
+        if (!log.photos && record.img && record.img.length) {
+            log.photos = true;
+            photos_on_top();
+        }
         if (has_key(record, 'auto_fit'))
             fit_to(log);
         if (has_key(record, 'pan_to'))
@@ -393,6 +397,18 @@
                 show_info(current, points._hit);
         });
         points.addTo(map);
+        photos_on_top();
+    }
+
+    // A log whose markers carry photos is drawn above the others: a photo joins one of
+    // several markers at the same place and time (a log's PC and device copies), and
+    // its picture would otherwise lie under the copies drawn after it.
+    function photos_on_top() {
+        for (var i = 0; i < tag_order.length; ++i) {
+            var log = logs[tag_order[i]];
+            if (log && log.photos && log.points && log.points._map)
+                log.points.bringToFront();
+        }
     }
 
     function fit_to(log) {
@@ -622,6 +638,7 @@
             tag_order.push(tag);
         }
         points.bringToFront();
+        photos_on_top();
         points.redraw();
         var head = record_at(log, 0);
         if (head && has_key(head, 'pan_to'))
@@ -752,6 +769,7 @@
         log.points = null;
         log.records = [];
         log.pending = [];
+        log.photos = false;
         drop_if_empty(tag);
     }
 

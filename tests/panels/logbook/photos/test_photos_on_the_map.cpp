@@ -100,12 +100,12 @@ protected:
     // A click on "Photos" with the folder known: no dialog but the progress dialog
     // (which may end before a poll meets it); another one is rejected, so that the
     // test cannot hang. Then the redraw.
-    void run_matching()
+    void run_matching(int markers = 150)
     {
         td_test::dialog_script guard;
         calls->clear();
         click_photos_button();
-        wait_for_redraw(150);
+        wait_for_redraw(markers);
         for (const QString& seen : guard.seen)
             EXPECT_EQ(seen, QStringLiteral("class_process_dlg"));
     }
@@ -333,4 +333,62 @@ TEST_F(photos_fixture, without_a_folder_the_user_picks_one_which_is_kept)
     EXPECT_EQ(photos_by_marker().size(), 5);
 
     run_matching();
+}
+
+TEST_F(photos_fixture, a_photo_on_one_of_several_copies_of_a_track_shows_above_them)
+{
+    // The same walk four times (as a log's PC and device copies are), one photo at the
+    // time of its 19th marker: the photo joins the first of the four markers there.
+    for (const char* extension : {"kml", "gpx", "nmea", "csv"})
+        add_log(QStringLiteral("CopCmd"), at(QTime(9, 0)), 60, QLatin1String(extension));
+    const QString f = photo_folder.path() + QLatin1Char('/');
+    ASSERT_EQ(
+        photo_test::make_photos(
+            {{f + "walk.jpg", {"-ExifIFD:DateTimeOriginal=" + exif_time(QTime(9, 3))}, at(QTime(12, 0))}},
+            work.path())
+            .toStdString(),
+        "");
+    set_photo_folder(photo_folder.path());
+    open_viewer();
+    show_day(day);
+    ASSERT_EQ(state().value(QStringLiteral("markers")).toInt(), 240);
+    run_matching(240);
+    QVariantMap with_photo;
+    for (const QVariantMap& m : page_markers())
+        if (!m.value(QStringLiteral("img")).toList().isEmpty())
+            with_photo = m;
+    ASSERT_EQ(with_photo.value(QStringLiteral("date")).toString(), QStringLiteral("2024-05-01 09:03:00"));
+
+    // The marker a click there reaches is the one drawn uppermost: the photo's.
+    auto point = [&] {
+        const QVariantMap p = eval(QStringLiteral("td_map_point(%1,%2)")
+                                       .arg(with_photo.value(QStringLiteral("lat")).toDouble(), 0, 'f', 7)
+                                       .arg(with_photo.value(QStringLiteral("lng")).toDouble(), 0, 'f', 7))
+                                  .toMap();
+        return QPoint(qRound(p.value(QStringLiteral("x")).toDouble()),
+                      qRound(p.value(QStringLiteral("y")).toDouble()));
+    };
+    // Close enough that the walk's markers, 10 s apart, lie apart on the screen.
+    const int zoom = state().value(QStringLiteral("zoom")).toInt();
+    eval(QStringLiteral("td_map_zoom_by(%1)").arg(17 - zoom));
+    ASSERT_EQ(state().value(QStringLiteral("zoom")).toInt(), 17);
+    const QPoint off_centre = point() - view()->rect().center();
+    eval(QStringLiteral("td_map_pan(%1,%2)").arg(off_centre.x()).arg(off_centre.y()));
+    QSignalSpy page_calls(view(), &gps_view::signal_script_call_back);
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, point());
+    QVariantMap clicked;
+    ASSERT_TRUE(td_test::pump_until(
+        [&] {
+            for (const QList<QVariant>& call : page_calls)
+                if (call.at(0).toString() == QLatin1String("OPEN_INFO_WINDOW"))
+                    clicked = call.at(1).toMap();
+            return !clicked.isEmpty();
+        },
+        5000));
+    EXPECT_EQ(clicked.value(QStringLiteral("tag")).toString(),
+              with_photo.value(QStringLiteral("tag")).toString());
+    EXPECT_EQ(clicked.value(QStringLiteral("img")).toList().size(), 1);
+    EXPECT_TRUE(clicked.value(QStringLiteral("marker_icon")).toString().endsWith(QLatin1String("_pic.png")));
+    if (auto* details = viewer->findChild<gps_marker_browser*>())
+        details->reject();
 }
