@@ -12,12 +12,14 @@
 #include "class_user_dir.h"
 #include "dialog_photo_show.h"
 #include "facebook_model.h"
+#include "gps_log_list_widget.h"
 #include "gps_marker_browser.h"
 #include "gps_scroll_area.h"
 #include "gps_view.h"
 #include "js_arguments.h"
 #include "log_list_style.h"
 #include "log_location.h"
+#include "log_read_thread.h"
 #include "norvik_error.h"
 #include "photo_marker_mapping.h"
 #include "photo_markers_updating_thread.h"
@@ -30,6 +32,7 @@
 #include "twitter_model.h"
 #include "ui_class_widget_viewer_main.h"
 #include "viewer_copy_new_dlg.h"
+#include "viewer_filter_model.h"
 #include "viewer_model.h"
 #include "viewer_thread.h"
 
@@ -37,6 +40,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -251,9 +255,12 @@ void class_widget_viewer_main::slot_login_state_changed(bool ok)
         logged_in = true;
         return;
     }
-    // The question about the device's logs has no logs to act on any more.
+    // The question about the device's logs has no logs to act on any more, nor has the
+    // date filter's reading of them.
     if (new_log_prompt)
         new_log_prompt->close();
+    if (running_read)
+        running_read->slot_cancel();
     // clear_device_items cancels a running file operation before it waits for it: a
     // worker that waits for the user's answer is woken, never waited for as it waits.
     viewer_model::get_instance()->clear_device_items();
@@ -300,14 +307,104 @@ const track_points* class_widget_viewer_main::shown_points_of(const QString& tag
     return it == shown_points.constEnd() ? nullptr : it->get();
 }
 
+QList<position_item> class_widget_viewer_main::shown_items() const
+{
+    viewer_model* model = viewer_model::get_instance();
+    QList<position_item> out;
+    for (int g = 0; g < ui->scrollArea->group_count(); ++g) {
+        const viewer_filter_model* filter = ui->scrollArea->group(g)->get_filter();
+        if (!filter)
+            continue;
+        const int rows = filter->rowCount();
+        for (int r = 0; r < rows; ++r) {
+            position_item item;
+            if (model->get_item(filter->mapToSource(filter->index(r, 0)), item))
+                out << item;
+        }
+    }
+    return out;
+}
+
+bool class_widget_viewer_main::read_device_logs(const QStringList& paths)
+{
+    log_read_thread reader(paths);
+    running_read = &reader;
+    // On the heap: the viewer could go with its children while the loop below runs.
+    QPointer<class_process_dlg> progress = new class_process_dlg(
+        tr("Reading..."), QStringLiteral("%1 ") + tr("Reading from the device, please wait."), this, true,
+        false, true);
+    connect(&reader, &log_read_thread::signal_dataing, progress,
+            qOverload<int, int, QString>(&class_process_dlg::slot_data_loading));
+    connect(progress, &class_process_dlg::signal_cancel_clicked, &reader, &log_read_thread::slot_cancel,
+            Qt::DirectConnection);
+    connect(this, &class_widget_viewer_main::signal_device_changed, &reader, &log_read_thread::slot_cancel,
+            Qt::DirectConnection);
+    // The GUI thread goes on with its events meanwhile; the dialog is window-modal, as
+    // the copy's is, and a hidden viewer reads without one.
+    QEventLoop loop;
+    connect(&reader, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer check;
+    connect(&check, &QTimer::timeout, &loop, [&] {
+        if (reader.isFinished())
+            loop.quit();
+    });
+    QPointer<class_widget_viewer_main> self(this);
+    reader.start(QThread::InheritPriority);
+    if (isVisible())
+        progress->open();
+    check.start(50);
+    loop.exec();
+    delete progress;
+    if (!self)
+        return false;
+    running_read = nullptr;
+    read_logs = reader.take_results();
+    return !reader.is_cancelled();
+}
+
 void class_widget_viewer_main::slot_filter_date(QDate start, QDate end)
 {
-    ++filter_count;
+    // A filter that runs while an earlier one reads its logs takes over from it.
+    if (running_read)
+        running_read->slot_cancel();
+    const int generation = ++filter_count;
     filtered_start = start;
     filtered_end = end;
     clear_map();
     emit signal_filter_date(start, end);
-    ui->scrollArea->select_all(true);
+    // The range's device logs are read on a worker first, and drawn from what it read:
+    // a week of them takes the link many seconds. Meanwhile the lists show the range
+    // with nothing ticked.
+    QStringList device_logs;
+    if (page_ready)
+        for (const position_item& item : shown_items())
+            if (item.on_device && static_cast<quint32>(item.size) <= largest_shown_log)
+                device_logs << field_text(item.path);
+    bool whole = true;
+    if (!device_logs.isEmpty()) {
+        ui->scrollArea->select_all(false);
+        QPointer<class_widget_viewer_main> self(this);
+        whole = read_device_logs(device_logs);
+        if (!self)
+            return;
+        if (generation != filter_count) {
+            read_logs.clear();
+            return;
+        }
+    }
+    if (whole) {
+        ui->scrollArea->select_all(true);
+    } else {
+        // Cancelled: the logs read are ticked and drawn, the others stay unticked.
+        QStringList ready;
+        for (const position_item& item : shown_items()) {
+            const QString path = field_text(item.path);
+            if (!item.on_device || read_logs.contains(path))
+                ready << path;
+        }
+        ui->scrollArea->check_paths(ready);
+    }
+    read_logs.clear();
     clear_track_statistics();
 }
 
@@ -650,9 +747,19 @@ bool class_widget_viewer_main::add_markers(position_item pos_item, int focus, in
     last_log_unreadable = true;
     {
         QByteArray bytes;
-        QString read_path = path; // the model rewrites a device path in place
-        if (!viewer_model::get_instance()->read_log_file(read_path, bytes))
-            return false;
+        const auto read = read_logs.find(path);
+        if (read != read_logs.end()) {
+            // Read on the date filter's worker: not asked of the device again.
+            const bool ok = read->ok;
+            bytes = std::move(read->bytes);
+            read_logs.erase(read);
+            if (!ok)
+                return false;
+        } else {
+            QString read_path = path; // the model rewrites a device path in place
+            if (!viewer_model::get_instance()->read_log_file(read_path, bytes))
+                return false;
+        }
         if (bytes.size() > largest_shown_log) {
             last_log_unreadable = false;
             say_too_long(path);

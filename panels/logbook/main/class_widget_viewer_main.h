@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log_read_thread.h"
 #include "position_item.h"
 #include "track_statistics.h"
 
@@ -185,6 +186,11 @@ private:
     void clear_map();
     // A log not drawn because it is too long, said in a notice.
     void say_too_long(const QString& path);
+    // The rows every group shows now, in the groups' order.
+    QList<position_item> shown_items() const;
+    // Reads the logs on a worker under a progress dialog with Cancel, the GUI thread's
+    // events going on; what it read goes to read_logs. False when cancelled.
+    bool read_device_logs(const QStringList& paths);
     // Drops the rows that log_location does not show (the end of a load).
     void filter_by_location();
     // The location filter after a login's load, the lists rebuilt, the calendar marked,
@@ -231,6 +237,9 @@ private:
     QPointer<viewer_copy_new_dlg> new_log_prompt;
     QPointer<file_alert_dlg> open_question;
     photo_marker_mapping* photo_mapping;
+    // The date filter's worker while it reads, and what it read, by path, until drawn.
+    QPointer<log_read_thread> running_read;
+    QHash<QString, log_read_thread::read_log> read_logs;
     // The points of each drawn log by tag, held once here: the statistics are made from
     // them, and the page keeps only what it draws.
     QHash<QString, std::shared_ptr<const track_points>> shown_points;

@@ -71,14 +71,21 @@ void class_widget_viewer_main::slot_show_search_dlg()
 {
     dialog_duration dialog(nullptr);
     const QList<QDate> dates = viewer_model::get_instance()->get_start_dates();
-    connect(&dialog, &dialog_duration::signal_set_duration, this,
-            &class_widget_viewer_main::slot_filter_date);
-    connect(&dialog, SIGNAL(signal_set_duration(QDate, QDate)), ui->widget_calendar,
-            SLOT(slot_set_selected_date(QDate, QDate)));
+    QDate start, end;
+    connect(&dialog, &dialog_duration::signal_set_duration, this, [&](QDate from, QDate to) {
+        start = from;
+        end = to;
+    });
     dialog.set_log_dates(dates);
     // Where the user is in the viewer, not today: the search is usually near it.
     dialog.set_shown_month(ui->widget_calendar->get_shown_date());
     dialog.exec();
+    if (!start.isValid())
+        return;
+    // Once the dialog has gone, and once: the calendar marks the range and its
+    // clicked() runs the date filter, which reads the range's device logs.
+    QMetaObject::invokeMethod(ui->widget_calendar, "slot_set_selected_date", Qt::DirectConnection,
+                              Q_ARG(QDate, start), Q_ARG(QDate, end));
 }
 
 // ---- the copy or move of a device's logs after a login -------------------------------

@@ -248,6 +248,14 @@
         <source>The positioning log was copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
         <translation>定位日志已复制，但未能将设备的日志列表复制到电脑。</translation>
     </message>
+    <message>
+        <source>Reading...</source>
+        <translation>正在读取...</translation>
+    </message>
+    <message>
+        <source>Reading from the device, please wait.</source>
+        <translation>正在从设备读取，请稍候。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

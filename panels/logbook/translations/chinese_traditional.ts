@@ -248,6 +248,14 @@
         <source>The positioning log was copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
         <translation>定位日誌已複製，但未能將裝置的日誌清單複製到電腦。</translation>
     </message>
+    <message>
+        <source>Reading...</source>
+        <translation>正在讀取...</translation>
+    </message>
+    <message>
+        <source>Reading from the device, please wait.</source>
+        <translation>正在從裝置讀取，請稍候。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

@@ -249,6 +249,14 @@
         <source>The positioning log was copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
         <translation>The positioning log was copied, but the device&apos;s list of its logs could not be copied to the PC.</translation>
     </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Reading...</translation>
+    </message>
+    <message>
+        <source>Reading from the device, please wait.</source>
+        <translation>Reading from the device, please wait.</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

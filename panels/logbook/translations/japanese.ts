@@ -248,6 +248,14 @@
         <source>The positioning log was copied, but the device&apos;s list of its logs could not be copied to the PC.</source>
         <translation>測位ログはコピーしましたが、デバイスのログ一覧をPCにコピーできませんでした。</translation>
     </message>
+    <message>
+        <source>Reading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Reading from the device, please wait.</source>
+        <translation>端末から読み込んでいます。しばらくお待ちください。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

@@ -4,7 +4,8 @@
 // the overwrite questions of a copy or move (the next code of a list, Cancel when it
 // is empty), the conversion dialog (the chosen format, then OK, or Cancel), its
 // overwrite confirmation (Overwrite or Cancel), message boxes (OK) and the fading
-// notices (closed at once). The progress dialogs are noted with their titles.
+// notices (closed at once). The progress dialogs of the commands are noted with their
+// titles.
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
 #include "class_process_dlg.h"
@@ -113,7 +114,11 @@ private:
                 if (auto* dialog = qobject_cast<class_process_dlg*>(watched))
                     if (dialog != owner->last_progress) {
                         owner->last_progress = dialog;
-                        owner->progress << dialog->findChild<QLabel*>(QStringLiteral("label_title"))->text();
+                        // The date filter reading its day's device logs is no command's.
+                        const QString title =
+                            dialog->findChild<QLabel*>(QStringLiteral("label_title"))->text();
+                        if (title != QLatin1String("Reading..."))
+                            owner->progress << title;
                     }
             return false;
         }

@@ -3,13 +3,18 @@
 // details name the device as the device itself answers, a device log's figures under
 // the map and its posting text, and a logout takes the device's logs off the lists.
 #include "class_config_xml.h"
+#include "class_process_dlg.h"
+#include "gps_calendar_ctrl.h"
 #include "gps_marker_browser.h"
+#include "gps_scroll_area.h"
 #include "track_statistics.h"
 #include "viewer_device_fixture.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 using viewer_device = viewer_test::device_fixture;
 
@@ -114,4 +119,87 @@ TEST_F(viewer_device, a_device_logs_figures_come_from_the_device_and_its_transpo
     EXPECT_EQ(viewer->build_post_text(QStringLiteral("facebook")),
               QStringLiteral("Distance:") + distance + QStringLiteral("km\nCalories burned:") + calories +
                   QStringLiteral("kcal\npet name:Roamlet"));
+}
+
+namespace {
+
+// The date search as the user makes it: a day clicked in each of the dialog's two
+// month grids (From, To), then OK.
+void search(class_widget_viewer_main* viewer, const QDate& from, const QDate& to)
+{
+    td_test::when_modal([from, to](QWidget* dialog) {
+        const struct
+        {
+            const char* calendar;
+            QDate day;
+        } clicks[] = {{"widget", from}, {"widget_2", to}};
+        for (const auto& c : clicks) {
+            auto* grid = dialog->findChild<gps_calendar_ctrl*>(QLatin1String(c.calendar))
+                             ->findChild<QCalendarWidget*>();
+            grid->setCurrentPage(c.day.year(), c.day.month());
+            emit grid->clicked(c.day);
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+    viewer->slot_show_search_dlg();
+}
+
+} // namespace
+
+TEST_F(viewer_device, the_date_search_reads_the_device_logs_off_the_gui_thread_and_cancel_stops_it)
+{
+    write_config(QStringLiteral("2")); // PC and Device
+    open_device_viewer();
+    int answer = -1;
+    ASSERT_EQ(sdk->device_connection_send_login_to_device(answer), NORVIK_OK);
+    viewer->slot_login_state_changed(true);
+    ASSERT_TRUE(td_test::pump_until([&]() { return device_rows() == 32; }, 30000));
+    auto* lists = viewer->findChild<gps_scroll_area*>(QStringLiteral("scrollArea"));
+    const QDate from(2014, 2, 26), to(2014, 3, 5); // all of the device's 32 logs
+
+    // At the link's own pace. A timer of the GUI thread notes the counts the progress
+    // shows while the logs are read, and presses Cancel once three are read.
+    emu->device().set_pacing(true);
+    QStringList counts;
+    bool cancelled = false;
+    QTimer gui;
+    QObject::connect(&gui, &QTimer::timeout, [&] {
+        for (auto* progress : viewer->findChildren<class_process_dlg*>()) {
+            if (!progress->isVisible() ||
+                progress->findChild<QLabel*>(QStringLiteral("label_title"))->text() !=
+                    QLatin1String("Reading..."))
+                continue;
+            const QString count = progress->findChild<QLabel*>(QStringLiteral("label_cur_tip"))->text();
+            if (!count.isEmpty() && !counts.contains(count))
+                counts << count;
+            if (!cancelled && count.section(QLatin1Char('/'), 0, 0).toInt() >= 3) {
+                cancelled = true;
+                progress->findChild<QPushButton*>(QStringLiteral("button_cancel"))->click();
+            }
+        }
+    });
+    gui.start(5);
+    calls->clear();
+    search(viewer.get(), from, to);
+    EXPECT_TRUE(cancelled) << "no progress of the reads was seen";
+    EXPECT_GE(counts.size(), 2) << counts.join(' ').toStdString();
+    for (const QString& c : counts)
+        EXPECT_TRUE(c.endsWith(QLatin1String("/32"))) << c.toStdString();
+    EXPECT_EQ(sent(QStringLiteral("all_clear")).size(), 1) << "the range is filtered once";
+    // The logs read before Cancel are ticked and drawn; the rest stay unread and unticked.
+    const int ticked = lists->get_checked_indexes().size();
+    EXPECT_GE(ticked, 3);
+    EXPECT_LT(ticked, 32);
+    EXPECT_EQ(state().value(QStringLiteral("logs")).toInt(), ticked);
+    EXPECT_EQ(state().value(QStringLiteral("lines")).toInt(), ticked);
+
+    // The same search to its end: every log of the range ticked and drawn.
+    gui.stop();
+    emu->device().set_pacing(false);
+    search(viewer.get(), from, to);
+    EXPECT_EQ(lists->get_checked_indexes().size(), 32);
+    EXPECT_EQ(state().value(QStringLiteral("logs")).toInt(), 32);
+    auto* calendar = viewer->findChild<gps_calendar_ctrl*>(QStringLiteral("widget_calendar"));
+    EXPECT_EQ(calendar->get_start_date(), from);
+    EXPECT_EQ(calendar->get_end_date(), to);
 }
