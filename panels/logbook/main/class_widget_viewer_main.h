@@ -71,6 +71,8 @@ public:
     void load_chked_item();
     // A fading notice that the log just opened holds no point the map can show.
     void say_no_readable_point();
+    // A fading notice that a posting button has no walk's or run's figures to post.
+    void say_nothing_to_post();
 
     // The statistics line under the map: its first texts and the transport choices;
     // the figures of one log from its marker records; the texts again after a
@@ -199,6 +201,8 @@ private:
     // The row of a path as the model lists it: the page's tag becomes a path only so.
     bool listed_row(const QString& path, position_item& item, QModelIndex& index) const;
     void copy_or_move_one(const QString& path, bool move);
+    // Why the copy-or-move dialog would list nothing (empty when it lists a log).
+    QString why_no_device_logs() const;
     // The overwrite question of a worker; its answer, or -1 when the worker ended
     // meanwhile (a logout, a cancel).
     int ask_overwrite(const QString& name, QThread* worker);

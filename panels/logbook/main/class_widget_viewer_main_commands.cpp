@@ -58,8 +58,33 @@ void class_widget_viewer_main::slot_show_delete_dlg()
     update_calendar_dates();
 }
 
+QString class_widget_viewer_main::why_no_device_logs() const
+{
+    viewer_model* model = viewer_model::get_instance();
+    const QString imei = model->get_current_imei();
+    for (const position_item& item : model->get_device_items())
+        if (field_text(item.imei) == imei)
+            return QString();
+    if (!logged_in)
+        return tr("Log in to the device to copy or move its positioning logs.");
+    if (!(log_location::load_mode(log_location::read()) & 1))
+        return tr("The device's positioning logs are not listed: they are shown from the PC only. To copy or "
+                  "move them, choose \"Device\" or \"PC and Device\" for displaying positioning logs in the "
+                  "device's General settings.");
+    return tr("No positioning logs of the device are listed.");
+}
+
 void class_widget_viewer_main::slot_show_move_dlg()
 {
+    // The dialog lists only the device's logs: without any it would open empty.
+    const QString why = why_no_device_logs();
+    if (!why.isEmpty()) {
+        class_message_box box(tr("Information"),
+                              QStringLiteral("<p>") + why.toHtmlEscaped() + QStringLiteral("</p>"),
+                              QMessageBox::Ok, nullptr);
+        box.exec();
+        return;
+    }
     viewer_log_browser browser(false, viewer_model::get_instance(), nullptr);
     connect(this, &class_widget_viewer_main::signal_device_changed, &browser, &QDialog::reject);
     browser.set_imei(viewer_model::get_instance()->get_current_imei());
@@ -333,6 +358,12 @@ void class_widget_viewer_main::slot_js_convert_file(QString tag)
     if (tag.isEmpty() || !listed_row(tag, item, index))
         return;
     const QString path = field_text(item.path);
+    // The converted file takes the log's name: only a name the copy would take too.
+    if (!position_log_name::is_log_file_name(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1))) {
+        failure_box(tr("This log cannot be converted: its name cannot be the name of a file on this PC."),
+                    {});
+        return;
+    }
     const QStringList dots = path.split(QLatin1Char('.'));
     if (dots.size() < 2)
         return;

@@ -4,6 +4,7 @@
 #include "class_widget_viewer_main.h"
 
 #include "class_config_xml.h"
+#include "class_message_box_fade.h"
 #include "class_user_dir.h"
 #include "facebook_model.h"
 #include "td_log.h"
@@ -197,18 +198,31 @@ QString class_widget_viewer_main::build_post_text(const QString& network)
     return text + tr("pet name:Roamlet");
 }
 
+void class_widget_viewer_main::say_nothing_to_post()
+{
+    // Only a walk's or a run's figures are posted: the user hears what to choose.
+    auto* notice =
+        new class_message_box_fade(tr("To post, first choose a walk or a run in the log list."), true, this);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->open();
+}
+
 void class_widget_viewer_main::slot_js_open_fb()
 {
-    if (statistics_mode != 1)
+    if (statistics_mode != 1) {
+        say_nothing_to_post();
         return;
+    }
     facebook->set_message(build_post_text(QStringLiteral("facebook")));
     facebook->on_pushButton_clicked();
 }
 
 void class_widget_viewer_main::slot_js_open_twitter()
 {
-    if (statistics_mode != 1)
+    if (statistics_mode != 1) {
+        say_nothing_to_post();
         return;
+    }
     twitter->set_message(build_post_text(QStringLiteral("twitter")));
     twitter->on_pushButton_clicked();
 }

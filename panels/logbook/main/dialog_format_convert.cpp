@@ -58,16 +58,21 @@ int Dialog_format_convert::get_format_index(const QString& text)
 
 QString Dialog_format_convert::make_target_path(const QString& target_extension)
 {
+    const QString file = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const QStringList parts = file.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    if (parts.size() != 2)
+        return QString();
+    // The name rule of every file made from a log's name, the copy's: the log's name
+    // and the new one's.
+    const QString target = parts.at(0) + target_extension;
+    if (!position_log_name::is_log_file_name(file) || !position_log_name::is_log_file_name(target))
+        return QString();
     // The device's folder only for a name that is a plain IMEI: the name becomes a path.
     const QString folder = position_log_name::pc_folder(viewer_model::get_instance()->get_data_path(), name);
     if (folder.isEmpty())
         return QString();
     class_user_dir::make_private_folder(viewer_model::get_instance()->get_data_path(), folder);
-    const QString file = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const QStringList parts = file.split(QLatin1Char('.'), Qt::KeepEmptyParts);
-    if (parts.size() != 2)
-        return QString();
-    return folder + QLatin1Char('/') + parts.at(0) + target_extension;
+    return folder + QLatin1Char('/') + target;
 }
 
 bool Dialog_format_convert::confirm_overwrite(const QString& file_name)

@@ -256,6 +256,30 @@
         <source>Reading from the device, please wait.</source>
         <translation>正在从设备读取，请稍候。</translation>
     </message>
+    <message>
+        <source>Log in to the device to copy or move its positioning logs.</source>
+        <translation>请先登录设备，才能复制或移动其定位日志。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s positioning logs are not listed: they are shown from the PC only. To copy or move them, choose &quot;Device&quot; or &quot;PC and Device&quot; for displaying positioning logs in the device&apos;s General settings.</source>
+        <translation>设备的定位日志未列出：目前只显示电脑上的定位日志。要复制或移动它们，请在设备的“常规”设置中将定位记录的显示位置设为“设备”或“电脑和设备”。</translation>
+    </message>
+    <message>
+        <source>No positioning logs of the device are listed.</source>
+        <translation>列表中没有设备的定位日志。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>This log cannot be converted: its name cannot be the name of a file on this PC.</source>
+        <translation>无法转换此日志：该名称不能作为此电脑上的文件名。</translation>
+    </message>
+    <message>
+        <source>To post, first choose a walk or a run in the log list.</source>
+        <translation>要发布，请先在日志列表中选择一条步行或跑步记录。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

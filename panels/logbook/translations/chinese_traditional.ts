@@ -256,6 +256,30 @@
         <source>Reading from the device, please wait.</source>
         <translation>正在從裝置讀取，請稍候。</translation>
     </message>
+    <message>
+        <source>Log in to the device to copy or move its positioning logs.</source>
+        <translation>請先登入裝置，才能複製或移動其定位日誌。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s positioning logs are not listed: they are shown from the PC only. To copy or move them, choose &quot;Device&quot; or &quot;PC and Device&quot; for displaying positioning logs in the device&apos;s General settings.</source>
+        <translation>裝置的定位日誌未列出：目前只顯示電腦上的定位日誌。要複製或移動它們，請在裝置的「一般」設定中將定位記錄的顯示位置設為「裝置」或「電腦和裝置」。</translation>
+    </message>
+    <message>
+        <source>No positioning logs of the device are listed.</source>
+        <translation>列表中沒有裝置的定位日誌。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>This log cannot be converted: its name cannot be the name of a file on this PC.</source>
+        <translation>無法轉換此日誌：此名稱不能作為這台電腦上的檔案名稱。</translation>
+    </message>
+    <message>
+        <source>To post, first choose a walk or a run in the log list.</source>
+        <translation>要發布，請先在日誌列表中選擇一條步行或跑步記錄。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

@@ -257,6 +257,30 @@
         <source>Reading from the device, please wait.</source>
         <translation>Reading from the device, please wait.</translation>
     </message>
+    <message>
+        <source>Log in to the device to copy or move its positioning logs.</source>
+        <translation>Log in to the device to copy or move its positioning logs.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s positioning logs are not listed: they are shown from the PC only. To copy or move them, choose &quot;Device&quot; or &quot;PC and Device&quot; for displaying positioning logs in the device&apos;s General settings.</source>
+        <translation>The device&apos;s positioning logs are not listed: they are shown from the PC only. To copy or move them, choose &quot;Device&quot; or &quot;PC and Device&quot; for displaying positioning logs in the device&apos;s General settings.</translation>
+    </message>
+    <message>
+        <source>No positioning logs of the device are listed.</source>
+        <translation>No positioning logs of the device are listed.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>This log cannot be converted: its name cannot be the name of a file on this PC.</source>
+        <translation>This log cannot be converted: its name cannot be the name of a file on this PC.</translation>
+    </message>
+    <message>
+        <source>To post, first choose a walk or a run in the log list.</source>
+        <translation>To post, first choose a walk or a run in the log list.</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

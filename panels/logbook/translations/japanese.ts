@@ -256,6 +256,30 @@
         <source>Reading from the device, please wait.</source>
         <translation>端末から読み込んでいます。しばらくお待ちください。</translation>
     </message>
+    <message>
+        <source>Log in to the device to copy or move its positioning logs.</source>
+        <translation>端末の測位ログをコピーまたは移動するには、端末にログインしてください。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s positioning logs are not listed: they are shown from the PC only. To copy or move them, choose &quot;Device&quot; or &quot;PC and Device&quot; for displaying positioning logs in the device&apos;s General settings.</source>
+        <translation>端末の測位ログは一覧にありません。測位ログはPCのものだけが表示されています。コピーまたは移動するには、端末の「一般」設定で測位ログの表示先に「端末」または「PCと端末」を選んでください。</translation>
+    </message>
+    <message>
+        <source>No positioning logs of the device are listed.</source>
+        <translation>一覧に端末の測位ログがありません。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>This log cannot be converted: its name cannot be the name of a file on this PC.</source>
+        <translation>このログは変換できません。この名前はこのPCのファイル名にできません。</translation>
+    </message>
+    <message>
+        <source>To post, first choose a walk or a run in the log list.</source>
+        <translation>投稿するには、まずログ一覧で徒歩またはランニングのログを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

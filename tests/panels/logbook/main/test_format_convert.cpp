@@ -97,6 +97,11 @@ TEST_F(format_convert, offers_the_other_formats_and_refuses_targets_it_cannot_na
         // A name with two dots makes no target name; an unknown extension no source kind.
         {"CopCmd.2014030418340020140304184230.kml", {".nmea", ".gpx", ".csv"}, QDialog::Rejected},
         {"CopCmd2014030418340020140304184230.txt", {".nmea", ".gpx", ".csv", ".kml"}, QDialog::Rejected},
+        // A name the copy refuses names no converted file either.
+        {"CopCmd2014030418340020140304184230<img src=x onerror=alert(1)>.kml",
+         {".nmea", ".gpx", ".csv"},
+         QDialog::Rejected},
+        {"CopCmd20140304183400201403041842301.kml", {".nmea", ".gpx", ".csv"}, QDialog::Rejected},
     };
     class_gps_info source;
     source.read_file(put_device_log(), class_gps_info::KIND_KML);

@@ -661,3 +661,84 @@ TEST_F(viewer_commands, a_device_log_is_converted_from_the_map_into_its_pc_folde
     EXPECT_EQ(answers.notices, QStringList{QStringLiteral("Converted successfully")});
     EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join('\n').toStdString();
 }
+
+TEST_F(viewer_commands, the_copy_or_move_dialog_says_why_it_would_list_nothing_instead_of_opening_empty)
+{
+    write_config(QStringLiteral("0")); // as shipped: the PC's logs only
+    open_device_viewer();
+    command_answers answers;
+    // A dialog that opens all the same is noted and closed, so that the test ends.
+    QStringList opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* browser = qobject_cast<viewer_log_browser*>(w))
+                if (browser->isVisible()) {
+                    opened << QString::number(browser->findChild<QTableView*>()->model()->rowCount());
+                    browser->reject();
+                }
+    });
+    closer.start(5);
+    auto press_copy_or_move = [&] {
+        answers.boxes.clear();
+        opened.clear();
+        viewer->findChild<QPushButton*>(QStringLiteral("btn_cpy"))->click();
+    };
+
+    press_copy_or_move();
+    EXPECT_TRUE(opened.isEmpty()) << "an empty dialog opened";
+    ASSERT_EQ(answers.boxes.size(), 1);
+    EXPECT_TRUE(answers.boxes[0].contains(QLatin1String("Log in to the device")))
+        << answers.boxes[0].toStdString();
+
+    // Logged in: the question after the login answered with Cancel, and the device's
+    // logs leave the lists, which show the PC's only.
+    set("skip_check_popup", QStringLiteral("0"));
+    ASSERT_NO_FATAL_FAILURE(login());
+    ASSERT_NE(prompt(), nullptr);
+    prompt()->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    ASSERT_TRUE(td_test::pump_until([&] { return device_rows() == 0; }, 10000));
+    press_copy_or_move();
+    EXPECT_TRUE(opened.isEmpty()) << "an empty dialog opened";
+    ASSERT_EQ(answers.boxes.size(), 1);
+    EXPECT_TRUE(answers.boxes[0].contains(QLatin1String("shown from the PC only")))
+        << answers.boxes[0].toStdString();
+    EXPECT_TRUE(answers.boxes[0].contains(QLatin1String("PC and Device"))) << answers.boxes[0].toStdString();
+
+    // With the device's logs listed the dialog opens with them.
+    write_config(QStringLiteral("2"));
+    viewer->slot_log_location_changed();
+    ASSERT_TRUE(td_test::pump_until([&] { return device_rows() == 32; }, 30000));
+    press_copy_or_move();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("32")});
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join('\n').toStdString();
+}
+
+TEST_F(viewer_commands, a_conversion_writes_no_file_under_a_device_name_that_the_copy_refuses)
+{
+    // A log the device lists and holds under a name no log of the PC may carry.
+    const QString odd = QStringLiteral("SipCmd2014030412100720140304121007<img src=x onerror=alert(1)>.gpx");
+    const QByteArray content = device_bytes(QStringLiteral("SipCmd2014022812100720140228121007.gpx"));
+    ASSERT_FALSE(content.isEmpty());
+    emu->device().call([&](class_emulator_engine& e) {
+        e.state().files.add_log_record(listed(odd).toUtf8(), "SipCmd", "201403041210", "201403041210",
+                                       quint32(content.size()));
+        e.state().files.put_file(device_path(odd).toUtf8(), content);
+    });
+    write_config(QStringLiteral("2"));
+    open_device_viewer();
+    ASSERT_NO_FATAL_FAILURE(login(33));
+    ASSERT_TRUE(device_row(odd));
+    command_answers answers;
+    answers.format = QStringLiteral(".kml");
+    viewer->slot_js_convert_file(listed(odd));
+    td_test::pump_until([&] { return !answers.boxes.isEmpty(); }, 5000);
+    const QStringList written = QDir(folder).entryList(QDir::Files);
+    for (const QString& name : written)
+        EXPECT_TRUE(name == QLatin1String("__position_log_ctrl.ctrl")) << name.toStdString();
+    EXPECT_FALSE(answers.notices.contains(QStringLiteral("Converted successfully")));
+    ASSERT_EQ(answers.boxes.size(), 1) << "the refusal is said";
+    EXPECT_TRUE(answers.boxes[0].contains(QLatin1String("cannot be the name of a file on this PC")))
+        << answers.boxes[0].toStdString();
+    EXPECT_TRUE(answers.offered.isEmpty()) << "no format is offered for it";
+}

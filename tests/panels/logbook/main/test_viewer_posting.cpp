@@ -1,9 +1,11 @@
 // The map's "Facebook" and "Twitter" buttons: the viewer hands the text made from the
 // shown figures to its posting models, which post it to fake services over HTTPS with
-// the test CA (stored accounts); no figures shown, nothing opens.
+// the test CA (stored accounts); with no figures shown a notice says what to choose and
+// nothing opens.
 #include "class_config_xml.h"
 #include "class_data_protection.h"
 #include "class_language_map.h"
+#include "class_message_box_fade.h"
 #include "facebook_fake.h"
 #include "language_font.h"
 #include "modal_recorder.h"
@@ -79,13 +81,26 @@ TEST_F(posting, the_buttons_post_the_shown_figures_and_nothing_without_them)
     open_viewer();
     show_day(day);
 
-    // No figures shown: nothing opens, nothing is sent.
-    {
+    // No walk's or run's figures shown: each button says what to choose, and nothing
+    // opens or is sent.
+    for (const char* button : {"OPEN_FACE_BOOK", "OPEN_TWITTER"}) {
+        SCOPED_TRACE(button);
         td_test::modal_recorder recorder;
-        viewer->slot_script_call_back(QStringLiteral("OPEN_FACE_BOOK"), {});
-        viewer->slot_script_call_back(QStringLiteral("OPEN_TWITTER"), {});
-        td_test::pump(200);
-        EXPECT_TRUE(recorder.seen.isEmpty()) << recorder.seen.join('\n').toStdString();
+        const QString said =
+            QStringLiteral("class_message_box_fade: To post, first choose a walk or a run in the log list.");
+        viewer->slot_script_call_back(QLatin1String(button), {});
+        EXPECT_TRUE(td_test::pump_until([&] { return recorder.seen.contains(said); }, 5000))
+            << recorder.seen.join('\n').toStdString();
+        // Gone once it has faded, with no dialog after it.
+        EXPECT_TRUE(td_test::pump_until(
+            [&] {
+                for (auto* notice : viewer->findChildren<class_message_box_fade*>())
+                    if (notice->isVisible())
+                        return false;
+                return true;
+            },
+            10000));
+        EXPECT_EQ(recorder.seen, QStringList{said});
     }
     EXPECT_TRUE(facebook_server->requests().isEmpty());
     EXPECT_TRUE(twitter_server->requests().isEmpty());
