@@ -20,6 +20,14 @@ class_status_device_status_para::class_status_device_status_para(QWidget* parent
     _timer.setParent(this);
     _timer.setObjectName(QStringLiteral("_timer"));
     set_captions();
+    clear_values();
+}
+
+// Until the first record the page shows no values, not the form's placeholders.
+void class_status_device_status_para::clear_values()
+{
+    for (QLabel* value : {ui->label_storage_loaded, ui->label_battery_loaded, ui->label_version_loaded})
+        value->clear();
 }
 
 void class_status_device_status_para::set_captions()
@@ -127,6 +135,8 @@ void class_status_device_status_para::changeEvent(QEvent* event)
     set_captions();
     if (shown)
         show_status(*shown);
+    else
+        clear_values();
     if (!shown_name.isNull())
         ui->label_name_loaded->setText(shown_name);
 }

@@ -53,6 +53,7 @@ protected:
 
 private:
     void set_captions();
+    void clear_values();
     void show_status(const class_setting_status& device_status);
 
     Ui::class_status_device_status_para* ui;
