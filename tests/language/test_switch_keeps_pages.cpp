@@ -1,9 +1,10 @@
-// trail_desk's main window with every panel the build made, connected to the
-// simulated device and logged in, each page and tab visited: a switch to each
-// language and back, made on the settings page, re-texts every page and
-// changes no page's values or state. No page then shows a form's placeholder
-// ("TextLabel") or an emptied field, every value is back as it was in English,
-// and no page counts as changed: leaving any tab asks nothing.
+// trail_desk's main window with every panel the build made, each page and
+// tab visited, logged in to the simulated device, connected to it and logged
+// out, and without a device: a switch to each language and back, made on the
+// settings page, re-texts every page and changes no page's values or state.
+// No page then shows a form's placeholder ("TextLabel") or an emptied field,
+// every value is back as it was in English, and no page counts as changed:
+// leaving any tab asks nothing.
 #include "class_widget_main.h"
 #include "emulator_fixture.h"
 #include "language_walk.h"
@@ -254,25 +255,30 @@ QString lines(const QStringList& list)
     return "\n  " + list.join("\n  ");
 }
 
+// How the pages are when the language switches.
+enum class session
+{
+    logged_in,  // the demo device connected, the user logged in
+    logged_out, // the device connected, nobody logged in
+    no_device,
+};
+
 class switch_keeps_pages : public td_test::program_fixture
 {
 protected:
     void SetUp() override
     {
         td_test::program_fixture::SetUp();
-        ASSERT_TRUE(emu.ok()) << emu.error().toStdString();
-        qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(emu.registry_dir()));
         const QString folder = td_test::dist_dir() + "/ui_plugins";
         for (const QFileInfo& f : QDir(folder).entryInfoList({"lib*.so"}, QDir::Files))
             install_panel(f.completeBaseName().mid(3), folder);
-        // The status tab logs in by itself when the device connects.
-        set_config(skip_key, "1");
         // A choice whose name every language writes in its own words.
         set_config("log_location", "2");
     }
     void TearDown() override
     {
         window.reset();
+        emu.reset();
         td_test::program_fixture::TearDown();
     }
 
@@ -282,8 +288,14 @@ protected:
         EXPECT_NE(b, nullptr) << name;
         return b;
     }
-    // Runs click and waits for its dialogs to be answered: none expected
-    // unless the script says so.
+    template <typename T>
+    T* widget(const char* name) const
+    {
+        auto* w = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Runs act and waits for its dialogs to be answered: none expected.
     void without_dialogs(const std::function<void()>& act, const QString& what)
     {
         td_test::dialog_script script;
@@ -308,14 +320,19 @@ protected:
         for (const char* tab : {"button_status", "button_member", "button_advanced", "button_history",
                                 "button_mail", "button_general"})
             without_dialogs([&] { button(tab)->click(); }, when + " " + tab);
-        // Each tab's reads done: the history list comes from a thread of its own.
-        QCoreApplication::processEvents();
+        if (now == session::logged_in) {
+            // The history tab reads the device just after its show.
+            auto* history = widget<QWidget>("class_history_device_setting_main")
+                                ->findChild<QAbstractItemView*>("tableView");
+            EXPECT_TRUE(td_test::pump_until([&] { return history->model()->rowCount() > 0; }, 10000))
+                << when.toStdString();
+        }
     }
     // The language of that id, chosen on the settings page as the user does.
     void choose_language(int id)
     {
         without_dialogs([&] { button("button_setting")->click(); }, "settings page");
-        auto* combo = window->findChild<QComboBox*>("combo_box_language");
+        auto* combo = widget<QComboBox>("combo_box_language");
         ASSERT_NE(combo, nullptr);
         const int row = combo->findData(id);
         ASSERT_GE(row, 0) << id;
@@ -331,60 +348,116 @@ protected:
         return {window->plugin_widget(UI_PLUGIN_LOGBOOK)};
     }
 
-    td_test::emulator_fixture emu;
+    // trail_desk started as the user finds it in that session, each page visited.
+    void start(session what)
+    {
+        now = what;
+        if (what == session::no_device) {
+            qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(empty_registry.path()));
+        } else {
+            emu = std::make_unique<td_test::emulator_fixture>();
+            ASSERT_TRUE(emu->ok()) << emu->error().toStdString();
+            qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(emu->registry_dir()));
+        }
+        // Logged in: the status tab logs in by itself when the device connects,
+        // says so, and the viewer offers to copy the device's new logs.
+        if (what == session::logged_in)
+            set_config(skip_key, "1");
+        td_test::dialog_script login;
+        const auto answer = [](QWidget* d) {
+            if (d->inherits("viewer_copy_new_dlg"))
+                static_cast<QDialog*>(d)->reject();
+        };
+        if (what == session::logged_in)
+            login.then(QString(), answer).then(QString(), answer);
+        window = std::make_unique<class_widget_main>(static_cast<QApplication*>(qApp));
+        window->resize(1100, 760);
+        window->show();
+        // The connection page's search has ended; the device found is started
+        // and, logged out, the status tab offers the login.
+        auto* search = widget<QPushButton>("button_devices_refresh_usb");
+        auto* log_in = widget<QPushButton>("btn_login");
+        ASSERT_TRUE(td_test::pump_until(
+            [&] {
+                if (!login.finished() || QApplication::activeModalWidget() || !search->isEnabled())
+                    return false;
+                switch (what) {
+                case session::logged_in:
+                    return window->sdk()->device_connection_get_login_status();
+                case session::logged_out:
+                    return log_in->isEnabled();
+                case session::no_device:
+                    return true;
+                }
+                return false;
+            },
+            30000))
+            << login.seen.join(", ").toStdString();
+        EXPECT_TRUE(login.failure.isEmpty()) << login.failure.toStdString();
+        visit_every_page("in English");
+        if (what == session::logged_in) {
+            auto* storage = widget<QLabel>("label_storage_loaded");
+            ASSERT_TRUE(
+                td_test::pump_until([&] { return storage->text().contains(QLatin1Char('/')); }, 10000));
+        }
+    }
+
+    // Each language and back to English, chosen on the settings page.
+    void switch_every_language()
+    {
+        without_dialogs([&] { button("button_setting")->click(); }, "settings page");
+        const page_state english = state_of(skipped());
+        EXPECT_EQ(placeholders_in(english.texts), QStringList()) << "in English already";
+
+        for (int id : {1, 2, 3, 0}) {
+            const std::string language = language_names[id];
+            choose_language(id);
+            const page_state now = state_of(skipped());
+            const QStringList left = placeholders_in(now.texts);
+            EXPECT_TRUE(left.isEmpty()) << language << ", placeholders:" << lines(left).toStdString();
+            const QStringList empty = emptied(english.texts, now.texts);
+            EXPECT_TRUE(empty.isEmpty()) << language << ", emptied:" << lines(empty).toStdString();
+            const QStringList moved = differences(english.values, now.values, english.moving);
+            EXPECT_TRUE(moved.isEmpty()) << language << ", values changed:" << lines(moved).toStdString();
+            if (id == 0) {
+                const QStringList texts = differences(english.texts, now.texts, english.moving);
+                EXPECT_TRUE(texts.isEmpty())
+                    << "back in English, texts differ:" << lines(texts).toStdString();
+            }
+
+            // No page counts as changed: leaving each tab asks nothing, and each
+            // shows what it showed before.
+            visit_every_page(QString::fromStdString(language));
+            without_dialogs([&] { button("button_setting")->click(); }, "settings page");
+            const QStringList read_again =
+                differences(english.values, state_of(skipped()).values, english.moving);
+            EXPECT_TRUE(read_again.isEmpty())
+                << language << ", after the visits, values changed:" << lines(read_again).toStdString();
+        }
+    }
+
+    session now = session::logged_in;
+    QTemporaryDir empty_registry;
+    std::unique_ptr<td_test::emulator_fixture> emu;
     std::unique_ptr<class_widget_main> window;
 };
 
-TEST_F(switch_keeps_pages, each_language_and_back_keeps_every_pages_values_and_state)
+TEST_F(switch_keeps_pages, logged_in_to_the_device)
 {
-    // The connection page finds the device and starts it; the status tab logs
-    // in, says so, and the viewer offers to copy the device's new logs.
-    td_test::dialog_script login;
-    const auto answer = [](QWidget* d) {
-        if (d->inherits("viewer_copy_new_dlg"))
-            static_cast<QDialog*>(d)->reject();
-    };
-    login.then(QString(), answer).then(QString(), answer);
-    window = std::make_unique<class_widget_main>(static_cast<QApplication*>(qApp));
-    window->resize(1100, 760);
-    window->show();
-    ASSERT_TRUE(td_test::pump_until(
-        [&] { return login.finished() && QApplication::activeModalWidget() == nullptr; }, 30000))
-        << login.seen.join(", ").toStdString();
-    ASSERT_TRUE(window->sdk()->device_connection_get_login_status());
-    visit_every_page("in English");
-    auto* storage = window->findChild<QLabel*>("label_storage_loaded");
-    ASSERT_NE(storage, nullptr);
-    ASSERT_TRUE(td_test::pump_until([&] { return storage->text().contains(QLatin1Char('/')); }, 10000));
-    // Where the switches are made.
-    without_dialogs([&] { button("button_setting")->click(); }, "settings page");
-    const page_state english = state_of(skipped());
-    EXPECT_EQ(placeholders_in(english.texts), QStringList()) << "in English already";
+    start(session::logged_in);
+    switch_every_language();
+}
 
-    for (int id : {1, 2, 3, 0}) {
-        const std::string language = language_names[id];
-        choose_language(id);
-        const page_state now = state_of(skipped());
-        const QStringList left = placeholders_in(now.texts);
-        EXPECT_TRUE(left.isEmpty()) << language << ", placeholders:" << lines(left).toStdString();
-        const QStringList empty = emptied(english.texts, now.texts);
-        EXPECT_TRUE(empty.isEmpty()) << language << ", emptied:" << lines(empty).toStdString();
-        const QStringList moved = differences(english.values, now.values, english.moving);
-        EXPECT_TRUE(moved.isEmpty()) << language << ", values changed:" << lines(moved).toStdString();
-        if (id == 0) {
-            const QStringList texts = differences(english.texts, now.texts, english.moving);
-            EXPECT_TRUE(texts.isEmpty()) << "back in English, texts differ:" << lines(texts).toStdString();
-        }
+TEST_F(switch_keeps_pages, with_the_device_connected_and_nobody_logged_in)
+{
+    start(session::logged_out);
+    switch_every_language();
+}
 
-        // No page counts as changed: leaving each tab asks nothing, and each
-        // shows what it read before.
-        visit_every_page(QString::fromStdString(language));
-        without_dialogs([&] { button("button_setting")->click(); }, "settings page");
-        const QStringList read_again =
-            differences(english.values, state_of(skipped()).values, english.moving);
-        EXPECT_TRUE(read_again.isEmpty())
-            << language << ", after the visits, values changed:" << lines(read_again).toStdString();
-    }
+TEST_F(switch_keeps_pages, without_a_device)
+{
+    start(session::no_device);
+    switch_every_language();
 }
 
 } // namespace
