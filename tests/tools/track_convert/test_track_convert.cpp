@@ -211,3 +211,26 @@ TEST(track_convert, refuses_an_output_that_is_not_a_regular_file)
     EXPECT_TRUE(r.err.contains("not a regular file")) << r.err.constData();
     EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
 }
+
+TEST(track_convert, the_statistics_of_logs_of_every_format_stay_as_they_were)
+{
+    // Times with fractions, points without a time, positions off the globe: the
+    // figures as they have always come out.
+    const struct
+    {
+        const char* file;
+        const char* line;
+    } cases[] = {
+        {"own_path.kml", "points 8 first 1306540800 last - distance_km 16389.92\n"},
+        {"standard.kml", "points 9 first 1330500600 last - distance_km 5.49\n"},
+        {"one_point.kml", "points 1 first 1384508730 last 1384508730 distance_km 0.00\n"},
+        {"walk.gpx", "points 7 first 1306540800 last 1306576801 distance_km 22953.75\n"},
+        {"walk.nmea", "points 9 first 1306541700 last 1306627202 distance_km 36000.52\n"},
+        {"walk.csv", "points 5 first 1306454400 last 1306454430 distance_km 16369.22\n"},
+    };
+    for (const auto& c : cases) {
+        const result r = run({"--stats", td_test::source_dir() + "/tests/core/tracks/conversions/" + c.file});
+        EXPECT_EQ(r.code, 0) << c.file << r.err.constData();
+        EXPECT_EQ(r.out, QByteArray(c.line)) << c.file;
+    }
+}
