@@ -1,6 +1,7 @@
 #include "class_social_settings.h"
 
 #include "class_config_xml.h"
+#include "class_data_protection.h"
 #include "class_program_dir.h"
 
 #include <QDir>
@@ -48,6 +49,28 @@ QString class_social_settings::facebook_graph_host()
 QString class_social_settings::twitter_api_host()
 {
     return host_or("twitter_api_host", "api.twitter.com");
+}
+
+QString class_social_settings::facebook_app_id()
+{
+    static const QString id =
+        class_config_xml(QString::fromLatin1(config_file)).get_value(QStringLiteral("facebook_appid"));
+    return id;
+}
+
+QByteArray class_social_settings::twitter_consumer_key()
+{
+    static const QByteArray key = class_config_xml(QString::fromLatin1(config_file))
+                                      .get_value(QStringLiteral("twitter_appid"))
+                                      .toUtf8();
+    return key;
+}
+
+QByteArray class_social_settings::twitter_consumer_secret()
+{
+    static const QByteArray secret =
+        class_data_protection::read_secret(QStringLiteral("twitter_appsecret"), false).toUtf8();
+    return secret;
 }
 
 QString class_social_settings::ca_file()

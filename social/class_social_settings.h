@@ -27,6 +27,15 @@ public:
     // 30000 when the key is missing or not a positive number.
     static int timeout_ms();
 
+    // The application's own keys, installation data read at their first use
+    // in the program and kept until it ends (an edit takes effect after a
+    // restart), for the viewer's posting and the settings' sign-in alike:
+    // "facebook_appid", "twitter_appid" and "twitter_appsecret" (unprotected
+    // where it unprotects, else used as it stands).
+    static QString facebook_app_id();
+    static QByteArray twitter_consumer_key();
+    static QByteArray twitter_consumer_secret();
+
     // https://<host><path>, with the query given (already encoded).
     static QUrl service_url(const QString& host, const QString& path_and_query);
     // The redirect address of the Facebook sign-in:

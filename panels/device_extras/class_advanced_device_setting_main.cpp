@@ -7,9 +7,9 @@
 #include "class_message_box_fade.h"
 #include "class_process_dlg.h"
 #include "class_style_sheet.h"
-#include "facebook_model.h"
+#include "facebook_sign_in_model.h"
 #include "td_log.h"
-#include "twitter_model.h"
+#include "twitter_sign_in_model.h"
 #include "ui_class_advanced_device_setting_main.h"
 
 #include <QButtonGroup>
@@ -70,12 +70,12 @@ class_advanced_device_setting_main::class_advanced_device_setting_main(class_bl_
 {
     ui->setupUi(this);
 
-    facebook_login = new facebook_model(this, nullptr);
-    connect(facebook_login, &facebook_model::token_change, this,
+    facebook_login = new facebook_sign_in_model(this, nullptr);
+    connect(facebook_login, &facebook_sign_in_model::token_change, this,
             &class_advanced_device_setting_main::slot_load_facebook);
     slot_load_facebook();
-    twitter_login = new twitter_model(this, nullptr);
-    connect(twitter_login, &twitter_model::token_change, this,
+    twitter_login = new twitter_sign_in_model(this, nullptr);
+    connect(twitter_login, &twitter_sign_in_model::token_change, this,
             &class_advanced_device_setting_main::slot_load_twitter);
     slot_load_twitter();
 

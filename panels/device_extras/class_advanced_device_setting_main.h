@@ -18,8 +18,8 @@ class QTimer;
 class class_bl_interface;
 class class_message_box;
 class class_process_dlg;
-class facebook_model;
-class twitter_model;
+class facebook_sign_in_model;
+class twitter_sign_in_model;
 
 namespace Ui {
 class class_advanced_device_setting_main;
@@ -139,8 +139,8 @@ private:
     Ui::class_advanced_device_setting_main* ui;
     class_bl_interface* sdk;
     QMultiMap<QString, QString> device_version;
-    facebook_model* facebook_login;
-    twitter_model* twitter_login;
+    facebook_sign_in_model* facebook_login;
+    twitter_sign_in_model* twitter_login;
     bool download_accepted = false;
     bool device_connected = false;
     bool logged_in = false;

@@ -1,8 +1,8 @@
 #include "class_history_device_setting_main.h"
 
 #include "class_failure_message.h"
+#include "class_history_listmodel.h"
 #include "class_itemdelegate.h"
-#include "class_listmodel.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
 #include "class_style_sheet.h"
@@ -34,7 +34,7 @@ class_history_device_setting_main::class_history_device_setting_main(class_bl_in
     const int list_width = qMax(258, qRound(258 * ui->listView->logicalDpiX() / 96.0));
     ui->listView->setFixedWidth(list_width);
     ui->widget->setFixedWidth(list_width);
-    list_model = new class_listmodel(bl_interface);
+    list_model = new class_history_listmodel(bl_interface);
     ui->listView->setModel(list_model);
     record_model = new class_tablemodel(bl_interface);
     sort_filter = new class_table_sort_filter(this);

@@ -10,7 +10,7 @@ class QEvent;
 class QShowEvent;
 class class_bl_interface;
 class class_itemdelegate;
-class class_listmodel;
+class class_history_listmodel;
 class class_table_sort_filter;
 class class_tablemodel;
 
@@ -51,7 +51,7 @@ private:
 
     Ui::class_history_device_setting_main* ui;
     class_bl_interface* bl_interface;
-    class_listmodel* list_model;
+    class_history_listmodel* list_model;
     class_tablemodel* record_model;
     class_table_sort_filter* sort_filter;
     class_itemdelegate* delegate;

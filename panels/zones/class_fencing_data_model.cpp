@@ -235,9 +235,9 @@ bool class_fencing_data_model::slot_perview_beep(quint8 volume, quint8 pattern, 
     return bl_interface && bl_interface->perview_fencing_beep(volume, pattern, duration) == NORVIK_OK;
 }
 
-class_load_thread::class_load_thread(QObject* parent) : QThread(parent) {}
+class_fence_load_thread::class_fence_load_thread(QObject* parent) : QThread(parent) {}
 
-void class_load_thread::run()
+void class_fence_load_thread::run()
 {
     ok = class_fencing_data_model::get_instance()->read_fences(read);
 }

@@ -75,12 +75,12 @@ private:
 
 // Reads the device's fences off the GUI thread; the records stay in the thread
 // object until the GUI thread takes them after the join.
-class class_load_thread : public QThread
+class class_fence_load_thread : public QThread
 {
     Q_OBJECT
 
 public:
-    explicit class_load_thread(QObject* parent = nullptr);
+    explicit class_fence_load_thread(QObject* parent = nullptr);
 
     const QList<fencing_item>& fences() const { return read; }
     bool succeeded() const { return ok; }

@@ -838,7 +838,7 @@ void class_geo_fencing_main::load_fences(int row)
 {
     class_fencing_data_model* list = model();
     list->clear();
-    class_load_thread loader;
+    class_fence_load_thread loader;
     loader.start(QThread::InheritPriority);
     loader.wait();
     // The fences read reach the rows here, on the GUI thread.

@@ -5,6 +5,7 @@
 #include "class_graph_reply.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
+#include "class_social_settings.h"
 #include "dlg_facebook.h"
 #include "edit_message.h"
 #include "social_log.h"
@@ -13,12 +14,6 @@
 #include <QUrl>
 
 namespace {
-// The application id is installation data, read once per process and kept
-// for every later opening.
-bool first_call = true;
-QString process_app_id;
-
-const QString key_appid = QStringLiteral("facebook_appid");
 const QString key_token = QStringLiteral("facebook_token");
 const QString key_name = QStringLiteral("facebook_name");
 
@@ -70,11 +65,8 @@ void facebook_model::clear_account()
 
 void facebook_model::on_pushButton_clicked()
 {
-    if (first_call) {
-        process_app_id = class_config_xml(QStringLiteral("app_config.xml")).get_value(key_appid);
-        first_call = false;
-    }
-    app_id = process_app_id;
+    // Installation data, read once for the program.
+    app_id = class_social_settings::facebook_app_id();
     read_account();
     editor->set_content(message, name);
     editor->exec();

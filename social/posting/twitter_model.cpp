@@ -4,6 +4,7 @@
 #include "class_data_protection.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
+#include "class_social_settings.h"
 #include "class_twitter_reply.h"
 #include "class_twitter_sign_in.h"
 #include "dlg_twitter.h"
@@ -13,12 +14,6 @@
 #include <QUrl>
 
 namespace {
-// The consumer key and secret are installation data, read once per process
-// and kept for every later click.
-bool first_call = true;
-QByteArray process_consumer_key;
-QByteArray process_consumer_secret;
-
 const QString config_file = QStringLiteral("app_config.xml");
 } // namespace
 
@@ -56,15 +51,9 @@ void twitter_model::report_network_failure()
 
 void twitter_model::on_pushButton_clicked()
 {
-    if (first_call) {
-        class_config_xml config(config_file);
-        process_consumer_key = config.get_value(QStringLiteral("twitter_appid")).toUtf8();
-        process_consumer_secret =
-            class_data_protection::read_secret(QStringLiteral("twitter_appsecret"), false).toUtf8();
-        first_call = false;
-    }
-    client.set_consumer_key(process_consumer_key);
-    client.set_consumer_secret(process_consumer_secret);
+    // Installation data, read once for the program.
+    client.set_consumer_key(class_social_settings::twitter_consumer_key());
+    client.set_consumer_secret(class_social_settings::twitter_consumer_secret());
     token = class_data_protection::read_secret(QStringLiteral("twitter_token"));
     token_secret = class_data_protection::read_secret(QStringLiteral("twitter_secret"));
     name = class_config_xml(config_file).get_value(QStringLiteral("twitter_name"));

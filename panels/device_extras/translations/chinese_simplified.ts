@@ -273,7 +273,7 @@
     </message>
 </context>
 <context>
-    <name>facebook_model</name>
+    <name>facebook_sign_in_model</name>
     <message>
         <source>please wait.</source>
         <translation>请稍候。</translation>
@@ -300,7 +300,7 @@
     </message>
 </context>
 <context>
-    <name>twitter_model</name>
+    <name>twitter_sign_in_model</name>
     <message>
         <source>Authenticating......,please wait!</source>
         <translation>正在验证......请稍候!</translation>

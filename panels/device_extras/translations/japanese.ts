@@ -273,7 +273,7 @@
     </message>
 </context>
 <context>
-    <name>facebook_model</name>
+    <name>facebook_sign_in_model</name>
     <message>
         <source>please wait.</source>
         <translation>お待ちください。</translation>
@@ -300,7 +300,7 @@
     </message>
 </context>
 <context>
-    <name>twitter_model</name>
+    <name>twitter_sign_in_model</name>
     <message>
         <source>Authenticating......,please wait!</source>
         <translation>認証中......お待ちください!</translation>

@@ -49,7 +49,7 @@
     </message>
 </context>
 <context>
-    <name>class_listmodel</name>
+    <name>class_history_listmodel</name>
     <message>
         <source>Command reception</source>
         <translation>コマンド受信</translation>

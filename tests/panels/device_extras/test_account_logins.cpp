@@ -1,10 +1,12 @@
 // The advanced settings tab's account rows end to end against fake Facebook
 // and Twitter servers over HTTPS with the test CA: signing each account in
 // from its Login button, what a failed or abandoned sign-in leaves (the
-// account stored before stays), and deleting an account.
+// account stored before stays), and deleting an account; the application's
+// own keys are the program's, read once for these and the viewer's posting.
 #include "class_advanced_device_setting_main.h"
 #include "class_data_protection.h"
 #include "facebook_fake.h"
+#include "facebook_model.h"
 #include "modal_recorder.h"
 #include "social_test_env.h"
 #include "twitter_fake.h"
@@ -184,6 +186,28 @@ TEST_F(account_logins, facebook_signs_in_from_its_login_button_and_is_deleted_fr
     page.reset();
     make_page();
     EXPECT_TRUE(shown("widget_facebook_login"));
+}
+
+TEST_F(account_logins, the_application_id_is_read_once_for_the_program_by_the_sign_in_and_the_posting)
+{
+    EXPECT_EQ(press("btn_facebook_login"),
+              (QStringList{at_login, at_wait, at_fb_authenticating, at_signed_in}));
+    // Edited while the program runs: it takes effect after a restart, for the
+    // viewer's posting too, which signs in first when there is no account.
+    env.set(QStringLiteral("facebook_appid"), QStringLiteral("edited-app-id"));
+    class_data_protection::write_secret(QStringLiteral("facebook_token"), QString());
+    QWidget viewer;
+    facebook_model posting(&viewer, nullptr);
+    modal_recorder recorder;
+    recorder.on_idle(QStringLiteral("edit_message"),
+                     {[](QWidget* w) { click(w, "send"); }, [](QWidget* w) { click(w, "cancel"); }});
+    posting.set_message(QStringLiteral("Distance:1.50km"));
+    posting.on_pushButton_clicked();
+    EXPECT_TRUE(recorder.seen.contains(at_signed_in)) << recorder.seen.join(" / ").toStdString();
+    const QList<fake_request> sign_ins = facebook_server->requests_to("/dialog/oauth");
+    ASSERT_EQ(sign_ins.size(), 2);
+    for (const fake_request& r : sign_ins)
+        EXPECT_EQ(QString::fromLatin1(r.query_value("client_id")), "test-app-id");
 }
 
 TEST_F(account_logins, a_failed_facebook_sign_in_keeps_the_account_stored_before)

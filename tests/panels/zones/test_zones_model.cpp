@@ -35,7 +35,7 @@ protected:
     }
     bool load()
     {
-        class_load_thread loader;
+        class_fence_load_thread loader;
         loader.start();
         loader.wait();
         model()->append_fences(loader.fences());

@@ -19,13 +19,13 @@ class QWidget;
 // and name are stored in app_config.xml. token_change() follows each
 // successful sign-in. A sign-in that fails or is abandoned leaves the account
 // stored before as it was.
-class facebook_model : public QObject
+class facebook_sign_in_model : public QObject
 {
     Q_OBJECT
 
 public:
-    facebook_model(QWidget* dialog_parent, QObject* parent = nullptr);
-    ~facebook_model() override;
+    facebook_sign_in_model(QWidget* dialog_parent, QObject* parent = nullptr);
+    ~facebook_sign_in_model() override;
 
 signals:
     void token_change();

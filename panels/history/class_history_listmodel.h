@@ -6,12 +6,12 @@
 class class_bl_interface;
 
 // The five history types; row r is history type r.
-class class_listmodel : public QAbstractListModel
+class class_history_listmodel : public QAbstractListModel
 {
     Q_OBJECT
 
 public:
-    explicit class_listmodel(class_bl_interface* bl_interface, QObject* parent = nullptr);
+    explicit class_history_listmodel(class_bl_interface* bl_interface, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

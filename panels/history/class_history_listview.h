@@ -5,12 +5,12 @@
 class QKeyEvent;
 
 // The list of history types: one row at a time, chosen with the mouse alone.
-class class_listview : public QListView
+class class_history_listview : public QListView
 {
     Q_OBJECT
 
 public:
-    explicit class_listview(QWidget* parent = nullptr);
+    explicit class_history_listview(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

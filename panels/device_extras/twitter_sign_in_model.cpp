@@ -1,49 +1,32 @@
-#include "twitter_model.h"
+#include "twitter_sign_in_model.h"
 
-#include "class_config_xml.h"
-#include "class_data_protection.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
+#include "class_social_settings.h"
 #include "class_twitter_sign_in.h"
 #include "dlg_twitter.h"
 #include "social_log.h"
 
 #include <QUrl>
 
-namespace {
-// The consumer key and secret are installation data, read at the first
-// sign-in of the process and kept for every later one.
-bool first_call = true;
-QByteArray process_consumer_key;
-QByteArray process_consumer_secret;
-
-const QString config_file = QStringLiteral("app_config.xml");
-} // namespace
-
-twitter_model::twitter_model(QWidget* dialog_parent, QObject* parent)
+twitter_sign_in_model::twitter_sign_in_model(QWidget* dialog_parent, QObject* parent)
     : QObject(parent), dialog_parent(dialog_parent), waiting_notice(nullptr)
 {
     class_twitter_sign_in::use_system_proxy(client);
     waiting_notice = new class_message_box_fade(tr("Authenticating......,please wait!"), false, nullptr);
 }
 
-twitter_model::~twitter_model()
+twitter_sign_in_model::~twitter_sign_in_model()
 {
     delete dialog;
     delete waiting_notice;
 }
 
-void twitter_model::on_pushButton_clicked()
+void twitter_sign_in_model::on_pushButton_clicked()
 {
-    if (first_call) {
-        class_config_xml config(config_file);
-        process_consumer_key = config.get_value(QStringLiteral("twitter_appid")).toUtf8();
-        process_consumer_secret =
-            class_data_protection::read_secret(QStringLiteral("twitter_appsecret"), false).toUtf8();
-        first_call = false;
-    }
-    client.set_consumer_key(process_consumer_key);
-    client.set_consumer_secret(process_consumer_secret);
+    // Installation data, read once for the program.
+    client.set_consumer_key(class_social_settings::twitter_consumer_key());
+    client.set_consumer_secret(class_social_settings::twitter_consumer_secret());
     // Every sign-in authorises anew: the stored account is not used.
     const class_twitter_sign_in::outcome got = class_twitter_sign_in::begin(
         client, waiting_notice, tr("please wait."), dialog_parent, this, SLOT(dlg_finish(int)), &dialog);
@@ -54,7 +37,7 @@ void twitter_model::on_pushButton_clicked()
         show_box(tr("Authentication failed,please try again."));
 }
 
-void twitter_model::dlg_finish(int result)
+void twitter_sign_in_model::dlg_finish(int result)
 {
     qCDebug(lc_social) << "vortel dlg_finish=" << result;
     const class_twitter_sign_in::outcome got =
@@ -74,7 +57,7 @@ void twitter_model::dlg_finish(int result)
     }
 }
 
-void twitter_model::show_box(const QString& text)
+void twitter_sign_in_model::show_box(const QString& text)
 {
     class_message_box box(tr("Failed"), text, QMessageBox::Ok, nullptr);
     box.exec();

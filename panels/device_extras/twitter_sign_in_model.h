@@ -16,13 +16,13 @@ class QWidget;
 // screen name are stored in app_config.xml; token_change() follows each
 // successful sign-in. Every sign-in authorises anew; one that fails or is
 // abandoned leaves the account stored before as it was.
-class twitter_model : public QObject
+class twitter_sign_in_model : public QObject
 {
     Q_OBJECT
 
 public:
-    twitter_model(QWidget* dialog_parent, QObject* parent = nullptr);
-    ~twitter_model() override;
+    twitter_sign_in_model(QWidget* dialog_parent, QObject* parent = nullptr);
+    ~twitter_sign_in_model() override;
 
 signals:
     void token_change();

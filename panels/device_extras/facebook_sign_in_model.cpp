@@ -1,10 +1,11 @@
-#include "facebook_model.h"
+#include "facebook_sign_in_model.h"
 
 #include "class_config_xml.h"
 #include "class_data_protection.h"
 #include "class_graph_reply.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
+#include "class_social_settings.h"
 #include "dlg_facebook.h"
 #include "social_log.h"
 
@@ -12,37 +13,29 @@
 #include <QUrl>
 
 namespace {
-// The application id is installation data, read at the first sign-in of the
-// process and kept for every later one.
-bool first_call = true;
-QString process_app_id;
-
 const QString config_file = QStringLiteral("app_config.xml");
 } // namespace
 
-facebook_model::facebook_model(QWidget* dialog_parent, QObject* parent)
+facebook_sign_in_model::facebook_sign_in_model(QWidget* dialog_parent, QObject* parent)
     : QObject(parent), graph(this), dialog_parent(dialog_parent), waiting_notice(nullptr)
 {
     waiting_notice = new class_message_box_fade(QString(), false, nullptr);
 }
 
-facebook_model::~facebook_model()
+facebook_sign_in_model::~facebook_sign_in_model()
 {
     delete dialog;
     delete waiting_notice;
 }
 
-void facebook_model::on_pushButton_clicked()
+void facebook_sign_in_model::on_pushButton_clicked()
 {
-    if (first_call) {
-        process_app_id = class_config_xml(config_file).get_value(QStringLiteral("facebook_appid"));
-        first_call = false;
-    }
-    app_id = process_app_id;
+    // Installation data, read once for the program.
+    app_id = class_social_settings::facebook_app_id();
     dialog = class_graph_call::open_sign_in(dialog_parent, app_id, this, SLOT(dlg_finish(int)));
 }
 
-void facebook_model::dlg_finish(int result)
+void facebook_sign_in_model::dlg_finish(int result)
 {
     qCDebug(lc_social) << "vortel dlg_finish=" << result;
     const QString found = class_graph_call::take_token(dialog);
@@ -54,24 +47,24 @@ void facebook_model::dlg_finish(int result)
     waiting_notice->exec();
 }
 
-void facebook_model::start_request(const QString& path, const QString& state)
+void facebook_sign_in_model::start_request(const QString& path, const QString& state)
 {
     request_state = state;
     graph.start(path, QStringLiteral("GET"), QByteArray(), token);
 }
 
-void facebook_model::close_waiting_notice()
+void facebook_sign_in_model::close_waiting_notice()
 {
     waiting_notice->done(0);
 }
 
-void facebook_model::slot_timeout()
+void facebook_sign_in_model::slot_timeout()
 {
     if (graph.time_out() == class_graph_call::network_failed)
         network_failure();
 }
 
-void facebook_model::request_finished(QNetworkReply* reply)
+void facebook_sign_in_model::request_finished(QNetworkReply* reply)
 {
     class_graph_reply answer(0, QByteArray());
     const class_graph_call::outcome got = graph.finish(reply, request_state, &answer);
@@ -88,7 +81,7 @@ void facebook_model::request_finished(QNetworkReply* reply)
         network_failure();
 }
 
-void facebook_model::on_reply(const class_graph_reply& reply)
+void facebook_sign_in_model::on_reply(const class_graph_reply& reply)
 {
     if (request_state == QLatin1String("permission")) {
         if (reply.grants(QStringLiteral("publish_stream"))) {
@@ -114,21 +107,21 @@ void facebook_model::on_reply(const class_graph_reply& reply)
     }
 }
 
-void facebook_model::network_failure(social_failure failure)
+void facebook_sign_in_model::network_failure(social_failure failure)
 {
     close_waiting_notice();
     show_box(class_social_failure::message(tr("The network is not available,please check it and try again."),
                                            failure));
 }
 
-void facebook_model::authentication_failure()
+void facebook_sign_in_model::authentication_failure()
 {
     close_waiting_notice();
     token.clear();
     show_box(tr("Authentication failed,please try again."));
 }
 
-void facebook_model::show_box(const QString& text)
+void facebook_sign_in_model::show_box(const QString& text)
 {
     class_message_box box(tr("Failed"), text, QMessageBox::Ok, nullptr);
     box.exec();
