@@ -1,8 +1,9 @@
 # cmake --install <build> --prefix <prefix>: the program folder as the build
 # laid it out (build/dist/) under <prefix>/lib/trail_desk, the launcher
 # <prefix>/bin/trail_desk, the desktop entry and the icon in the hicolor theme.
-# The programs find their folders beside their own executable and carry the
-# run path $ORIGIN, so the folder works wherever it is installed.
+# The programs find their folders beside their own executable; they and the
+# shared libraries beside them carry the run path $ORIGIN, the panels in
+# ui_plugins/ $ORIGIN/.., so the folder works wherever it is installed.
 set(TD_INSTALL_PROGRAM_DIR lib/trail_desk CACHE STRING "The program folder, under the prefix")
 
 install(DIRECTORY ${TD_DIST_DIR}/ DESTINATION ${TD_INSTALL_PROGRAM_DIR} USE_SOURCE_PERMISSIONS)

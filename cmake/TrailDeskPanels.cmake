@@ -9,6 +9,9 @@ set(TD_LANGUAGE_CODE_japanese ja)
 set(TD_LANGUAGE_CODE_chinese_simplified zh_CN)
 set(TD_LANGUAGE_CODE_chinese_traditional zh_TW)
 
+# A panel library exports its entry alone (panel_exports.map).
+set(TD_PANEL_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/panel_exports.map)
+
 find_program(TD_LUPDATE NAMES lupdate lupdate-qt5 PATHS /usr/lib/qt5/bin /usr/lib/x86_64-linux-gnu/qt5/bin)
 
 # td_add_panel(<name> SOURCES ... [LIBS ...] [ENTRY file] [SKIN_MODULE module]
@@ -18,7 +21,8 @@ find_program(TD_LUPDATE NAMES lupdate lupdate-qt5 PATHS /usr/lib/qt5/bin /usr/li
 # - panel_<name>_core: a static library of SOURCES (everything but the entry
 #   file), which the panel's tests link;
 # - panel_<name>: the MODULE ui_plugins/libpanel_<name>.so, built from ENTRY
-#   (default panel_<name>_entry.cpp) alone;
+#   (default panel_<name>_entry.cpp) alone, which exports load_plugin and
+#   nothing else;
 # - skin/<skin>/...: installed as resource/skin/<skin>/<SKIN_MODULE>/...
 #   (default module: the folder's name); the code names the module as
 #   TD_SKIN_MODULE;
@@ -80,6 +84,11 @@ Q_LOGGING_CATEGORY(panel_${name}_log, \"td.panel_${name}\", QtInfoMsg)
     target_link_libraries(panel_${name} PRIVATE ${core})
     set_target_properties(panel_${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${dist}/ui_plugins
         BUILD_RPATH "$ORIGIN/.." CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    # The entry is the library's one export. The static libraries it holds stay
+    # inside it; what must be one per program (settings, caches) lives in the
+    # shared libraries of the program folder (td_settings, td_widgets, ...).
+    target_link_options(panel_${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--version-script=${TD_PANEL_EXPORTS})
+    set_property(TARGET panel_${name} APPEND PROPERTY LINK_DEPENDS ${TD_PANEL_EXPORTS})
 
     # Skin and web files, copied into the program folder.
     set(outputs)

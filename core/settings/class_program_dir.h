@@ -15,9 +15,8 @@ public:
     // program folder of their own this way), else the folder of the running
     // executable (QCoreApplication::applicationDirPath()).
     static QString path();
-    // Sets TD_PROGRAM_DIR for this process, so that the copies of these units
-    // built into the panel libraries see the same folder; an empty path
-    // returns to the executable's folder.
+    // Sets TD_PROGRAM_DIR for this process (and the programs it starts); an
+    // empty path returns to the executable's folder.
     static void set_path(const QString& dir);
     // "./config/x.xml" or "config/x.xml" -> <program folder>/config/x.xml.
     static QString resolve(const QString& relative);

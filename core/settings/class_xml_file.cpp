@@ -4,7 +4,6 @@
 
 #include "td_log.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -18,26 +17,18 @@
 // own stack, so it measures any depth safely; a malformed file is left to
 // the DOM parser to refuse.
 // The refusal is said once for each state of a file, however often the
-// program reads it. The list lives on the application object, which the
-// copies of this unit inside the panel libraries share.
+// program and its panels read it (this library is one per program).
 static bool first_refusal(const QString& path)
 {
     static QMutex lock;
-    static QStringList own_list; // before the application object exists
+    static QStringList refused;
     const QFileInfo info(path);
     const QString key = path + QLatin1Char('\n') + QString::number(info.size()) + QLatin1Char('\n') +
                         QString::number(info.lastModified().toMSecsSinceEpoch());
-    const char* const property = "td_xml_files_refused";
     QMutexLocker locker(&lock);
-    QCoreApplication* app = QCoreApplication::instance();
-    QStringList refused = app ? app->property(property).toStringList() : own_list;
     if (refused.contains(key))
         return false;
     refused << key;
-    if (app)
-        app->setProperty(property, refused);
-    else
-        own_list = refused;
     return true;
 }
 

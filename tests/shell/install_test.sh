@@ -38,6 +38,16 @@ for size in 16 22 24 32 48 64 128 256; do
     file "$icon" | grep -q "PNG image data, $size x $size" || fail "no ${size}x${size} icon"
 done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/trail_desk.svg" ] || fail "no scalable icon"
+# The program and its panels take the program folder's shared libraries from the
+# installed folder, never from the build tree.
+outside=
+for m in "$prefix/lib/trail_desk/trail_desk" "$prefix"/lib/trail_desk/ui_plugins/*.so; do
+    while read -r name path; do
+        case $path in "$prefix/lib/trail_desk/"*) ;; *) outside+=" $(basename "$m"):$name=$path" ;; esac
+    done < <(ldd "$m" | awk '$1 ~ /^lib(td_|devlink)/ {print $1, $3}')
+done
+[ -z "$outside" ] || fail "libraries from outside the program folder:$outside"
+[ -f "$prefix/lib/trail_desk/libtd_widgets.so" ] || fail "the shared libraries are not in the program folder"
 
 # The installation is read-only; as root the program runs as an unprivileged
 # user (for whom the files are somebody else's anyway).

@@ -133,6 +133,15 @@ void program_fixture::install_panel(const QString& panel, const QString& folder,
     const QString source = folder + "/lib" + (library.isEmpty() ? panel : library) + ".so";
     ASSERT_TRUE(QFileInfo::exists(source)) << source.toStdString();
     ASSERT_TRUE(QFile::link(source, code_path("ui_plugins/lib" + panel + ".so"))) << panel.toStdString();
+    // A panel finds the shared libraries of its program folder one folder up
+    // from itself ($ORIGIN/..), which for the link is beside the test program:
+    // they are linked there as well, as the program folder has them.
+    const QDir program_folder(folder + "/..");
+    for (const QFileInfo& f : program_folder.entryInfoList({"lib*.so"}, QDir::Files)) {
+        const QString beside = code_path(f.fileName());
+        QFile::link(f.absoluteFilePath(), beside); // or there already
+        ASSERT_TRUE(QFileInfo::exists(beside)) << beside.toStdString();
+    }
 }
 
 void program_fixture::copy_tree(const QString& from, const QString& to)

@@ -79,8 +79,9 @@ protected:
     QString config_text() const;
 
     // Links folder/lib<library>.so (library defaults to panel) into
-    // ui_plugins/ beside the test program as lib<panel>.so; the links go at
-    // the end of the test.
+    // ui_plugins/ beside the test program as lib<panel>.so, and the shared
+    // libraries of folder's program folder (folder/../lib*.so) beside the
+    // test program; the panels' links go at the end of the test.
     void install_panel(const QString& panel, const QString& folder, const QString& library = QString());
 
     static void copy_tree(const QString& from, const QString& to);
