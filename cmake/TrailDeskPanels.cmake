@@ -15,7 +15,7 @@ set(TD_PANEL_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/panel_exports.map)
 find_program(TD_LUPDATE NAMES lupdate lupdate-qt5 PATHS /usr/lib/qt5/bin /usr/lib/x86_64-linux-gnu/qt5/bin)
 
 # td_add_panel(<name> SOURCES ... [LIBS ...] [ENTRY file] [SKIN_MODULE module]
-#              [WEB folder [MAP_LAYERS script ...]] [TABS tab ...])
+#              [WEB folder [MAP_LAYERS script ...]] [TABS tab ...] [MAIN_WINDOW])
 #
 # In panels/<name>/:
 # - panel_<name>_core: a static library of SOURCES (everything but the entry
@@ -36,13 +36,17 @@ find_program(TD_LUPDATE NAMES lupdate lupdate-qt5 PATHS /usr/lib/qt5/bin /usr/li
 #   td_map_page) loads after its own; each extends the page through
 #   td_map_extend() (the fence layer, panels/zones/web/td_fence.js, is one);
 # - TABS: a hub's tabs in tab order; the list is generated as
-#   `const panel_list& <name>_tabs()` (panel_info.h).
+#   `const panel_list& <name>_tabs()` (panel_info.h);
+# - MAIN_WINDOW: a panel of the main window, loaded after the shell's list
+#   (TD_MAIN_WINDOW_PANELS, shell/CMakeLists.txt) in the order the panels'
+#   folders are added; its panel_<name>_info.h gives its id, page and
+#   title-bar button, which the title bar makes where its form has none.
 # The modules of the program folder are listed in the global property
 # TD_PANEL_MODULES (tests that load every panel depend on them).
 # The program folder is TD_PANEL_DIST_DIR when a test build sets it, else the
 # build's own.
 function(td_add_panel name)
-    cmake_parse_arguments(P "" "ENTRY;SKIN_MODULE;WEB" "SOURCES;LIBS;TABS;MAP_LAYERS" ${ARGN})
+    cmake_parse_arguments(P "MAIN_WINDOW" "ENTRY;SKIN_MODULE;WEB" "SOURCES;LIBS;TABS;MAP_LAYERS" ${ARGN})
     if(P_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "td_add_panel(${name}): unknown arguments ${P_UNPARSED_ARGUMENTS}")
     endif()
@@ -75,6 +79,14 @@ Q_LOGGING_CATEGORY(panel_${name}_log, \"td.panel_${name}\", QtInfoMsg)
     target_sources(${core} PRIVATE ${log_source})
     if(P_TABS)
         td_panel_list(${core} ${name}_tabs PANELS ${P_TABS})
+    endif()
+    if(P_MAIN_WINDOW)
+        # For the main window of the program folder it is built into.
+        string(MD5 key "${dist}")
+        set_property(GLOBAL APPEND PROPERTY TD_MAIN_WINDOW_ADDED_${key} ${here})
+        if(dist STREQUAL TD_DIST_DIR)
+            set_property(GLOBAL APPEND PROPERTY TD_MAIN_WINDOW_PANELS ${name})
+        endif()
     endif()
 
     add_library(panel_${name} MODULE ${P_ENTRY})
@@ -147,12 +159,16 @@ Q_LOGGING_CATEGORY(panel_${name}_log, \"td.panel_${name}\", QtInfoMsg)
     endif()
 endfunction()
 
-# td_panel_list(<target> <function> PANELS <panel> ...)
+# td_panel_list(<target> <function> PANELS <panel> ... [BINARY_DIR dir])
 # Generates `const panel_list& <function>()`, the host's panels in the given
 # order, each from its panels/<panel>/panel_<panel>_info.h (a panel given as
-# an absolute folder is taken from there), and adds it to target.
+# an absolute folder is taken from there), into dir (default: the current
+# binary folder), and adds it to target.
 function(td_panel_list target function)
-    cmake_parse_arguments(L "" "" "PANELS" ${ARGN})
+    cmake_parse_arguments(L "" "BINARY_DIR" "PANELS" ${ARGN})
+    if(NOT L_BINARY_DIR)
+        set(L_BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR})
+    endif()
     set(includes)
     set(entries)
     foreach(p IN LISTS L_PANELS)
@@ -170,7 +186,7 @@ function(td_panel_list target function)
         string(APPEND entries "        &panel_${n}_info,\n")
     endforeach()
     list(LENGTH L_PANELS count)
-    set(out ${CMAKE_CURRENT_BINARY_DIR}/${function}.cpp)
+    set(out ${L_BINARY_DIR}/${function}.cpp)
     file(CONFIGURE OUTPUT ${out} CONTENT "// Made by td_panel_list() from the list of panels; not edited by hand.
 #include \"panel_info.h\"
 
@@ -209,7 +225,41 @@ function(td_add_lupdate module)
     set_property(GLOBAL APPEND PROPERTY TD_TRANSLATED_MODULES "${module}=${folders}")
 endfunction()
 
+# td_main_window_list(<target> [DIST dir])
+# Adds `const panel_list& main_window_panels()` to target: the shell's list
+# (TD_MAIN_WINDOW_LISTED), then the MAIN_WINDOW panels built into the program
+# folder dir (default: the program's). Made once every panel is configured.
+function(td_main_window_list target)
+    cmake_parse_arguments(M "" "DIST" "" ${ARGN})
+    if(NOT M_DIST)
+        set(M_DIST ${TD_DIST_DIR})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY TD_MAIN_WINDOW_LISTS "${target}|${M_DIST}|${CMAKE_CURRENT_BINARY_DIR}")
+endfunction()
+
+function(td_finish_main_window_lists)
+    get_property(lists GLOBAL PROPERTY TD_MAIN_WINDOW_LISTS)
+    get_property(listed GLOBAL PROPERTY TD_MAIN_WINDOW_LISTED)
+    foreach(entry IN LISTS lists)
+        string(REPLACE "|" ";" parts "${entry}")
+        list(GET parts 0 target)
+        list(GET parts 1 dist)
+        list(GET parts 2 binary_dir)
+        string(MD5 key "${dist}")
+        get_property(added GLOBAL PROPERTY TD_MAIN_WINDOW_ADDED_${key})
+        set(panels ${listed})
+        foreach(dir IN LISTS added)
+            get_filename_component(n ${dir} NAME)
+            if(NOT n IN_LIST listed)
+                list(APPEND panels ${dir})
+            endif()
+        endforeach()
+        td_panel_list(${target} main_window_panels PANELS ${panels} BINARY_DIR ${binary_dir})
+    endforeach()
+endfunction()
+
 function(td_finish_panels)
+    td_finish_main_window_lists()
     get_property(updates GLOBAL PROPERTY TD_LUPDATE_TARGETS)
     if(updates)
         add_custom_target(td_lupdate)

@@ -13,8 +13,10 @@
 #include "ui_class_widget_plugin.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -87,6 +89,7 @@ void class_widget_plugin::init_language_control()
 
 void class_widget_plugin::init_panel_buttons()
 {
+    make_missing_panel_buttons();
     // Each panel's panel_info names its button; ui_plugins.xml enables and shows it.
     class_plugins_map plugins;
     const panel_list& panels = main_window_panels();
@@ -96,6 +99,39 @@ void class_widget_plugin::init_panel_buttons()
     for (std::size_t i = 0; i < panels.count; ++i)
         if (QPushButton* button = panel_button(UI_PLUGIN_ID(panels.panels[i]->id)))
             button->setVisible(!plugins.plugin_map[QString::fromLatin1(panels.panels[i]->name)].forbidden);
+}
+
+void class_widget_plugin::make_missing_panel_buttons()
+{
+    // A panel of the list whose button the form lacks gets one after the
+    // form's own, as they are, titled from its panel_info; without a title the
+    // start says which button is missing.
+    auto* row = qobject_cast<QGridLayout*>(ui->widget_bottom->layout());
+    int column = row->columnCount() - 1;
+    const panel_list& panels = main_window_panels();
+    for (std::size_t i = 0; i < panels.count; ++i) {
+        const panel_info& panel = *panels.panels[i];
+        if (!panel.button || ui->widget_bottom->findChild<QPushButton*>(QString::fromLatin1(panel.button)))
+            continue;
+        if (!panel.button_text) {
+            qCWarning(TD_LOG).noquote()
+                << "class_widget_plugin::init_panel_buttons: the title bar has no button" << panel.button
+                << "for" << panel.name << "and its panel_info gives no text to make it with";
+            continue;
+        }
+        auto* button = new QPushButton(ui->widget_bottom);
+        button->setObjectName(QString::fromLatin1(panel.button));
+        button->setMinimumSize(150, 62);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCheckable(true);
+        button->setText(QCoreApplication::translate("class_widget_plugin", panel.button_text));
+        row->addWidget(button, 0, column++);
+        made_buttons.append({button, panel.button_text});
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { select_page(button, panel_page(button)); });
+    }
+    if (!made_buttons.isEmpty())
+        row->addWidget(ui->label_main_tab_right, 0, column);
 }
 
 void class_widget_plugin::add_language_sub_menu_actions(QObject* parent, QMenu* menu)
@@ -163,6 +199,8 @@ void class_widget_plugin::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslate_texts();
+        for (const made_button& made : made_buttons)
+            made.button->setText(QCoreApplication::translate("class_widget_plugin", made.text));
     }
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange ||
         event->type() == QEvent::StyleChange)

@@ -4,6 +4,7 @@
 #include "plugin_id.h"
 
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class QAction;
@@ -80,6 +81,7 @@ private:
     void init_status_area();
     void init_language_control();
     void init_panel_buttons();
+    void make_missing_panel_buttons();
     void add_language_sub_menu_actions(QObject* parent, QMenu* menu);
     void change_language(int id);
     void change_language_sub_memu();
@@ -97,6 +99,13 @@ private:
     void refit_later();
 
     Ui::class_widget_plugin* ui;
+    // The buttons made for listed panels the form has none for, with their texts.
+    struct made_button
+    {
+        QPushButton* button;
+        const char* text;
+    };
+    QVector<made_button> made_buttons;
     bool tabs_refit_pending = false;
     class_bl_interface* bl_interface = nullptr;
     QMenu* menu_more = nullptr;

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Writes a new panel from the template: panels/<name>/ and tests/panels/<name>/,
-# nothing else. The panel builds, loads and shows as it is; then list it once:
-# in TD_MAIN_WINDOW_PANELS (shell/CMakeLists.txt) for the main window, or in the
-# TABS of its hub's td_add_panel.
+# nothing else. The panel builds, loads and shows as it is. --main-window makes
+# it a panel of the main window, loaded after the shell's own, on its page with
+# its title-bar button (the title bar makes a button its form lacks, titled with
+# --title); a hub's tab is listed in the TABS of its hub's td_add_panel instead.
 #   tools/new_panel/new_panel.sh <name> [--class class_x_main] [--id N] [--page N]
-#                                [--button object_name] [--title text] [--root dir]
+#                                [--button object_name] [--title text] [--main-window]
+#                                [--root dir]
 # A panel_<name>_info.h that is there already (the main window's panels have
 # theirs) is kept; so is any other file that exists.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-usage() { sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 [ $# -ge 1 ] || usage
 name=$1
 shift
@@ -18,6 +20,7 @@ id=-1
 page=-1
 button=
 title=
+main_window=
 root=$(cd "$here/../.." && pwd)
 while [ $# -gt 0 ]; do
     case $1 in
@@ -26,6 +29,7 @@ while [ $# -gt 0 ]; do
     --page) page=$2; shift 2 ;;
     --button) button=$2; shift 2 ;;
     --title) title=$2; shift 2 ;;
+    --main-window) main_window=" MAIN_WINDOW"; shift ;;
     --root) root=$2; shift 2 ;;
     *) usage ;;
     esac
@@ -35,8 +39,15 @@ for v in "$name" "$class"; do
 done
 [[ $id =~ ^-?[0-9]+$ && $page =~ ^-?[0-9]+$ ]] || { echo "new_panel: --id and --page take numbers" >&2; exit 2; }
 [ "$id" -ge 0 ] || id=$page
+if [ -n "$main_window" ] && [ "$page" -lt 0 ]; then
+    echo "new_panel: a main-window panel needs its page: --page N (7 to 16 are free)" >&2
+    exit 2
+fi
 [ -n "$title" ] || title="panel_$name"
-[ -n "$button" ] && button_text="\"$button\"" || button_text=nullptr
+[ -n "$button" ] && button_name="\"$button\"" || button_name=nullptr
+# The text of a button the title bar makes, in the bar's context.
+c_title=$(printf '%s' "$title" | sed 's/[\\"]/\\&/g')
+[ -n "$button" ] && button_text="QT_TRANSLATE_NOOP(\"class_widget_plugin\", \"$c_title\")" || button_text=nullptr
 panel_dir=$root/panels/$name
 tests_dir=$root/tests/panels/$name
 if [ -e "$panel_dir/CMakeLists.txt" ]; then
@@ -48,7 +59,8 @@ fi
 escape() { printf '%s' "$1" | sed 's/[&|\\]/\\&/g'; }
 fill() {
     sed -e "s|@NAME@|$(escape "$name")|g" -e "s|@CLASS@|$(escape "$class")|g" \
-        -e "s|@ID@|$id|g" -e "s|@PAGE@|$page|g" -e "s|@BUTTON@|$(escape "$button_text")|g" \
+        -e "s|@ID@|$id|g" -e "s|@PAGE@|$page|g" -e "s|@BUTTON@|$(escape "$button_name")|g" \
+        -e "s|@BUTTON_TEXT@|$(escape "$button_text")|g" -e "s|@MAIN_WINDOW@|$main_window|g" \
         -e "s|@TITLE@|$(escape "$title")|g" -e "s|@MODULE@|$(escape "$name")|g" \
         -e "s|@PURPOSE@|(what it is for)|g" "$1"
 }
@@ -67,8 +79,12 @@ copy() { # copy <template folder> <target folder>
 }
 copy "$here/template/panel" "$panel_dir"
 copy "$here/template/tests" "$tests_dir"
+if [ -n "$main_window" ]; then
+    next="build: it loads into the main window on page $page"
+else
+    next="list \"$name\" in its hub's TABS, or make it a main-window panel with MAIN_WINDOW in its td_add_panel"
+fi
 cat <<MSG
-Next: list "$name" once, in TD_MAIN_WINDOW_PANELS (shell/CMakeLists.txt) or in its
-hub's TABS; give its page and button in panel_${name}_info.h; write the texts of the
-translations with: cmake --build build --target td_lupdate
+Next: $next; its page, button and rows are in panel_${name}_info.h; write the texts
+of the translations with: cmake --build build --target td_lupdate
 MSG

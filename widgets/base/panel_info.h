@@ -39,6 +39,12 @@ struct panel_info
     // title bar, a hub's tab bar), merged with the host's own rows by number.
     const panel_row* late_rows;
     std::size_t late_row_count;
+    // The source text of its button where the main window's title bar makes
+    // it (its form has no button of that name), translated in the bar's
+    // context "class_widget_plugin": QT_TRANSLATE_NOOP("class_widget_plugin",
+    // "..."), so that the panel's own translations hold it. Null: the form
+    // has the button.
+    const char* button_text = nullptr;
 };
 
 // A host's panels in load order.

@@ -3,8 +3,9 @@
 #include <QMetaType>
 
 // The panels of the main window (its host's ids, shared with the panels' info
-// headers); also the index of each panel's page.
-enum UI_PLUGIN_ID
+// headers); also the index of each panel's page. A panel that joins the main
+// window from its own folder takes a number after these: any int is a value.
+enum UI_PLUGIN_ID : int
 {
     UI_PLUGIN_LINK = 0,
     UI_PLUGIN_LOGBOOK = 1,

@@ -49,4 +49,13 @@ grep -q '<name>class_demo_main</name>' "$root/panels/demo_panel/translations/jap
     fail "no context in the translations"
 grep -q '<source>panel_demo_panel</source>' "$root/panels/demo_panel/translations/japanese.ts" ||
     fail "the title is not in the translations"
+# The text of the button the title bar makes goes into the bar's context.
+grep -A2 '<name>class_widget_plugin</name>' "$root/panels/demo_panel/translations/japanese.ts" |
+    grep -q '<source>panel_demo_panel</source>' || fail "the button's text is not in the title bar's context"
+
+# A main-window panel needs its page; with it, its td_add_panel says MAIN_WINDOW.
+if bash "$script" no_page --main-window --root "$root" >/dev/null 2>&1; then fail "a main-window panel without a page"; fi
+bash "$script" main_one --page 9 --main-window --root "$root" >/dev/null
+grep -q '^td_add_panel(main_one MAIN_WINDOW$' "$root/panels/main_one/CMakeLists.txt" || fail "no MAIN_WINDOW"
+grep -q '^td_add_panel(demo_panel$' "$root/panels/demo_panel/CMakeLists.txt" || fail "MAIN_WINDOW without --main-window"
 echo ok
