@@ -2,6 +2,7 @@
 
 #include "class_finished_reply.h"
 #include "class_handle_ssl.h"
+#include "class_limited_reply.h"
 #include "class_social_settings.h"
 #include "social_log.h"
 
@@ -83,10 +84,6 @@ void request_thread::run()
 
     connect(
         &timer, &QTimer::timeout, &timer, [this] { deliver_timeout(); }, Qt::DirectConnection);
-    connect(&network, &QNetworkAccessManager::finished, &timer, &QTimer::stop, Qt::DirectConnection);
-    connect(
-        &network, &QNetworkAccessManager::finished, &timer,
-        [this](QNetworkReply* reply) { deliver_reply(reply); }, Qt::DirectConnection);
     connect(&network, &QNetworkAccessManager::sslErrors, &ssl_handler, &class_handle_ssl::handle_ssl,
             Qt::DirectConnection);
 
@@ -102,21 +99,15 @@ void request_thread::run()
                        << social_loggable(target);
     if (!bearer.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + bearer.toUtf8());
-    QNetworkReply* reply = nullptr;
-    if (method == QLatin1String("GET")) {
-        reply = network.get(request);
-    } else {
-        reply = network.post(request, body.toUtf8());
-    }
-    // Only the time-out bounded an answer's size before; 50 MB were read whole.
+    QNetworkReply* sent =
+        method == QLatin1String("GET") ? network.get(request) : network.post(request, body.toUtf8());
+    auto* reply = new class_limited_reply(sent, class_social_failure::max_answer_bytes, &network);
     connect(
-        reply, &QNetworkReply::downloadProgress, reply,
-        [this, reply](qint64 received, qint64) {
-            if (received > class_social_failure::max_answer_bytes && !too_large) {
-                too_large = true;
-                reply->abort();
-            }
-        },
+        reply, &class_limited_reply::signal_too_large, reply, [this] { too_large = true; },
+        Qt::DirectConnection);
+    connect(reply, &QNetworkReply::finished, &timer, &QTimer::stop, Qt::DirectConnection);
+    connect(
+        reply, &QNetworkReply::finished, &timer, [this, reply] { deliver_reply(reply); },
         Qt::DirectConnection);
     qCDebug(lc_social) << "vortel post after";
     timer.start(timeout);

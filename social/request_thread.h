@@ -12,7 +12,8 @@ class QNetworkReply;
 
 // One Graph API request on a thread of its own: GET, or POST of a
 // form-encoded body sent as UTF-8. No redirect is followed, and an answer
-// longer than class_social_failure::max_answer_bytes is cut off: both reach
+// longer than class_social_failure::max_answer_bytes is refused as soon as its
+// length or what has come of it says so (class_limited_reply): both reach
 // the owner as a reply without status whose failure says why. The owner (the QObject parent) must have
 // the slots request_finished(QNetworkReply*) and slot_timeout(); exactly one
 // of them is called, queued on the owner's thread: the reply, or the time-out

@@ -1,6 +1,7 @@
 #include "class_geocoding_service.h"
 
 #include "class_config_xml.h"
+#include "class_limited_reply.h"
 #include "geocoding_answer.h"
 #include "td_log.h"
 
@@ -55,15 +56,13 @@ bool class_geocoding_service::ask(const QString& text)
     asked = text;
     ended_by_timeout = false;
     ended_by_size = false;
-    QNetworkReply* r = network->get(request_for(text));
+    auto* r = new class_limited_reply(network->get(request_for(text)), max_answer_bytes, network);
     reply = r;
     // The service host only: the query holds the user's text and the key.
     qCDebug(TD_LOG).noquote() << "class_geocoding_service: asking" << host;
-    connect(r, &QNetworkReply::downloadProgress, this, [this, r](qint64 received, qint64) {
-        if (received > max_answer_bytes) {
-            ended_by_size = true;
-            r->abort();
-        }
+    connect(r, &class_limited_reply::signal_too_large, this, [this](qint64 size) {
+        qCDebug(TD_LOG) << "class_geocoding_service: an answer of" << size << "bytes refused";
+        ended_by_size = true;
     });
     connect(r, &QNetworkReply::finished, this, &class_geocoding_service::finish);
     deadline->start(timeout);
@@ -77,9 +76,6 @@ void class_geocoding_service::finish()
         return;
     deadline->stop();
     reply = nullptr;
-    // The whole answer may have come before the cut could be made.
-    if (r->bytesAvailable() > max_answer_bytes)
-        ended_by_size = true;
     emit signal_answered(asked, r);
     r->deleteLater();
 }

@@ -21,7 +21,8 @@ class class_geocoding_service : public QObject
     Q_OBJECT
 
 public:
-    // The answers of one request are cut off beyond this many bytes.
+    // An answer longer than this many bytes is refused: ended as soon as its
+    // length or what has come of it says so, and what had come of it dropped.
     static constexpr qint64 max_answer_bytes = 1 << 20;
     static constexpr int default_timeout_ms = 10000;
 

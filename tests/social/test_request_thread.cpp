@@ -185,6 +185,12 @@ TEST_F(request_thread_test, an_answer_over_the_size_limit_fails_as_too_large)
     server->set_handler([limit](const fake_request& r) {
         fake_response out;
         out.body = QByteArray(int(r.path == "/big" ? 50 * limit : limit), ' ');
+        if (r.path == "/said") {
+            // 50 MB said, then nothing more: only the length can end it before the time-out.
+            out.body = "{";
+            out.said_length = 50 * limit;
+            out.keep_open = true;
+        }
         return out;
     });
     owner.run(url("/fits"), QStringLiteral("GET"), QString());
@@ -192,11 +198,16 @@ TEST_F(request_thread_test, an_answer_over_the_size_limit_fails_as_too_large)
     EXPECT_EQ(owner.status, 200);
     EXPECT_EQ(owner.body.size(), limit) << "the limit itself is allowed";
     owner.replies = 0;
-    owner.run(url("/big"), QStringLiteral("GET"), QString());
-    ASSERT_TRUE(pump_until([&] { return answered(); }, 10000));
-    EXPECT_EQ(owner.status, 0);
-    EXPECT_EQ(owner.failure, social_failure::too_large);
-    EXPECT_TRUE(owner.body.isEmpty());
+    for (const char* path : {"/big", "/said"}) {
+        SCOPED_TRACE(path);
+        owner.replies = 0;
+        owner.run(url(QLatin1String(path)), QStringLiteral("GET"), QString());
+        ASSERT_TRUE(pump_until([&] { return answered(); }, 10000));
+        EXPECT_EQ(owner.timeouts, 0);
+        EXPECT_EQ(owner.status, 0);
+        EXPECT_EQ(owner.failure, social_failure::too_large);
+        EXPECT_TRUE(owner.body.isEmpty());
+    }
 }
 
 #include "test_request_thread.moc"

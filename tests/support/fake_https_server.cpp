@@ -152,17 +152,22 @@ void fake_https_server::impl::answer(QSslSocket* socket, const QByteArray& buffe
         return;
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " Fake\r\n";
     out += "Content-Type: " + response.content_type + "\r\n";
-    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    if (!response.no_length)
+        out += "Content-Length: " +
+               QByteArray::number(response.said_length >= 0 ? response.said_length : response.body.size()) +
+               "\r\n";
     out += "Connection: close\r\n";
     for (const auto& header : response.headers)
         out += header.first + ": " + header.second + "\r\n";
     out += "\r\n" + response.body;
     QPointer<QSslSocket> target = socket;
-    QTimer::singleShot(response.delay_ms, socket, [target, out] {
+    const bool keep_open = response.keep_open;
+    QTimer::singleShot(response.delay_ms, socket, [target, out, keep_open] {
         if (!target)
             return;
         target->write(out);
-        target->disconnectFromHost();
+        if (!keep_open)
+            target->disconnectFromHost();
     });
 }
 

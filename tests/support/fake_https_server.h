@@ -38,6 +38,11 @@ struct fake_response
     QList<QPair<QByteArray, QByteArray>> headers;
     bool hang = false; // never answer (the connection stays open)
     int delay_ms = 0;  // answer this much later
+    // The Content-Length said: the body's size unless set (>= 0); none at all
+    // with no_length, the body then ending where the connection does.
+    qint64 said_length = -1;
+    bool no_length = false;
+    bool keep_open = false; // the connection stays open after the body
 };
 
 class fake_https_server

@@ -1,11 +1,13 @@
 #include "gps_page.h"
 
+#include "class_map_network.h"
 #include "td_log.h"
 
 #include <QAction>
 
 gps_page::gps_page(QObject* parent) : QWebPage(parent)
 {
+    setNetworkAccessManager(new class_map_network(this));
     action(QWebPage::Reload)->setText(tr("reload"));
     action(QWebPage::Stop)->setVisible(false);
     action(QWebPage::Copy)->setVisible(false);

@@ -3,8 +3,9 @@
 #include <QWebPage>
 
 // The page the map view installs: a reduced context menu, a user agent that names
-// the program (tile servers ask for one), and the page's console written to the
-// debug log, where tests and developers see script errors.
+// the program (tile servers ask for one), a network that holds each answer to a
+// tile's size (class_map_network), and the page's console written to the debug
+// log, where tests and developers see script errors.
 class gps_page : public QWebPage
 {
     Q_OBJECT

@@ -18,8 +18,21 @@
 #include <malloc.h>
 #endif
 
+namespace {
+
+// What the web engine keeps of the pages' tiles, scripts and base map once they
+// are no longer shown (its own default, held here so that it stays a bound).
+constexpr int cache_room = 8 * 1024 * 1024;
+
+} // namespace
+
 gps_view::gps_view(QWidget* parent) : QWebView(parent), bridge(nullptr), reload_timer(new QTimer(this))
 {
+    static const bool cache_bounded = [] {
+        QWebSettings::setObjectCacheCapacities(0, cache_room, cache_room);
+        return true;
+    }();
+    Q_UNUSED(cache_bounded)
     // The application name stays the program's own: it also names the per-user
     // folders, and the page names the program in its user agent (gps_page).
     QNetworkProxyFactory::setUseSystemConfiguration(true);
@@ -161,7 +174,6 @@ QMap<QString, QVariant> gps_view::tile_settings()
 
 void gps_view::release_memory_later()
 {
-    const int cache_room = 8 * 1024 * 1024;
     static QPointer<QTimer> timer;
     if (!timer) {
         timer = new QTimer(QCoreApplication::instance());

@@ -231,6 +231,14 @@ TEST_F(zones_address_test, every_failure_of_the_service_is_said_under_the_field)
     } cases[] = {
         {xml(geocode_answer({{"大阪駅", osaka}}), 404),
          "The address search service refused the request (HTTP 404)."},
+        // Said to be 50 MB, then nothing more: the length alone ends it, long before the time-out.
+        {[] {
+             td_test::fake_response r = xml("<?xml version=\"1.0\"?>");
+             r.said_length = 50 * 1024 * 1024;
+             r.keep_open = true;
+             return r;
+         }(),
+         "The address search service's answer was too large."},
         {xml("<<< not xml"), "The address search service's answer cannot be read."},
         {xml(QByteArray(int(class_geocoding_service::max_answer_bytes) * 3, ' ')),
          "The address search service's answer was too large."},

@@ -1,10 +1,14 @@
 // The web map view, its bridge and the real map page, on the offscreen platform,
 // with a layer of the test's own (td_test_layer.js) where one is needed.
+#include "class_map_network.h"
 #include "gps_page.h"
 #include "js_arguments.h"
 #include "map_page_fixture.h"
+#include "test_pki.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebFrame>
@@ -324,5 +328,112 @@ TEST_F(map_page_fixture, outlines_draw_in_the_view_as_the_whole_shape_would)
         EXPECT_GT(painted, pixels / 50) << "too little drawn to tell";
         if (qstrcmp(kind, "around") == 0)
             EXPECT_EQ(painted, pixels) << "the view lies inside the shape";
+    }
+}
+
+namespace {
+
+// A tile as the server gives it: a real PNG, padded after its end to size bytes.
+QByteArray tile_of(int size)
+{
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(QColor(200, 220, 240));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    if (png.size() < size)
+        png.append(QByteArray(size - png.size(), '\0'));
+    return png;
+}
+
+} // namespace
+
+// Tiles come from a tile server of the test's own. One that answers within the
+// bound is drawn; an answer over it, said by its length or only by what comes,
+// is ended at once and the tile stays empty, and the log says so.
+TEST_F(map_page_fixture, tiles_over_the_bound_are_refused_and_said)
+{
+    ASSERT_TRUE(td_test::trust_test_ca());
+    auto server = td_test::make_trusted_server();
+    ASSERT_TRUE(server);
+    const qint64 bound = class_map_network::max_answer_bytes;
+    struct
+    {
+        const char* name;
+        td_test::fake_response answer;
+        bool drawn;
+    } cases[] = {
+        {"a tile of the bound's size",
+         [&] {
+             td_test::fake_response r;
+             r.body = tile_of(int(bound));
+             return r;
+         }(),
+         true},
+        {"a tile a byte over it",
+         [&] {
+             td_test::fake_response r;
+             r.body = tile_of(int(bound) + 1);
+             return r;
+         }(),
+         false},
+        {"one over it without a length",
+         [&] {
+             td_test::fake_response r;
+             r.body = tile_of(int(bound) + 1);
+             r.no_length = true;
+             return r;
+         }(),
+         false},
+        {"100 MB said, then nothing",
+         [&] {
+             td_test::fake_response r;
+             r.body = tile_of(0).left(10);
+             r.said_length = 100 * 1024 * 1024;
+             r.keep_open = true;
+             return r;
+         }(),
+         false},
+    };
+    view->resize(300, 300);
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.answer.content_type = "image/png";
+        const td_test::fake_response answer = c.answer;
+        server->set_handler([answer](const td_test::fake_request&) { return answer; });
+        write_config(QStringLiteral("https://%1/{z}/{x}/{y}.png").arg(server->host()));
+        const int refusals_before = capture.count(QStringLiteral("refused"));
+        messages.clear();
+        const int asked_before = server->requests().size();
+        open_map();
+        QVariantMap tiles;
+        ASSERT_TRUE(td_test::pump_until(
+            [&] {
+                tiles =
+                    eval(QStringLiteral("(function () {"
+                                        "  var t = document.querySelectorAll('img.leaflet-tile'), n = 0, "
+                                        "shown = 0, hidden = 0;"
+                                        "  for (var i = 0; i < t.length; ++i) {"
+                                        "    if (t[i].style.visibility === 'hidden') ++hidden;"
+                                        "    else if (t[i].complete && t[i].naturalWidth === 256) ++shown;"
+                                        "    ++n;"
+                                        "  }"
+                                        "  return {all: n, shown: shown, hidden: hidden};"
+                                        "})()"))
+                        .toMap();
+                const int all = tiles.value(QStringLiteral("all")).toInt();
+                return all > 0 &&
+                       tiles.value(c.drawn ? QStringLiteral("shown") : QStringLiteral("hidden")).toInt() ==
+                           all;
+            },
+            20000))
+            << "tiles: " << tiles.value(QStringLiteral("all")).toInt() << " shown "
+            << tiles.value(QStringLiteral("shown")).toInt() << " hidden "
+            << tiles.value(QStringLiteral("hidden")).toInt();
+        EXPECT_GT(server->requests().size(), asked_before);
+        const bool said = capture.count(QStringLiteral("refused")) > refusals_before;
+        EXPECT_EQ(said, !c.drawn) << capture.lines().join(QLatin1Char('\n')).toStdString();
+        accept_console_lines(); // a refused tile is a failed load in the page's eyes
     }
 }
