@@ -1,5 +1,8 @@
 #include "class_alert_player.h"
 
+#include "class_sound_output.h"
+#include "td_log.h"
+
 #include <phonon/AudioOutput>
 #include <phonon/MediaObject>
 #include <phonon/MediaSource>
@@ -11,6 +14,13 @@ class_alert_player_phonon::class_alert_player_phonon(QObject* parent) : class_al
 
 void class_alert_player_phonon::play(const QString& file_path)
 {
+    if (!class_sound_output::available()) {
+        static bool said = false;
+        if (!said)
+            qCDebug(TD_LOG) << "class_alert_player: no sound output on this machine; alerts are not played";
+        said = true;
+        return;
+    }
     // Made at a sound, not with the page: building one starts GStreamer and loads
     // its plug-ins, which the start of the program does not need. And one of its
     // own for every sound: GStreamer's back-end keeps the messages of a reused

@@ -20,8 +20,9 @@ public:
 };
 
 // The program's player: a Phonon media object on an audio output of the music
-// category. Without a sound card GStreamer plays into its fallback sink, so a
-// machine without audio neither hangs nor fails.
+// category, made at the first sound. A machine without any sound output
+// (class_sound_output) plays nothing and starts no media framework; it says so
+// once in the debug log.
 class class_alert_player_phonon : public class_alert_player
 {
     Q_OBJECT

@@ -1,5 +1,8 @@
 #include "class_preview_player.h"
 
+#include "class_sound_output.h"
+#include "td_log.h"
+
 #include <phonon/AudioOutput>
 #include <phonon/MediaObject>
 #include <phonon/MediaSource>
@@ -36,6 +39,16 @@ void class_preview_player_phonon::make_media_object()
 
 void class_preview_player_phonon::play(const QString& file_path)
 {
+    if (!media_object && !class_sound_output::available()) {
+        // The sound cannot play: reported as a failure, as a file that cannot.
+        static bool said = false;
+        if (!said)
+            qCDebug(TD_LOG) << "class_preview_player: no sound output on this machine; nothing is played";
+        said = true;
+        starting = true;
+        start_timer->start(0);
+        return;
+    }
     if (!media_object)
         make_media_object();
     media_object->stop();
@@ -58,6 +71,10 @@ void class_preview_player_phonon::report_failure()
     if (!starting)
         return;
     starting = false;
+    if (!media_object) {
+        emit stateChanged(Phonon::ErrorState, Phonon::StoppedState);
+        return;
+    }
     media_object->stop();
     emit stateChanged(Phonon::ErrorState, media_object->state());
 }

@@ -34,7 +34,9 @@ signals:
 // new source starts, and it stops without an error on a file it cannot play:
 // the states before the sound plays are not reported, and a sound that does
 // not play within start_timeout_ms, or a file that is not there, is reported
-// as an error.
+// as an error. Made at the first preview; a machine without any sound output
+// (class_sound_output) starts no media framework: each preview is reported as
+// an error, and the debug log says why once.
 class class_preview_player_phonon : public class_preview_player
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "class_config_xml.h"
 #include "gps_page.h"
 #include "td_log.h"
+#include "web_engine_media.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,11 +29,12 @@ constexpr int cache_room = 8 * 1024 * 1024;
 
 gps_view::gps_view(QWidget* parent) : QWebView(parent), bridge(nullptr), reload_timer(new QTimer(this))
 {
-    static const bool cache_bounded = [] {
+    static const bool set_once = [] {
         QWebSettings::setObjectCacheCapacities(0, cache_room, cache_room);
+        web_engine_media::disable();
         return true;
     }();
-    Q_UNUSED(cache_bounded)
+    Q_UNUSED(set_once)
     // The application name stays the program's own: it also names the per-user
     // folders, and the page names the program in its user agent (gps_page).
     QNetworkProxyFactory::setUseSystemConfiguration(true);

@@ -3,6 +3,7 @@
 // device found, switching devices, start refusals, the device's events and the
 // plug monitor, the alert sounds and the skin.
 #include "class_alert_player.h"
+#include "class_sound_output.h"
 #include "class_table_model_device_record.h"
 #include "class_table_view_device_record.h"
 #include "class_widget_connection_main.h"
@@ -346,11 +347,16 @@ TEST_F(connection_panel, alerts_play_only_when_switched_on_and_the_file_is_there
     EXPECT_TRUE(player->played.isEmpty());
 }
 
-// The program's own player on a machine that may have no sound card: it plays
-// into GStreamer's fallback, and an unplayable file is not played, without a
-// message, a hang or a crash.
+// The program's own player on a machine that may have no sound card, told that
+// it has an output: it plays into GStreamer's fallback, and an unplayable file
+// is not played, without a message, a hang or a crash.
 TEST_F(connection_panel, the_real_player_neither_hangs_nor_fails_without_a_sound_card)
 {
+    class_sound_output::set_probe([] { return true; });
+    struct machine_again
+    {
+        ~machine_again() { class_sound_output::set_probe(nullptr); }
+    } restore;
     class_alert_player_phonon player;
     // GStreamer is started by the first sound, not by the page.
     EXPECT_EQ(player.findChild<Phonon::MediaObject*>(), nullptr);

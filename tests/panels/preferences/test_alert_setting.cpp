@@ -2,6 +2,7 @@
 // file dialog, the preview, and the connection panel playing by its switches.
 #include "class_alert_player.h"
 #include "class_preview_player.h"
+#include "class_sound_output.h"
 #include "class_widget_audio_prompt_setting.h"
 #include "class_widget_connection_main.h"
 #include "program_fixture.h"
@@ -238,6 +239,12 @@ TEST_F(alert_setting, the_players_end_stop_and_errors_return_every_button_to_pla
 
 TEST_F(alert_setting, the_real_player_previews_a_shipped_sound_to_its_end)
 {
+    // Told that there is a sound output, which this machine may lack.
+    class_sound_output::set_probe([] { return true; });
+    struct machine_again
+    {
+        ~machine_again() { class_sound_output::set_probe(nullptr); }
+    } restore;
     page->set_player(new class_preview_player_phonon);
     set_config("connect_alert_file", "./resource/sound/device_connect.wav");
     page->slot_refresh_ctrl_value(1);

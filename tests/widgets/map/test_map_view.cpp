@@ -5,6 +5,7 @@
 #include "js_arguments.h"
 #include "map_page_fixture.h"
 #include "test_pki.h"
+#include "web_engine_media.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -12,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebFrame>
+#include <QWebSettings>
+
+#include <dlfcn.h>
 
 TEST_F(map_page_fixture, page_reports_loaded_then_ready_and_finds_the_bridge_at_once)
 {
@@ -436,4 +440,25 @@ TEST_F(map_page_fixture, tiles_over_the_bound_are_refused_and_said)
         EXPECT_EQ(said, !c.drawn) << capture.lines().join(QLatin1Char('\n')).toStdString();
         accept_console_lines(); // a refused tile is a failed load in the page's eyes
     }
+}
+
+// A page's first script makes the web engine ask for GStreamer, only to know whether it
+// could play media; it is turned away and GStreamer stays untouched, while anyone else
+// (the sound players' back-end) still gets it.
+TEST_F(map_page_fixture, the_pages_start_no_media_framework)
+{
+    using gst_is_initialized_fn = int (*)();
+    using gst_init_check_fn = int (*)(int*, char***, void**);
+    open_map();
+    EXPECT_TRUE(web_engine_media::refused()) << "the web engine asked";
+    auto is_initialized = reinterpret_cast<gst_is_initialized_fn>(dlsym(RTLD_DEFAULT, "gst_is_initialized"));
+    ASSERT_NE(is_initialized, nullptr) << "the web engine links GStreamer";
+    EXPECT_EQ(is_initialized(), 0);
+    EXPECT_FALSE(view->page()->settings()->testAttribute(QWebSettings::MediaEnabled));
+    EXPECT_FALSE(view->page()->settings()->testAttribute(QWebSettings::WebAudioEnabled));
+
+    auto init = reinterpret_cast<gst_init_check_fn>(dlsym(RTLD_DEFAULT, "gst_init_check"));
+    ASSERT_NE(init, nullptr);
+    EXPECT_NE(init(nullptr, nullptr, nullptr), 0);
+    EXPECT_NE(is_initialized(), 0);
 }
