@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <atomic>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -47,7 +49,7 @@ QByteArray unescape_text(const QString& text)
 
 class_emulator_engine::class_emulator_engine(const class_emulator_options& options, QObject* parent)
     : QObject(parent), engine_options(options), dispatcher(class_emulator_dispatch::with_all_families()),
-      port_registry(options.registry_dir), paced(options.pacing)
+      port_registry(options.registry_dir), paced(options.pacing), entry_container_id(options.container_id)
 {
     instance_name = options.instance.isEmpty() ? QStringLiteral("emu-%1-%2").arg(getpid()).arg(g_instances++)
                                                : options.instance;
@@ -93,10 +95,11 @@ bool class_emulator_engine::plug(QString& error)
     diag_line = std::move(diag);
     at_line = std::move(at);
     if (!port_registry.dir().isEmpty()) {
+        const QString container = entry_container_id ? instance_name : QString();
         if (!port_registry.add(registry_service, instance_name + QStringLiteral("-diag"), diag_friendly_name,
-                               diag_line->slave_path(), instance_name, &error) ||
+                               diag_line->slave_path(), container, &error) ||
             !port_registry.add(registry_service, instance_name + QStringLiteral("-at"), at_friendly_name,
-                               at_line->slave_path(), instance_name, &error)) {
+                               at_line->slave_path(), container, &error)) {
             unplug();
             return false;
         }
@@ -106,6 +109,7 @@ bool class_emulator_engine::plug(QString& error)
 
 void class_emulator_engine::unplug()
 {
+    ++plug_changes;
     if (!port_registry.dir().isEmpty()) {
         port_registry.remove(registry_service, instance_name + QStringLiteral("-diag"));
         port_registry.remove(registry_service, instance_name + QStringLiteral("-at"));
@@ -114,6 +118,19 @@ void class_emulator_engine::unplug()
     at_line.reset();
     device_state.connection.connected = false;
     device_state.files.drop_handles();
+}
+
+void class_emulator_engine::replug_after(int gap_ms)
+{
+    unplug();
+    const quint64 change = plug_changes;
+    QTimer::singleShot(gap_ms, this, [this, change] {
+        if (change != plug_changes)
+            return;
+        QString error;
+        if (!plug(error))
+            std::fprintf(stderr, "device_emulator: replug: %s\n", qPrintable(error));
+    });
 }
 
 bool class_emulator_engine::plugged() const
@@ -349,11 +366,37 @@ void class_emulator_engine::register_builtin_controls()
                       e.unplug();
                       return QStringLiteral("unplugged");
                   });
-    d.add_control(QStringLiteral("replug"), QStringLiteral("replug: come back on new ports"),
-                  [](engine& e, const QStringList&, QString& error) {
-                      if (!e.plug(error))
+    d.add_control(
+        QStringLiteral("replug"),
+        QStringLiteral("replug [gap=MS]: come back on new ports; the entries are written again at once, "
+                       "or removed and written again MS later"),
+        [](engine& e, const QStringList& args, QString& error) {
+            if (!args.isEmpty()) {
+                bool ok = false;
+                const int gap = args.size() == 1 && args[0].startsWith(QLatin1String("gap="))
+                                    ? args[0].mid(4).toInt(&ok)
+                                    : -1;
+                if (!ok || gap < 0 || gap > 60000) {
+                    error = QStringLiteral("replug [gap=MS] (0 to 60000)");
+                    return QString();
+                }
+                e.replug_after(gap);
+                return QStringLiteral("unplugged, back in %1 ms").arg(gap);
+            }
+            if (!e.plug(error))
+                return QString();
+            return QStringLiteral("diag_port=%1\nat_port=%2").arg(e.diag_port(), e.at_port());
+        });
+    d.add_control(QStringLiteral("container-id"),
+                  QStringLiteral("container-id on|off: the entries written from the next plug on name "
+                                 "the device behind the port, or leave it out"),
+                  [](engine& e, const QStringList& args, QString& error) {
+                      if (args.value(0) != QLatin1String("on") && args.value(0) != QLatin1String("off")) {
+                          error = QStringLiteral("container-id on|off");
                           return QString();
-                      return QStringLiteral("diag_port=%1\nat_port=%2").arg(e.diag_port(), e.at_port());
+                      }
+                      e.entry_container_id = args.value(0) == QLatin1String("on");
+                      return QStringLiteral("container-id %1").arg(args.value(0));
                   });
     d.add_control(QStringLiteral("pace"), QStringLiteral("pace on|off: 115200 baud pacing"),
                   [](engine& e, const QStringList& args, QString& error) {

@@ -33,6 +33,9 @@ struct class_emulator_options
     QString registry_dir; // empty: the ports are not registered
     QString instance;     // names the registry entries; empty: from the process id
     bool pacing = false;  // 115200 baud on both ports
+
+    // The entries name the device behind the port (ContainerID=).
+    bool container_id = true;
 };
 
 // The simulated device itself. It lives on one thread (its event loop serves both
@@ -54,6 +57,8 @@ public:
     bool plug(QString& error);
     // Pulled out: both master sides closed, registry entries removed.
     void unplug();
+    // Pulled out now and plugged in again gap_ms later.
+    void replug_after(int gap_ms);
     bool plugged() const;
     QString diag_port() const;
     QString at_port() const;
@@ -104,4 +109,7 @@ private:
     std::vector<class_emulator_request> request_log;
     int bad_frame_count = 0;
     bool paced = false;
+    bool entry_container_id = true;
+    // Counts plugs and unplugs, so that a replug_after overtaken by either is dropped.
+    quint64 plug_changes = 0;
 };

@@ -39,8 +39,9 @@ bool class_emulator_registry::add(const QString& service, const QString& instanc
             *error = QStringLiteral("cannot write %1").arg(temp);
         return false;
     }
-    const QByteArray text = "FriendlyName=" + friendly_name.toUtf8() + "\nPortName=" + port_name.toUtf8() +
-                            "\nContainerID=" + container_id.toUtf8() + "\n";
+    QByteArray text = "FriendlyName=" + friendly_name.toUtf8() + "\nPortName=" + port_name.toUtf8() + "\n";
+    if (!container_id.isEmpty())
+        text += "ContainerID=" + container_id.toUtf8() + "\n";
     const bool written = f.write(text) == text.size() && f.flush();
     f.close();
     if (!written ||

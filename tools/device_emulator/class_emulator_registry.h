@@ -6,7 +6,7 @@
 // Where the simulated device registers its ports, as the Windows device registry
 // would list them: <dir>/<service>/<instance>, one text file per port with
 // FriendlyName=, PortName= and ContainerID= lines (README.md); the ports of one
-// device share their ContainerID. Files are replaced atomically;
+// device share their ContainerID (none written when it is empty). Files are replaced atomically;
 // readers skip names that begin with a dot.
 class class_emulator_registry
 {
