@@ -68,7 +68,7 @@ QVariant class_table_model_device_record::data(const QModelIndex& index, int rol
     case 0:
         return d.device_model_name;
     case 1:
-        return d.device_display_name;
+        return shown_name(index.row());
     case 2:
         return d.device_address;
     case 3:
@@ -104,6 +104,19 @@ QVariant class_table_model_device_record::headerData(int section, Qt::Orientatio
     default:
         return QVariant();
     }
+}
+
+QString class_table_model_device_record::shown_name(int row) const
+{
+    // Two devices of one model carry the same name; the user tells them apart
+    // by their ports.
+    const class_device_property& d = device_list.at(row);
+    for (int i = 0; i < device_list.size(); ++i) {
+        if (i != row && device_list.at(i).device_display_name == d.device_display_name)
+            return tr("%1 on %2", "a device's name and its port")
+                .arg(d.device_display_name, d.device_address);
+    }
+    return d.device_display_name;
 }
 
 template <typename F>

@@ -51,6 +51,8 @@ public slots:
     void slot_device_nofify_disconnect();
 
 private:
+    // The device name cell: the display name, with the port when another row has the same.
+    QString shown_name(int row) const;
     // The connect state column of every row, once the connection changed.
     void connect_state_changed();
     void adopt_devices(const QList<class_device_property>& devices);

@@ -153,8 +153,7 @@ int class_bl_device_manager_base::get_devices_list_serial_win(QList<class_device
     // A port is probed once, however many services list its instance.
     QSet<QString> seen_instances;
     QSet<QString> seen_ports;
-    QHash<QString, QString> diag_port_of_container;
-    QList<found_port> found;
+    QList<found_port> probed;
     for (const QString& services_path : qAsConst(services_paths)) {
         const QStringList instances = m_port_registry->get_service_instances(services_path);
         for (const QString& id : instances) {
@@ -176,18 +175,15 @@ int class_bl_device_manager_base::get_devices_list_serial_win(QList<class_device
                 seen_ports.insert(f.port);
             }
             f.container = m_port_registry->get_container_id(id);
-            if (f.diagnostic && !f.container.isEmpty() && !diag_port_of_container.contains(f.container))
-                diag_port_of_container.insert(f.container, f.port);
-            QList<class_device_property> probed;
-            const int r = f.diagnostic ? set_device_to_devices_list_diag(probed, f.port)
-                                       : set_device_to_devices_list_at(probed, f.port);
-            if (r != 0 || probed.isEmpty())
-                continue;
-            f.device = probed.first();
-            found.append(f);
+            const int r = f.diagnostic ? get_device_property_by_serial_diag(f.device, f.port)
+                                       : get_device_property_by_serial_at(f.device, f.port);
+            f.answered = r == 0;
+            // A port that answered another model belongs to another device.
+            f.silent = !f.answered && f.device.device_model_name.isEmpty();
+            probed.append(f);
         }
     }
-    for (const found_port& f : one_row_per_device(found, diag_port_of_container))
+    for (const found_port& f : one_row_per_device(probed))
         devices.append(f.device);
     return 0;
 }
@@ -198,14 +194,24 @@ bool class_bl_device_manager_base::speaks_at(int protocol_set)
 }
 
 QList<class_bl_device_manager_base::found_port>
-class_bl_device_manager_base::one_row_per_device(const QList<found_port>& found,
-                                                 const QHash<QString, QString>& diag_port_of_container)
+class_bl_device_manager_base::one_row_per_device(const QList<found_port>& probed)
 {
     // Both ports of a device report its model; the device is one row, on the
     // port its protocol set talks over (the diagnostic port for the DIAG sets).
+    // A start sends that protocol to the row's address, so a row never names a
+    // port of the other kind: DIAG frames on an AT port reach a modem.
     auto fits = [](const found_port& f) { return f.diagnostic != speaks_at(f.device.protocol_set); };
+    QHash<QString, QString> diag_port_of_container;
+    QHash<QString, QString> at_port_of_container;
+    for (const found_port& f : probed) {
+        QHash<QString, QString>& ports = f.diagnostic ? diag_port_of_container : at_port_of_container;
+        if (!f.container.isEmpty() && !ports.contains(f.container))
+            ports.insert(f.container, f.port);
+    }
     QList<found_port> rows;
-    for (const found_port& f : found) {
+    for (const found_port& f : probed) {
+        if (!f.answered)
+            continue;
         int same = -1;
         for (int i = 0; i < rows.size() && !f.container.isEmpty(); ++i) {
             if (rows.at(i).container == f.container) {
@@ -218,15 +224,78 @@ class_bl_device_manager_base::one_row_per_device(const QList<found_port>& found,
         else if (fits(f) && !fits(rows.at(same)))
             rows[same] = f;
     }
-    // Only the AT port answered (the diagnostic one is busy or slow): the
-    // connection still goes over the device's diagnostic port. An address that
-    // the supported list gives stays.
-    for (found_port& f : rows) {
-        if (!fits(f) && !f.diagnostic && f.device.device_address == f.port &&
-            diag_port_of_container.contains(f.container))
-            f.device.device_address = diag_port_of_container.value(f.container);
+
+    // A row found on the other kind of port (only that port answered: the right
+    // one is busy or slow) goes over its device's port of the right kind. An
+    // address that the supported list gives stays.
+    auto key = [](const class_device_property& d) {
+        return d.device_model_name + QLatin1Char('\n') + d.device_display_name + QLatin1Char('\n') +
+               QString::number(d.protocol_set);
+    };
+    QList<int> unplaced;
+    QHash<QString, int> unplaced_of_key;
+    QHash<QString, int> placed_of_key; // rows on a port of the right kind that no container ties
+    for (int i = 0; i < rows.size(); ++i) {
+        found_port& f = rows[i];
+        if (fits(f)) {
+            if (f.container.isEmpty())
+                ++placed_of_key[key(f.device)];
+            continue;
+        }
+        if (f.device.device_address != f.port)
+            continue;
+        const QHash<QString, QString>& ports = f.diagnostic ? at_port_of_container : diag_port_of_container;
+        if (!f.container.isEmpty() && ports.contains(f.container)) {
+            f.device.device_address = ports.value(f.container);
+            continue;
+        }
+        unplaced.append(i);
+        ++unplaced_of_key[key(f.device)];
     }
-    return rows;
+    // Without a container the registry does not say which ports make one device.
+    // The rows on the right kind of port stand for as many devices of their model
+    // as there are; one more row of that model can only be a device whose right
+    // port stayed silent, and when that is the one such device and there are as
+    // many silent ports of that kind that no container ties, they are its ports.
+    // Any other such row is left out.
+    QSet<QString> models_in_excess;
+    QString excess_key;
+    int excess = 0;
+    bool want_diagnostic = true;
+    for (int i : qAsConst(unplaced)) {
+        const QString k = key(rows.at(i).device);
+        const int more = unplaced_of_key.value(k) - placed_of_key.value(k);
+        if (more > 0 && !models_in_excess.contains(k)) {
+            models_in_excess.insert(k);
+            excess_key = k;
+            excess = more;
+            want_diagnostic = !speaks_at(rows.at(i).device.protocol_set);
+        }
+    }
+    QStringList silent_ports;
+    if (models_in_excess.size() == 1) {
+        for (const found_port& p : probed) {
+            if (p.silent && p.container.isEmpty() && p.diagnostic == want_diagnostic && !p.port.isEmpty())
+                silent_ports.append(p.port);
+        }
+    }
+    // The rows of that model are alike but for the ports they were found on,
+    // which they leave: the first ones take the silent ports.
+    QSet<int> dropped;
+    int paired = 0;
+    for (int i : qAsConst(unplaced)) {
+        found_port& f = rows[i];
+        if (silent_ports.size() == excess && paired < excess && key(f.device) == excess_key)
+            f.device.device_address = silent_ports.at(paired++);
+        else
+            dropped.insert(i);
+    }
+    QList<found_port> kept;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!dropped.contains(i))
+            kept.append(rows.at(i));
+    }
+    return kept;
 }
 
 QString class_bl_device_manager_base::get_port_friendly_name(const QString& serial_config_file,

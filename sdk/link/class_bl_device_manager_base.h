@@ -55,7 +55,8 @@ public:
     // The registry walk: services in file order, then their instances in registry
     // order. Each port is probed once; the ports of one device (the same
     // container in the registry) make one entry, on the port its protocol set
-    // talks over.
+    // talks over. Without containers a port of the other kind makes no entry of
+    // its own (see one_row_per_device).
     int get_devices_list_serial_win(QList<class_device_property>& devices);
 
     int set_device_to_devices_list_diag(QList<class_device_property>& devices, const QString& port);
@@ -95,16 +96,19 @@ public slots:
     void slot_device_plug_changed();
 
 private:
+    // One probed port of the walk.
     struct found_port
     {
         class_device_property device;
         bool diagnostic = false;
         QString port;
         QString container;
+        bool answered = false; // a supported model
+        bool silent = false;   // no model at all (no answer, or the port did not open)
     };
     static bool speaks_at(int protocol_set);
-    static QList<found_port> one_row_per_device(const QList<found_port>& found,
-                                                const QHash<QString, QString>& diag_port_of_container);
+    // The rows of the probed ports, in walk order.
+    static QList<found_port> one_row_per_device(const QList<found_port>& probed);
     // The services_path of each child of the serial configuration's root, in order.
     static bool read_services_paths(const QString& serial_config_file, QStringList& paths);
 

@@ -47,6 +47,11 @@
         <source>Device Connect State</source>
         <translation>連線狀態</translation>
     </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>a device&apos;s name and its port</comment>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>class_widget_connection_main</name>

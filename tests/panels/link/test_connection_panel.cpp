@@ -16,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryFile>
@@ -154,6 +155,51 @@ TEST_F(connection_panel, with_several_devices_the_user_picks_one)
     EXPECT_TRUE(reports[3].connected);
     EXPECT_NE(reports[3].address, picked);
     EXPECT_EQ(player->played.size(), 3) << "connect, disconnect, connect";
+}
+
+// Registry entries that give only the friendly name and the port do not say
+// which ports make one device: still one row per device, on its diagnostic port,
+// started without a click; two devices of one model show which is which.
+TEST_F(connection_panel, without_container_ids_each_device_is_one_row_on_its_diagnostic_port)
+{
+    td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"), false);
+    ASSERT_EQ(emu.device().control("container-id off"), "container-id off");
+    ASSERT_TRUE(emu.device().replug());
+    make_sdk();
+    load_panel();
+    ASSERT_TRUE(td_test::pump_until([&] { return !reports.empty() && reports.back().connected; }, 10000))
+        << "rows: " << model()->rowCount();
+    EXPECT_EQ(reports.back().address, emu.diag_port());
+    ASSERT_EQ(model()->rowCount(), 1);
+
+    // A second device of the same model, also without container ids.
+    class_emulator_options options;
+    options.fixture_root = td_test::emulator_fixture_root();
+    options.state = QStringLiteral("first_use");
+    options.registry_dir = emu.registry_dir();
+    options.container_id = false;
+    extra_devices.push_back(std::make_unique<class_emulator_device>(options));
+    class_emulator_device& second = *extra_devices.back();
+    QString error;
+    ASSERT_TRUE(second.start(&error)) << error.toStdString();
+    ASSERT_TRUE(
+        td_test::pump_until([&] { return model()->rowCount() == 2 && refresh_button()->isEnabled(); }, 10000))
+        << "rows: " << model()->rowCount();
+    QSet<QString> addresses;
+    QSet<QString> names;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        addresses << model()->data(model()->index(row, 2)).toString();
+        names << model()->data(model()->index(row, 1)).toString();
+    }
+    EXPECT_EQ(addresses, (QSet<QString>{emu.diag_port(), second.diag_port()}))
+        << "a start sends DIAG frames to the row's port: never an AT port";
+    EXPECT_EQ(names.size(), 2) << "the shown names tell the devices apart: "
+                               << names.values().join(", ").toStdString();
+    for (const QString& name : names)
+        EXPECT_TRUE(name.contains(emu.diag_port()) || name.contains(second.diag_port()))
+            << name.toStdString();
+    EXPECT_EQ(connect_state(0), "Connected");
+    EXPECT_EQ(reports.back().address, emu.diag_port()) << "the connected device stays";
 }
 
 TEST_F(connection_panel, a_refused_or_failed_start_tells_the_user_why)

@@ -81,6 +81,9 @@ TEST_F(device_record_model, a_search_reports_how_many_devices_it_found_once)
     add_device();
     EXPECT_EQ(search(model), QStringList{"several:2"});
     EXPECT_EQ(model.get_device_count(), 2);
+    // Of one model, they would read alike: the ports tell them apart.
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(cell(model, r, 1), "Roamlet Q31 on " + row(model, r).device_address);
 }
 
 TEST_F(device_record_model, start_and_stop_follow_the_sdk)

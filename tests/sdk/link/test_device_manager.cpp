@@ -151,11 +151,11 @@ TEST_F(device_manager, walk_and_lookup_cases)
         std::vector<found_device> found;
         int diag_name_requests;
         int at_name_requests;
+        QByteArray at_model = {}; // answered on the AT port instead, when set
     };
     const instance diag_instance{"USB\\DIAG", "Roamlet USB Diagnostic Port (COM7)", "DIAG"};
     const instance at_instance{"USB\\AT", "Roamlet USB AT Port (COM8)", "AT"};
     const found_device q31_diag{"RL-Q31", "Roamlet Q31", "DIAG", 200};
-    const found_device q31_at{"RL-Q31", "Roamlet Q31", "AT", 200};
     // The two ports of one device, as a registry that groups them lists them.
     const instance diag_of_one{"USB\\DIAG", "Roamlet USB Diagnostic Port (COM7)", "DIAG", "device-1"};
     const instance at_of_one{"USB\\AT", "Roamlet USB AT Port (COM8)", "AT", "device-1"};
@@ -163,12 +163,44 @@ TEST_F(device_manager, walk_and_lookup_cases)
                                       "device-1"};
 
     const walk_case cases[] = {
-        {"both ports of unknown devices: one row each, in registry order",
+        {"both ports without a container: one row, on the diagnostic port",
          default_list,
          {{"svc", {"USB\\AT", "USB\\DIAG"}}},
          {diag_instance, at_instance},
          "RL-Q31",
-         {q31_at, q31_diag},
+         {q31_diag},
+         1,
+         1},
+        {"only the AT port answers, no container: the row goes over the one silent diagnostic port",
+         default_list,
+         {{"svc", {"USB\\AT", "USB\\DIAG"}}},
+         {{"USB\\DIAG", "Roamlet USB Diagnostic Port (COM7)", "/dev/td-none"}, at_instance},
+         "RL-Q31",
+         {{"RL-Q31", "Roamlet Q31", "/dev/td-none", 200}},
+         0,
+         1},
+        {"an AT port alone, of a device that talks DIAG: no row",
+         default_list,
+         {{"svc", {"USB\\AT"}}},
+         {at_instance},
+         "RL-Q31",
+         {},
+         0,
+         1},
+        {"nor when its container has no diagnostic port",
+         default_list,
+         {{"svc", {"USB\\AT"}}},
+         {at_of_one},
+         "RL-Q31",
+         {},
+         0,
+         1},
+        {"an AT set without a container: one row, on the AT port",
+         R"(<device device_model_name="RL-Q31" device_display_name="Roamlet Q31" protocol_set="400"/>)",
+         {{"svc", {"USB\\DIAG", "USB\\AT"}}},
+         {diag_instance, at_instance},
+         "RL-Q31",
+         {{"RL-Q31", "Roamlet Q31", "AT", 400}},
          1,
          1},
         {"both ports of one device: one row, on its diagnostic port",
@@ -204,13 +236,15 @@ TEST_F(device_manager, walk_and_lookup_cases)
          1,
          1},
         {"services in file order",
-         default_list,
-         {{"svc_b", {"USB\\DIAG"}}, {"svc_a", {"USB\\AT"}}},
+         default_list +
+             R"(<device device_model_name="RL-A1" device_display_name="Roamlet A1" protocol_set="400"/>)",
+         {{"svc_b", {"USB\\AT"}}, {"svc_a", {"USB\\DIAG"}}},
          {diag_instance, at_instance},
          "RL-Q31",
-         {q31_diag, q31_at},
+         {{"RL-A1", "Roamlet A1", "AT", 400}, q31_diag},
          1,
-         1},
+         1,
+         "RL-A1"},
         {"forbidden=\"1\" is never found",
          R"(<device forbidden="1" device_model_name="RL-Q31" device_display_name="Roamlet Q31" protocol_set="200"/>)",
          {{"svc", {"USB\\DIAG"}}},
@@ -329,6 +363,8 @@ TEST_F(device_manager, walk_and_lookup_cases)
 
     for (const walk_case& c : cases) {
         set_model(c.model);
+        emu.device().call(
+            [&c](class_emulator_engine& e) { e.state().connection.at_model_name = c.at_model; });
         emu.device().clear_requests();
         auto registry = std::make_unique<class_port_registry_fake>();
         QStringList services;
@@ -531,6 +567,20 @@ TEST_F(device_manager, shipped_configuration_finds_the_simulated_device_once)
             ours.append(d);
     }
     expect_found(ours, expected, "after a replug");
+
+    // Entries that give only the friendly name and the port: still one row.
+    ASSERT_EQ(emu.device().control("container-id off"), "container-id off");
+    ASSERT_TRUE(emu.device().replug());
+    diag_port = emu.diag_port();
+    at_port = emu.at_port();
+    list.clear();
+    manager->get_devices_list(list);
+    ours.clear();
+    for (const class_device_property& d : list) {
+        if (d.device_address == diag_port || d.device_address == at_port)
+            ours.append(d);
+    }
+    expect_found(ours, expected, "entries without a container");
 
     if (saved.isNull())
         qunsetenv("TRAIL_DESK_PORT_REGISTRY");
