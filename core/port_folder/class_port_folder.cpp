@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,41 @@ namespace {
 bool is_entry_name(const char* name)
 {
     return name[0] != '\0' && name[0] != '.';
+}
+
+// An entry holds a few short lines; the readers take no more than this of it.
+constexpr std::size_t entry_limit = 4096;
+
+long long nanoseconds(const struct timespec& t)
+{
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+bool read_version(const std::string& path, class_port_folder::entry_version& version)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        version.inode = static_cast<unsigned long>(st.st_ino);
+        version.changed_ns = nanoseconds(st.st_ctim);
+        version.modified_ns = nanoseconds(st.st_mtim);
+        version.size = static_cast<long long>(st.st_size);
+        std::string text(entry_limit, '\0');
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = read(fd, &text[got], text.size() - got);
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        text.resize(got);
+        version.content = std::hash<std::string>()(text);
+    }
+    close(fd);
+    return ok;
 }
 
 } // namespace
@@ -41,10 +78,10 @@ class_port_folder::entries class_port_folder::scan(const std::string& dir)
         while (dirent* e = readdir(d)) {
             if (!is_entry_name(e->d_name))
                 continue;
-            struct stat st;
             const std::string path = folder + "/" + e->d_name;
-            if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                found[std::string(service->d_name) + "/" + e->d_name] = static_cast<unsigned long>(st.st_ino);
+            entry_version version;
+            if (read_version(path, version))
+                found[std::string(service->d_name) + "/" + e->d_name] = version;
         }
         closedir(d);
     }

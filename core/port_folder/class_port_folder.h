@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -10,8 +11,26 @@
 class class_port_folder
 {
 public:
-    // Entry files: "<service>/<instance>" to inode (a rewritten entry is a new port).
-    using entries = std::map<std::string, unsigned long>;
+    // What tells one writing of an entry file from the next: a rewritten entry is
+    // a new port. The inode alone does not: a file written right after the old
+    // one was removed is often given the inode just freed, and a file rewritten
+    // in place keeps its own.
+    struct entry_version
+    {
+        unsigned long inode = 0;
+        long long changed_ns = 0;  // status change time
+        long long modified_ns = 0; // modification time
+        long long size = 0;
+        std::size_t content = 0; // hash of the entry's text
+        bool operator==(const entry_version& o) const
+        {
+            return inode == o.inode && changed_ns == o.changed_ns && modified_ns == o.modified_ns &&
+                   size == o.size && content == o.content;
+        }
+        bool operator!=(const entry_version& o) const { return !(*this == o); }
+    };
+    // Entry files: "<service>/<instance>" to the version seen.
+    using entries = std::map<std::string, entry_version>;
 
     // TRAIL_DESK_PORT_REGISTRY, else $XDG_RUNTIME_DIR/trail_desk/ports, else
     // /tmp/trail_desk-<uid>/ports.

@@ -46,9 +46,12 @@ void class_widget_refresh_devices::set_bl_interface(class_bl_interface* sdk)
             &class_widget_refresh_devices::slot_sdk_startup_result);
     connect(model, &class_table_model_device_record::signal_sdk_shutdown_result, this,
             &class_widget_refresh_devices::slot_sdk_shutdown_result);
-    if (sdk)
+    if (sdk) {
         connect(sdk, &class_bl_interface::signal_device_plug_changed, this,
                 &class_widget_refresh_devices::on_button_devices_refresh_usb_clicked);
+        connect(sdk, &class_bl_interface::signal_device_changed, this,
+                &class_widget_refresh_devices::slot_link_changed);
+    }
 
     on_button_devices_refresh_usb_clicked();
 }
@@ -76,6 +79,17 @@ void class_widget_refresh_devices::slot_search_finished()
         return;
     refresh_pending = false;
     on_button_devices_refresh_usb_clicked();
+}
+
+void class_widget_refresh_devices::slot_link_changed(bool present)
+{
+    // A search that runs while the connected device's line drops may list the
+    // device on its old port (the SDK puts the connected device first), and a
+    // port number that is free again may be the new port of another kind; what
+    // it found is out of date, and the search after it decides. The plug monitor
+    // would say so too, but only after its next look.
+    if (!present && searching)
+        refresh_pending = true;
 }
 
 void class_widget_refresh_devices::search_ended()

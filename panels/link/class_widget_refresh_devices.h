@@ -52,6 +52,7 @@ protected:
 
 private slots:
     void slot_search_finished();
+    void slot_link_changed(bool present);
 
 private:
     void search_ended();

@@ -23,6 +23,7 @@
 #include <QVector>
 
 // The protocols, the router and the feature families are the library's own.
+class QTimer;
 class class_protocol_at;
 class class_protocol_diag;
 class class_data_router;
@@ -294,4 +295,8 @@ private:
     class_bl_positioning_setting_base* m_positioning = nullptr;
     class_bl_fencing_base* m_fencing = nullptr;
     class_bl_device_connection* m_device_connection = nullptr;
+
+    // Holds a plug-in back for the moment the device's ports need before they
+    // answer, without holding this thread.
+    QTimer* m_plug_in_pause = nullptr;
 };

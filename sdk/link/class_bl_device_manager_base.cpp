@@ -340,6 +340,12 @@ int class_bl_device_manager_base::get_device_property_by_serial_diag(class_devic
     const int started = start_com(port);
     if (started != 0)
         return started;
+    // A port that did not open (gone, or held by the connected device) cannot
+    // answer: it is skipped without waiting for the time-out.
+    if (!m_probe_router->is_port_open()) {
+        stop_com();
+        return 3;
+    }
     const int asked = get_device_name_by_serial_diag(device.device_model_name);
     device.device_state = 0;
     device.device_address = port;
@@ -355,7 +361,7 @@ int class_bl_device_manager_base::get_device_property_by_serial_at(class_device_
     const int started = start_com(port);
     if (started != 0)
         return started;
-    if (say_hello_at() != 0) {
+    if (!m_probe_router->is_port_open() || say_hello_at() != 0) {
         stop_com();
         return 3;
     }
@@ -413,6 +419,9 @@ int class_bl_device_manager_base::say_hello_at()
     for (int i = 0; i < hello_tries; ++i) {
         if (make_hello_at() == 0)
             return 0;
+        // The port went away meanwhile: no further greeting can be answered.
+        if (!m_probe_router->is_port_open())
+            return 3;
     }
     return 3;
 }

@@ -16,9 +16,9 @@
 #include "class_data_router.h"
 #include "class_protocol_at.h"
 #include "class_protocol_diag.h"
-#include "class_sleep_thread.h"
 
 #include <QMutexLocker>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -91,6 +91,11 @@ int class_bl_interface::instantiate()
             &class_bl_interface::slot_device_no_response, Qt::AutoConnection);
     m_device_manager = new class_bl_device_manager_base(this);
     set_protocol_and_data_router_instantiate(m_device_manager);
+    m_plug_in_pause = new QTimer(this);
+    m_plug_in_pause->setSingleShot(true);
+    m_plug_in_pause->setInterval(plug_in_pause_ms);
+    connect(m_plug_in_pause, &QTimer::timeout, this,
+            [this] { emit signal_device_plug_changed(usb_device_plugged_in); });
     connect(m_device_manager, &class_bl_device_manager_base::signal_device_plug_changed, this,
             &class_bl_interface::slot_device_plug_changed, Qt::DirectConnection);
     return 0;
@@ -463,11 +468,15 @@ void class_bl_interface::slot_device_changed(bool present)
 
 void class_bl_interface::slot_device_plug_changed(USB_DEVICE_PLUG_STATUS status)
 {
+    // The device's ports need a moment before they answer, so a plug-in is told
+    // that moment later. The wait is a timer, not a pause of this (the GUI)
+    // thread: paused, it would hold back the line drop and the search that a
+    // replug right after brings, and each further plug-in would add its own
+    // second. Plug-ins within the moment are told once, after the last; a
+    // removal is told at once.
     if (status == usb_device_plugged_in) {
-        // The device's ports need a moment before they answer.
-        class_sleep_thread pause(plug_in_pause_ms);
-        pause.start();
-        pause.wait();
+        m_plug_in_pause->start();
+        return;
     }
     emit signal_device_plug_changed(status);
 }

@@ -90,8 +90,10 @@ int class_data_router::start_com(QString port_name)
     connect(channel, &class_channel::signal_device_changed, this, &class_data_router::slot_device_changed,
             Qt::DirectConnection);
     // A port that does not open leaves the router started; requests then time out.
-    if (!channel->start_com(port_name))
+    const bool opened = channel->start_com(port_name) != 0;
+    if (!opened)
         qCDebug(devlink_log) << "class_data_router::start_com port not opened::" << port_name;
+    m_port_open = opened;
     {
         QMutexLocker lock(&m_mutex);
         m_channel = channel;
@@ -103,6 +105,7 @@ int class_data_router::start_com(QString port_name)
 int class_data_router::stop_com()
 {
     class_channel* channel = nullptr;
+    m_port_open = false;
     {
         QMutexLocker lock(&m_mutex);
         m_started = false;
@@ -385,6 +388,7 @@ int class_data_router::parse_diag_received_data(QByteArray data)
 void class_data_router::slot_device_changed(bool present)
 {
     if (!present) {
+        m_port_open = false;
         QMutexLocker lock(&m_mutex);
         if (m_pending || m_holding) {
             m_wake = WAKE_DEVICE_LOST;

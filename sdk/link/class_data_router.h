@@ -48,6 +48,9 @@ public:
     int start_com(QString port_name);
     int stop_com();
     bool is_started() const { return m_started; }
+    // Whether the last start_com opened its port and the line has not dropped
+    // since: a request to a port that is not open can only time out.
+    bool is_port_open() const { return m_port_open; }
     int get_channel_type(CHANNEL_TYPE& type, const QString& name) const;
 
     int send_and_receive_cmd(class_response_cmd& response, class_send_cmd cmd, int time_out);
@@ -115,6 +118,7 @@ private:
     class_at_end_flag_table* m_at_end_flags = nullptr;
     class_crc* m_crc = nullptr;
     std::atomic<bool> m_started{false};
+    std::atomic<bool> m_port_open{false};
     // Under m_mutex: a request waits for its reply; a request waits to be written;
     // its reply has come; why a waiter woke.
     bool m_pending = false;

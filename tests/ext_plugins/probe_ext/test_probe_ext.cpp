@@ -150,6 +150,20 @@ TEST(probe_ext, registration_folder_changes_once_per_device)
         {"its entry written again (a replug within one look)",
          [&] { put(ports + "/other/emu-2-1-diag", "PortName=/dev/pts/4\n"); },
          {true, false, true, false, true}},
+        // The file system gives the new file the inode the old one just freed.
+        {"its entry removed and written again at once",
+         [&] {
+             QFile::remove(ports + "/other/emu-2-1-diag");
+             put(ports + "/other/emu-2-1-diag", "PortName=/dev/pts/3\n");
+         },
+         {true, false, true, false, true, false, true}},
+        {"its entry rewritten in the same file",
+         [&] {
+             QFile f(ports + "/other/emu-2-1-diag");
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write("PortName=/dev/pts/4\n");
+         },
+         {true, false, true, false, true, false, true, false, true}},
     };
     for (const step& s : steps) {
         s.change();

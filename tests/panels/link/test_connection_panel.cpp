@@ -21,7 +21,10 @@
 #include <QStackedWidget>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QTimer>
 #include <phonon/MediaObject>
+
+#include <iostream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -284,6 +287,74 @@ TEST_F(connection_panel, unplugging_and_plugging_in_again_reconnects)
     EXPECT_EQ(player->played.count(path("resource/sound/device_connect.wav")), 2);
 }
 
+// A replug seen from outside: the device's ports come back under the same
+// registry names, either rewritten at once (the files may even keep their
+// inodes) or removed and written again a moment later; the program must come
+// back to the device after the last one of any number of them, at any spacing.
+TEST_F(connection_panel, replugs_in_either_form_and_at_any_spacing_reconnect)
+{
+    td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
+    load_panel();
+    ASSERT_TRUE(wait_reports(2));
+    // A start that fails on ports that went meanwhile tells the user; close it.
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shown << td_test::label_texts(box);
+            if (QAbstractButton* ok = td_test::button_with_text(box, "Ok"))
+                ok->click();
+        }
+    });
+    closer.start(20);
+
+    auto device_connected = [&] {
+        return emu.device().call([](class_emulator_engine& e) { return e.state().connection.connected; });
+    };
+    auto reconnected = [&] {
+        return !reports.empty() && reports.back().connected && reports.back().address == emu.diag_port() &&
+               device_connected();
+    };
+    const QString in_place = QStringLiteral("replug");
+    const QString removed = QStringLiteral("replug gap=300");
+    struct burst
+    {
+        QStringList commands;
+        int spacing_ms;
+    };
+    const burst bursts[] = {
+        {{in_place, in_place, in_place}, 500},
+        {{in_place, in_place}, 1000},
+        {{in_place, in_place}, 2000},
+        {{in_place, in_place}, 3000},
+        {{in_place, in_place}, 5000},
+        {{removed, removed, removed}, 500},
+        {{removed, removed}, 1500},
+        {{removed, removed}, 5000},
+        {{in_place, removed, in_place, removed}, 1000},
+    };
+    for (const burst& b : bursts) {
+        const std::string what =
+            (b.commands.join(", ") + " every " + QString::number(b.spacing_ms) + " ms").toStdString();
+        for (int i = 0; i < b.commands.size(); ++i) {
+            if (i > 0)
+                td_test::pump(b.spacing_ms); // the spacing asked for, not a wait for an outcome
+            ASSERT_FALSE(emu.device().control(b.commands[i]).startsWith("error")) << what;
+        }
+        const bool back = td_test::pump_until(reconnected, 20000);
+        EXPECT_TRUE(back) << what << ": the last report says connected="
+                          << (reports.empty() ? -1 : int(reports.back().connected)) << ", the device "
+                          << emu.device().control("status").toStdString();
+        if (!back) { // as the user would, so that the next burst starts connected
+            refresh_button()->click();
+            ASSERT_TRUE(td_test::pump_until(reconnected, 20000)) << what;
+        }
+        EXPECT_EQ(model()->rowCount(), 1) << what;
+    }
+    if (!shown.isEmpty())
+        std::cout << "messages shown meanwhile: " << shown.join(" / ").toStdString() << "\n";
+}
+
 TEST_F(connection_panel, a_plug_event_during_a_search_is_not_lost)
 {
     td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
@@ -333,6 +404,28 @@ TEST_F(connection_panel, a_search_overtaken_by_a_plug_change_is_not_acted_on)
     for (const QList<QVariant>& s : started)
         EXPECT_EQ(s[1].value<class_device_property>().device_address, emu.diag_port());
     EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+}
+
+TEST_F(connection_panel, a_line_drop_during_a_search_brings_another_search)
+{
+    // What a search finds while the connected device's line drops may name the
+    // device's old ports (a number free again may by then be another device's, or
+    // the new AT port); the search after it decides, as after a plug change.
+    td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
+    load_panel();
+    ASSERT_TRUE(wait_reports(2));
+    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }, 5000));
+    class_emulator_misbehaviour slow;
+    slow.port = class_emulator_misbehaviour::PORT_AT;
+    slow.delay_ms = 400; // the search's greeting is answered late
+    emu.device().misbehave(slow);
+    QSignalSpy single(model(), &class_table_model_device_record::signal_get_single_device);
+    refresh_button()->click();
+    emit sdk->signal_device_changed(false); // while the search runs
+    ASSERT_TRUE(td_test::pump_until([&] { return single.count() == 2; }, 8000)) << single.count();
+    ASSERT_TRUE(td_test::pump_until(
+        [&] { return !reports.empty() && reports.back().connected && refresh_button()->isEnabled(); }, 5000));
+    EXPECT_EQ(reports.back().address, emu.diag_port());
 }
 
 TEST_F(connection_panel, the_panel_can_go_while_its_search_runs)

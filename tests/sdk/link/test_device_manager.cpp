@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -504,6 +505,22 @@ TEST_F(device_manager, probes_wait_their_time_and_close_the_port)
     EXPECT_EQ(at_lines("AT+CGMM?"), 1);
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[1].device_address, at_port);
+
+    // A port that does not open (gone, or held by the connected device) cannot
+    // answer: it is skipped without waiting for a reply.
+    {
+        QSerialPort held(at_port);
+        ASSERT_TRUE(held.open(QIODevice::ReadWrite)) << held.errorString().toStdString();
+        for (const QString& p : {at_port, QString("/dev/td-none")}) {
+            t.restart();
+            EXPECT_EQ(manager->set_device_to_devices_list_at(list, p), NORVIK_FAILED) << p.toStdString();
+            EXPECT_LT(t.elapsed(), 1000) << p.toStdString() << ": one greeting alone waits 1000 ms";
+            t.restart();
+            EXPECT_EQ(manager->set_device_to_devices_list_diag(list, p), NORVIK_FAILED) << p.toStdString();
+            EXPECT_LT(t.elapsed(), 1000) << p.toStdString();
+        }
+        EXPECT_EQ(list.size(), 2);
+    }
 
     // A name that is not a device path is refused before anything is sent.
     class_device_property d;

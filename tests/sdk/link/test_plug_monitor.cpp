@@ -1,6 +1,7 @@
 // The USB plug monitor with a stand-in library in this program's own folder
 // (ext_plugins/libprobe_ext.so beside the test executable).
 #include "class_bl_device_manager_base.h"
+#include "class_bl_interface.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -108,6 +109,42 @@ TEST(plug_monitor, reports_each_change_once)
         ASSERT_EQ(fake.fire(r.changes), 0);
         spin(60);
         EXPECT_EQ(values(spy), r.signalled) << "changes " << r.changes.size();
+    }
+}
+
+// The facade tells a plug-in a moment after it, for the device's ports, and
+// meanwhile goes on with what comes: a removal is told at once, and further
+// plug-ins make no further waits.
+TEST(plug_monitor, the_facade_holds_a_plug_in_back_without_holding_its_thread)
+{
+    class_bl_interface sdk;
+    fake_library fake;
+    ASSERT_TRUE(fake.loaded());
+    std::vector<int> told;
+    QObject::connect(&sdk, &class_bl_interface::signal_device_plug_changed,
+                     [&](USB_DEVICE_PLUG_STATUS s) { told.push_back(s); });
+    struct
+    {
+        const char* what;
+        std::vector<char> changes; // fired one after the other, each seen by the poll first
+        std::vector<int> told;
+    } rows[] = {
+        {"a plug-in", {1}, {1}},
+        {"a removal during the plug-in's moment", {1, 0}, {2, 1}},
+        {"plug-ins one after the other", {1, 1, 1}, {1}},
+    };
+    for (const auto& r : rows) {
+        told.clear();
+        for (char change : r.changes) {
+            ASSERT_EQ(fake.fire({change}), 0);
+            spin(100); // the poll runs every 10 ms
+        }
+        QElapsedTimer t;
+        t.start();
+        while (told.size() < r.told.size() && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        spin(1300); // what may still come after the moment
+        EXPECT_EQ(told, r.told) << r.what;
     }
 }
 
