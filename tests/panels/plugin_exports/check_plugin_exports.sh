@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The panel libraries of a program folder and what they hold:
-# - each exports its entry, load_plugin, and nothing else;
+# - each exports its entry, load_plugin, and nothing else (the plug monitor in
+#   ext_plugins/ its three entry points);
 # - none, nor trail_desk, holds a copy of the program folder's shared
 #   libraries (td_settings, td_widgets, ...; devlink): their code, and with it
 #   their state, is one per program;
@@ -22,6 +23,12 @@ for p in "${plugins[@]}"; do
     exports=$(nm -D --defined-only "$p" | awk '{print $NF}')
     [ "$exports" = load_plugin ] ||
         fail "$(basename "$p") exports $(wc -l <<<"$exports") symbols, not load_plugin alone: $(head -5 <<<"$exports" | tr '\n' ' ')"
+done
+# The plug monitor the SDK loads: its three entry points.
+for p in "$dist"/ext_plugins/*.so; do
+    exports=$(nm -D --defined-only "$p" | awk '{print $NF}' | sort | tr '\n' ' ')
+    [ "$exports" = "register_callback start_plug_sentinel stop_plug_sentinel " ] ||
+        fail "$(basename "$p") exports more than its entry points: $exports"
 done
 
 # What the shared libraries define for others: their functions and data, not
