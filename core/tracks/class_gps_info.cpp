@@ -29,6 +29,7 @@ class_gps_info::class_gps_info(QObject* parent) : QObject(parent)
 void class_gps_info::clear()
 {
     _status = -1;
+    over_limit = false;
     error_text.clear();
     no_points_cause.clear();
     _gps_info_loc.clear();
@@ -47,18 +48,24 @@ void class_gps_info::clear()
 
 void class_gps_info::parse(const QByteArray& data, int kind)
 {
+    parse(data, kind, nullptr);
+}
+
+void class_gps_info::parse(const QByteArray& data, int kind, track_file::input* in)
+{
+    over_limit = false;
     switch (kind) {
     case KIND_KML:
-        read_kml(data);
+        read_kml(data, in);
         break;
     case KIND_NMEA:
-        read_nmea(data);
+        read_nmea(data, in);
         break;
     case KIND_GPX:
-        read_gpx(data);
+        read_gpx(data, in);
         break;
     case KIND_CSV:
-        read_csv(data);
+        read_csv(data, in);
         break;
     default:
         fail_read(QStringLiteral("unknown track kind %1").arg(kind));
@@ -68,20 +75,37 @@ void class_gps_info::parse(const QByteArray& data, int kind)
 
 void class_gps_info::read_file(const QString& path, int kind)
 {
-    QByteArray data;
+    track_file::input in;
     // Nothing read (not opened, too large): the status stays as it was.
-    if (!track_file::read(path, data, &error_text))
+    if (!in.open(path, &error_text))
         return;
-    if (kind == KIND_NMEA)
-        read_nmea(std::move(data));
-    else
-        parse(data, kind);
+    const int before = _gps_info_loc.size();
+    parse(in.bytes(), kind, &in);
+    if (in.cut_short()) {
+        _gps_info_loc.truncate(before);
+        fail_read(QStringLiteral("%1 changed while it was read").arg(path));
+    }
+}
+
+QList<gps_loc> class_gps_info::get_points() const
+{
+    QList<gps_loc> out;
+    out.reserve(_gps_info_loc.size());
+    for (int i = 0; i < _gps_info_loc.size(); ++i)
+        out.append(_gps_info_loc.loc(i));
+    return out;
 }
 
 void class_gps_info::fail_read(const QString& why)
 {
     _status = -2;
     error_text = why;
+}
+
+void class_gps_info::fail_too_many()
+{
+    fail_read(QStringLiteral("more than %1 track points").arg(point_limit));
+    over_limit = true;
 }
 
 void class_gps_info::write_file(const QString& path, int kind)
@@ -271,31 +295,39 @@ QString class_gps_info::altitude_field(const QString& altitude, const char* sepa
 
 namespace {
 
+inline unsigned code(QChar c)
+{
+    return c.unicode();
+}
+inline unsigned code(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
 // Whether a plain decimal text ([-+]digits[.digits]) lies within +-limit: 1 yes, 0 no,
 // -1 for any other form, which the general conversion decides. Exact, as no rounding
 // is involved.
-int decimal_within(const QString& text, int limit)
+template <typename C>
+int decimal_within(const C* p, int n, int limit)
 {
-    const QChar* p = text.constData();
-    const int n = text.size();
     int i = 0;
-    if (i < n && (p[i] == QLatin1Char('-') || p[i] == QLatin1Char('+')))
+    if (i < n && (code(p[i]) == '-' || code(p[i]) == '+'))
         ++i;
     int whole = 0;
     const int start = i;
-    while (i < n && p[i].unicode() >= '0' && p[i].unicode() <= '9') {
+    while (i < n && code(p[i]) >= '0' && code(p[i]) <= '9') {
         if (i - start >= 4)
             return -1;
-        whole = whole * 10 + (p[i].unicode() - '0');
+        whole = whole * 10 + int(code(p[i]) - '0');
         ++i;
     }
     if (i == start)
         return -1;
     bool fraction = false;
-    if (i < n && p[i] == QLatin1Char('.')) {
+    if (i < n && code(p[i]) == '.') {
         const int digits = ++i;
-        while (i < n && p[i].unicode() >= '0' && p[i].unicode() <= '9') {
-            fraction |= p[i] != QLatin1Char('0');
+        while (i < n && code(p[i]) >= '0' && code(p[i]) <= '9') {
+            fraction |= code(p[i]) != '0';
             ++i;
         }
         if (i == digits)
@@ -306,19 +338,45 @@ int decimal_within(const QString& text, int limit)
     return whole < limit || (whole == limit && !fraction) ? 1 : 0;
 }
 
-} // namespace
-
-bool class_gps_info::is_position(const QString& longitude, const QString& latitude)
+inline double number_of(const QChar* p, int n, bool* ok)
 {
-    const int lon_quick = decimal_within(longitude, 180);
-    const int lat_quick = decimal_within(latitude, 90);
+    return track_number::to_double(QString::fromRawData(p, n), ok);
+}
+inline double number_of(const char* p, int n, bool* ok)
+{
+    return track_number::to_double(p, n, ok);
+}
+
+template <typename C>
+bool position_of(const C* longitude, int longitude_n, const C* latitude, int latitude_n)
+{
+    const int lon_quick = decimal_within(longitude, longitude_n, 180);
+    const int lat_quick = decimal_within(latitude, latitude_n, 90);
     if (lon_quick >= 0 && lat_quick >= 0)
         return lon_quick && lat_quick;
     bool ok_lon = false;
     bool ok_lat = false;
-    const double lon = track_number::to_double(longitude, &ok_lon);
-    const double lat = track_number::to_double(latitude, &ok_lat);
-    return ok_lon && ok_lat && is_position(lon, lat);
+    const double lon = number_of(longitude, longitude_n, &ok_lon);
+    const double lat = number_of(latitude, latitude_n, &ok_lat);
+    return ok_lon && ok_lat && class_gps_info::is_position(lon, lat);
+}
+
+} // namespace
+
+bool class_gps_info::is_position(const QString& longitude, const QString& latitude)
+{
+    return position_of(longitude.constData(), longitude.size(), latitude.constData(), latitude.size());
+}
+
+bool class_gps_info::is_position(const QChar* longitude, int longitude_n, const QChar* latitude,
+                                 int latitude_n)
+{
+    return position_of(longitude, longitude_n, latitude, latitude_n);
+}
+
+bool class_gps_info::is_position(const char* longitude, int longitude_n, const char* latitude, int latitude_n)
+{
+    return position_of(longitude, longitude_n, latitude, latitude_n);
 }
 
 void class_gps_info::nmea_to_degrees(double& value)
@@ -342,8 +400,10 @@ void class_gps_info::dump() const
     qCDebug(lc_tracks) << "_mark_styleUrl:" << _mark_styleUrl;
     qCDebug(lc_tracks) << "_mark_ls_extrude:" << _mark_ls_extrude;
     qCDebug(lc_tracks) << "_mark_tessellate:" << _mark_tessellate;
-    for (const gps_loc& p : _gps_info_loc)
+    for (int i = 0; i < _gps_info_loc.size(); ++i) {
+        const gps_loc p = _gps_info_loc.loc(i);
         qCDebug(lc_tracks).noquote() << "_gps_info_loc:"
                                      << p.time + QLatin1Char(',') + p.longitude + QLatin1Char(',') +
                                             p.latitude + QLatin1Char(',') + p.altitude;
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gps_point_list.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -8,14 +10,9 @@
 
 #include <functional>
 
-// One point of a track. Every value is kept as the text that was read or computed.
-struct gps_loc
-{
-    QString time; // seconds since 1980-01-06 00:00:00 UTC; a CSV source's text as read
-    QString longitude;
-    QString latitude;
-    QString altitude;
-};
+namespace track_file {
+class input;
+}
 
 // One position log in memory: its points and the descriptive texts of a KML or CSV
 // source, with the readers and writers of the four track formats.
@@ -48,8 +45,15 @@ public:
     int get_status() const { return _status; }
     // Why the last read or write failed (the line and column for XML); empty after a success.
     QString get_error() const { return error_text; }
-    QList<gps_loc> get_points() const { return _gps_info_loc; }
+    // The points as texts: a copy of each, for short tracks.
+    QList<gps_loc> get_points() const;
+    // The points as held, without a copy.
+    const gps_point_list& points() const { return _gps_info_loc; }
     int point_count() const { return _gps_info_loc.size(); }
+    // The most points a read takes: one that finds more stops there and fails, and
+    // too_many_points() says so. 0 (the start) for no bound.
+    void set_point_limit(int most) { point_limit = most; }
+    bool too_many_points() const { return over_limit; }
     void set_path_log(bool path_log) { _path_log = path_log; }
     bool is_path_log() const { return _path_log; }
 
@@ -82,6 +86,9 @@ public:
         return longitude >= -180 && longitude <= 180 && latitude >= -90 && latitude <= 90;
     }
     static bool is_position(const QString& longitude, const QString& latitude);
+    static bool is_position(const QChar* longitude, int longitude_n, const QChar* latitude, int latitude_n);
+    static bool is_position(const char* longitude, int longitude_n, const char* latitude,
+                            int latitude_n); // ASCII
     // The altitude as a field of a format that separates its fields with the given
     // characters (and line ends): as it stands, trimmed, or empty when it would still
     // break the field apart (a text no reader takes for an altitude anyway).
@@ -104,12 +111,19 @@ public:
     QString _mark_tessellate;
 
 private:
-    void read_kml(const QByteArray& data);
-    // By value: a log's text that read_file hands over goes before its points are made.
-    void read_nmea(QByteArray data);
-    void read_gpx(const QByteArray& data);
-    void read_csv(const QByteArray& data);
-    void add_csv_points(const QString& coordinates, const QString& times, QList<gps_loc>& out) const;
+    // Each reader reads data; from a file, in gives the pages it has passed back.
+    void parse(const QByteArray& data, int kind, track_file::input* in);
+    void read_kml(const QByteArray& data, track_file::input* in);
+    void read_nmea(const QByteArray& data, track_file::input* in);
+    void read_gpx(const QByteArray& data, track_file::input* in);
+    void read_csv(const QByteArray& data, track_file::input* in);
+    // The CSV reader for a text that is not plain UTF-8.
+    void read_csv_text(const QString& text);
+    void add_csv_point(const QString& coordinate, const QString& time);
+    void add_csv_point(const char* coordinate, int coordinate_n, const char* time, int time_n); // ASCII
+    // Whether the points read so far go past the limit; a reader stops there.
+    bool past_limit(int points) const { return point_limit > 0 && points > point_limit; }
+    void fail_too_many();
     // The writers' content, piece by piece to sink when one is given (then the result
     // is empty; a piece lives only for the call), else whole.
     using chunk_sink = std::function<void(const QByteArray&)>;
@@ -121,7 +135,9 @@ private:
     int convert_read(const QString& out_path, int to_kind);
     void fail_read(const QString& why);
 
-    QList<gps_loc> _gps_info_loc;
+    gps_point_list _gps_info_loc;
+    int point_limit = 0;
+    bool over_limit = false;
     bool _path_log = false;
     int _status = -1;
     QString error_text;

@@ -4,8 +4,8 @@
 #include "class_first_child_text.h"
 #include "class_xml_scanner.h"
 #include "class_xml_text_writer.h"
+#include "track_file.h"
 #include "track_number.h"
-#include "track_prefetch.h"
 #include "track_time.h"
 #include "tracks_log.h"
 
@@ -30,44 +30,73 @@ QString gpx_time_to_gps_seconds(const QString& text)
     return class_gps_info::utc_text_to_gps_seconds(t);
 }
 
-// The same from the UTF-8 bytes of the text, read in place when they are plain ASCII.
-QString gpx_time_to_gps_seconds(const QByteArray& raw)
-{
-    const char* p = raw.constData();
-    int n = raw.size();
-    bool ascii = true;
-    for (int i = 0; i < n && ascii; ++i)
-        ascii = static_cast<unsigned char>(p[i]) < 0x80;
-    if (ascii) {
-        const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-        while (n > 0 && space(*p)) {
-            ++p;
-            --n;
-        }
-        while (n > 0 && space(p[n - 1]))
-            --n;
-        qint64 unix_seconds = 0;
-        int ms = 0;
-        if (n > 0 && track_time::parse_xsd_date_time(p, n, unix_seconds, &ms)) {
-            if (ms == 0)
-                return track_number::integer(unix_seconds - track_time::gps_epoch_unix);
-            return track_time::point_time_text(unix_seconds * 1000 + ms);
-        }
-    }
-    return gpx_time_to_gps_seconds(class_xml_scanner::utf8(raw));
-}
-
 } // namespace
 
 namespace {
 
-// Follows gpx/trk/trkseg/trkpt and takes each point's first "ele" and "time".
+// The time of a point from the UTF-8 bytes of its "time" text, read in place when they
+// are plain ASCII.
+void set_gpx_time(gps_point_list& out, gps_point& p, const QByteArray& raw)
+{
+    const char* c = raw.constData();
+    int n = raw.size();
+    bool ascii = true;
+    for (int i = 0; i < n && ascii; ++i)
+        ascii = static_cast<unsigned char>(c[i]) < 0x80;
+    if (ascii) {
+        const auto space = [](char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); };
+        while (n > 0 && space(*c)) {
+            ++c;
+            --n;
+        }
+        while (n > 0 && space(c[n - 1]))
+            --n;
+        qint64 unix_seconds = 0;
+        int ms = 0;
+        if (n > 0 && track_time::parse_xsd_date_time(c, n, unix_seconds, &ms)) {
+            out.set_time(p, unix_seconds * 1000 + ms);
+            return;
+        }
+    }
+    out.set(p, FIELD_TIME, gpx_time_to_gps_seconds(class_xml_scanner::utf8(raw)));
+}
+
+// A coordinate attribute of a track point: its bytes where they need no decoding.
+struct coordinate_text
+{
+    const char* p = nullptr;
+    int n = 0;
+    QString text; // when not plain ASCII
+    bool ascii = false;
+
+    void take(const class_xml_event& e, QLatin1String name)
+    {
+        text.clear();
+        ascii = false;
+        if (e.raw_attribute(name, p, n)) {
+            ascii = true;
+            for (int i = 0; i < n && ascii; ++i)
+                ascii = static_cast<unsigned char>(p[i]) < 0x80;
+            if (ascii)
+                return;
+        }
+        text = e.attribute(name);
+    }
+    QString string() const { return ascii ? QString::fromLatin1(p, n) : text; }
+};
+
+// Follows gpx/trk/trkseg/trkpt and takes each point's first "ele" and "time", as it goes.
 class gpx_handler : public class_xml_handler
 {
 public:
-    QList<gps_loc> points;
+    gpx_handler(gps_point_list& points, track_file::input* input, int most)
+        : out(points), base(points.size()), in(input), limit(most)
+    {
+    }
+
     bool root_is_gpx = false;
     bool root_seen = false;
+    bool over = false; // more points than the limit
     // What the file holds besides tracks, to say why it gave no points.
     int tracks = 0;
     int routes = 0;
@@ -75,23 +104,28 @@ public:
     int waypoints = 0;
     int outside = 0; // track points with no position that may stand on the map
 
+    int points() const { return out.size() - base; }
+
     void reset() override
     {
-        points.clear();
-        root_is_gpx = root_seen = false;
+        out.truncate(base);
+        root_is_gpx = root_seen = over = false;
         tracks = routes = route_points = waypoints = outside = 0;
         depth = track_depth = 0;
         first_child.stop();
     }
-    bool done() const override { return root_seen && !root_is_gpx; }
+    bool done() const override { return (root_seen && !root_is_gpx) || over; }
 
     void token(kind k, const class_xml_event& e) override
     {
         if (first_child.active())
             first_child.feed(k, e);
         if (k == end_element) {
-            if (depth == 4 && track_depth == 4)
+            if (depth == 4 && track_depth == 4) {
                 finish_point();
+                if (in)
+                    in->release_before(e.where());
+            }
             if (track_depth == depth)
                 --track_depth;
             --depth;
@@ -123,9 +157,8 @@ public:
             track_depth = depth;
         } else if (depth == 4 && e.name_is(QLatin1String("trkpt"))) {
             track_depth = depth;
-            current_point = gps_loc();
-            current_point.longitude = e.attribute(QLatin1String("lon"));
-            current_point.latitude = e.attribute(QLatin1String("lat"));
+            longitude.take(e, QLatin1String("lon"));
+            latitude.take(e, QLatin1String("lat"));
             ele_seen = time_seen = false;
             ele_text.clear();
             time_text.clear();
@@ -141,52 +174,75 @@ public:
 private:
     void finish_point()
     {
-        if (!class_gps_info::is_position(current_point.longitude, current_point.latitude)) {
+        const bool placed =
+            longitude.ascii && latitude.ascii
+                ? class_gps_info::is_position(longitude.p, longitude.n, latitude.p, latitude.n)
+                : class_gps_info::is_position(longitude.string(), latitude.string());
+        if (!placed) {
             ++outside;
-            current_point = gps_loc();
             return;
         }
-        current_point.altitude = ele_text;
-        current_point.time = gpx_time_to_gps_seconds(time_text);
-        qCDebug(lc_tracks).noquote() << "pos ="
-                                     << '"' + current_point.longitude + "\",\"" + current_point.latitude +
-                                            "\",\"" + current_point.altitude + '"';
-        points.append(current_point);
-        current_point = gps_loc();
+        gps_point& p = out.append();
+        if (longitude.ascii)
+            out.set_ascii(p, FIELD_LONGITUDE, longitude.p, longitude.n);
+        else
+            out.set(p, FIELD_LONGITUDE, longitude.text);
+        if (latitude.ascii)
+            out.set_ascii(p, FIELD_LATITUDE, latitude.p, latitude.n);
+        else
+            out.set(p, FIELD_LATITUDE, latitude.text);
+        out.set(p, FIELD_ALTITUDE, ele_text);
+        if (!time_text.isEmpty())
+            set_gpx_time(out, p, time_text);
+        if (lc_tracks().isDebugEnabled())
+            qCDebug(lc_tracks).noquote()
+                << "pos ="
+                << '"' + longitude.string() + "\",\"" + latitude.string() + "\",\"" + ele_text + '"';
+        over = limit > 0 && points() > limit;
     }
 
+    gps_point_list& out;
+    const int base;
+    track_file::input* in;
+    const int limit;
     int depth = 0;
     bool in_route = false;
     // How deep the open elements follow gpx/trk/trkseg/trkpt.
     int track_depth = 0;
     bool ele_seen = false;
     bool time_seen = false;
+    coordinate_text longitude;
+    coordinate_text latitude;
     QString ele_text;
     QByteArray time_text;
-    gps_loc current_point;
     class_first_child_text first_child;
 };
 
 } // namespace
 
-void class_gps_info::read_gpx(const QByteArray& data)
+void class_gps_info::read_gpx(const QByteArray& data, track_file::input* in)
 {
-    gpx_handler h;
-    // A point takes some 100 bytes or more: room for them all at once, not in steps.
-    h.points.reserve(data.size() / 100);
+    gpx_handler h(_gps_info_loc, in, point_limit);
+    const int before = _gps_info_loc.size();
     QString error;
     if (!class_xml_scanner::scan(data, h, error)) {
+        _gps_info_loc.truncate(before);
         fail_read(error);
         return;
     }
+    if (h.over) {
+        _gps_info_loc.truncate(before);
+        fail_too_many();
+        return;
+    }
     if (!h.root_is_gpx) {
+        _gps_info_loc.truncate(before);
         fail_read(QStringLiteral("the document element is not gpx"));
         return;
     }
-    _gps_info_loc.append(h.points);
     _status = 1;
     error_text.clear();
-    if (h.points.isEmpty()) {
+    if (h.points() == 0) {
         QStringList held;
         if (h.outside)
             held << QStringLiteral("%1 track points without a valid position").arg(h.outside);
@@ -220,7 +276,7 @@ QByteArray class_gps_info::make_gpx(const chunk_sink* sink) const
     w.start_element("metadata");
     w.text_element("name", QStringLiteral("name1"));
     const QString first_time =
-        _gps_info_loc.isEmpty() ? QString() : gps_seconds_to_gpx_time(_gps_info_loc.first().time);
+        _gps_info_loc.isEmpty() ? QString() : gps_seconds_to_gpx_time(_gps_info_loc.text(0, FIELD_TIME));
     if (!first_time.isEmpty())
         w.text_element("time", first_time);
     w.end_element();
@@ -241,18 +297,31 @@ QByteArray class_gps_info::make_gpx(const chunk_sink* sink) const
         const QByteArray point_end = "</ele>\n" + outer + "</trkpt>\n";
         const auto put = [&w](const QByteArray& piece) { w.ascii(piece.constData(), piece.size()); };
         track_time::date_time_writer clock;
-        track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
+        // A plain number as its bytes; anything else escaped as the writer does it.
+        char plain[24];
+        const auto put_attribute = [&](const gps_point& p, int field) {
+            const int n = gps_point_list::plain(p, field, plain);
+            if (n >= 0)
+                w.ascii(plain, n);
+            else
+                w.attribute_value(_gps_info_loc.text(p, field));
+        };
+        for (const gps_point& p : _gps_info_loc) {
             put(point_start);
-            w.attribute_value(p.latitude);
+            put_attribute(p, FIELD_LATITUDE);
             w.ascii("\" lon=\"", 7);
-            w.attribute_value(p.longitude);
+            put_attribute(p, FIELD_LONGITUDE);
             put(ele_start);
-            w.text(p.altitude);
+            const int n_alt = gps_point_list::plain(p, FIELD_ALTITUDE, plain);
+            if (n_alt >= 0)
+                w.ascii(plain, n_alt);
+            else
+                w.text(_gps_info_loc.text(p, FIELD_ALTITUDE));
             qint64 ms = 0;
-            if (!track_time::point_time_of(p.time, ms)) {
+            if (!_gps_info_loc.time_of(p, ms)) {
                 // No time is invented for a point that has none.
                 put(point_end);
-                return;
+                continue;
             }
             put(time_start);
             char buf[48];
@@ -260,7 +329,7 @@ QByteArray class_gps_info::make_gpx(const chunk_sink* sink) const
             n += track_time::write_millis(track_time::millis_of(ms), buf + n);
             w.ascii(buf, n);
             put(time_end);
-        });
+        }
     }
     w.end_element();
     w.end_element();

@@ -7,8 +7,9 @@
 #include "class_first_child_text.h"
 #include "class_xml_scanner.h"
 #include "class_xml_text_writer.h"
+#include "track_array.h"
+#include "track_file.h"
 #include "track_number.h"
-#include "track_prefetch.h"
 #include "track_time.h"
 #include "tracks_log.h"
 
@@ -299,21 +300,97 @@ private:
 // The device writes this for both values of a position without a fix.
 const char no_fix[] = "65535.00000000000000";
 
+// A time of a point as the list holds it, made before its point is.
+struct held_time
+{
+    quint64 value = 0;
+    quint8 tag = 0;
+};
+
+held_time held(const gps_point& p)
+{
+    return held_time{p.value[FIELD_TIME], p.tag[FIELD_TIME]};
+}
+
+// Times by line, nine bytes each.
+class held_times
+{
+public:
+    size_t size() const { return tags.size(); }
+    bool empty() const { return tags.empty(); }
+    void reserve(size_t n)
+    {
+        values.reserve(n);
+        tags.reserve(n);
+    }
+    void push_back(const held_time& t)
+    {
+        values.push_back(t.value);
+        tags.push_back(t.tag);
+    }
+    held_time operator[](size_t i) const { return held_time{values[i], tags[i]}; }
+
+private:
+    track_array<quint64> values;
+    track_array<quint8> tags;
+};
+
+// Where the points read from coordinates texts and tracks came from: runs of points of
+// one geometry (in document order), and for each point the line it stood on (for a
+// track, the index of its gx:coord; -1 for a line of several tuples, which has no
+// time), kept in its time until the times are known.
+class point_runs
+{
+public:
+    struct run
+    {
+        qint32 geometry;
+        qint32 first; // its first point in the list
+    };
+
+    gps_point& add(gps_point_list& out, int geometry, int line)
+    {
+        if (runs.empty() || runs[runs.size() - 1].geometry != geometry)
+            runs.push_back(run{geometry, out.size()});
+        gps_point& p = out.append();
+        p.value[FIELD_TIME] = quint64(qint64(line) + 1);
+        return p;
+    }
+    // The line of a point added, and its time made empty.
+    static int take_line(gps_point& p)
+    {
+        const int line = int(qint64(p.value[FIELD_TIME])) - 1;
+        p.value[FIELD_TIME] = 0;
+        return line;
+    }
+
+    track_array<run> runs;
+};
+
+// Cuts the points from one coordinates text, each with the line it stands on; the
+// times come from their own text (times_of), paired by line once the document is read.
 template <typename C>
 class kml_points
 {
 public:
-    explicit kml_points(QList<gps_loc>& out) : points_out(out) {}
+    kml_points(gps_point_list& out, point_runs& runs, int geometry, track_file::input* in)
+        : points_out(out), runs_out(runs), geometry_id(geometry), input(in)
+    {
+    }
 
-    // One "coordinates" text and the time text that pairs with it line by line, both
-    // trimmed as a whole first.
-    void add(span<C> coordinates, span<C> times)
+    // The coordinates text, trimmed as a whole first.
+    void add(span<C> coordinates)
     {
         line_cursor<C> lines(coordinates.trimmed());
-        line_cursor<C> time_lines(times.trimmed());
+        int line_no = -1;
+        const C* released = coordinates.p;
         while (lines.more()) {
             const span<C> whole = lines.next();
-            const span<C> time_line = time_lines.next();
+            ++line_no;
+            if (input && whole.p - released > (1 << 22)) {
+                release(released, whole.p);
+                released = whole.p;
+            }
             // The usual line, "lon,lat,alt" without a blank, in one look.
             int first = -1;
             int second = -1;
@@ -322,7 +399,7 @@ public:
                 const span<C> lat{whole.p + first + 1, second - first - 1};
                 const span<C> alt{whole.p + second + 1, whole.n - second - 1};
                 if (!lon.is_text(no_fix) && !lat.is_text(no_fix))
-                    append(time_of(time_line), lon, lat, alt.text());
+                    append(line_no, lon, lat, alt);
                 continue;
             }
             const span<C> line = whole.trimmed();
@@ -335,11 +412,11 @@ public:
                 if (!lon.has_space() && !lat.has_space() && !alt.has_space()) {
                     if (parts[0].is_text(no_fix) || parts[1].is_text(no_fix))
                         continue;
-                    append(time_of(time_line), lon, lat, alt.text());
+                    append(line_no, lon, lat, alt);
                     continue;
                 }
             }
-            add_tuples(line, time_line);
+            add_tuples(line, line_no);
         }
     }
 
@@ -365,7 +442,7 @@ private:
         return commas == 2;
     }
 
-    void add_tuples(const span<C>& line, const span<C>& time_line)
+    void add_tuples(const span<C>& line, int line_no)
     {
         QVector<span<C>> tuples;
         int start = -1;
@@ -379,7 +456,8 @@ private:
             }
         }
         // A line of one tuple keeps its time line.
-        const QString time = tuples.size() == 1 ? time_of(time_line) : QString();
+        const int time_line = tuples.size() == 1 ? line_no : -1;
+        static const C zero[1] = {C('0')};
         for (const span<C>& tuple : tuples) {
             span<C> v[3];
             const int count = tuple.split3(v);
@@ -388,199 +466,308 @@ private:
             if (v[0].n == 0 || v[1].n == 0 || v[0].is_text(no_fix) || v[1].is_text(no_fix))
                 continue;
             // KML's altitude defaults to 0 when it is left out.
-            append(time, v[0], v[1], count == 3 ? v[2].text() : QStringLiteral("0"));
+            append(time_line, v[0], v[1], count == 3 ? v[2] : span<C>{zero, 1});
         }
     }
 
-    // The time line with its commas removed, trimmed, read as an ISO time.
-    QString time_of(const span<C>& time_line)
+    void append(int line_no, const span<C>& lon, const span<C>& lat, const span<C>& alt)
+    {
+        if (!class_gps_info::is_position(lon.p, lon.n, lat.p, lat.n))
+            return;
+        gps_point& p = runs_out.add(points_out, geometry_id, line_no);
+        set(p, FIELD_LONGITUDE, lon);
+        set(p, FIELD_LATITUDE, lat);
+        set(p, FIELD_ALTITUDE, alt);
+    }
+
+    void set(gps_point& p, int field, const span<char>& s) { points_out.set_ascii(p, field, s.p, s.n); }
+    void set(gps_point& p, int field, const span<QChar>& s) { points_out.set(p, field, s.p, s.n); }
+    void release(const char* from, const char* to) { input->release(from, to); }
+    void release(const QChar*, const QChar*) {}
+
+    gps_point_list& points_out;
+    point_runs& runs_out;
+    const int geometry_id;
+    track_file::input* input;
+};
+
+// The times of a time text, one a line (the text trimmed as a whole first): each line
+// with its commas removed, trimmed, read as an ISO time.
+template <typename C>
+class kml_times
+{
+public:
+    kml_times(gps_point_list& list, held_times& out, track_file::input* in)
+        : points(list), times(out), input(in)
+    {
+    }
+
+    void add(span<C> text)
+    {
+        line_cursor<C> lines(text.trimmed());
+        const C* released = text.p;
+        while (lines.more()) {
+            const span<C> line = lines.next();
+            times.push_back(time_of(line));
+            if (input && line.p - released > (1 << 22)) {
+                release(released, line.p);
+                released = line.p;
+            }
+        }
+    }
+
+    held_time time_of(const span<C>& time_line)
     {
         span<C> t = time_line.trimmed();
         while (t.n > 0 && (is(t.p[t.n - 1], ',') || is_space(t.p[t.n - 1])))
             --t.n;
         if (t.n == 0)
-            return QString();
+            return held_time();
+        gps_point scratch = {};
         if (!has_comma(t.p, t.n)) {
             qint64 unix_seconds = 0;
-            if (read_iso(t.p, t.n, unix_seconds))
-                return track_number::integer(unix_seconds - track_time::gps_epoch_unix);
-            return class_gps_info::iso_time_to_gps_seconds(t.text());
+            if (read_iso(t.p, t.n, unix_seconds)) {
+                points.set_integer(scratch, FIELD_TIME, unix_seconds - track_time::gps_epoch_unix);
+                return held(scratch);
+            }
+            points.set(scratch, FIELD_TIME, class_gps_info::iso_time_to_gps_seconds(t.text()));
+            return held(scratch);
         }
         QString text = time_line.text();
         text.remove(QLatin1Char(','));
-        return class_gps_info::iso_time_to_gps_seconds(text.trimmed());
+        points.set(scratch, FIELD_TIME, class_gps_info::iso_time_to_gps_seconds(text.trimmed()));
+        return held(scratch);
     }
 
-    void append(QString time, const span<C>& lon, const span<C>& lat, QString alt)
-    {
-        QString longitude = lon.text();
-        QString latitude = lat.text();
-        if (!class_gps_info::is_position(longitude, latitude))
-            return;
-        // Moved into place: a copy into the list would count every string up and down.
-        points_out.append(gps_loc());
-        gps_loc& p = points_out.last();
-        p.time = std::move(time);
-        p.longitude = std::move(longitude);
-        p.latitude = std::move(latitude);
-        p.altitude = std::move(alt);
-    }
-
+private:
     bool read_iso(const char* p, int n, qint64& unix_seconds) { return iso_reader.read(p, n, unix_seconds); }
     static bool read_iso(const QChar* p, int n, qint64& unix_seconds)
     {
         return track_time::parse_iso_with_zone(p, n, unix_seconds);
     }
 
-    QList<gps_loc>& points_out;
+    void release(const char* from, const char* to) { input->release(from, to); }
+    void release(const QChar*, const QChar*) {}
+
+    gps_point_list& points;
+    held_times& times;
+    track_file::input* input;
     track_time::iso_zone_reader iso_reader;
 };
 
-// Cuts the points from one coordinates text and its time text: as bytes when both are
-// plain ASCII (the usual case, and no copy of the document's text), else as QString.
-void add_points(QList<gps_loc>& out, const QByteArray& coordinates, const QByteArray& times)
+// The points of one coordinates text: as bytes when it is plain ASCII (the usual case,
+// and no copy of the document's text), else as QString.
+void add_points(gps_point_list& out, point_runs& runs, int geometry, const QByteArray& coordinates,
+                track_file::input* in)
 {
     // Usually one point a line: growing the list in steps would copy it over and over.
     int lines = 0;
-    int time_lines = 0;
-    if (ascii_lines(coordinates, lines) && ascii_lines(times, time_lines)) {
+    if (ascii_lines(coordinates, lines)) {
         out.reserve(out.size() + lines + 1);
-        kml_points<char>(out).add(span<char>{coordinates.constData(), coordinates.size()},
-                                  span<char>{times.constData(), times.size()});
+        kml_points<char>(out, runs, geometry, in)
+            .add(span<char>{coordinates.constData(), coordinates.size()});
         return;
     }
-    out.reserve(out.size() + coordinates.count('\n') + 1);
     const QString c = class_xml_scanner::utf8(coordinates);
-    const QString t = class_xml_scanner::utf8(times);
-    kml_points<QChar>(out).add(span<QChar>{c.constData(), c.size()}, span<QChar>{t.constData(), t.size()});
+    kml_points<QChar>(out, runs, geometry, nullptr).add(span<QChar>{c.constData(), c.size()});
 }
 
-// Whether a coordinates text holds one tuple only (no blank inside it).
+void add_times(gps_point_list& list, held_times& out, const QByteArray& times, track_file::input* in)
+{
+    int lines = 0;
+    if (ascii_lines(times, lines)) {
+        out.reserve(out.size() + size_t(lines) + 1);
+        kml_times<char>(list, out, in).add(span<char>{times.constData(), times.size()});
+        return;
+    }
+    const QString t = class_xml_scanner::utf8(times);
+    kml_times<QChar>(list, out, nullptr).add(span<QChar>{t.constData(), t.size()});
+}
+
+// Whether a coordinates text holds one tuple only (no blank inside it once trimmed).
 bool single_tuple(const QByteArray& text)
 {
-    const QByteArray t = text.trimmed();
-    if (t.isEmpty())
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char* p = text.constData();
+    const char* e = p + text.size();
+    while (p < e && space(*p))
+        ++p;
+    while (e > p && space(e[-1]))
+        --e;
+    if (p == e)
         return false;
-    for (const char c : t)
-        if (c == ' ' || (c >= '\t' && c <= '\r'))
+    for (; p < e; ++p)
+        if (space(*p))
             return false;
     return true;
 }
 
-// One gx:Track's points: its i-th "when" pairs with its i-th "gx:coord"
-// ("lon lat [alt]", separated by blanks).
-void add_track_points(QList<gps_loc>& out, const QVector<QByteArray>& whens,
-                      const QVector<QByteArray>& coords)
+// The time of a Placemark's TimeStamp, read as the time line of its one point.
+held_time stamp_time(gps_point_list& list, const QByteArray& when)
 {
-    out.reserve(out.size() + coords.size());
-    for (int i = 0; i < coords.size(); ++i) {
-        const QList<QByteArray> v = coords.at(i).simplified().split(' ');
-        if (v.size() != 2 && v.size() != 3)
-            continue;
-        gps_loc p;
-        p.longitude = class_xml_scanner::utf8(v.at(0));
-        p.latitude = class_xml_scanner::utf8(v.at(1));
-        if (!class_gps_info::is_position(p.longitude, p.latitude))
-            continue;
-        p.altitude = v.size() == 3 ? class_xml_scanner::utf8(v.at(2)) : QStringLiteral("0");
-        if (i < whens.size())
-            p.time = class_gps_info::iso_time_to_gps_seconds(class_xml_scanner::utf8(whens.at(i).trimmed()));
-        out.append(p);
-    }
+    held_times one;
+    add_times(list, one, when.trimmed() + ',', nullptr);
+    return one.empty() ? held_time() : one[0];
+}
+
+// One gx:coord of a gx:Track ("lon lat [alt]", separated by blanks), the index-th.
+void add_track_point(gps_point_list& out, point_runs& runs, int geometry, int index, const QByteArray& coord)
+{
+    const QList<QByteArray> v = coord.simplified().split(' ');
+    if (v.size() != 2 && v.size() != 3)
+        return;
+    const QString longitude = class_xml_scanner::utf8(v.at(0));
+    const QString latitude = class_xml_scanner::utf8(v.at(1));
+    if (!class_gps_info::is_position(longitude, latitude))
+        return;
+    gps_point& p = runs.add(out, geometry, index);
+    out.set(p, FIELD_LONGITUDE, longitude);
+    out.set(p, FIELD_LATITUDE, latitude);
+    if (v.size() == 3)
+        out.set(p, FIELD_ALTITUDE, class_xml_scanner::utf8(v.at(2)));
+    else
+        out.set_ascii(p, FIELD_ALTITUDE, "0", 1);
 }
 
 // Something that holds points, in document order: a "coordinates" element or a gx:Track.
+// Small: a document may hold a million.
 struct geometry
 {
-    bool track = false;
-    int record = -1;    // coordinates: index into the coordinates record
-    int placemark = -1; // the Placemark it belongs to, or -1
-    QVector<QByteArray> whens;
-    QVector<QByteArray> coords;
+    qint32 placemark = -1;  // the Placemark it belongs to, or -1
+    qint32 parent_id = -1;  // coordinates: its parent element
+    qint32 first_point = 0; // where its points began in the list
+    qint32 track = -1;      // a track: its index in tracks_read, else -1
+    bool single = false;    // coordinates: one tuple only
+    bool dropped = false;   // its points are known not to be taken
 };
 
-// Gathers, in one pass, what the texts and the points are taken from.
+// What a gx:Track has given so far.
+struct track_read
+{
+    int coords = 0; // its gx:coord elements
+    held_times whens;
+};
+
+// A KTQPositioningTime element: its parent and its times by line.
+struct time_element
+{
+    int parent_id = -1;
+    held_times lines;
+};
+
+// Gathers, in one pass, the texts and the points: each coordinates text becomes points
+// as soon as it is complete, so that nothing of the document is held for them.
 class kml_handler : public class_xml_handler
 {
 public:
+    kml_handler(gps_point_list& points, track_file::input* input, int most)
+        : out(points), base(points.size()), in(input), limit(most)
+    {
+    }
+
     tag_record records[tag_count];
     int style_count = 0;
     bool style_has_id = false;
     QString style_id;
-    QVector<geometry> geometries;
-    QVector<QByteArray> placemark_when; // each Placemark's TimeStamp/when
+    track_array<geometry> geometries;
+    std::vector<time_element> times;
+    QHash<int, int> times_of_parent; // parent id -> its time elements
+    std::vector<track_read> tracks_read;
+    point_runs origins;
+    // Each Placemark's TimeStamp/when: whether it had one, and its time.
+    track_array<held_time> placemark_stamp;
+    track_array<bool> placemark_has_when;
     int coordinates_elements = 0;
     int tracks = 0;
+    bool over = false;
 
     void reset() override
     {
+        out.truncate(base);
         for (tag_record& r : records)
             r = tag_record();
         style_count = 0;
         style_has_id = false;
         style_id.clear();
         geometries.clear();
-        placemark_when.clear();
+        times.clear();
+        times_of_parent.clear();
+        tracks_read.clear();
+        origins.runs.clear();
+        placemark_stamp.clear();
+        placemark_has_when.clear();
         coordinates_elements = tracks = 0;
+        over = false;
         open_kinds.clear();
         open_ids.clear();
         open_placemarks.clear();
         track_geometry = -1;
         next_id = 0;
         first_child.stop();
-        collect_target = nullptr;
+        collecting = nothing;
+        collected = QByteArray();
+        awaiting.clear();
     }
+    bool done() const override { return over; }
 
     void token(kind k, const class_xml_event& e) override
     {
         if (first_child.active())
             first_child.feed(k, e);
-        if (collect_target && k == characters && open_kinds.size() == collect_depth) {
+        if (collecting != nothing && k == characters && open_kinds.size() == collect_depth) {
             collect(e);
             return;
         }
         if (k == end_element) {
-            if (collect_target && open_kinds.size() == collect_depth)
-                collect_target = nullptr;
+            if (collecting != nothing && open_kinds.size() == collect_depth)
+                end_collect();
             if (open_kinds.size() == track_depth)
                 track_geometry = -1;
+            decide(open_ids.last());
+            if (open_kinds.last() == parent_placemark)
+                forget_placemark(open_placemarks.last());
             open_kinds.removeLast();
             open_ids.removeLast();
             open_placemarks.removeLast();
+            if (in)
+                in->release_before(e.where());
             return;
         }
         if (k != start_element)
             return;
-        // Points' texts hold no elements; one inside ends the text (and nothing kept
-        // points into a list that the new element may grow).
-        collect_target = nullptr;
+        // Points' texts hold no elements; one inside ends the text.
+        end_collect();
         const int placemark = open_placemarks.isEmpty() ? -1 : open_placemarks.last();
         int own_placemark = placemark;
         const tag t = tag_of(e);
         const parent_kind kind = t == tag_none ? parent_kind_of(e) : parent_none;
+        const int parent_id = open_ids.isEmpty() ? -1 : open_ids.last();
         if (t != tag_none) {
             tag_record& rec = records[t];
             ++rec.count;
-            if (rec.count <= 2 || t == tag_coordinates || t == tag_time) {
+            if (t == tag_coordinates) {
+                ++coordinates_elements;
+                geometry g;
+                g.placemark = placemark;
+                g.parent_id = parent_id;
+                g.first_point = out.size();
+                geometries.push_back(g);
+                awaiting.push_back(int(geometries.size()) - 1);
+                begin_collect(coordinates_text, int(geometries.size()) - 1);
+            } else if (t == tag_time) {
+                time_element te;
+                te.parent_id = parent_id;
+                times.push_back(std::move(te));
+                ++times_of_parent[parent_id];
+                begin_collect(time_text, int(times.size()) - 1);
+            } else if (rec.count <= 2) {
                 element_value v;
                 if (!open_kinds.isEmpty()) {
                     v.parent = open_kinds.last();
                     v.parent_id = open_ids.last();
                 }
                 rec.items.append(v);
-                // The points' texts are all of the element's text, a comment inside
-                // them notwithstanding; the other texts are its first child's.
-                if (t == tag_coordinates || t == tag_time)
-                    begin_collect(&rec.items.last().raw);
-                else
-                    first_child.begin(&rec.items.last().value);
-                if (t == tag_coordinates) {
-                    ++coordinates_elements;
-                    geometry g;
-                    g.record = rec.items.size() - 1;
-                    g.placemark = placemark;
-                    geometries.append(g);
-                }
+                first_child.begin(&rec.items.last().value);
             }
         } else if (t == tag_none && e.name_is(name("Style"))) {
             if (++style_count == 1) {
@@ -588,113 +775,50 @@ public:
                 style_id = e.attribute(QLatin1String("id"));
             }
         } else if (kind == parent_placemark) {
-            own_placemark = placemark_when.size();
-            placemark_when.append(QByteArray());
+            own_placemark = int(placemark_stamp.size());
+            placemark_stamp.push_back(held_time());
+            placemark_has_when.push_back(false);
         } else if (e.name_is(name("gx:Track")) || e.name_is(name("Track"))) {
             ++tracks;
             geometry g;
-            g.track = true;
+            g.track = int(tracks_read.size());
             g.placemark = placemark;
-            geometries.append(g);
-            track_geometry = geometries.size() - 1;
+            g.first_point = out.size();
+            tracks_read.emplace_back();
+            geometries.push_back(g);
+            track_geometry = int(geometries.size()) - 1;
             track_depth = open_kinds.size() + 1;
         } else if (track_geometry >= 0 && open_kinds.size() == track_depth) {
-            if (e.name_is(name("when"))) {
-                geometries[track_geometry].whens.append(QByteArray());
-                begin_collect(&geometries[track_geometry].whens.last());
-            } else if (e.name_is(name("gx:coord")) || e.name_is(name("coord"))) {
-                geometries[track_geometry].coords.append(QByteArray());
-                begin_collect(&geometries[track_geometry].coords.last());
-            }
+            if (e.name_is(name("when")))
+                begin_collect(track_when, track_geometry);
+            else if (e.name_is(name("gx:coord")) || e.name_is(name("coord")))
+                begin_collect(track_coord, track_geometry);
         } else if (placemark >= 0 && !open_kinds.isEmpty() && open_kinds.last() == parent_time_stamp &&
                    records[tag_time].count == 0 && e.name_is(name("when"))) {
             // Not once the system's own times were seen: its TimeStamps repeat them.
-            begin_collect(&placemark_when[placemark]);
+            begin_collect(placemark_when_text, placemark);
         }
         open_kinds.append(kind);
         open_ids.append(next_id++);
         open_placemarks.append(own_placemark);
     }
 
-private:
-    void begin_collect(QByteArray* target)
+    // The time source of every geometry, once the whole document is read: the points
+    // of the geometries taken, in document order, with their times.
+    void finish()
     {
-        collect_target = target;
-        collect_target->clear();
-        collect_depth = open_kinds.size() + 1;
-    }
-    // Text and CDATA alike; while the document lives its own bytes where they need
-    // no decoding.
-    void collect(const class_xml_event& e)
-    {
-        const char* p = nullptr;
-        int n = 0;
-        if (collect_target->isEmpty() && e.raw_text(p, n))
-            *collect_target = QByteArray::fromRawData(p, n);
-        else
-            collect_target->append(e.text().toUtf8());
-    }
-
-    QVector<int> open_kinds; // the parent_kind of each open element
-    QVector<int> open_ids;
-    QVector<int> open_placemarks; // the Placemark each open element belongs to
-    int next_id = 0;
-    int track_geometry = -1;
-    int track_depth = 0;
-    QByteArray* collect_target = nullptr;
-    int collect_depth = 0;
-    class_first_child_text first_child;
-};
-
-} // namespace
-
-void class_gps_info::read_kml(const QByteArray& data)
-{
-    kml_handler h;
-    QString error;
-    if (!class_xml_scanner::scan(data, h, error)) {
-        fail_read(error);
-        return;
-    }
-    const tag_record* records = h.records;
-    const int style_count = h.style_count;
-    const bool style_has_id = h.style_has_id;
-    const QString& style_id = h.style_id;
-
-    _document_name = element_text(records[tag_name], parent_document);
-    _document_description = element_text(records[tag_description], parent_document);
-    _style_id = style_count == 1 && style_has_id ? style_id.trimmed() : QString();
-    _style_line_color = element_text(records[tag_color], parent_line_style);
-    _style_line_width = element_text(records[tag_width], parent_line_style);
-    _style_poly_color = element_text(records[tag_color], parent_poly_style);
-    _mark_name = element_text(records[tag_name], parent_placemark);
-    _mark_description = element_text(records[tag_description], parent_placemark);
-    _mark_styleUrl = element_text(records[tag_style_url], parent_none);
-    _mark_ls_extrude = element_text(records[tag_extrude], parent_none);
-    _mark_tessellate = element_text(records[tag_tessellate], parent_none);
-
-    const tag_record& coordinates = records[tag_coordinates];
-    const tag_record& times = records[tag_time];
-    // A Placemark's TimeStamp is the time of its one point.
-    const auto stamp_of = [&h](const geometry& g, const QByteArray& text) {
-        if (g.placemark < 0 || h.placemark_when.at(g.placemark).isEmpty() || !single_tuple(text))
-            return QByteArray();
-        return h.placemark_when.at(g.placemark);
-    };
-    if (h.coordinates_elements == 1 && h.tracks == 0) {
-        const element_value* time = element_of(times, parent_none);
-        const QByteArray& text = coordinates.items.at(0).raw;
-        if (time) {
-            add_points(_gps_info_loc, text, time->raw);
-        } else {
-            const QByteArray stamp = stamp_of(h.geometries.at(0), text);
-            add_points(_gps_info_loc, text, stamp.isEmpty() ? QByteArray() : stamp.trimmed() + ',');
-        }
-    } else {
+        end_collect();
+        // Points come in the order of their geometries unless geometries were nested.
+        bool ordered = true;
+        for (size_t r = 1; r < origins.runs.size() && ordered; ++r)
+            ordered = origins.runs[r - 1].geometry <= origins.runs[r].geometry;
+        if (!ordered)
+            put_in_order();
+        const bool one = coordinates_elements == 1 && tracks == 0;
         // Several tracks or places: each pairs with the one time element beside it, if any.
         QHash<int, int> time_of_parent; // parent id -> index into times, -1 when several
-        for (int i = 0; i < times.items.size(); ++i) {
-            const int parent = times.items.at(i).parent_id;
+        for (int i = 0; i < int(times.size()); ++i) {
+            const int parent = times[size_t(i)].parent_id;
             if (parent < 0)
                 continue;
             auto it = time_of_parent.find(parent);
@@ -704,26 +828,264 @@ void class_gps_info::read_kml(const QByteArray& data)
                 it.value() = -1;
         }
         // The system's own layout carries its times beside its coordinates; the
-        // placemarks that repeat each point with a TimeStamp for other programs are
-        // not read a second time.
-        const bool own = times.count > 0;
-        for (const geometry& g : h.geometries) {
-            if (g.track) {
-                add_track_points(_gps_info_loc, g.whens, g.coords);
+        // placemarks that repeat each point with a TimeStamp for other programs are not
+        // read a second time.
+        const bool own = records[tag_time].count > 0;
+        struct source
+        {
+            const held_times* lines = nullptr;
+            held_time stamp;
+            bool stamped = false;
+            bool taken = true;
+        };
+        std::vector<source> sources(geometries.size());
+        for (size_t i = 0; i < geometries.size(); ++i) {
+            const geometry& g = geometries[i];
+            source& s = sources[i];
+            if (g.dropped) {
+                s.taken = false;
                 continue;
             }
-            const element_value& c = coordinates.items.at(g.record);
-            const bool beside = c.parent_id >= 0 && time_of_parent.contains(c.parent_id);
-            if (own && !beside)
+            if (g.track >= 0) {
+                s.lines = &tracks_read[size_t(g.track)].whens;
                 continue;
-            const int t = beside ? time_of_parent.value(c.parent_id) : -1;
-            if (t >= 0) {
-                add_points(_gps_info_loc, c.raw, times.items.at(t).raw);
+            }
+            int t = -1;
+            if (one) {
+                if (records[tag_time].count == 1)
+                    t = 0;
             } else {
-                const QByteArray stamp = stamp_of(g, c.raw);
-                add_points(_gps_info_loc, c.raw, stamp.isEmpty() ? QByteArray() : stamp.trimmed() + ',');
+                const bool beside = g.parent_id >= 0 && time_of_parent.contains(g.parent_id);
+                if (own && !beside) {
+                    s.taken = false;
+                    continue;
+                }
+                t = beside ? time_of_parent.value(g.parent_id) : -1;
+            }
+            if (t >= 0) {
+                s.lines = &times[size_t(t)].lines;
+            } else if (g.placemark >= 0 && placemark_has_when[size_t(g.placemark)] && g.single) {
+                s.stamp = placemark_stamp[size_t(g.placemark)];
+                s.stamped = true;
             }
         }
+        int w = base;
+        const int n = out.size();
+        for (size_t r = 0; r < origins.runs.size(); ++r) {
+            const source& s = sources[size_t(origins.runs[r].geometry)];
+            const int end = r + 1 < origins.runs.size() ? origins.runs[r + 1].first : n;
+            for (int k = origins.runs[r].first; k < end; ++k) {
+                gps_point& p = out[k];
+                const int line = point_runs::take_line(p);
+                if (!s.taken)
+                    continue;
+                held_time time;
+                if (line >= 0) {
+                    if (s.lines && size_t(line) < s.lines->size())
+                        time = (*s.lines)[size_t(line)];
+                    else if (s.stamped && line == 0)
+                        time = s.stamp;
+                }
+                p.value[FIELD_TIME] = time.value;
+                p.tag[FIELD_TIME] = time.tag;
+                if (w != k)
+                    out[w] = p;
+                ++w;
+            }
+        }
+        out.truncate(w);
+        origins.runs.clear();
+    }
+
+private:
+    enum collect_kind
+    {
+        nothing,
+        coordinates_text,
+        time_text,
+        track_when,
+        track_coord,
+        placemark_when_text
+    };
+
+    void begin_collect(collect_kind what, int index)
+    {
+        collecting = what;
+        collect_index = index;
+        collected.clear();
+        collect_depth = open_kinds.size() + 1;
+    }
+    // Text and CDATA alike; while the document lives its own bytes where they need
+    // no decoding.
+    void collect(const class_xml_event& e)
+    {
+        const char* p = nullptr;
+        int n = 0;
+        if (collected.isEmpty() && e.raw_text(p, n))
+            collected = QByteArray::fromRawData(p, n);
+        else
+            collected.append(e.text().toUtf8());
+    }
+    // The text is complete: what it holds is read now.
+    void end_collect()
+    {
+        if (collecting == nothing)
+            return;
+        const collect_kind what = collecting;
+        collecting = nothing;
+        switch (what) {
+        case coordinates_text: {
+            geometry& g = geometries[size_t(collect_index)];
+            g.single = g.placemark >= 0 && single_tuple(collected);
+            add_points(out, origins, collect_index, collected, in);
+            break;
+        }
+        case time_text:
+            add_times(out, times[size_t(collect_index)].lines, collected, in);
+            break;
+        case track_when: {
+            held_times& whens = tracks_read[size_t(geometries[size_t(collect_index)].track)].whens;
+            gps_point scratch = {};
+            out.set(scratch, FIELD_TIME,
+                    class_gps_info::iso_time_to_gps_seconds(class_xml_scanner::utf8(collected.trimmed())));
+            whens.push_back(held(scratch));
+            break;
+        }
+        case track_coord: {
+            track_read& t = tracks_read[size_t(geometries[size_t(collect_index)].track)];
+            add_track_point(out, origins, collect_index, t.coords++, collected);
+            break;
+        }
+        case placemark_when_text:
+            placemark_has_when[size_t(collect_index)] = !collected.isEmpty();
+            placemark_stamp[size_t(collect_index)] = stamp_time(out, collected);
+            break;
+        case nothing:
+            break;
+        }
+        collected = QByteArray();
+        over = over || (limit > 0 && out.size() - base - dropped_points > limit);
+    }
+
+    // An element ends: the coordinates inside it whose parent it is are complete, and
+    // so is what stands beside them. Those that cannot be taken whatever follows (the
+    // system's own layout with times elsewhere, and more than one geometry) go now.
+    void decide(int element_id)
+    {
+        while (!awaiting.empty() && geometries[size_t(awaiting.back())].parent_id == element_id) {
+            const int index = awaiting.back();
+            awaiting.pop_back();
+            if (records[tag_time].count == 0 || (coordinates_elements < 2 && tracks == 0) ||
+                times_of_parent.contains(element_id))
+                continue;
+            geometry& g = geometries[size_t(index)];
+            g.dropped = true;
+            // Its points are the last ones read, unless other geometries came inside it.
+            track_array<point_runs::run>& runs = origins.runs;
+            const bool none = out.size() == g.first_point;
+            const bool own_run = !runs.empty() && runs[runs.size() - 1].geometry == index &&
+                                 runs[runs.size() - 1].first == g.first_point;
+            if (index + 1 == int(geometries.size()) && (none || own_run)) {
+                out.truncate(g.first_point);
+                if (own_run)
+                    runs.truncate(runs.size() - 1);
+                // Nothing refers to it any more: its place goes too.
+                geometries.truncate(size_t(index));
+            } else {
+                for (size_t r = 0; r < runs.size(); ++r)
+                    if (runs[r].geometry == index)
+                        dropped_points +=
+                            (r + 1 < runs.size() ? runs[r + 1].first : out.size()) - runs[r].first;
+            }
+        }
+    }
+    // A Placemark ends: its time is kept only while a geometry inside it is.
+    void forget_placemark(int index)
+    {
+        if (index < 0 || size_t(index) + 1 != placemark_stamp.size())
+            return;
+        if (!geometries.empty() && geometries[geometries.size() - 1].placemark == index)
+            return;
+        placemark_stamp.truncate(size_t(index));
+        placemark_has_when.truncate(size_t(index));
+    }
+    // Nested geometries: the runs of points sorted by geometry, keeping their order.
+    void put_in_order()
+    {
+        track_array<point_runs::run>& runs = origins.runs;
+        const int n = out.size();
+        std::vector<size_t> order(runs.size());
+        for (size_t r = 0; r < runs.size(); ++r)
+            order[r] = r;
+        std::stable_sort(order.begin(), order.end(),
+                         [&runs](size_t a, size_t b) { return runs[a].geometry < runs[b].geometry; });
+        gps_point_list sorted;
+        track_array<point_runs::run> sorted_runs;
+        for (size_t r : order) {
+            const int end = r + 1 < runs.size() ? runs[r + 1].first : n;
+            sorted_runs.push_back(point_runs::run{runs[r].geometry, base + sorted.size()});
+            for (int k = runs[r].first; k < end; ++k)
+                sorted.append(out, k);
+        }
+        out.truncate(base);
+        for (int i = 0; i < sorted.size(); ++i)
+            out.append(sorted, i);
+        runs = std::move(sorted_runs);
+    }
+
+    gps_point_list& out;
+    const int base;
+    track_file::input* in;
+    const int limit;
+    int dropped_points = 0;
+    QVector<int> open_kinds; // the parent_kind of each open element
+    QVector<int> open_ids;
+    QVector<int> open_placemarks; // the Placemark each open element belongs to
+    std::vector<int> awaiting;    // coordinates geometries whose parent has not ended
+    int next_id = 0;
+    int track_geometry = -1;
+    int track_depth = 0;
+    collect_kind collecting = nothing;
+    int collect_index = -1;
+    QByteArray collected;
+    int collect_depth = 0;
+    class_first_child_text first_child;
+};
+
+} // namespace
+
+void class_gps_info::read_kml(const QByteArray& data, track_file::input* in)
+{
+    kml_handler h(_gps_info_loc, in, point_limit);
+    const int before = _gps_info_loc.size();
+    QString error;
+    if (!class_xml_scanner::scan(data, h, error)) {
+        _gps_info_loc.truncate(before);
+        fail_read(error);
+        return;
+    }
+    if (h.over) {
+        _gps_info_loc.truncate(before);
+        fail_too_many();
+        return;
+    }
+    const tag_record* records = h.records;
+    _document_name = element_text(records[tag_name], parent_document);
+    _document_description = element_text(records[tag_description], parent_document);
+    _style_id = h.style_count == 1 && h.style_has_id ? h.style_id.trimmed() : QString();
+    _style_line_color = element_text(records[tag_color], parent_line_style);
+    _style_line_width = element_text(records[tag_width], parent_line_style);
+    _style_poly_color = element_text(records[tag_color], parent_poly_style);
+    _mark_name = element_text(records[tag_name], parent_placemark);
+    _mark_description = element_text(records[tag_description], parent_placemark);
+    _mark_styleUrl = element_text(records[tag_style_url], parent_none);
+    _mark_ls_extrude = element_text(records[tag_extrude], parent_none);
+    _mark_tessellate = element_text(records[tag_tessellate], parent_none);
+    h.finish();
+    if (past_limit(_gps_info_loc.size() - before)) {
+        _gps_info_loc.truncate(before);
+        fail_too_many();
+        return;
     }
     _status = 1;
     error_text.clear();
@@ -740,7 +1102,7 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
     w.attribute("xmlns", kml_namespace);
 
     if (!_path_log && _gps_info_loc.size() == 1) {
-        const gps_loc& p = _gps_info_loc.first();
+        const gps_loc p = _gps_info_loc.loc(0);
         const QString time = gps_seconds_to_kml_time(p.time);
         w.start_element("Placemark");
         w.text_element("name", QStringLiteral("Simple placemark"));
@@ -797,20 +1159,31 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
     const int n = _gps_info_loc.size();
     std::vector<qint64> times;
     times.reserve(size_t(n));
-    const auto put_tuple = [&w](const gps_loc& p) {
-        w.text(p.longitude);
+    // A plain number as its bytes; anything else escaped as the writer does it.
+    const auto put_field = [&w, this](const gps_point& p, int field) {
+        char plain[24];
+        const int length = gps_point_list::plain(p, field, plain);
+        if (length >= 0)
+            w.ascii(plain, length);
+        else if (field == FIELD_ALTITUDE)
+            w.text(altitude_field(_gps_info_loc.text(p, field), ","));
+        else
+            w.text(_gps_info_loc.text(p, field));
+    };
+    const auto put_tuple = [&](const gps_point& p) {
+        put_field(p, FIELD_LONGITUDE);
         w.ascii(",", 1);
-        w.text(p.latitude);
+        put_field(p, FIELD_LATITUDE);
         w.ascii(",", 1);
-        w.text(altitude_field(p.altitude, ","));
+        put_field(p, FIELD_ALTITUDE);
     };
     w.begin_text_element("coordinates");
-    track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
+    for (const gps_point& p : _gps_info_loc) {
         put_tuple(p);
         w.ascii("\n", 1);
         qint64 ms = 0;
-        times.push_back(track_time::point_time_of(p.time, ms) ? ms : no_time);
-    });
+        times.push_back(_gps_info_loc.time_of(p, ms) ? ms : no_time);
+    }
     w.end_text_element("coordinates");
 
     // The wall clock at +09:00, each time followed by ","; a point without a time has
@@ -846,7 +1219,7 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
     const QByteArray point_end = "</coordinates></Point></Placemark>\n";
     const auto put = [&w](const QByteArray& piece) { w.ascii(piece.constData(), piece.size()); };
     int i = 0;
-    track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
+    for (const gps_point& p : _gps_info_loc) {
         put(place_start);
         if (const int length = stamp(i++, buf)) {
             put(stamp_start);
@@ -856,7 +1229,7 @@ QByteArray class_gps_info::make_kml(const chunk_sink* sink) const
         put(point_start);
         put_tuple(p);
         put(point_end);
-    });
+    }
     w.end_element();
     w.end_element();
     w.finish();

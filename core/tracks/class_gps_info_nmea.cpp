@@ -2,8 +2,9 @@
 // position).
 #include "class_gps_info.h"
 
+#include "track_array.h"
+#include "track_file.h"
 #include "track_number.h"
-#include "track_prefetch.h"
 #include "track_time.h"
 #include "tracks_log.h"
 
@@ -11,7 +12,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <limits>
 
 namespace {
@@ -221,6 +221,8 @@ struct nmea_fix
 class nmea_fixes
 {
 public:
+    explicit nmea_fixes(gps_point_list& points) : out(points), first_point(points.size()) {}
+
     void add(const fields& f, int kind, const char* type, int talker)
     {
         const field t = at(f, 1);
@@ -265,29 +267,26 @@ public:
         }
     }
 
-    // The points, in order.
-    void points(QList<gps_loc>& out)
+    // Ends the log: the points get their times, dated from the fixes around them where
+    // they have none of their own.
+    void finish()
     {
         if (fix_open)
             close();
         date_the_undated();
-        out.reserve(out.size() + int(all_fixes.size()));
-        // Each fix goes as its point is made, so that a long log never holds both whole.
-        for (; !all_fixes.empty(); all_fixes.pop_front()) {
-            nmea_fix& x = all_fixes.front();
-            // The coordinates were checked when they were read.
+        int k = first_point;
+        for (size_t i = 0; i < fixes.size(); ++i) {
+            const fix_time& x = fixes[i];
             if (!x.placed)
                 continue;
-            out.append(gps_loc());
-            gps_loc& p = out.last();
+            gps_point& p = out[k++];
             // A time of day without a date anywhere in the log is no time.
-            if (x.day_ms >= 0 && x.day != no_day)
-                p.time = track_time::point_time_text(x.day * 86400000 + x.day_ms);
-            p.longitude = track_number::fixed(x.longitude, 15);
-            p.latitude = track_number::fixed(x.latitude, 15);
-            p.altitude = x.altitude.isEmpty() ? QStringLiteral("0") : std::move(x.altitude);
+            if (x.day_ms >= 0 && x.day != no_day32)
+                out.set_time(p, qint64(x.day) * 86400000 + x.day_ms);
         }
+        fixes.clear();
     }
+    bool past(int limit) const { return limit > 0 && out.size() - first_point > limit; }
 
 private:
     static int slot(int kind) { return kind == 1 ? 0 : kind == 2 ? 1 : 2; }
@@ -318,45 +317,81 @@ private:
             current_fix.anchor = false;
         if (!current_fix.placed && !current_fix.anchor)
             return;
-        all_fixes.push_back(std::move(current_fix));
+        // A point as soon as its fix is complete; of the fix only what dates it is kept.
+        fix_time t;
+        t.day_ms = qint32(current_fix.day_ms);
+        t.day = current_fix.day == no_day ? no_day32 : qint32(current_fix.day);
+        t.placed = current_fix.placed;
+        fixes.push_back(t);
+        if (!current_fix.placed)
+            return;
+        // The coordinates were checked when they were read.
+        gps_point& p = out.append();
+        char buf[64];
+        int n = track_number::fixed_chars(current_fix.longitude, 15, buf);
+        if (n >= 0)
+            out.set_ascii(p, FIELD_LONGITUDE, buf, n);
+        else
+            out.set(p, FIELD_LONGITUDE, track_number::fixed(current_fix.longitude, 15));
+        n = track_number::fixed_chars(current_fix.latitude, 15, buf);
+        if (n >= 0)
+            out.set_ascii(p, FIELD_LATITUDE, buf, n);
+        else
+            out.set(p, FIELD_LATITUDE, track_number::fixed(current_fix.latitude, 15));
+        if (current_fix.altitude.isEmpty())
+            out.set_ascii(p, FIELD_ALTITUDE, "0", 1);
+        else
+            out.set(p, FIELD_ALTITUDE, current_fix.altitude);
     }
 
     void date_the_undated()
     {
         const qint64 half_day = 12 * 3600 * qint64(1000);
         // Forwards from each dated fix, then backwards for those before the first one.
-        qint64 day = no_day;
+        qint64 day = no_day32;
         qint64 last_ms = -1;
-        for (nmea_fix& x : all_fixes) {
+        for (size_t i = 0; i < fixes.size(); ++i) {
+            fix_time& x = fixes[i];
             if (x.day_ms < 0)
                 continue;
-            if (x.day != no_day) {
+            if (x.day != no_day32) {
                 day = x.day;
-            } else if (day != no_day) {
+            } else if (day != no_day32) {
                 if (x.day_ms + half_day < last_ms)
                     ++day;
-                x.day = day;
+                x.day = qint32(day);
             }
             last_ms = x.day_ms;
         }
-        day = no_day;
+        day = no_day32;
         last_ms = -1;
-        for (auto it = all_fixes.rbegin(); it != all_fixes.rend(); ++it) {
-            nmea_fix& x = *it;
+        for (size_t i = fixes.size(); i-- > 0;) {
+            fix_time& x = fixes[i];
             if (x.day_ms < 0)
                 continue;
-            if (x.day != no_day) {
+            if (x.day != no_day32) {
                 day = x.day;
-            } else if (day != no_day) {
+            } else if (day != no_day32) {
                 if (x.day_ms > last_ms + half_day)
                     --day;
-                x.day = day;
+                x.day = qint32(day);
             }
             last_ms = x.day_ms;
         }
     }
 
-    std::deque<nmea_fix> all_fixes;
+    // What dates a fix once it is closed: its time of day and its date.
+    struct fix_time
+    {
+        qint32 day_ms; // -1 when unreadable
+        qint32 day;    // no_day32 when none
+        bool placed;   // whether it is a point (else a date without a position)
+    };
+    static constexpr qint32 no_day32 = std::numeric_limits<qint32>::min();
+
+    gps_point_list& out;
+    const int first_point;
+    track_array<fix_time> fixes;
     nmea_fix current_fix;
     bool fix_open = false;
 };
@@ -425,13 +460,14 @@ private:
     bool have_day = false;
 };
 
-nmea_point nmea_point_of(const gps_loc& point, nmea_calendar& calendar)
+// timed: whether the point has a time, ms; lat and lon: the coordinates, 0 for a
+// coordinate that is not a number.
+nmea_point nmea_point_of(bool timed, qint64 ms, double lat, double lon, nmea_calendar& calendar)
 {
     nmea_point n;
     // Two-digit years hold 1980 to 2079 only; a point without a time, or with one
     // outside them, has empty time and date fields rather than an invented one.
-    qint64 ms = 0;
-    if (track_time::point_time_of(point.time, ms)) {
+    if (timed) {
         const qint64 seconds = track_time::floor_seconds(ms);
         const qint64 day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
         const int year = int(track_time::civil_from_unix(day * 86400).year);
@@ -450,19 +486,41 @@ nmea_point nmea_point_of(const gps_loc& point, nmea_calendar& calendar)
             n.date_n = 6;
         }
     }
-    // A coordinate that is not a number counts as 0.
-    bool ok = false;
-    double lat = track_number::to_double(point.latitude, &ok);
-    if (!ok || !std::isfinite(lat))
-        lat = 0;
-    double lon = track_number::to_double(point.longitude, &ok);
-    if (!ok || !std::isfinite(lon))
-        lon = 0;
     n.lat_n = nmea_coordinate(lat, n.lat);
     n.ns = lat >= 0 ? 'N' : 'S';
     n.lon_n = nmea_coordinate(lon, n.lon);
     n.ew = lon >= 0 ? 'E' : 'W';
     return n;
+}
+
+// A coordinate that is not a number counts as 0.
+inline double coordinate_or_zero(double v, bool ok)
+{
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+nmea_point nmea_point_of(const gps_loc& point, nmea_calendar& calendar)
+{
+    qint64 ms = 0;
+    const bool timed = track_time::point_time_of(point.time, ms);
+    bool lat_ok = false;
+    bool lon_ok = false;
+    const double lat = track_number::to_double(point.latitude, &lat_ok);
+    const double lon = track_number::to_double(point.longitude, &lon_ok);
+    return nmea_point_of(timed, ms, coordinate_or_zero(lat, lat_ok), coordinate_or_zero(lon, lon_ok),
+                         calendar);
+}
+
+nmea_point nmea_point_of(const gps_point_list& points, const gps_point& point, nmea_calendar& calendar)
+{
+    qint64 ms = 0;
+    const bool timed = points.time_of(point, ms);
+    bool lat_ok = false;
+    bool lon_ok = false;
+    const double lat = points.to_double(point, FIELD_LATITUDE, &lat_ok);
+    const double lon = points.to_double(point, FIELD_LONGITUDE, &lon_ok);
+    return nmea_point_of(timed, ms, coordinate_or_zero(lat, lat_ok), coordinate_or_zero(lon, lon_ok),
+                         calendar);
 }
 
 // Writes a sentence into room made for it beforehand.
@@ -537,11 +595,25 @@ struct altitude_bytes
         if (!ascii)
             encoded = text.toLocal8Bit();
     }
-    int size() const { return ascii ? text.size() : encoded.size(); }
+    // A plain number as it stands: nothing in it ends a field.
+    altitude_bytes(const gps_point_list& points, const gps_point& point)
+    {
+        plain_n = gps_point_list::plain(point, FIELD_ALTITUDE, plain);
+        if (plain_n >= 0)
+            return;
+        text = class_gps_info::altitude_field(points.text(point, FIELD_ALTITUDE), ",*$");
+        for (const QChar c : text)
+            ascii &= c.unicode() < 0x80;
+        if (!ascii)
+            encoded = text.toLocal8Bit();
+    }
+    int size() const { return plain_n >= 0 ? plain_n : ascii ? text.size() : encoded.size(); }
 
-    const QString text;
+    QString text;
     bool ascii = true;
     QByteArray encoded;
+    char plain[24];
+    int plain_n = -1;
 };
 
 void write_gpgga(byte_writer& w, const nmea_point& n, const altitude_bytes& altitude)
@@ -552,7 +624,9 @@ void write_gpgga(byte_writer& w, const nmea_point& n, const altitude_bytes& alti
     w.put(',');
     w.position(n);
     w.put(",1,,,", 5);
-    if (altitude.ascii) {
+    if (altitude.plain_n >= 0) {
+        w.put(altitude.plain, altitude.plain_n);
+    } else if (altitude.ascii) {
         for (const QChar c : altitude.text)
             w.put(char(c.unicode()));
     } else {
@@ -586,15 +660,28 @@ void append_gpgga(QByteArray& out, const nmea_point& n, const QString& altitude)
 
 } // namespace
 
-void class_gps_info::read_nmea(QByteArray data)
+void class_gps_info::read_nmea(const QByteArray& data, track_file::input* in)
 {
     fields f;
     const char* p = data.constData();
     const int size = data.size();
-    // A fix takes some 70 bytes or more.
-    nmea_fixes fixes;
+    nmea_fixes fixes(_gps_info_loc);
+    const int before = _gps_info_loc.size();
     int start = 0;
+    int checked = 0;
     while (start < size) {
+        // The lines behind go back to the system as the log is read; now and then, the
+        // bound on the points.
+        if (start - checked > (1 << 20)) {
+            checked = start;
+            if (in)
+                in->release_before(p + start);
+            if (fixes.past(point_limit)) {
+                _gps_info_loc.truncate(before);
+                fail_too_many();
+                return;
+            }
+        }
         // Lines end at CR LF, CR CR LF, LF or CR alike.
         const char* nl = static_cast<const char*>(std::memchr(p + start, '\n', size - start));
         int end = nl ? int(nl - p) : size;
@@ -631,9 +718,12 @@ void class_gps_info::read_nmea(QByteArray data)
             continue;
         fixes.add(f, kind, type, talker);
     }
-    // The fixes hold no part of the text: a long log's bytes go before its points come.
-    data = QByteArray();
-    fixes.points(_gps_info_loc);
+    fixes.finish();
+    if (past_limit(_gps_info_loc.size() - before)) {
+        _gps_info_loc.truncate(before);
+        fail_too_many();
+        return;
+    }
     _status = 1;
     error_text.clear();
 }
@@ -664,9 +754,9 @@ QByteArray class_gps_info::make_nmea(const chunk_sink* sink) const
     int used = 0;
     const bool debug = lc_tracks().isDebugEnabled();
     nmea_calendar calendar;
-    track_prefetch::for_each_point(_gps_info_loc, [&](const gps_loc& p) {
-        const nmea_point n = nmea_point_of(p, calendar);
-        const altitude_bytes alt(p.altitude);
+    for (const gps_point& p : _gps_info_loc) {
+        const nmea_point n = nmea_point_of(_gps_info_loc, p, calendar);
+        const altitude_bytes alt(_gps_info_loc, p);
         const int room = 2 * sentence_room + alt.size();
         if (used + room > out.size()) {
             if (sink && used > 0) {
@@ -698,7 +788,7 @@ QByteArray class_gps_info::make_nmea(const chunk_sink* sink) const
             (*sink)(QByteArray::fromRawData(out.constData(), used));
             used = 0;
         }
-    });
+    }
     if (sink) {
         if (used > 0)
             (*sink)(QByteArray::fromRawData(out.constData(), used));

@@ -327,6 +327,21 @@ public:
         n = content.n;
         return true;
     }
+    bool raw_attribute(QLatin1String name, const char*& p, int& n) const override
+    {
+        const attribute_range* a = find(name);
+        if (!a || a->value.refs || a->value.cr)
+            return false;
+        // Tabs and line feeds in a value read as blanks.
+        const char* s = reinterpret_cast<const char*>(a->value.p);
+        for (int i = 0; i < a->value.n; ++i)
+            if (s[i] == '\t' || s[i] == '\n')
+                return false;
+        p = s;
+        n = a->value.n;
+        return true;
+    }
+    const char* where() const override { return reinterpret_cast<const char*>(name_p ? name_p : content.p); }
 
 private:
     const attribute_range* find(QLatin1String name) const

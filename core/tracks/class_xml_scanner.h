@@ -26,6 +26,18 @@ public:
         Q_UNUSED(n);
         return false;
     }
+    // The value of an attribute as its UTF-8 bytes inside the document, when they need
+    // no decoding; false when it must be taken from attribute() (or is not there).
+    virtual bool raw_attribute(QLatin1String name, const char*& p, int& n) const
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(p);
+        Q_UNUSED(n);
+        return false;
+    }
+    // Where the token stands in the document's bytes, when the scanner knows: all before
+    // it has been handed over.
+    virtual const char* where() const { return nullptr; }
 };
 
 class class_xml_handler

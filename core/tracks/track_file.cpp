@@ -4,9 +4,16 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <atomic>
+#include <iterator>
 #include <limits>
+#include <mutex>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace track_file {
 
@@ -57,7 +64,150 @@ QString write_target(const QString& path)
     return target; // a loop: opening it fails and says so
 }
 
+// The mappings of open inputs. A file cut short while it is mapped makes every read of
+// a page past its new end a SIGBUS, which would end the program: at a page of one of
+// these the handler maps a page of zeros in its place and notes it instead.
+struct guarded_range
+{
+    std::atomic<char*> start{nullptr};
+    std::atomic<qint64> size{0};
+    std::atomic<bool> hit{false};
+};
+guarded_range guarded[64];
+struct sigaction earlier_bus_action;
+long page_size = 4096;
+
+void on_bus(int sig, siginfo_t* info, void* context)
+{
+    char* at = static_cast<char*>(info->si_addr);
+    for (guarded_range& g : guarded) {
+        char* start = g.start.load(std::memory_order_acquire);
+        if (reinterpret_cast<quintptr>(start) <= 1 || at < start ||
+            at >= start + g.size.load(std::memory_order_relaxed))
+            continue;
+        void* page = reinterpret_cast<void*>(reinterpret_cast<quintptr>(at) & ~quintptr(page_size - 1));
+        if (::mmap(page, size_t(page_size), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) !=
+            MAP_FAILED) {
+            g.hit.store(true, std::memory_order_relaxed);
+            return;
+        }
+    }
+    // Not one of ours: whoever handled it before.
+    if ((earlier_bus_action.sa_flags & SA_SIGINFO) && earlier_bus_action.sa_sigaction) {
+        earlier_bus_action.sa_sigaction(sig, info, context);
+        return;
+    }
+    if (earlier_bus_action.sa_handler != SIG_DFL && earlier_bus_action.sa_handler != SIG_IGN) {
+        earlier_bus_action.sa_handler(sig);
+        return;
+    }
+    // The default: the fault comes again on return, and ends the program as it would have.
+    ::signal(SIGBUS, SIG_DFL);
+}
+
+void install_bus_guard()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        page_size = ::sysconf(_SC_PAGESIZE);
+        struct sigaction action = {};
+        action.sa_sigaction = on_bus;
+        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGBUS, &action, &earlier_bus_action);
+    });
+}
+
+int take_guard(char* start, qint64 size)
+{
+    install_bus_guard();
+    // A place is taken with a marker first, and shows the range once it is complete.
+    char* const taking = reinterpret_cast<char*>(1);
+    for (int i = 0; i < int(std::size(guarded)); ++i) {
+        char* none = nullptr;
+        if (!guarded[i].start.compare_exchange_strong(none, taking, std::memory_order_acq_rel))
+            continue;
+        guarded[i].size.store(size, std::memory_order_relaxed);
+        guarded[i].hit.store(false, std::memory_order_relaxed);
+        guarded[i].start.store(start, std::memory_order_release);
+        return i;
+    }
+    return -1;
+}
+
 } // namespace
+
+input::~input()
+{
+    if (guard >= 0)
+        guarded[guard].start.store(nullptr, std::memory_order_release);
+    if (map_start)
+        ::munmap(map_start, size_t(map_size));
+}
+
+bool input::open(const QString& path, QString* error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        st.st_size <= largest_read()) {
+        void* at = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (at != MAP_FAILED) {
+            ::close(fd);
+            map_start = static_cast<char*>(at);
+            map_size = st.st_size;
+            ::madvise(map_start, size_t(map_size), MADV_SEQUENTIAL);
+            // Without a place among the guarded ones the file is read whole instead.
+            guard = take_guard(map_start, map_size);
+            if (guard >= 0) {
+                data = QByteArray::fromRawData(map_start, int(map_size));
+                return true;
+            }
+            ::munmap(map_start, size_t(map_size));
+            map_start = nullptr;
+            map_size = 0;
+        } else {
+            ::close(fd);
+        }
+    } else if (fd >= 0) {
+        ::close(fd);
+    }
+    // Anything else (and every failure, which read names) as read does it.
+    return read(path, data, error);
+}
+
+void input::release_before(const char* p)
+{
+    if (!map_start)
+        return;
+    const qint64 at = qint64(reinterpret_cast<quintptr>(p) - reinterpret_cast<quintptr>(map_start));
+    if (at < 0 || at > map_size || at - released < (qint64(4) << 20))
+        return;
+    release(map_start + released, p);
+    released = at & ~qint64(page_size - 1);
+}
+
+void input::release(const char* from, const char* to)
+{
+    if (!map_start)
+        return;
+    const quintptr base = reinterpret_cast<quintptr>(map_start);
+    const quintptr end_of_map = base + quintptr(map_size);
+    quintptr a = qMax(reinterpret_cast<quintptr>(from), base);
+    quintptr b = qMin(reinterpret_cast<quintptr>(to), end_of_map);
+    const quintptr mask = quintptr(page_size - 1);
+    a = (a + mask) & ~mask;
+    // The last page may go too when the range ends with the mapping.
+    if (b != end_of_map)
+        b &= ~mask;
+    if (a < b)
+        ::madvise(reinterpret_cast<void*>(a), size_t(b - a), MADV_DONTNEED);
+}
+
+bool input::cut_short() const
+{
+    return guard >= 0 && guarded[guard].hit.load(std::memory_order_relaxed);
+}
 
 qint64 largest_read()
 {

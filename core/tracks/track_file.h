@@ -7,6 +7,40 @@
 
 namespace track_file {
 
+// A file's bytes for a reader that goes through them once from the start. The file is
+// mapped rather than read, so that the reader can hand the pages it has passed back to
+// the system (release_before): a long log then never lies in memory whole. Reading a
+// page handed back reads it from the file again. A file that cannot be mapped (a pipe,
+// a device) is read whole as read() does.
+class input
+{
+public:
+    input() = default;
+    input(const input&) = delete;
+    input& operator=(const input&) = delete;
+    ~input();
+
+    // False, with error saying why, as read() says it.
+    bool open(const QString& path, QString* error = nullptr);
+    // The bytes (the mapping itself, not a copy); valid while this lives.
+    const QByteArray& bytes() const { return data; }
+    // Hands back the pages that lie wholly before p (a place in bytes()), a few
+    // megabytes at a time.
+    void release_before(const char* p);
+    // Hands back the pages that lie wholly inside [from, to).
+    void release(const char* from, const char* to);
+    // Whether the file shrank while it was mapped: what lay past its new end was read
+    // as zeros (rather than the program being stopped by the system).
+    bool cut_short() const;
+
+private:
+    QByteArray data;
+    char* map_start = nullptr;
+    qint64 map_size = 0;
+    qint64 released = 0; // bytes from the start handed back so far
+    int guard = -1;
+};
+
 // The largest file read whole: what one QByteArray holds, a little under 2 GiB.
 qint64 largest_read();
 

@@ -1,5 +1,6 @@
 #include "track_statistics.h"
 
+#include "gps_point_list.h"
 #include "track_file.h"
 #include "track_time.h"
 
@@ -127,6 +128,23 @@ void calc_track_statistics(QList<QVariant>& markers, int transport, double body_
     // A track without duration has no speed (rather than an infinite one).
     out.average_speed = hours != 0 ? round_to_decimals(out.distance / hours, 2) : 0;
     out.calories = get_METS(transport, out.average_speed) * (body_weight * hours);
+}
+
+track_points track_points_of(const gps_point_list& points)
+{
+    track_points out;
+    const int n = points.size();
+    out.lat.reserve(size_t(n));
+    out.lng.reserve(size_t(n));
+    out.seconds.reserve(size_t(n));
+    for (const gps_point& p : points) {
+        out.lat.push_back(points.to_double(p, FIELD_LATITUDE));
+        out.lng.push_back(points.to_double(p, FIELD_LONGITUDE));
+        qint64 ms = 0;
+        out.seconds.push_back(points.time_of(p, ms) ? track_time::floor_seconds(ms) + track_time::japan_offset
+                                                    : track_points::no_time);
+    }
+    return out;
 }
 
 void calc_track_statistics(const track_points& points, int transport, double body_weight,

@@ -47,6 +47,10 @@ struct track_points
     std::vector<qint64> seconds; // no_time where the marker's date is empty
     int size() const { return int(lat.size()); }
 };
+// The points of a track as the map shows them: each position, and the wall clock at
+// +09:00 of its time ("date" of its marker) in seconds, no_time for a point without one.
+class gps_point_list;
+track_points track_points_of(const gps_point_list& points);
 // The same figures as from the markers, without them: the points in time order (equal
 // times keep their order), the distance through them, the time from the first to the last.
 void calc_track_statistics(const track_points& points, int transport, double body_weight,

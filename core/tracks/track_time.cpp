@@ -269,20 +269,30 @@ constexpr qint64 last_ms = 253402300799999LL;
 
 } // namespace
 
-bool point_time_of(const QString& text, qint64& unix_ms)
+namespace {
+
+inline bool blank(QChar c)
 {
-    const QChar* p = text.constData();
-    int n = text.size();
-    while (n > 0 && p->isSpace()) {
+    return c.isSpace();
+}
+inline bool blank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+template <typename C>
+bool point_time(const C* p, int n, qint64& unix_ms)
+{
+    while (n > 0 && blank(*p)) {
         ++p;
         --n;
     }
-    while (n > 0 && p[n - 1].isSpace())
+    while (n > 0 && blank(p[n - 1]))
         --n;
     int i = 0;
     bool negative = false;
-    if (i < n && (p[i] == QLatin1Char('-') || p[i] == QLatin1Char('+')))
-        negative = p[i++] == QLatin1Char('-');
+    if (i < n && (code(p[i]) == '-' || code(p[i]) == '+'))
+        negative = code(p[i++]) == '-';
     const int start = i;
     qint64 seconds = 0;
     while (i < n && code(p[i]) >= '0' && code(p[i]) <= '9') {
@@ -294,7 +304,7 @@ bool point_time_of(const QString& text, qint64& unix_ms)
     if (i == start)
         return false;
     int millis = 0;
-    if (i < n && p[i] == QLatin1Char('.')) {
+    if (i < n && code(p[i]) == '.') {
         const int fraction = ++i;
         while (i < n && code(p[i]) >= '0' && code(p[i]) <= '9') {
             if (i - fraction < 3)
@@ -314,6 +324,18 @@ bool point_time_of(const QString& text, qint64& unix_ms)
         return false;
     unix_ms = ms;
     return true;
+}
+
+} // namespace
+
+bool point_time_of(const QString& text, qint64& unix_ms)
+{
+    return point_time(text.constData(), text.size(), unix_ms);
+}
+
+bool point_time_of(const char* text, int size, qint64& unix_ms)
+{
+    return point_time(text, size, unix_ms);
 }
 
 QString point_time_text(qint64 unix_ms)

@@ -23,6 +23,7 @@ constexpr qint64 gps_epoch_unix_ms = gps_epoch_unix * 1000;
 // holds no time (empty, not a number) or one outside the years 1 to 9999, which no
 // format writes: such a point is written without a time.
 bool point_time_of(const QString& text, qint64& unix_ms);
+bool point_time_of(const char* text, int size, qint64& unix_ms); // ASCII
 // The text of a time given in milliseconds since 1970: "S" or "S.fff" (no trailing
 // zeros) in seconds since the GPS epoch.
 QString point_time_text(qint64 unix_ms);

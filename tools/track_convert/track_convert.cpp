@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <cstdio>
 
@@ -84,24 +83,19 @@ int stats(const QString& path, int from)
         complain(QStringLiteral("%1: %2").arg(path, info.get_error()));
         return exit_code(info.get_status());
     }
-    const QList<gps_loc> points = info.get_points();
-    QList<QVariant> markers;
-    markers.reserve(points.size());
-    for (const gps_loc& p : points) {
-        QVariantMap m;
-        m.insert(QStringLiteral("lat"), p.latitude.toDouble());
-        m.insert(QStringLiteral("lng"), p.longitude.toDouble());
-        m.insert(QStringLiteral("date"), class_gps_info::gps_seconds_to_date_time(p.time).toString(
-                                             QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-        markers.append(m);
-    }
+    // The points' positions and times alone: the figures need no more.
+    const int n = info.point_count();
+    const QString first = n ? info.points().text(0, FIELD_TIME) : QString();
+    const QString last = n ? info.points().text(n - 1, FIELD_TIME) : QString();
+    const track_points points = track_points_of(info.points());
+    info.clear();
     track_statistics st;
-    calc_track_statistics(markers, TRANSPORT_NOT_DISPLAYED, 0, st);
+    calc_track_statistics(points, TRANSPORT_NOT_DISPLAYED, 0, st);
     const auto shown = [](const QString& t) { return t.isEmpty() ? QStringLiteral("-") : t; };
     const QString line = QStringLiteral("points %1 first %2 last %3 distance_km %4")
-                             .arg(points.size())
-                             .arg(shown(points.isEmpty() ? QString() : points.first().time))
-                             .arg(shown(points.isEmpty() ? QString() : points.last().time))
+                             .arg(n)
+                             .arg(shown(first))
+                             .arg(shown(last))
                              .arg(QString::number(st.distance, 'f', 2));
     std::printf("%s\n", qPrintable(line));
     return 0;
