@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebFrame>
+#include <QWebSettings>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -99,6 +100,12 @@ protected:
     void TearDown() override
     {
         viewer.reset();
+        // What the web engine keeps of this test's page goes with this test: its objects
+        // deleted later and its script's garbage (clearMemoryCaches collects it). Left
+        // to the first event loop of the next test (a dialog's, the date filter's while
+        // it reads), they now and then crashed the next page's script at its next call.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWebSettings::clearMemoryCaches();
         viewer_model::get_instance()->remove_all_items();
         class_program_dir::set_path(QString());
         EXPECT_TRUE(console_lines().isEmpty()) << "the page wrote to its console:\n"
