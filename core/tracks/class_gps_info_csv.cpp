@@ -180,7 +180,7 @@ public:
         const char* q = find(cursor, limit, sep);
         const piece part{cursor, int(q - cursor)};
         has_more = q < limit;
-        cursor = q + 1;
+        cursor = has_more ? q + 1 : q;
         return part;
     }
     const char* at() const { return cursor; }

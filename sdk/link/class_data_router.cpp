@@ -10,26 +10,30 @@
 
 namespace {
 
-// The library-wide request-in-flight flag. Waiters look at it every 10 ms at the
-// latest and are woken at once when it is released.
+// The library-wide request in flight. Callers are served in the order they asked:
+// a caller that has just finished an exchange and asks again (a worker reading a
+// log request after request) queues behind one that was already waiting (the
+// heartbeat on the GUI thread), which a bare flag let it overtake again and again.
+// Waiters look every 10 ms at the latest and are woken at once on each release.
 QMutex g_in_flight_mutex;
 QWaitCondition g_in_flight_released;
-bool g_in_flight = false;
+quint64 g_next_ticket = 0;
+quint64 g_serving = 0;
 constexpr int in_flight_poll_ms = 10;
 
 void claim_in_flight()
 {
     QMutexLocker lock(&g_in_flight_mutex);
-    while (g_in_flight)
+    const quint64 mine = g_next_ticket++;
+    while (g_serving != mine)
         g_in_flight_released.wait(&g_in_flight_mutex, in_flight_poll_ms);
-    g_in_flight = true;
 }
 
 void release_in_flight()
 {
     QMutexLocker lock(&g_in_flight_mutex);
-    g_in_flight = false;
-    g_in_flight_released.wakeOne();
+    ++g_serving;
+    g_in_flight_released.wakeAll();
 }
 
 constexpr char diag_flag = 0x7E;

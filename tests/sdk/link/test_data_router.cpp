@@ -11,6 +11,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -444,6 +445,52 @@ TEST_F(data_router, one_exchange_in_flight_across_all_routers)
     ASSERT_EQ(second_seen.size(), 1u);
     // The second router's request left only after the first one's late answer.
     EXPECT_GE(second_seen[0].received - first_seen[0].received, std::chrono::milliseconds(190));
+}
+
+// A caller that waits for the exchange in flight goes next, before the one that
+// just finished can claim it again: a worker reading a log request after request
+// holds the heartbeat back by one request at most, not by the whole log.
+TEST_F(data_router, a_waiting_caller_goes_before_the_one_that_just_finished)
+{
+    misbehave([](auto& m) {
+        m.delay_ms = 15;
+        m.count = 1000;
+    });
+    const class_send_cmd test = test_cmd();
+    const class_send_cmd beat = heartbeat();
+    std::atomic<int> worker_results{0};
+    std::thread worker([&] {
+        for (int i = 0; i < 40; ++i) {
+            class_response_cmd r;
+            if (router.send_and_receive_cmd(r, test, 2000) == NORVIK_OK)
+                ++worker_results;
+        }
+    });
+    // The worker is well into its requests before the second caller comes.
+    QElapsedTimer waited;
+    waited.start();
+    while (emu.device().requests().size() < 3 && waited.elapsed() < 30000)
+        QThread::msleep(2);
+    const steady::time_point asked = steady::now();
+    class_response_cmd r;
+    const int beat_result = router.send_and_receive_cmd(r, beat, 5000);
+    worker.join();
+    EXPECT_EQ(beat_result, NORVIK_OK);
+    EXPECT_EQ(worker_results, 40);
+
+    int worker_requests_between = 0;
+    bool beat_seen = false;
+    for (const auto& q : emu.device().requests()) {
+        if (q.packet.startsWith(beat.header)) {
+            beat_seen = true;
+            break;
+        }
+        if (q.received > asked)
+            ++worker_requests_between;
+    }
+    ASSERT_TRUE(beat_seen);
+    EXPECT_LE(worker_requests_between, 1) << "the heartbeat waited behind " << worker_requests_between
+                                          << " of the worker's requests";
 }
 
 TEST_F(data_router, at_greeting_and_model_query)
