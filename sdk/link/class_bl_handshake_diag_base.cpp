@@ -81,8 +81,14 @@ void class_bl_handshake_diag_base::slot_heartbeat()
     class_send_cmd cmd;
     m_protocol_diag->make_heartbeat_cmd_q31_3(cmd);
     class_response_cmd reply;
-    if (exchange(reply, cmd, m_time_out) == 0)
-        m_protocol_diag->parse_heartbeat_cmd_q31_3(reply);
+    // While another exchange runs or waits, the device hears from the PC anyway; the
+    // beat is left out rather than holding the GUI thread behind it, which a file read
+    // of 10 KB at 115 200 baud does for most of a second.
+    if (!m_data_router ||
+        m_data_router->send_and_receive_cmd_if_idle(reply, cmd, m_time_out) != class_data_router::ROUTER_OK ||
+        reply.result != class_response_cmd::RESULT_OK)
+        return;
+    m_protocol_diag->parse_heartbeat_cmd_q31_3(reply);
 }
 
 void class_bl_handshake_diag_base::slot_indicate_cmd(class_response_cmd response)

@@ -29,6 +29,16 @@ void claim_in_flight()
         g_in_flight_released.wait(&g_in_flight_mutex, in_flight_poll_ms);
 }
 
+// Takes the line only when nobody holds it or waits for it.
+bool claim_in_flight_if_idle()
+{
+    QMutexLocker lock(&g_in_flight_mutex);
+    if (g_serving != g_next_ticket)
+        return false;
+    ++g_next_ticket;
+    return true;
+}
+
 void release_in_flight()
 {
     QMutexLocker lock(&g_in_flight_mutex);
@@ -132,6 +142,18 @@ int class_data_router::send_and_receive_cmd(class_response_cmd& response, class_
     if (!m_started)
         return ROUTER_NOT_STARTED;
     claim_in_flight();
+    const int r = send_and_receive_cmd_in_queue(response, cmd, time_out);
+    release_in_flight();
+    return r;
+}
+
+int class_data_router::send_and_receive_cmd_if_idle(class_response_cmd& response, class_send_cmd cmd,
+                                                    int time_out)
+{
+    if (!m_started)
+        return ROUTER_NOT_STARTED;
+    if (!claim_in_flight_if_idle())
+        return ROUTER_LINE_BUSY;
     const int r = send_and_receive_cmd_in_queue(response, cmd, time_out);
     release_in_flight();
     return r;

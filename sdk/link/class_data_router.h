@@ -39,7 +39,8 @@ public:
         ROUTER_NOT_SERIAL_PORT = 3,
         ROUTER_NOT_STARTED = 6, // also a caller released by stop_com
         ROUTER_TIME_OUT = 13,
-        ROUTER_DEVICE_LOST = 16 // the line dropped while the caller waited
+        ROUTER_DEVICE_LOST = 16, // the line dropped while the caller waited
+        ROUTER_LINE_BUSY = 17    // send_and_receive_cmd_if_idle: another exchange runs or waits
     };
 
     explicit class_data_router(QObject* parent = nullptr);
@@ -54,6 +55,9 @@ public:
     int get_channel_type(CHANNEL_TYPE& type, const QString& name) const;
 
     int send_and_receive_cmd(class_response_cmd& response, class_send_cmd cmd, int time_out);
+    // The same exchange, but only when no other exchange is in flight or waiting:
+    // ROUTER_LINE_BUSY at once otherwise, nothing sent.
+    int send_and_receive_cmd_if_idle(class_response_cmd& response, class_send_cmd cmd, int time_out);
     int send_and_receive_cmd_in_queue(class_response_cmd& response, class_send_cmd cmd, int time_out);
     int send_at_cmd(class_send_cmd& cmd, int time_out);
     int send_diag_cmd(class_send_cmd& cmd, int time_out);

@@ -489,8 +489,36 @@ TEST_F(data_router, a_waiting_caller_goes_before_the_one_that_just_finished)
             ++worker_requests_between;
     }
     ASSERT_TRUE(beat_seen);
-    EXPECT_LE(worker_requests_between, 1) << "the heartbeat waited behind " << worker_requests_between
-                                          << " of the worker's requests";
+    EXPECT_LE(worker_requests_between, 1)
+        << "the heartbeat waited behind " << worker_requests_between << " of the worker's requests";
+}
+
+TEST_F(data_router, an_exchange_asked_only_if_the_line_is_idle_waits_for_nobody)
+{
+    // The worker's request is answered late: it holds the line meanwhile.
+    misbehave([](auto& m) {
+        m.delay_ms = 3000;
+        m.count = 1;
+    });
+    const class_send_cmd test = test_cmd();
+    int worker_result = -1;
+    std::thread worker([&] {
+        class_response_cmd r;
+        worker_result = router.send_and_receive_cmd(r, test, 20000);
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (emu.device().requests().empty() && waited.elapsed() < 30000)
+        QThread::msleep(2);
+    class_response_cmd r;
+    EXPECT_EQ(router.send_and_receive_cmd_if_idle(r, heartbeat(), 2000), class_data_router::ROUTER_LINE_BUSY);
+    worker.join();
+    EXPECT_EQ(worker_result, NORVIK_OK);
+    ASSERT_EQ(emu.device().requests().size(), 1u) << "nothing was sent for the busy line";
+
+    // An idle line takes it as any exchange.
+    ASSERT_EQ(router.send_and_receive_cmd_if_idle(r, heartbeat(), 2000), NORVIK_OK);
+    EXPECT_EQ(r.payload, hex("4bc90100"));
 }
 
 TEST_F(data_router, at_greeting_and_model_query)
