@@ -59,13 +59,12 @@ bool read_fd(int fd, QByteArray& text)
 class held_lock
 {
 public:
-    explicit held_lock(const QByteArray& path)
+    held_lock(const QByteArray& path, int wait_ms)
     {
         fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd < 0)
             return;
-        const auto until = std::chrono::steady_clock::now() +
-                           std::chrono::milliseconds(class_private_profile_file::lock_wait_ms);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
         for (;;) {
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
                 taken = true;
@@ -135,7 +134,7 @@ bool class_private_profile_file::set_string(const QString& file, const QString& 
     if (name.isEmpty())
         return false;
 
-    held_lock lock(dir + "/." + name + ".lock");
+    held_lock lock(dir + "/." + name + ".lock", wait_ms);
     if (!lock.held())
         return false;
 

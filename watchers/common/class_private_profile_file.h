@@ -18,6 +18,10 @@ public:
     // How long a writer waits for the lock before the write fails.
     static constexpr int lock_wait_ms = 2000;
 
+    // wait_ms: how long this object's writes wait for the lock (a test that
+    // keeps the lock busy on purpose gives its writers longer).
+    explicit class_private_profile_file(int wait_ms = lock_wait_ms) : wait_ms(wait_ms) {}
+
     QString get_string(const QString& file, const QString& section, const QString& key,
                        const QString& default_value) const override;
     int get_int(const QString& file, const QString& section, const QString& key,
@@ -27,4 +31,7 @@ public:
 
     // The whole file; false when it is missing, not a regular file or too large.
     static bool read_file(const QString& file, QByteArray& text);
+
+private:
+    int wait_ms;
 };

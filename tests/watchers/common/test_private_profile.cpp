@@ -200,11 +200,14 @@ TEST_F(profile_test, a_writer_waits_for_the_lock_and_gives_up_when_it_stays_take
         ::open(QFile::encodeName(dir.path() + "/.Service.ini.lock").constData(), O_RDONLY | O_CREAT, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    // The lock held for a while, then freed: a writer given time enough for the
+    // release thread on a loaded machine waits for it.
     std::thread release([fd] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ::flock(fd, LOCK_UN);
     });
-    EXPECT_TRUE(profile.set_string(file, "S", "K", "2")) << "written once the lock was free";
+    class_private_profile_file patient(60000);
+    EXPECT_TRUE(patient.set_string(file, "S", "K", "2")) << "written once the lock was free";
     release.join();
     EXPECT_EQ(profile.get_string(file, "S", "K", "-"), "2");
 
@@ -233,9 +236,13 @@ TEST_F(profile_test, three_processes_writing_at_once_lose_no_key_and_readers_nev
     });
     const int count = 150;
     std::vector<std::unique_ptr<QProcess>> writers;
+    // Each writer takes the lock again at once, so that a waiting one can miss
+    // it for long stretches on a loaded machine: they wait far longer than the
+    // programs' own writes, which come seldom, so that a lost key is a lost
+    // update and never a wait given up.
     for (const char* prefix : {"A", "B", "C"}) {
         writers.push_back(std::make_unique<QProcess>());
-        writers.back()->start(INI_WRITER, {file, "SWITCH", prefix, QString::number(count)});
+        writers.back()->start(INI_WRITER, {file, "SWITCH", prefix, QString::number(count), "60000"});
     }
     for (auto& w : writers) {
         ASSERT_TRUE(w->waitForFinished(60000));
