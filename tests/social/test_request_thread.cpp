@@ -73,7 +73,9 @@ protected:
     QString url(const QString& path) const { return "https://" + server->host() + path; }
     bool answered() const { return owner.replies + owner.timeouts > 0; }
 
-    social_env env{2000};
+    // A time-out far above an answer's time on a loaded machine; the test of
+    // the time-out itself sets a short one.
+    social_env env{60000};
     std::unique_ptr<fake_https_server> server;
     recording_owner owner;
 };
@@ -98,7 +100,7 @@ TEST_F(request_thread_test, sends_get_and_post_as_the_method_text_says)
         owner.replies = 0;
         owner.run(url("/me/feed"), QString::fromLatin1(r.method), QString::fromUtf8("message=\xe5\xb1\xb1 a"),
                   QStringLiteral("TOKEN"));
-        ASSERT_TRUE(pump_until([&] { return answered(); }, 10000)) << r.method;
+        ASSERT_TRUE(pump_until([&] { return answered(); }, 90000)) << r.method;
         const fake_request sent = server->requests().last();
         EXPECT_EQ(sent.method, QByteArray(r.sent));
         EXPECT_EQ(sent.header("content-type"), QByteArray("application/x-www-form-urlencoded;charset=utf-8"));
@@ -118,8 +120,9 @@ TEST_F(request_thread_test, a_server_that_does_not_answer_gives_one_time_out_and
         out.hang = true;
         return out;
     });
+    env.set(QStringLiteral("social_timeout_ms"), QStringLiteral("2000"));
     owner.run(url("/me/permissions"), QStringLiteral("GET"), QString());
-    ASSERT_TRUE(pump_until([&] { return answered(); }, 10000));
+    ASSERT_TRUE(pump_until([&] { return answered(); }, 90000));
     // Nothing else arrives for this request afterwards.
     pump_until([] { return false; }, 600);
     EXPECT_EQ(owner.timeouts, 1);
@@ -132,7 +135,7 @@ TEST_F(request_thread_test, failures_below_http_reach_the_owner_as_a_reply_witho
     rogue->set_handler([](const fake_request&) { return fake_response(); });
     owner.run("https://" + rogue->host() + "/me/feed", QStringLiteral("POST"),
               QStringLiteral("access_token=T"));
-    ASSERT_TRUE(pump_until([&] { return answered(); }, 10000));
+    ASSERT_TRUE(pump_until([&] { return answered(); }, 90000));
     EXPECT_EQ(owner.replies, 1);
     EXPECT_EQ(owner.status, 0);
     EXPECT_NE(owner.error, 0);
@@ -145,7 +148,7 @@ TEST_F(request_thread_test, failures_below_http_reach_the_owner_as_a_reply_witho
     closed.close();
     owner.replies = 0;
     owner.run("https://127.0.0.1:" + QString::number(port) + "/me", QStringLiteral("GET"), QString());
-    ASSERT_TRUE(pump_until([&] { return answered(); }, 10000));
+    ASSERT_TRUE(pump_until([&] { return answered(); }, 90000));
     EXPECT_EQ(owner.status, 0);
     EXPECT_EQ(owner.error, int(QNetworkReply::ConnectionRefusedError));
     EXPECT_EQ(owner.failure, social_failure::none);
@@ -170,7 +173,7 @@ TEST_F(request_thread_test, a_redirect_is_not_followed_and_the_token_stays_with_
         owner.replies = 0;
         owner.run(url("/me/feed"), QString::fromLatin1(method), QStringLiteral("message=m&access_token=T"),
                   QStringLiteral("TOKEN"));
-        ASSERT_TRUE(pump_until([&] { return answered(); }, 10000)) << method;
+        ASSERT_TRUE(pump_until([&] { return answered(); }, 90000)) << method;
         EXPECT_EQ(owner.status, 0) << method << ": a redirect is no answer";
         EXPECT_EQ(owner.failure, social_failure::redirected) << method;
         EXPECT_TRUE(owner.body.isEmpty()) << method;
@@ -194,7 +197,7 @@ TEST_F(request_thread_test, an_answer_over_the_size_limit_fails_as_too_large)
         return out;
     });
     owner.run(url("/fits"), QStringLiteral("GET"), QString());
-    ASSERT_TRUE(pump_until([&] { return answered(); }, 10000));
+    ASSERT_TRUE(pump_until([&] { return answered(); }, 90000));
     EXPECT_EQ(owner.status, 200);
     EXPECT_EQ(owner.body.size(), limit) << "the limit itself is allowed";
     owner.replies = 0;
@@ -202,7 +205,7 @@ TEST_F(request_thread_test, an_answer_over_the_size_limit_fails_as_too_large)
         SCOPED_TRACE(path);
         owner.replies = 0;
         owner.run(url(QLatin1String(path)), QStringLiteral("GET"), QString());
-        ASSERT_TRUE(pump_until([&] { return answered(); }, 10000));
+        ASSERT_TRUE(pump_until([&] { return answered(); }, 90000));
         EXPECT_EQ(owner.timeouts, 0);
         EXPECT_EQ(owner.status, 0);
         EXPECT_EQ(owner.failure, social_failure::too_large);

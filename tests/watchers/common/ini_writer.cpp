@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     const QString prefix = QString::fromLocal8Bit(argv[3]);
     const int count = std::atoi(argv[4]);
     class_private_profile_file profile(argc == 6 ? std::atoi(argv[5])
-                                                  : class_private_profile_file::lock_wait_ms);
+                                                 : class_private_profile_file::lock_wait_ms);
     int failed = 0;
     for (int i = 0; i < count; ++i) {
         if (!profile.set_string(file, section, prefix + "_" + QString::number(i), QString::number(i)))
