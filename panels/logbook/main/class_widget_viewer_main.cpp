@@ -292,11 +292,68 @@ void class_widget_viewer_main::clear_map()
     shown_points.clear();
 }
 
-void class_widget_viewer_main::say_too_long(const QString& path)
+namespace {
+
+QString log_name(const QString& path)
 {
-    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    qCWarning(TD_LOG) << "class_widget_viewer_main:" << name << "is too long to show on the map";
-    auto* notice = new class_message_box_fade(tr("%1 is too long to show on the map.").arg(name), true, this);
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+} // namespace
+
+void class_widget_viewer_main::say_refusal(const QString& path, log_refusal why)
+{
+    if (why == log_refusal::none)
+        return;
+    if (why != log_refusal::too_long) {
+        say_no_readable_point();
+        return;
+    }
+    qCWarning(TD_LOG) << "class_widget_viewer_main:" << log_name(path) << "is too long to show on the map";
+    auto* notice =
+        new class_message_box_fade(tr("%1 is too long to show on the map.").arg(log_name(path)), true, this);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->open();
+}
+
+void class_widget_viewer_main::note_refusal(const QString& path, log_refusal why)
+{
+    if (why == log_refusal::none)
+        return;
+    for (const auto& r : pending_refusals)
+        if (r.first == path)
+            return;
+    pending_refusals.append(qMakePair(path, why));
+    // Once the change is done: a day filtered again within it names nothing twice.
+    if (!refusal_notice_due) {
+        refusal_notice_due = true;
+        QTimer::singleShot(0, this, &class_widget_viewer_main::say_refusals);
+    }
+}
+
+void class_widget_viewer_main::say_refusals()
+{
+    refusal_notice_due = false;
+    QStringList lines;
+    for (const auto& r : pending_refusals) {
+        const QString name = log_name(r.first);
+        switch (r.second) {
+        case log_refusal::too_long:
+            lines << tr("%1 is too long to show on the map.").arg(name);
+            break;
+        case log_refusal::unreadable:
+            lines << tr("%1 could not be read.").arg(name);
+            break;
+        default:
+            lines << tr("%1 holds no readable point.").arg(name);
+            break;
+        }
+        qCWarning(TD_LOG) << "class_widget_viewer_main:" << name << "is not drawn:" << int(r.second);
+    }
+    pending_refusals.clear();
+    if (lines.isEmpty())
+        return;
+    auto* notice = new class_message_box_fade(lines.join(QLatin1Char('\n')), true, this);
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->open();
 }
@@ -378,7 +435,7 @@ void class_widget_viewer_main::slot_filter_date(QDate start, QDate end)
     QStringList device_logs;
     if (page_ready)
         for (const position_item& item : shown_items())
-            if (item.on_device && static_cast<quint32>(item.size) <= largest_shown_log)
+            if (item.on_device && static_cast<quint32>(item.size) <= largest_device_log)
                 device_logs << field_text(item.path);
     bool whole = true;
     if (!device_logs.isEmpty()) {
@@ -392,6 +449,8 @@ void class_widget_viewer_main::slot_filter_date(QDate start, QDate end)
             return;
         }
     }
+    // The logs the range ticks that cannot be drawn are named together.
+    ++naming_refusals;
     if (whole) {
         ui->scrollArea->select_all(true);
     } else {
@@ -404,6 +463,7 @@ void class_widget_viewer_main::slot_filter_date(QDate start, QDate end)
         }
         ui->scrollArea->check_paths(ready);
     }
+    --naming_refusals;
     read_logs.clear();
     clear_track_statistics();
 }
@@ -625,8 +685,10 @@ void class_widget_viewer_main::load_chked_item()
             continue;
         for (const QModelIndex& row : rows) {
             position_item item;
-            if (model->get_item(row, item))
-                add_markers(item, 0, list_id, false);
+            if (!model->get_item(row, item))
+                continue;
+            add_markers(item, 0, list_id, false);
+            note_refusal(field_text(item.path), last_refusal);
         }
     }
 }
@@ -648,75 +710,36 @@ QMap<QString, QVariant> class_widget_viewer_main::marker_record(const position_i
 
 namespace {
 
-// "yyyy-MM-dd hh:mm:ss" of a point's time at +09:00, as gps_seconds_to_date_time
-// writes it, and the wall-clock seconds it shows; whole seconds take the quick way,
-// anything else QDateTime's.
-class marker_dates
+// Whether a device log is too long to read for the map, told before it is read. A size
+// the control file claims is no proof: one that cannot be true (negative) or that is
+// past the bound is asked of the device.
+bool too_long_to_read(const position_item& item, qint64 limit)
 {
-public:
-    qint64 seconds_of(const QString& time)
-    {
-        qint64 ms = 0;
-        if (track_time::point_time_of(time, ms) && track_time::millis_of(ms) == 0)
-            return track_time::floor_seconds(ms) + track_time::japan_offset;
-        qint64 seconds = 0;
-        if (track_time::parse_utc_text(slow_text(time), seconds))
-            return seconds;
-        return track_points::no_time;
-    }
-
-    QString of(const QString& time)
-    {
-        qint64 ms = 0;
-        if (track_time::point_time_of(time, ms) && track_time::millis_of(ms) == 0) {
-            char text[32];
-            const int n = writer.write(track_time::floor_seconds(ms) + track_time::japan_offset, ' ', text);
-            return QString::fromLatin1(text, n);
-        }
-        return slow_text(time);
-    }
-
-private:
-    static QString slow_text(const QString& time)
-    {
-        return class_gps_info::gps_seconds_to_date_time(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    }
-
-    track_time::date_time_writer writer;
-};
-
-} // namespace
-
-namespace {
-
-// Whether a log is too long to draw, told before it is read. A size the control file
-// claims is no proof: one that cannot be true (negative) or that is past the limit is
-// asked of the device; a PC file tells its own size, which the row holds cut to 32 bits.
-bool too_long_to_draw(const position_item& item, qint64 limit)
-{
-    const QString path = field_text(item.path);
-    if (!is_device_path(path)) {
-        const QFileInfo file(path);
-        return file.isFile() && file.size() > limit;
-    }
     if (item.size >= 0 && item.size <= limit)
         return false;
     class_bl_interface* bl = viewer_model::get_instance()->get_bl_interface();
     class_dir info;
+    const QString path = field_text(item.path);
     if (!bl || bl->file_get_phone_file_info(position_log_ctrl::device_path_of(path), &info) != NORVIK_OK)
         return item.size >= 0; // unknown: a size that could be true stands, else the read decides
     return static_cast<qint64>(info.size) > limit;
 }
 
-// A point the map can show: both coordinates numbers on the globe.
-bool is_on_the_globe(const gps_loc& p)
+// "yyyy-MM-dd hh:mm:ss" of a marker's wall-clock seconds, empty for a point without a time.
+class marker_dates
 {
-    bool lat_ok = false;
-    bool lon_ok = false;
-    const double lat = p.latitude.toDouble(&lat_ok);
-    const double lon = p.longitude.toDouble(&lon_ok);
-    return lat_ok && lon_ok && lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180;
-}
+public:
+    QString of(qint64 seconds)
+    {
+        if (seconds == track_points::no_time)
+            return QString();
+        char text[32];
+        return QString::fromLatin1(text, writer.write(seconds, ' ', text));
+    }
+
+private:
+    track_time::date_time_writer writer;
+};
 
 // Hands the heap's free memory back to the system when it goes: a long log's points as
 // read are many small blocks, which would otherwise stay with the process once freed.
@@ -737,61 +760,70 @@ bool class_widget_viewer_main::add_markers(position_item pos_item, int focus, in
     qCDebug(TD_LOG) << "class_widget_viewer_main::add_markers list id" << list_id;
     const heap_trim trim; // last out, after the points
     QString path = field_text(pos_item.path);
-    if (too_long_to_draw(pos_item, largest_shown_log)) {
-        last_log_unreadable = false;
-        say_too_long(path);
-        return false;
-    }
+    last_refusal = log_refusal::unreadable;
+    // The log's points, held once for its statistics while it is drawn.
     auto held = std::make_shared<track_points>();
-    QList<gps_loc> points;
-    last_log_unreadable = true;
     {
-        QByteArray bytes;
-        const auto read = read_logs.find(path);
-        if (read != read_logs.end()) {
-            // Read on the date filter's worker: not asked of the device again.
-            const bool ok = read->ok;
-            bytes = std::move(read->bytes);
-            read_logs.erase(read);
-            if (!ok)
+        class_gps_info info;
+        info.set_point_limit(largest_shown_points);
+        const int kind = get_log_kind(path);
+        if (is_device_path(path)) {
+            if (too_long_to_read(pos_item, largest_device_log)) {
+                last_refusal = log_refusal::too_long;
                 return false;
+            }
+            QByteArray bytes;
+            const auto read = read_logs.find(path);
+            if (read != read_logs.end()) {
+                // Read on the date filter's worker: not asked of the device again.
+                const bool ok = read->ok;
+                bytes = std::move(read->bytes);
+                read_logs.erase(read);
+                if (!ok)
+                    return false;
+            } else {
+                QString read_path = path; // the model rewrites a device path in place
+                if (!viewer_model::get_instance()->read_log_file(read_path, bytes))
+                    return false;
+            }
+            if (bytes.size() > largest_device_log) {
+                last_refusal = log_refusal::too_long;
+                return false;
+            }
+            info.parse(bytes, kind);
         } else {
-            QString read_path = path; // the model rewrites a device path in place
-            if (!viewer_model::get_instance()->read_log_file(read_path, bytes))
+            // A PC log from its file as it goes, never whole in memory. Only a plain
+            // file: opening a pipe or a device node would block or never end.
+            if (!QFileInfo(path).isFile())
+                return false;
+            info.read_file(path, kind);
+            if (info.get_status() == -1)
                 return false;
         }
-        if (bytes.size() > largest_shown_log) {
-            last_log_unreadable = false;
-            say_too_long(path);
+        if (info.too_many_points()) {
+            last_refusal = log_refusal::too_long;
             return false;
         }
-        class_gps_info info;
-        info.parse(bytes, get_log_kind(path));
-        bytes = QByteArray();
+        last_refusal = log_refusal::no_point;
         if (info.get_status() != 1)
             return false;
-        points = info.get_points();
+        *held = track_points_of(info.points());
     }
-    last_log_unreadable = std::none_of(points.cbegin(), points.cend(), is_on_the_globe);
+    const int n = held->size();
+    bool on_the_globe = false;
+    for (int i = 0; i < n && !on_the_globe; ++i)
+        on_the_globe = held->lat[size_t(i)] >= -90 && held->lat[size_t(i)] <= 90 &&
+                       held->lng[size_t(i)] >= -180 && held->lng[size_t(i)] <= 180;
+    last_refusal = on_the_globe ? log_refusal::none : log_refusal::no_point;
     log_list_style style;
     if (!get_list_style(list_id, style))
         return false;
-    // The log's points, held once for its statistics while it is drawn.
-    const int n = points.size();
-    marker_dates dates;
-    held->lat.reserve(n);
-    held->lng.reserve(n);
-    held->seconds.reserve(n);
-    for (const gps_loc& p : points) {
-        held->lat.push_back(p.latitude.toDouble());
-        held->lng.push_back(p.longitude.toDouble());
-        held->seconds.push_back(dates.seconds_of(p.time));
-    }
     shown_points.insert(path, held);
-    if (points.isEmpty()) {
+    if (n == 0) {
         add_track_line(QList<QVariant>(), path, focus, list_id);
         return true;
     }
+    marker_dates dates;
     const QString folder = class_program_dir::path() + QStringLiteral("/resource/pic/default/viewer/");
     const QString base = focus == 1 ? style.point_focused : style.point_normal;
     // The log's markers as the keys they share and, packed, the values that change from
@@ -820,7 +852,7 @@ bool class_widget_viewer_main::add_markers(position_item pos_item, int focus, in
             at[2 * i + 1] = held->lng[size_t(k)];
             if (i)
                 date += QLatin1Char('\n');
-            date += dates.of(points.at(k).time);
+            date += dates.of(held->seconds[size_t(k)]);
         }
         const bool ends = first + count == m;
         QMap<QString, QVariant> batch;
@@ -986,16 +1018,20 @@ void class_widget_viewer_main::slot_item_index_checked(QModelIndex index, bool c
         if (checked && !by_user) {
             // A page not ready yet draws every checked log once it is (GPS_READY);
             // reading and sending the log now would be thrown away with it.
-            if (page_ready)
+            if (page_ready) {
                 add_markers(item, 0, list_id, false);
+                if (naming_refusals)
+                    note_refusal(path, last_refusal);
+                else if (last_refusal == log_refusal::too_long)
+                    say_refusal(path, last_refusal);
+            }
             return;
         }
         if (checked) {
             add_markers(item, 1, list_id, true);
-            // An empty log, bytes of no format or only points off the globe: the
-            // user hears why the map shows nothing.
-            if (last_log_unreadable)
-                say_no_readable_point();
+            // Too long, an empty log, bytes of no format or only points off the
+            // globe: the user hears why the map shows nothing.
+            say_refusal(path, last_refusal);
             statistics_of(item);
         } else {
             slot_remove_markers(path, true);

@@ -105,9 +105,20 @@ public:
     // The most markers the page is given for one log; a longer log is thinned for the
     // map, while its statistics, details and conversions use every point.
     static constexpr int display_limit = 100000;
-    // The largest log file drawn: its points as read take some eight times its size, so
-    // a longer one would take the viewer past a gigabyte. It is said to be too long.
-    static constexpr qint64 largest_shown_log = qint64(64) << 20;
+    // The longest log drawn, in points (its points as read and held take under 100
+    // bytes each); a longer one is said to be too long.
+    static constexpr int largest_shown_points = 2000000;
+    // The largest device log read for the map: its bytes are held whole while they are
+    // read (a PC log is read from its file as it goes).
+    static constexpr qint64 largest_device_log = qint64(256) << 20;
+    // Why a log is not on the map.
+    enum class log_refusal
+    {
+        none,
+        too_long,   // more points than largest_shown_points, or a device log past its bound
+        unreadable, // its bytes could not be read
+        no_point    // no format's bytes, or no point the map can show
+    };
     // The points read from the file of a log on the map (null when it is not drawn).
     const track_points* shown_points_of(const QString& tag) const;
     // The copy or move of a device's logs after a login, and its progress dialog.
@@ -186,8 +197,12 @@ private:
     void jump_to_today();
     // "all_clear", and the held points go with the markers.
     void clear_map();
-    // A log not drawn because it is too long, said in a notice.
-    void say_too_long(const QString& path);
+    // A log the user ticked that is not drawn, said in a notice at once.
+    void say_refusal(const QString& path, log_refusal why);
+    // A log the lists ticked (a day shown, the page ready) that is not drawn: the logs
+    // of one such change are named together, each once, in one notice.
+    void note_refusal(const QString& path, log_refusal why);
+    void say_refusals();
     // The rows every group shows now, in the groups' order.
     QList<position_item> shown_items() const;
     // Reads the logs on a worker under a progress dialog with Cancel, the GUI thread's
@@ -226,8 +241,14 @@ private:
     bool first_map_drawn = false;
     bool start_view_said = false;
     void start_view_step();
-    // Whether the last log add_markers read gave no point the map can show.
-    bool last_log_unreadable = false;
+    // Why the last log add_markers was given is not on the map.
+    log_refusal last_refusal = log_refusal::none;
+    // The logs not drawn since the last notice named them, in order, and whether that
+    // notice is on its way.
+    QList<QPair<QString, log_refusal>> pending_refusals;
+    bool refusal_notice_due = false;
+    // Above 0 while a date filter ticks the logs of its range.
+    int naming_refusals = 0;
     Ui::class_widget_viewer_main* ui;
     class_bl_interface* bl_interface;
     track_statistics shown_statistics;

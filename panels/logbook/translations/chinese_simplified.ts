@@ -280,6 +280,14 @@
         <source>To post, first choose a walk or a run in the log list.</source>
         <translation>要发布，请先在日志列表中选择一条步行或跑步记录。</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable point.</source>
+        <translation>%1 中没有可读取的位置点。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

@@ -280,6 +280,14 @@
         <source>To post, first choose a walk or a run in the log list.</source>
         <translation>要發布，請先在日誌列表中選擇一條步行或跑步記錄。</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>無法讀取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable point.</source>
+        <translation>%1 中沒有可讀取的位置點。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

@@ -281,6 +281,14 @@
         <source>To post, first choose a walk or a run in the log list.</source>
         <translation>To post, first choose a walk or a run in the log list.</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 could not be read.</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable point.</source>
+        <translation>%1 holds no readable point.</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

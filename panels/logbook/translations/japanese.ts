@@ -280,6 +280,14 @@
         <source>To post, first choose a walk or a run in the log list.</source>
         <translation>投稿するには、まずログ一覧で徒歩またはランニングのログを選んでください。</translation>
     </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable point.</source>
+        <translation>%1 には読み取れる地点がありません。</translation>
+    </message>
 </context>
 <context>
     <name>dialog_duration</name>

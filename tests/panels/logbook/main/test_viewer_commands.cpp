@@ -352,23 +352,26 @@ TEST_F(viewer_commands, one_log_is_copied_from_the_map_and_a_copy_there_is_only_
     EXPECT_TRUE(answers.questions.isEmpty());
     EXPECT_EQ(answers.progress, QStringList{QStringLiteral("Copying...")});
 
-    // There already: Cancel leaves the PC file alone and says nothing.
+    // There already: Cancel leaves the PC file alone and says nothing of the copy (the
+    // day shown names the PC file, no log now).
     put_pc(copcmd_kml, "edited on the PC");
+    const QString unreadable = copcmd_kml + QStringLiteral(" holds no readable point.");
     answers.notices.clear();
     answers.overwrite = {viewer_thread::answer_cancel};
     ASSERT_NO_FATAL_FAILURE(press(copcmd_kml, "btn_copy"));
     EXPECT_EQ(answers.questions.size(), 1);
     EXPECT_EQ(pc_bytes(copcmd_kml), QByteArray("edited on the PC"));
-    EXPECT_TRUE(answers.notices.isEmpty());
+    EXPECT_EQ(answers.notices, QStringList{unreadable});
     EXPECT_TRUE(answers.boxes.isEmpty());
 
     // Over write: replaced, and no second row.
+    answers.notices.clear();
     answers.overwrite = {viewer_thread::answer_over_write};
     ASSERT_NO_FATAL_FAILURE(press(copcmd_kml, "btn_copy"));
     EXPECT_EQ(answers.questions.size(), 2);
     EXPECT_EQ(pc_bytes(copcmd_kml), bytes);
     EXPECT_EQ(pc_rows(copcmd_kml), 1);
-    EXPECT_EQ(answers.notices, QStringList{QStringLiteral("Copy successfully")});
+    EXPECT_EQ(answers.notices, (QStringList{unreadable, QStringLiteral("Copy successfully")}));
 
     // Logs shown from the device only: the file is written, no PC row is added.
     write_config(QStringLiteral("1"));
@@ -643,14 +646,17 @@ TEST_F(viewer_commands, a_device_log_is_converted_from_the_map_into_its_pc_folde
 
     // Again: the target exists. Cancel in the question leaves it; Overwrite replaces it
     // and adds no second row.
+    // The day shown names the edited file, no log now.
     put_pc(gpx, "edited");
+    const QString unreadable = gpx + QStringLiteral(" holds no readable point.");
     answers.notices.clear();
     answers.confirm_overwrite = false;
     ASSERT_NO_FATAL_FAILURE(press(durido_kml, "btn_convert"));
     ASSERT_EQ(answers.confirmations.size(), 1);
     EXPECT_TRUE(answers.confirmations[0].contains(gpx + QStringLiteral(" is already existing")));
     EXPECT_EQ(pc_bytes(gpx), QByteArray("edited"));
-    EXPECT_TRUE(answers.notices.isEmpty());
+    EXPECT_EQ(answers.notices, QStringList{unreadable});
+    answers.notices.clear();
     answers.confirm_overwrite = true;
     ASSERT_NO_FATAL_FAILURE(press(durido_kml, "btn_convert"));
     EXPECT_EQ(answers.confirmations.size(), 2);
@@ -658,7 +664,7 @@ TEST_F(viewer_commands, a_device_log_is_converted_from_the_map_into_its_pc_folde
     again.read_file(pc_path(gpx), class_gps_info::KIND_GPX);
     EXPECT_EQ(again.point_count(), source.point_count());
     EXPECT_EQ(pc_rows(gpx), 1);
-    EXPECT_EQ(answers.notices, QStringList{QStringLiteral("Converted successfully")});
+    EXPECT_EQ(answers.notices, (QStringList{unreadable, QStringLiteral("Converted successfully")}));
     EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join('\n').toStdString();
 }
 

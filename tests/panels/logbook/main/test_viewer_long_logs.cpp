@@ -1,7 +1,7 @@
 // Logs far longer than the map can draw, made at run time: one of a million points
-// (60 MB of NMEA) is drawn thinned with its statistics from every point, one of 3.3
-// million (200 MB) is said to be too long to show; neither takes the viewer past a
-// gigabyte.
+// (a 100 MB GPX file) is drawn thinned with its statistics from every point; one past
+// the bound on points (a KML file of a third of that size) is said to be too long when
+// its day is shown; neither takes the viewer past a gigabyte.
 #include "class_message_box_fade.h"
 #include "viewer_fixture.h"
 
@@ -33,28 +33,53 @@ double peak_mb()
 class long_logs : public fixture
 {
 protected:
-    // An NMEA log of n points, one $GPRMC a second on a slow spiral, written piece by
-    // piece so that the test itself holds little of it.
-    QString add_nmea(int n, const QTime& at)
+    // A GPX log of n points, one a second on a slow spiral, written piece by piece so
+    // that the test itself holds little of it.
+    QString add_gpx(int n, const QTime& at)
     {
         const QDateTime start(day, at);
-        const QString path = add_log(QStringLiteral("CopCmd"), start, 1, QStringLiteral("nmea"), &empty);
+        const QString path = add_log(QStringLiteral("CopCmd"), start, 1, QStringLiteral("gpx"), &empty);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QByteArray piece;
-        const qint64 first = QDateTime(day, at, Qt::OffsetFromUTC, 9 * 3600).toSecsSinceEpoch() - 315964800;
+        QByteArray piece =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"test\" "
+            "xmlns=\"http://www.topografix.com/GPX/1/1\">\n<trk><trkseg>\n";
+        const qint64 first = QDateTime(day, at, Qt::OffsetFromUTC, 9 * 3600).toSecsSinceEpoch();
         for (int i = 0; i < n; ++i) {
-            gps_loc p;
-            p.time = QString::number(first + i);
-            p.latitude = QString::number(35.6 + 1e-5 * i * std::cos(i / 5000.0), 'f', 6);
-            p.longitude = QString::number(139.6 + 1e-5 * i * std::sin(i / 7000.0), 'f', 6);
-            piece += '$' + class_gps_info::make_gprmc(p).toLatin1() + "\r\n";
+            piece += "   <trkpt lat=\"" + QByteArray::number(35.6 + 1e-5 * i * std::cos(i / 5000.0), 'f', 6) +
+                     "\" lon=\"" + QByteArray::number(139.6 + 1e-5 * i * std::sin(i / 7000.0), 'f', 6) +
+                     "\"><ele>12.5</ele><time>" +
+                     QDateTime::fromSecsSinceEpoch(first + i, Qt::UTC)
+                         .toString(QStringLiteral("yyyy-MM-ddThh:mm:ssZ"))
+                         .toLatin1() +
+                     "</time></trkpt>\n";
             if (piece.size() > (1 << 20)) {
                 f.write(piece);
                 piece.clear();
             }
         }
-        f.write(piece);
+        f.write(piece + "</trkseg></trk></gpx>\n");
+        return path;
+    }
+
+    // A KML log of n points without times: one LineString of blank-separated tuples.
+    QString add_kml_tuples(int n, const QTime& at)
+    {
+        const QString path =
+            add_log(QStringLiteral("CopCmd"), QDateTime(day, at), 1, QStringLiteral("kml"), &empty);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray piece =
+            "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Placemark><LineString><coordinates>";
+        for (int i = 0; i < n; ++i) {
+            piece += QByteArray::number(139.7 + (i % 1000) * 1e-4, 'f', 4) + ',' +
+                     QByteArray::number(35.6 + (i / 1000) * 1e-4, 'f', 4) + ",0 ";
+            if (piece.size() > (1 << 20)) {
+                f.write(piece);
+                piece.clear();
+            }
+        }
+        f.write(piece + "</coordinates></LineString></Placemark></kml>\n");
         return path;
     }
 
@@ -83,18 +108,19 @@ protected:
 
 } // namespace
 
-TEST_F(long_logs, a_million_points_are_drawn_thinned_and_three_million_are_too_long_to_show)
+TEST_F(long_logs,
+       a_million_points_are_drawn_thinned_and_a_log_past_the_point_bound_is_said_when_its_day_is_shown)
 {
-    const QString million = add_nmea(1000000, QTime(1, 0));
-    const QString huge = add_nmea(3300000, QTime(20, 0));
-    ASSERT_LE(QFileInfo(million).size(), class_widget_viewer_main::largest_shown_log);
-    ASSERT_GT(QFileInfo(huge).size(), class_widget_viewer_main::largest_shown_log);
+    const QString million = add_gpx(1000000, QTime(1, 0));
+    const QString huge = add_kml_tuples(class_widget_viewer_main::largest_shown_points + 1, QTime(20, 0));
+    // A log's bytes say little of its points: the million is the larger file.
+    ASSERT_GT(QFileInfo(million).size(), 2 * QFileInfo(huge).size());
     open_viewer();
     // The day shown: both ticked by the lists; the long one is said to be too long.
     show_day(day);
-    EXPECT_TRUE(notices().join('\n').contains(QStringLiteral("too long to show on the map")))
-        << notices().join('\n').toStdString();
-    EXPECT_TRUE(notices().join('\n').contains(QFileInfo(huge).fileName()));
+    ASSERT_TRUE(td_test::pump_until([&] { return !notices().isEmpty(); }));
+    EXPECT_EQ(notices(),
+              QStringList{QFileInfo(huge).fileName() + QStringLiteral(" is too long to show on the map.")});
     EXPECT_EQ(viewer->shown_points_of(huge), nullptr);
 
     // The user ticks the million: thinned on the map, its figures from every point.

@@ -33,6 +33,24 @@ QDateTime at(int hour, int minute = 0)
     return QDateTime(day, QTime(hour, minute));
 }
 
+// The text of every notice shown while it lives, however soon the notice goes.
+class notice_watch : public QObject
+{
+public:
+    notice_watch() { qApp->installEventFilter(this); }
+    ~notice_watch() override { qApp->removeEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto* notice = qobject_cast<class_message_box_fade*>(o))
+                shown << notice->findChild<QLabel*>(QStringLiteral("label_message"))->text();
+        return false;
+    }
+};
+
 QStringList icon_names(const QList<QVariantMap>& records)
 {
     QStringList out;
@@ -256,6 +274,12 @@ TEST_F(fixture, opening_a_log_of_no_readable_point_says_so)
                 out << notice->findChild<QLabel*>(QStringLiteral("label_message"))->text();
         return out;
     };
+    // The day's notice of the logs it could not draw goes first.
+    ASSERT_TRUE(
+        td_test::pump_until([&] { return notices().join(QString()).contains(QStringLiteral("holds no")); }));
+    for (auto* notice : viewer->findChildren<class_message_box_fade*>())
+        notice->close();
+    QCoreApplication::processEvents();
     for (const QString& path : bad) {
         viewer->slot_item_index_checked(index_of(path), true, 0, QModelIndex(), true);
         EXPECT_EQ(notices(), QStringList{said}) << qPrintable(path);
@@ -265,6 +289,29 @@ TEST_F(fixture, opening_a_log_of_no_readable_point_says_so)
     }
     viewer->slot_item_index_checked(index_of(good), true, 0, QModelIndex(), true);
     EXPECT_TRUE(notices().isEmpty());
+}
+
+TEST_F(fixture, a_day_names_once_each_log_it_cannot_draw_and_why)
+{
+    const QByteArray broken = "<kml><Document><coordinates>not a track";
+    const QByteArray no_track = "<gpx version=\"1.1\"><wpt lat=\"35\" lon=\"139\"/></gpx>";
+    const QString good = add_log(QStringLiteral("CopCmd"), at(8), 3, QStringLiteral("kml"));
+    const QString first = add_log(QStringLiteral("CopCmd"), at(9), 1, QStringLiteral("kml"), &broken);
+    const QString second = add_log(QStringLiteral("DurIdo"), at(10), 1, QStringLiteral("gpx"), &no_track);
+    open_viewer();
+    notice_watch watch;
+    const QStringList& shown = watch.shown;
+    // The day, filtered twice in one go as the calendar and the jump to today may do.
+    viewer->slot_filter_date(day, day);
+    viewer->slot_filter_date(day, day);
+    ASSERT_TRUE(td_test::pump_until([&] { return !shown.isEmpty(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown.size(), 1) << qPrintable(shown.join(QStringLiteral("\n---\n")));
+    const QStringList lines = shown.first().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines,
+              (QStringList{QFileInfo(first).fileName() + QStringLiteral(" holds no readable point."),
+                           QFileInfo(second).fileName() + QStringLiteral(" holds no readable point.")}));
+    EXPECT_NE(viewer->shown_points_of(good), nullptr);
 }
 
 TEST_F(fixture, a_click_on_a_marker_opens_its_details)
