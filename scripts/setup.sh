@@ -11,6 +11,9 @@ packages=(
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
     libqt5serialport5-dev libqt5webkit5-dev libqt5svg5-dev
     qt5-image-formats-plugins  # TIFF photos in the photo dialog
+    # Qt's own texts (standard buttons, file and font dialogs) in the
+    # interface's languages
+    qttranslations5-l10n
     libphonon4qt5-dev phonon4qt5-backend-gstreamer
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libcurl4-openssl-dev libudev-dev libsodium-dev libfontconfig-dev

@@ -11,6 +11,7 @@
 #include "class_window_icon.h"
 #include "language_font.h"
 #include "main_window_panels.h"
+#include "qt_translations.h"
 #include "td_log.h"
 #include "ui_class_widget_main.h"
 
@@ -352,6 +353,9 @@ void class_widget_main::slot_change_language(int id)
     languages.set_selected_id(id);
     if (!translator.load(path, QString(), QString(), QString()))
         qCDebug(TD_LOG) << "class_widget_main::slot_change_language::ret=" << false << path;
+    // Qt's dialogs and standard buttons follow; installed before the program's
+    // translation, which is then consulted first.
+    qt_translations::install(*app, id);
     app->installTranslator(&translator);
     retranslate_tray_icon();
     language_font::follow_language(*app, id);

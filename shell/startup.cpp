@@ -4,6 +4,7 @@
 #include "class_font_style.h"
 #include "class_language_map.h"
 #include "language_font.h"
+#include "qt_translations.h"
 #include "td_log.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@ void set_application_attributes()
 
 bool install_start_translator(QApplication& app, QTranslator& translator)
 {
+    // Qt's own texts first: the program's translation is consulted before them.
+    qt_translations::install(app);
     class_language_map languages;
     const bool loaded = translator.load(languages.get_qm_path(), QString(), QString(), QString());
     if (!loaded)

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <thread>
@@ -773,6 +776,62 @@ TEST_F(main_window_test, each_language_draws_han_characters_in_its_own_forms)
     const QStringList latin = faces_of(status, "Log in");
     ASSERT_EQ(latin.size(), 1);
     EXPECT_TRUE(latin[0].startsWith("DejaVu Sans")) << latin[0].toStdString();
+}
+
+// The texts of Qt's own dialogs and buttons, as a window made now shows them.
+QString standard_cancel_text()
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
+}
+QStringList font_dialog_texts()
+{
+    QFontDialog dialog;
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    QStringList out;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        out << label->text();
+    return out;
+}
+
+TEST_F(main_window_test, qt_own_dialogs_and_buttons_follow_the_language_from_the_start_and_on_a_switch)
+{
+    const QString japanese_cancel = QString::fromUtf8("キャンセル");
+    const QString japanese_font = QString::fromUtf8("フォント(&F)");
+    ASSERT_TRUE(class_language_map().set_selected_id(1));
+    QTranslator start_translator;
+    startup::install_start_translator(*application(), start_translator);
+    EXPECT_EQ(standard_cancel_text(), japanese_cancel) << "Japanese from the start";
+    EXPECT_TRUE(font_dialog_texts().contains(japanese_font)) << font_dialog_texts().join('|').toStdString();
+
+    auto w = make_window();
+    QMetaObject::invokeMethod(w.get(), "slot_change_language", Q_ARG(int, 0));
+    settle();
+    EXPECT_EQ(standard_cancel_text(), "Cancel");
+    EXPECT_TRUE(font_dialog_texts().contains("&Font")) << font_dialog_texts().join('|').toStdString();
+    // Nor does the start's Japanese answer for Qt's texts that the program translates.
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), "&Copy");
+
+    const struct
+    {
+        int language;
+        const char* cancel;
+    } cases[] = {{2, "取消"}, {3, "取消"}, {1, "キャンセル"}};
+    for (const auto& c : cases) {
+        QMetaObject::invokeMethod(w.get(), "slot_change_language", Q_ARG(int, c.language));
+        settle();
+        EXPECT_EQ(standard_cancel_text(), QString::fromUtf8(c.cancel)) << c.language;
+    }
+    // An open dialog is re-texted too.
+    QFontDialog open_dialog;
+    open_dialog.setOption(QFontDialog::DontUseNativeDialog);
+    QMetaObject::invokeMethod(w.get(), "slot_change_language", Q_ARG(int, 0));
+    settle();
+    QStringList open_texts;
+    for (QLabel* label : open_dialog.findChildren<QLabel*>())
+        open_texts << label->text();
+    EXPECT_TRUE(open_texts.contains("&Font")) << open_texts.join('|').toStdString();
+    application()->removeTranslator(&start_translator);
 }
 
 TEST_F(main_window_test, maximise_restore_and_dragging)
