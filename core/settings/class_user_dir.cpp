@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -233,4 +234,13 @@ QStringList class_user_dir::unwritable_folders()
             out << folder;
     }
     return out;
+}
+
+QString class_user_dir::proposed_photo_folder()
+{
+    // A proposed folder that is missing would leave a folder chooser's Choose disabled.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QDir(pictures).exists())
+        return pictures;
+    return QDir::homePath();
 }

@@ -51,6 +51,10 @@ public:
     // Makes the user's copy of each of them that is missing (at start).
     static void seed();
 
+    // The folder the photo folder choice proposes while the user has chosen
+    // none: the user's pictures folder, or home where there is none.
+    static QString proposed_photo_folder();
+
     // The user's copies of the settings files that are there but cannot be
     // read as a document (not well-formed, or not readable): the shipped
     // file is read in their place, and they are left as they are.

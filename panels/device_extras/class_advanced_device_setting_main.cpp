@@ -7,6 +7,7 @@
 #include "class_message_box_fade.h"
 #include "class_process_dlg.h"
 #include "class_style_sheet.h"
+#include "class_user_dir.h"
 #include "facebook_sign_in_model.h"
 #include "td_log.h"
 #include "twitter_sign_in_model.h"
@@ -17,7 +18,6 @@
 #include <QFileDialog>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -214,11 +214,12 @@ void class_advanced_device_setting_main::load_image_folder()
     ui->comBoxImagePos->clear();
     class_config_xml config(app_config);
     QString folder = config.get_value(key_image_path);
+    // No folder chosen yet: the one the viewer's Photos proposes, shown and
+    // stored only when the user saves this page, so that Photos still asks.
     if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        folder = class_user_dir::proposed_photo_folder();
         qCDebug(TD_LOG) << "--------" << folder;
     }
-    config.set_value(key_image_path, folder);
     ui->comBoxImagePos->insertItem(0, folder);
     ui->comBoxImagePos->setCurrentIndex(0);
 }

@@ -45,7 +45,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QShowEvent>
-#include <QStandardPaths>
 #include <QTimer>
 
 #ifdef __GLIBC__
@@ -1064,12 +1063,9 @@ void class_widget_viewer_main::slot_js_open_folder()
     QString folder = photo_mapping->get_image_file_path();
     // A relative folder would name whatever the current directory holds.
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QDir(folder).exists()) {
-        // A proposed folder that is missing leaves the dialog's Choose disabled.
-        QString proposed = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        if (proposed.isEmpty() || !QDir(proposed).exists())
-            proposed = QDir::homePath();
-        folder = QFileDialog::getExistingDirectory(
-            this, QString(), proposed, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        folder =
+            QFileDialog::getExistingDirectory(this, QString(), class_user_dir::proposed_photo_folder(),
+                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         if (folder.isEmpty())
             return;
         photo_mapping->set_image_file_path(folder);

@@ -4,6 +4,8 @@
 // saved and read back; what a failed read or write leaves; the passwords.
 #include "advanced_tab_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QStandardPaths>
 
@@ -13,8 +15,22 @@ const QString saved = QStringLiteral("Save successfully.");
 
 } // namespace
 
+// The user's pictures folder, as the desktop's user-dirs.dirs names it.
+QString make_pictures_folder()
+{
+    const QString config_home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString pictures = config_home + QStringLiteral("/../Photos");
+    EXPECT_TRUE(QDir().mkpath(pictures));
+    QFile dirs(config_home + QStringLiteral("/user-dirs.dirs"));
+    EXPECT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_PICTURES_DIR=\"" + QDir::cleanPath(pictures).toUtf8() + "\"\n");
+    return QDir::cleanPath(pictures);
+}
+
 TEST_F(advanced_tab, signed_out_only_the_program_settings_are_shown_and_saved)
 {
+    const QString proposed = make_pictures_folder();
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), proposed);
     start_without_device();
     make_hub();
     click_tab(3);
@@ -26,10 +42,10 @@ TEST_F(advanced_tab, signed_out_only_the_program_settings_are_shown_and_saved)
          {"widget_1", "widget_2", "widget_3", "widget_8", "widget_9", "widget_14", "widget_15"})
         EXPECT_TRUE(visible(always)) << always;
     EXPECT_EQ(label("label_version_info"), "PCW_JP_KTQ_K48R_V1.0.4");
-    // No folder stored: the documents folder, written back at once.
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    EXPECT_EQ(in_panel<QComboBox>("comBoxImagePos")->currentText(), documents);
-    EXPECT_EQ(config("image_file_path"), documents);
+    // No folder stored: the pictures folder that the viewer's Photos proposes
+    // too, only shown, so that Photos still asks.
+    EXPECT_EQ(in_panel<QComboBox>("comBoxImagePos")->currentText(), proposed);
+    EXPECT_EQ(config("image_file_path"), "");
     EXPECT_TRUE(radio("btn_skip_check_on")->isChecked());
     EXPECT_FALSE(save()->isEnabled());
 
@@ -55,7 +71,7 @@ TEST_F(advanced_tab, signed_out_only_the_program_settings_are_shown_and_saved)
     in_panel<QPushButton>("btn_browse_image_loc")->click();
     EXPECT_EQ(in_panel<QComboBox>("comBoxImagePos")->currentText(), pictures.path());
     EXPECT_EQ(in_panel<QComboBox>("comBoxImagePos")->count(), 1);
-    EXPECT_EQ(config("image_file_path"), documents) << "only Save stores it";
+    EXPECT_EQ(config("image_file_path"), "") << "only Save stores it";
     radio("btn_skip_check_off")->click();
     EXPECT_EQ(press_save(), QStringList{saved});
     EXPECT_EQ(config("image_file_path"), pictures.path());
