@@ -6,10 +6,12 @@
 #include "class_window_icon.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 class_message_box_fade::class_message_box_fade(const QString& text, bool start_now, QWidget* parent)
-    : QDialog(parent), ui(new Ui::class_message_box_fade), fade_timer(nullptr), opacity(1.0), step(0.0)
+    : QDialog(parent), ui(new Ui::class_message_box_fade), fade_timer(nullptr), read_timer(nullptr),
+      started(start_now), opacity(1.0), step(0.0)
 {
     ui->setupUi(this);
     class_window_icon::apply(this);
@@ -25,9 +27,13 @@ class_message_box_fade::class_message_box_fade(const QString& text, bool start_n
     fade_timer = new QTimer(this);
     fade_timer->setSingleShot(false);
     connect(fade_timer, SIGNAL(timeout()), this, SLOT(slot_change_opacity()));
-    // The fade runs from construction, so callers show the notice at once.
-    if (start_now)
-        fade_timer->start(100);
+    // The time to read it runs from its show, so a notice shown late is not
+    // half faded already; precise, so that it is never cut short.
+    read_timer = new QTimer(this);
+    read_timer->setSingleShot(true);
+    read_timer->setTimerType(Qt::PreciseTimer);
+    read_timer->setInterval(read_ms);
+    connect(read_timer, &QTimer::timeout, this, [this] { fade_timer->start(100); });
 }
 
 class_message_box_fade::~class_message_box_fade()
@@ -63,9 +69,25 @@ void class_message_box_fade::slot_change_skin(int skin_id)
 
 void class_message_box_fade::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        // Read; a busy notice is its owner's to end.
+        if (started)
+            close();
         return;
-    QDialog::keyPressEvent(event);
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void class_message_box_fade::mousePressEvent(QMouseEvent* event)
+{
+    QDialog::mousePressEvent(event);
+    if (started)
+        close();
 }
 
 void class_message_box_fade::showEvent(QShowEvent* event)
@@ -75,4 +97,6 @@ void class_message_box_fade::showEvent(QShowEvent* event)
     // invisible and modal, blocking the program: end it at once.
     if (opacity <= 0)
         QTimer::singleShot(0, this, &QWidget::close);
+    else if (started && !read_timer->isActive() && !fade_timer->isActive())
+        read_timer->start();
 }

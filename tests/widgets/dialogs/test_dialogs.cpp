@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A program folder of its own: config/skin.xml and what each test puts under resource/.
@@ -60,19 +62,57 @@ TEST(message_box_fade, each_tick_lowers_the_opacity_by_a_growing_step_and_the_tw
     EXPECT_EQ(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
 }
 
-TEST(message_box_fade, a_started_notice_closes_itself_after_about_1200_ms)
+TEST(message_box_fade, a_started_notice_stays_fully_shown_for_three_seconds_then_fades_and_closes)
 {
-    QElapsedTimer clock;
-    clock.start();
-    class_message_box_fade notice("Saved successfully.", true);
-    QTimer::singleShot(5000, &notice, [&] { notice.done(7); }); // only if it never fades
-    const int result = notice.exec();
-    const qint64 elapsed = clock.elapsed();
-    EXPECT_EQ(result, 0);
-    // Twelve 100 ms ticks; coarse timers may fire up to 5 % early.
-    EXPECT_GE(elapsed, 1140);
-    EXPECT_LT(elapsed, 5000);
+    class_message_box_fade notice("Converted successfully", true);
+    QSignalSpy finished(&notice, &QDialog::finished);
+    notice.open();
+    QElapsedTimer shown;
+    shown.start();
+    // Watched until it closes: every look before the time to read it is up
+    // finds it there at full opacity, and the last such look is close to it.
+    qint64 last_look_in_time = -1;
+    while (notice.isVisible() && shown.elapsed() < 30000) {
+        const double opacity = notice.windowOpacity();
+        const qint64 at = shown.elapsed();
+        if (at < class_message_box_fade::read_ms) {
+            EXPECT_DOUBLE_EQ(opacity, 1.0) << at << " ms after the show";
+            last_look_in_time = at;
+        }
+        QTest::qWait(25); // the next look
+    }
+    EXPECT_GE(shown.elapsed(), class_message_box_fade::read_ms + 1100) << "then the fade's twelve ticks";
+    EXPECT_GT(last_look_in_time, class_message_box_fade::read_ms - 1000);
+    ASSERT_EQ(finished.count(), 1) << "it closed by itself";
+    EXPECT_EQ(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
     EXPECT_LE(notice.windowOpacity(), 0.0);
+}
+
+TEST(message_box_fade, a_started_notice_closes_at_once_when_read_by_a_click_or_a_key)
+{
+    const struct
+    {
+        const char* how;
+        std::function<void(QWidget*)> read;
+    } ways[] = {
+        {"click", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }},
+        {"Return", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
+        {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter); }},
+        {"Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }},
+        {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+    };
+    for (const auto& way : ways) {
+        class_message_box_fade notice("Copied successfully", true);
+        QSignalSpy finished(&notice, &QDialog::finished);
+        notice.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice)) << way.how;
+        QElapsedTimer clock;
+        clock.start();
+        way.read(&notice);
+        EXPECT_FALSE(notice.isVisible()) << way.how;
+        EXPECT_EQ(finished.count(), 1) << way.how;
+        EXPECT_LT(clock.elapsed(), class_message_box_fade::read_ms) << way.how;
+    }
 }
 
 TEST(message_box_fade, an_unstarted_notice_stays_opaque_ignores_escape_and_ends_when_its_owner_ends_it)
@@ -154,19 +194,15 @@ TEST_F(skin_folder, dialogs_carry_the_selected_skins_window_icon)
     EXPECT_FALSE(notice.windowIcon().isNull());
 }
 
-TEST(dialog_base, escape_does_nothing_while_enter_reaches_the_default_button)
+TEST(dialog_base, escape_rejects_a_dialog_without_a_cancel_and_enter_reaches_the_default_button)
 {
     class_dialog_base dialog;
     auto* ok = new QPushButton("OK", &dialog);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    bool escaped_open = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        escaped_open = dialog.isVisible();
-        QTest::keyClick(&dialog, Qt::Key_Return);
-    });
+    QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Return); });
     QTimer::singleShot(3000, &dialog, [&] { dialog.done(7); });
     EXPECT_EQ(dialog.exec(), int(QDialog::Accepted));
-    EXPECT_TRUE(escaped_open);
+    QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_EQ(dialog.exec(), int(QDialog::Rejected));
 }

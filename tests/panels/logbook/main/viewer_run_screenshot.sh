@@ -18,7 +18,7 @@ sed -i -e 's|<skip_check_popup>[^<]*</skip_check_popup>|<skip_check_popup>1</ski
 
 start_run
 log_in
-sleep 3 # the device's logs are listed; the notices fade out
+sleep 5 # the device's logs are listed; the notices stay 3 s, then fade out
 
 show_5_march_2014
 sleep 3
