@@ -1,5 +1,6 @@
 #include "class_widget_about.h"
 
+#include "class_dialog_keys.h"
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
 #include "ui_class_widget_about.h"
@@ -12,6 +13,8 @@ class_widget_about::class_widget_about(QWidget* parent)
     : class_widget_frameless_no_move(parent), ui(new Ui::class_widget_about)
 {
     ui->setupUi(this);
+    class_dialog_keys::set_default(ui->button_about_ok);
+    class_dialog_keys::set_cancel(this, ui->button_about_close);
     slot_change_skin(class_skin_map().get_selected_id());
     ui->label_about_version->setText(QString::fromLatin1(version_text));
 }

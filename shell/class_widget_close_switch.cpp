@@ -1,6 +1,7 @@
 #include "class_widget_close_switch.h"
 
 #include "class_config_xml.h"
+#include "class_dialog_keys.h"
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
 #include "ui_class_widget_close_switch.h"
@@ -11,6 +12,8 @@ class_widget_close_switch::class_widget_close_switch(QWidget* parent)
     : class_widget_frameless_no_move(parent), ui(new Ui::class_widget_close_switch)
 {
     ui->setupUi(this);
+    class_dialog_keys::set_default(ui->button_close_switch_ok);
+    class_dialog_keys::set_cancel(this, ui->button_close_switch_cancel);
     is_ok = false;
     slot_change_skin(class_skin_map().get_selected_id());
 }

@@ -1,5 +1,6 @@
 #include "dlg_facebook.h"
 
+#include "class_dialog_keys.h"
 #include "social_failure.h"
 #include "ui_dlg_facebook.h"
 
@@ -30,6 +31,8 @@ dlg_facebook::dlg_facebook(QWidget* parent)
 {
     class_social_settings::install_trusted_certificates();
     ui->setupUi(this);
+    class_dialog_keys::set_no_default(this);
+    class_dialog_keys::set_cancel(this, ui->btn_close);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 

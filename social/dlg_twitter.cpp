@@ -1,5 +1,6 @@
 #include "dlg_twitter.h"
 
+#include "class_dialog_keys.h"
 #include "social_failure.h"
 #include "ui_dlg_twitter.h"
 
@@ -22,6 +23,8 @@ dlg_twitter::dlg_twitter(QWidget* parent)
 {
     class_social_settings::install_trusted_certificates();
     ui->setupUi(this);
+    class_dialog_keys::set_no_default(this);
+    class_dialog_keys::set_cancel(this, ui->btn_close);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 

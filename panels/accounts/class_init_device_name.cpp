@@ -1,20 +1,21 @@
 #include "class_init_device_name.h"
 
 #include "class_bl_interface.h"
+#include "class_dialog_keys.h"
 #include "class_style_sheet.h"
 #include "td_log.h"
 #include "ui_class_init_device_name.h"
-
 
 class_init_device_name::class_init_device_name(class_bl_interface* bl_interface, QWidget* parent)
     : class_dialog_base(parent), ui(new Ui::class_init_device_name), bl_interface(bl_interface)
 {
     ui->setupUi(this);
+    class_dialog_keys::set_default(ui->btnOK);
+    class_dialog_keys::set_cancel(this, ui->btnCancel);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
     setLocale(QLocale(QLocale::English, QLocale::AnyCountry));
-    ui->btnOK->setDefault(true);
 }
 
 class_init_device_name::~class_init_device_name()

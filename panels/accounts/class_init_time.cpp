@@ -1,6 +1,7 @@
 #include "class_init_time.h"
 
 #include "class_bl_interface.h"
+#include "class_dialog_keys.h"
 #include "class_message_box_fade.h"
 #include "class_style_sheet.h"
 #include "td_log.h"
@@ -20,11 +21,12 @@ class_init_time::class_init_time(class_bl_interface* bl_interface, QWidget* pare
 {
     init_accounts_resources();
     ui->setupUi(this);
+    class_dialog_keys::set_default(ui->btnOK);
+    class_dialog_keys::set_cancel(this, ui->btnSkip);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
     setLocale(QLocale(QLocale::English, QLocale::AnyCountry));
-    ui->btnOK->setDefault(true);
     if (QCalendarWidget* calendar = ui->dateEdit->calendarWidget()) {
         QTextCharFormat saturday = calendar->weekdayTextFormat(Qt::Saturday);
         saturday.setForeground(QColor(73, 142, 220));
@@ -59,8 +61,8 @@ void class_init_time::load_device_time()
         ui->teHour->setTime(QTime(hour, 0, 0));
     if (QTime::isValid(0, minute, 0))
         ui->teMinute->setTime(QTime(0, minute, 0));
-    qCDebug(TD_LOG) << QString::asprintf("class_init_time year:%d, month:%d, day:%d, hour:%d, minute:%d", year,
-                                  month, day, hour, minute);
+    qCDebug(TD_LOG) << QString::asprintf("class_init_time year:%d, month:%d, day:%d, hour:%d, minute:%d",
+                                         year, month, day, hour, minute);
 }
 
 void class_init_time::on_btnOK_clicked()

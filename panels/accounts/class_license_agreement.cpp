@@ -1,5 +1,6 @@
 #include "class_license_agreement.h"
 
+#include "class_dialog_keys.h"
 #include "class_style_sheet.h"
 #include "ui_class_license_agreement.h"
 
@@ -127,6 +128,8 @@ class_license_agreement::class_license_agreement(QWidget* parent)
     : class_dialog_base(parent), ui(new Ui::class_license_agreement)
 {
     ui->setupUi(this);
+    class_dialog_keys::set_default(ui->btnAccept);
+    class_dialog_keys::set_cancel(this, ui->btnReject);
     ui->textBrowser->setHtml(tr(agreement_document));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -2,6 +2,7 @@
 
 #include "class_bl_interface.h"
 #include "class_config_xml.h"
+#include "class_dialog_keys.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
 #include "class_style_sheet.h"
@@ -14,12 +15,13 @@ class_login_entry::class_login_entry(class_bl_interface* bl_interface, QWidget* 
     : class_dialog_base(parent), ui(new Ui::class_login_entry), bl_interface(bl_interface)
 {
     ui->setupUi(this);
+    class_dialog_keys::set_default(ui->btnOK);
+    class_dialog_keys::set_cancel(this, ui->btnCancel);
     ui->lePassword->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^[A-Za-z0-9]{6,10}$")), ui->lePassword));
     ui->lePassword->setPlaceholderText(tr("Input password"));
     ui->lePassword->clear();
     ui->lePassword->setEchoMode(QLineEdit::Password);
-    ui->btnOK->setDefault(true);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
@@ -56,7 +58,8 @@ void class_login_entry::on_btnOK_clicked()
     QString password = ui->lePassword->text();
     bool matches = false;
     int result = bl_interface->device_connection_verify_password(password, matches);
-    qCDebug(TD_LOG) << "login entry#verify_password return:" << result << " flag:" << (matches ? "true" : "false");
+    qCDebug(TD_LOG) << "login entry#verify_password return:" << result
+                    << " flag:" << (matches ? "true" : "false");
     // A compare that never reached the device says nothing about the password.
     if (result != NORVIK_OK) {
         show_prompt_error(tr("The device did not answer, please try again."));

@@ -1,15 +1,17 @@
 #include "class_logout.h"
 
+#include "class_dialog_keys.h"
 #include "class_style_sheet.h"
 #include "ui_class_logout.h"
 
 class_logout::class_logout(QWidget* parent) : class_dialog_base(parent), ui(new Ui::class_logout)
 {
     ui->setupUi(this);
+    class_dialog_keys::set_default(ui->btnOK);
+    class_dialog_keys::set_cancel(this, ui->btnCancel);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
-    ui->btnOK->setDefault(true);
 }
 
 class_logout::~class_logout()

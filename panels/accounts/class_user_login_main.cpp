@@ -2,6 +2,7 @@
 
 #include "class_bl_interface.h"
 #include "class_config_xml.h"
+#include "class_dialog_keys.h"
 #include "class_init_device_name.h"
 #include "class_init_time.h"
 #include "class_license_agreement.h"
@@ -48,6 +49,8 @@ class_user_login_main::class_user_login_main(class_bl_interface* bl_interface, Q
     : class_dialog_base(parent), ui(new Ui::class_user_login_main), bl_interface(bl_interface)
 {
     ui->setupUi(this);
+    class_dialog_keys::set_default(ui->btnOK);
+    class_dialog_keys::set_cancel(this, ui->btnCancel);
     // The SDK emits it on its serial thread; the automatic connection queues it here.
     if (bl_interface)
         connect(bl_interface, &class_bl_interface::signal_initiative_logout, this,

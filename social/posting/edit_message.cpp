@@ -1,6 +1,7 @@
 #include "edit_message.h"
 #include "ui_edit_message.h"
 
+#include "class_dialog_keys.h"
 #include "class_sns_dialog.h"
 #include "facebook_model.h"
 
@@ -10,6 +11,7 @@ edit_message::edit_message(facebook_model* model, QWidget* parent)
     : class_widget_frameless(parent), ui(new Ui::edit_message), model(model)
 {
     ui->setupUi(this);
+    class_dialog_keys::set_cancel(this, ui->cancel);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     connect(ui->cancel, SIGNAL(clicked()), model, SLOT(on_cancel_click()));

@@ -2,6 +2,7 @@
 #include "ui_edit_message_twitter.h"
 
 #include "class_config_xml.h"
+#include "class_dialog_keys.h"
 #include "class_sns_dialog.h"
 #include "social_log.h"
 #include "twitter_model.h"
@@ -18,6 +19,7 @@ edit_message_twitter::edit_message_twitter(twitter_model* model, QWidget* parent
     : class_widget_frameless(parent), ui(new Ui::edit_message_twitter), model(model), max_chars(0)
 {
     ui->setupUi(this);
+    class_dialog_keys::set_cancel(this, ui->cancel);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     connect(ui->cancel, SIGNAL(clicked()), model, SLOT(on_cancel_click()));

@@ -241,9 +241,9 @@ TEST_F(sign_in_dialog_test, a_double_click_on_the_title_bar_maximises_and_restor
     // Below the title bar a double click does nothing.
     QTest::mouseDClick(&dialog, Qt::LeftButton, {}, QPoint(5, 200));
     EXPECT_EQ(dialog.geometry(), before);
-    // Escape neither closes nor rejects it.
+    // Escape closes it as its close button does.
     QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST(sns_links, the_web_view_offers_only_reload)

@@ -1,5 +1,6 @@
 #include "class_message_box.h"
 
+#include "class_dialog_keys.h"
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
 #include "class_window_fit.h"
@@ -35,6 +36,7 @@ class_message_box::class_message_box(const QString& title, const QString& text,
         if (buttons.testFlag(row.flag))
             ui->buttonBox->addButton(tr(row.text), row.role);
     }
+    choose_keys();
 }
 
 class_message_box::class_message_box(const QString& title, const QString& text, const QString& accept_text,
@@ -44,6 +46,34 @@ class_message_box::class_message_box(const QString& title, const QString& text, 
     init(title, text);
     ui->buttonBox->addButton(accept_text, QDialogButtonBox::AcceptRole);
     ui->buttonBox->addButton(reject_text, QDialogButtonBox::RejectRole);
+    choose_keys();
+}
+
+void class_message_box::choose_keys()
+{
+    // As a QMessageBox chooses: Return presses the first accepting button,
+    // Escape the rejecting one (else No, else a box's only button). A box
+    // that only rejects or discards has its safe answer as its default.
+    QPushButton* accepting = nullptr;
+    QPushButton* rejecting = nullptr;
+    QPushButton* declining = nullptr;
+    const QList<QAbstractButton*> all = ui->buttonBox->buttons();
+    for (QAbstractButton* b : all) {
+        auto* button = qobject_cast<QPushButton*>(b);
+        const QDialogButtonBox::ButtonRole role = ui->buttonBox->buttonRole(b);
+        if (!accepting && (role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::YesRole))
+            accepting = button;
+        else if (!rejecting && role == QDialogButtonBox::RejectRole)
+            rejecting = button;
+        else if (!declining && role == QDialogButtonBox::NoRole)
+            declining = button;
+    }
+    QPushButton* cancel = rejecting ? rejecting : declining;
+    if (!cancel && all.size() == 1)
+        cancel = qobject_cast<QPushButton*>(all.first());
+    class_dialog_keys::set_default(accepting ? accepting : cancel);
+    if (cancel)
+        class_dialog_keys::set_cancel(this, cancel);
 }
 
 void class_message_box::init(const QString& title, const QString& text)
@@ -83,7 +113,8 @@ void class_message_box::slot_change_skin(int skin_id)
 
 void class_message_box::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
+    // Escape gives the Cancel (or No) answer; a box without one stays open.
+    if (class_dialog_keys::escape(this, event, false))
         return;
     QDialog::keyPressEvent(event);
 }

@@ -14,7 +14,8 @@ class class_message_box;
 // The suite's own modal question and notice box: frameless, on top, skinned.
 // exec() returns the QMessageBox::StandardButton value of the clicked button,
 // so callers test it as they would a QMessageBox; any other way of closing it
-// returns 0, which matches no button. Escape does not close it.
+// returns 0, which matches no button. Return presses its default button (the
+// first accepting one), Escape its Cancel or No.
 class class_message_box : public QDialog
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ private slots:
 
 private:
     void init(const QString& title, const QString& text);
+    void choose_keys();
 
     Ui::class_message_box* ui;
     QString accept_text;

@@ -1,5 +1,6 @@
 #include "class_widget_frameless.h"
 
+#include "class_dialog_keys.h"
 #include "class_window_icon.h"
 
 #include <QKeyEvent>
@@ -43,7 +44,9 @@ void class_widget_frameless::mouseMoveEvent(QMouseEvent* event)
 
 void class_widget_frameless::keyPressEvent(QKeyEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_Escape)
+    // Escape closes a dialog made on this base through its Cancel; the main
+    // window has none and ignores it.
+    if (class_dialog_keys::escape(this, event, false))
         return;
     QDialog::keyPressEvent(event);
 }

@@ -7,7 +7,8 @@ class QKeyEvent;
 class QMouseEvent;
 
 // A frameless, translucent window with the skin's icon that the user moves by
-// dragging its body with the left button, and that Escape never closes. With
+// dragging its body with the left button. Escape closes it only through a
+// Cancel named with class_dialog_keys (the main window has none). With
 // a parent it is embedded as a child widget (its flags name no window type).
 class class_widget_frameless : public QDialog
 {

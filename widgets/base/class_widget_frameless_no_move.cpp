@@ -1,5 +1,6 @@
 #include "class_widget_frameless_no_move.h"
 
+#include "class_dialog_keys.h"
 #include "class_window_fit.h"
 #include "class_window_icon.h"
 
@@ -11,6 +12,13 @@ class_widget_frameless_no_move::class_widget_frameless_no_move(QWidget* parent) 
 }
 
 class_widget_frameless_no_move::~class_widget_frameless_no_move() = default;
+
+void class_widget_frameless_no_move::keyPressEvent(QKeyEvent* event)
+{
+    if (class_dialog_keys::escape(this, event))
+        return;
+    QDialog::keyPressEvent(event);
+}
 
 void class_widget_frameless_no_move::init_window()
 {

@@ -2,9 +2,12 @@
 
 #include <QDialog>
 
+class QKeyEvent;
+
 // A frameless, translucent, modal dialog with the skin's icon that cannot be
-// dragged; Escape rejects it as in any dialog. It grows to give its texts the
-// room they need (class_window_fit).
+// dragged; Escape answers as its Cancel does (class_dialog_keys), else rejects
+// it as in any dialog. It grows to give its texts the room they need
+// (class_window_fit).
 class class_widget_frameless_no_move : public QDialog
 {
     Q_OBJECT
@@ -12,6 +15,9 @@ class class_widget_frameless_no_move : public QDialog
 public:
     explicit class_widget_frameless_no_move(QWidget* parent = nullptr);
     ~class_widget_frameless_no_move() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void init_window();

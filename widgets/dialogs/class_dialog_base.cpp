@@ -1,5 +1,6 @@
 #include "class_dialog_base.h"
 
+#include "class_dialog_keys.h"
 #include "class_window_fit.h"
 #include "class_window_icon.h"
 
@@ -13,7 +14,7 @@ class_dialog_base::class_dialog_base(QWidget* parent) : QDialog(parent)
 
 void class_dialog_base::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
+    if (class_dialog_keys::escape(this, event))
         return;
     QDialog::keyPressEvent(event);
 }

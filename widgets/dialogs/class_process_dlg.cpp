@@ -1,6 +1,7 @@
 #include "class_process_dlg.h"
 #include "ui_class_process_dlg.h"
 
+#include "class_dialog_keys.h"
 #include "class_skin_map.h"
 #include "class_sleep_thread.h"
 #include "class_style_sheet.h"
@@ -29,6 +30,10 @@ class_process_dlg::class_process_dlg(const QString& title, const QString& tips_t
     ui->setupUi(this);
     class_window_icon::apply(this);
     ui->button_cancel->setVisible(show_cancel);
+    // Escape cancels as the button does; Return, meant for a question, never
+    // stops a running task.
+    ui->button_cancel->setAutoDefault(false);
+    class_dialog_keys::set_cancel(this, ui->button_cancel);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
@@ -144,7 +149,7 @@ void class_process_dlg::on_button_cancel_clicked()
 
 void class_process_dlg::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
+    if (class_dialog_keys::escape(this, event, false))
         return;
     QDialog::keyPressEvent(event);
 }

@@ -13,7 +13,8 @@ class class_process_dlg;
 // The modal progress dialog of the suite's long tasks: a title, a tips line, a
 // counter line (3/10 or 30%), a bar and an optional Cancel button. The task runs on
 // a worker whose progress signal reaches one of the progress slots; the dialog ends
-// only through Cancel, the two-argument progress slot or its owner (Escape never).
+// only through Cancel (or Escape while Cancel is shown), the two-argument progress
+// slot or its owner.
 // Texts are shown as plain text: a tips line may carry a file name from the device.
 class class_process_dlg : public QDialog
 {

@@ -1,5 +1,6 @@
 #include "gps_base_dlg.h"
 
+#include "class_dialog_keys.h"
 #include "class_window_fit.h"
 
 #include "class_skin_map.h"
@@ -32,7 +33,7 @@ void gps_base_dlg::set_window_icon()
 
 void gps_base_dlg::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
+    if (class_dialog_keys::escape(this, event))
         return;
     QDialog::keyPressEvent(event);
 }

@@ -7,8 +7,8 @@ class QKeyEvent;
 
 // Base of the position-log viewer's small dialogs: frameless and translucent, the
 // selected skin's window icon, a style sheet of skin 0 named after the dialog's class,
-// and Escape never closes it (the dialogs end through their own buttons or their
-// owners). The base names the object "gps_base_dlg", which its subclasses keep.
+// and Escape answers as the dialog's Cancel does (class_dialog_keys). The base names
+// the object "gps_base_dlg", which its subclasses keep.
 class gps_base_dlg : public QDialog
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "dialog_duration.h"
 #include "ui_dialog_duration.h"
 
+#include "class_dialog_keys.h"
 #include "class_message_box.h"
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
@@ -8,6 +9,8 @@
 dialog_duration::dialog_duration(QWidget* parent) : gps_base_dlg(parent), ui(new Ui::dialog_duration)
 {
     ui->setupUi(this);
+    class_dialog_keys::set_default(ui->pushButton);
+    class_dialog_keys::set_cancel(this, ui->pushButton_2);
     load_style_sheet();
     for (gps_calendar_ctrl* calendar : {ui->widget, ui->widget_2}) {
         class_skin_map skin;

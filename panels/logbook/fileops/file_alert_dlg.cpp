@@ -1,9 +1,14 @@
 #include "file_alert_dlg.h"
 #include "ui_file_alert_dlg.h"
 
+#include "class_dialog_keys.h"
+
 file_alert_dlg::file_alert_dlg(QWidget* parent) : gps_base_dlg(parent), ui(new Ui::file_alert_dlg)
 {
     ui->setupUi(this);
+    // Return skips: the answer that replaces no file.
+    class_dialog_keys::set_default(ui->btn_skip);
+    class_dialog_keys::set_cancel(this, ui->btn_cancel);
     load_style_sheet();
     connect(ui->btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->btn_overwrite, &QPushButton::clicked, this, &file_alert_dlg::slot_over_write);

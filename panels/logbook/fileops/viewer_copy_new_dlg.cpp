@@ -1,12 +1,15 @@
 #include "viewer_copy_new_dlg.h"
 #include "ui_viewer_copy_new_dlg.h"
 
-#include <QKeyEvent>
+#include "class_dialog_keys.h"
 
 viewer_copy_new_dlg::viewer_copy_new_dlg(QWidget* parent)
     : gps_base_dlg(parent), ui(new Ui::viewer_copy_new_dlg)
 {
     ui->setupUi(this);
+    // Return copies: the answer that deletes nothing.
+    class_dialog_keys::set_default(ui->btn_copy);
+    class_dialog_keys::set_cancel(this, ui->cancel);
     load_style_sheet();
 }
 
@@ -34,13 +37,4 @@ void viewer_copy_new_dlg::on_btn_copy_clicked()
 void viewer_copy_new_dlg::on_cancel_clicked()
 {
     answer(action_cancel);
-}
-
-void viewer_copy_new_dlg::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        on_cancel_clicked();
-        return;
-    }
-    gps_base_dlg::keyPressEvent(event);
 }

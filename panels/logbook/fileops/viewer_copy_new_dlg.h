@@ -9,7 +9,7 @@ class viewer_copy_new_dlg;
 // Asks, after a login that listed the device's logs, whether to copy or move them to
 // the PC. It does no file work: it reports the choice through signal_action (1 copy,
 // 2 move, 4 cancel, plus 8 when "Don't ask me again." is ticked) and closes with 0.
-// Escape answers as Cancel does: the question has a way out that a user expects.
+// Return answers Copy, Escape as Cancel does.
 class viewer_copy_new_dlg : public gps_base_dlg
 {
     Q_OBJECT
@@ -28,9 +28,6 @@ public:
 
 signals:
     void signal_action(int action);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void on_btn_move_clicked();

@@ -1,6 +1,7 @@
 #include "viewer_log_browser.h"
 #include "ui_viewer_log_browser.h"
 
+#include "class_dialog_keys.h"
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
 #include "class_process_dlg.h"
@@ -22,6 +23,8 @@ viewer_log_browser::viewer_log_browser(bool delete_mode, QAbstractItemModel* sou
     filter->set_align_center(true);
     filter->set_show_start_time(true);
     filter->setSourceModel(source);
+    class_dialog_keys::set_default(delete_mode ? ui->btn_del : ui->btn_copy);
+    class_dialog_keys::set_cancel(this, ui->btn_cancel);
     if (delete_mode) {
         ui->btn_copy->hide();
         ui->btn_move->hide();
@@ -108,7 +111,8 @@ void viewer_log_browser::slot_delete()
         return;
     class_message_box confirm(tr("Delete confirmation"), tr("Do you want to delete the positioning log?"),
                               QMessageBox::Yes | QMessageBox::No, nullptr);
-    if (confirm.exec() == QMessageBox::No)
+    // Only Yes deletes: a box closed another way answers nothing.
+    if (confirm.exec() != QMessageBox::Yes)
         return;
     start(viewer_thread::mode_delete, tr("Deleting..."), QStringLiteral("%1 ") + tr("Deleting,please wait."));
 }

@@ -1,5 +1,6 @@
 #include "dialog_format_convert.h"
 
+#include "class_dialog_keys.h"
 #include "class_message_box.h"
 #include "class_process_dlg.h"
 #include "class_program_dir.h"
@@ -25,6 +26,8 @@ Dialog_format_convert::Dialog_format_convert(class_bl_interface* bl_interface, Q
     : class_dialog_base(parent), ui(new Ui::Dialog_format_convert), bl_interface(bl_interface)
 {
     ui->setupUi(this);
+    class_dialog_keys::set_default(ui->btnOK);
+    class_dialog_keys::set_cancel(this, ui->btnCancel);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     slot_change_skin(0);

@@ -1,5 +1,6 @@
 #include "gps_marker_browser.h"
 
+#include "class_dialog_keys.h"
 #include "class_program_dir.h"
 #include "ui_gps_marker_browser.h"
 
@@ -9,6 +10,7 @@
 gps_marker_browser::gps_marker_browser(QWidget* parent) : gps_base_dlg(parent), ui(new Ui::gps_marker_browser)
 {
     ui->setupUi(this);
+    class_dialog_keys::set_default(ui->btn_ok);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->label_pics->setScaledContents(true);

@@ -1,5 +1,6 @@
 #include "dialog_photo_show.h"
 
+#include "class_dialog_keys.h"
 #include "class_program_dir.h"
 #include "class_style_sheet.h"
 #include "ui_dialog_photo_show.h"
@@ -54,6 +55,8 @@ dialog_photo_show::dialog_photo_show(QWidget* parent)
     : class_dialog_base(parent), ui(new Ui::dialog_photo_show)
 {
     ui->setupUi(this);
+    class_dialog_keys::set_no_default(this);
+    class_dialog_keys::set_cancel(this, ui->btn_close);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     class_style_sheet::apply(ui->btn_max, viewer_style("button_max_normal.qss"));

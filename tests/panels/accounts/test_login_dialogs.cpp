@@ -108,11 +108,9 @@ TEST_F(login_dialogs, the_password_form_takes_six_to_ten_letters_or_digits_twice
         if (lines[i].startsWith("Init login password return:"))
             EXPECT_EQ(log.categories_of_lines().at(i), "td.panel_accounts");
 
-    // Escape does nothing; Cancel turns everything back.
-    QTest::keyClick(form, Qt::Key_Escape);
-    EXPECT_TRUE(form->isVisible());
+    // Escape, as Cancel does, turns everything back.
     child<QCheckBox>(form, "cbSkipEntry")->setChecked(true);
-    click(form, "btnCancel");
+    QTest::keyClick(form, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(text(form, "lbPromot"), "Please set the password");
     EXPECT_EQ(sheet(form, "lbPromot"), "#lbPromot{color:black;}");
@@ -343,10 +341,13 @@ TEST_F(login_dialogs, the_time_dialog_proposes_the_devices_clock_and_sets_it)
     EXPECT_EQ(hour->displayFormat(), "HH");
     EXPECT_EQ(minute->displayFormat(), "mm");
 
-    // Skip sends nothing.
+    // Skip sends nothing, nor does Escape, which skips.
     const int sets = seen(0x0E);
     dialog.show();
     click(&dialog, "btnSkip");
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(seen(0x0E), sets);
 
@@ -355,8 +356,6 @@ TEST_F(login_dialogs, the_time_dialog_proposes_the_devices_clock_and_sets_it)
     date->setDate(QDate(2024, 12, 31));
     hour->setTime(QTime(23, 0));
     minute->setTime(QTime(0, 59));
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_TRUE(dialog.isVisible()) << "Escape does nothing";
     click(&dialog, "btnOK");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(session("clock"), "2024-12-31");
@@ -424,7 +423,7 @@ TEST_F(login_dialogs, the_clock_dialogs_arrows_are_drawn_and_grey_where_the_valu
     }
 }
 
-TEST_F(login_dialogs, the_agreement_and_the_logout_question_answer_only_by_their_buttons)
+TEST_F(login_dialogs, the_agreement_and_the_logout_question_answer_by_their_buttons_and_escape_says_no)
 {
     start_without_device();
     class_license_agreement agreement(nullptr);
@@ -443,15 +442,11 @@ TEST_F(login_dialogs, the_agreement_and_the_logout_question_answer_only_by_their
     dialogs[1].dialog = &logout;
     for (const auto& d : dialogs) {
         for (const char* button : {d.yes, d.no}) {
-            bool open_after_escape = false;
-            td_test::when_modal([&](QWidget* w) {
-                QTest::keyClick(w, Qt::Key_Escape);
-                open_after_escape = w->isVisible();
-                click(w, button);
-            });
+            td_test::when_modal([&](QWidget* w) { click(w, button); });
             EXPECT_EQ(d.dialog->exec(), button == d.yes ? 1 : 0) << button;
-            EXPECT_TRUE(open_after_escape) << button;
         }
+        td_test::when_modal([&](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        EXPECT_EQ(d.dialog->exec(), 0) << d.no << " by Escape";
     }
 }
 

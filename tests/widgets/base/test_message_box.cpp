@@ -123,9 +123,24 @@ TEST_F(message_box_test, custom_buttons_answer_yes_and_cancel_by_text)
     }
 }
 
-TEST_F(message_box_test, escape_does_not_close_the_box_and_a_window_close_returns_0)
+TEST_F(message_box_test, escape_answers_cancel_or_no_and_a_window_close_returns_0)
 {
-    class_message_box box("Hint", "text", QMessageBox::Ok);
+    const struct
+    {
+        QMessageBox::StandardButtons buttons;
+        int escaped;
+    } cases[] = {
+        {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel},
+        {QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+        {QMessageBox::Ok, QMessageBox::Ok},
+    };
+    for (const auto& c : cases) {
+        class_message_box box("Hint", "text", c.buttons);
+        td_test::when_modal([&](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        EXPECT_EQ(box.exec(), c.escaped) << int(c.buttons);
+    }
+    // Two answers and no way out: Escape leaves the box open.
+    class_message_box box("Hint", "text", QMessageBox::Yes | QMessageBox::YesToAll);
     bool still_open = false;
     td_test::when_modal([&](QWidget* modal) {
         QTest::keyClick(modal, Qt::Key_Escape);

@@ -175,22 +175,33 @@ TEST(process_dlg, the_two_argument_update_closes_at_a_total_of_one_and_after_a_p
     EXPECT_EQ(p.bar->value(), 100);
 }
 
-TEST(process_dlg, cancel_signals_then_ends_the_dialog_and_escape_does_nothing)
+TEST(process_dlg, cancel_and_escape_signal_then_end_the_dialog_and_return_never_cancels)
 {
-    QPointer<class_process_dlg> dlg = new class_process_dlg("Copying...", "%1", nullptr);
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    QSignalSpy cancelled(dlg.data(), &class_process_dlg::signal_cancel_clicked);
-    QSignalSpy finished(dlg.data(), &QDialog::finished);
-    dlg->open();
-    QTest::keyClick(dlg, Qt::Key_Escape);
-    EXPECT_TRUE(dlg->isVisible());
-    QTest::mouseClick(dialog_parts(dlg).cancel, Qt::LeftButton);
-    EXPECT_EQ(cancelled.count(), 1);
-    ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished[0][0].toInt(), 0);
-    QTest::qWait(20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(dlg.isNull());
+    for (const bool escape : {false, true}) {
+        QPointer<class_process_dlg> dlg = new class_process_dlg("Copying...", "%1", nullptr);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        QSignalSpy cancelled(dlg.data(), &class_process_dlg::signal_cancel_clicked);
+        QSignalSpy finished(dlg.data(), &QDialog::finished);
+        dlg->open();
+        QTest::keyClick(dlg, Qt::Key_Return);
+        EXPECT_TRUE(dlg->isVisible()) << "a task goes on when Return is pressed";
+        if (escape)
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        else
+            QTest::mouseClick(dialog_parts(dlg).cancel, Qt::LeftButton);
+        EXPECT_EQ(cancelled.count(), 1) << escape;
+        ASSERT_EQ(finished.count(), 1) << escape;
+        EXPECT_EQ(finished[0][0].toInt(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dlg.isNull());
+    }
+    // Without Cancel, Escape does not stop the task either.
+    class_process_dlg running("Copying...", "%1", nullptr, false);
+    QSignalSpy cancelled(&running, &class_process_dlg::signal_cancel_clicked);
+    running.open();
+    QTest::keyClick(&running, Qt::Key_Escape);
+    EXPECT_TRUE(running.isVisible());
+    EXPECT_EQ(cancelled.count(), 0);
 }
 
 TEST(process_dlg, a_language_change_restores_the_forms_texts_until_the_next_update)
@@ -246,14 +257,10 @@ TEST_F(skin_folder, the_base_is_frameless_named_styled_from_skin_0_and_iconed_fr
     QCoreApplication::sendEvent(&dlg, &change);
     EXPECT_EQ(dlg.windowTitle(), QString());
 
-    bool open_after_escape = false;
-    QTimer::singleShot(0, &dlg, [&] {
-        QTest::keyClick(&dlg, Qt::Key_Escape);
-        open_after_escape = dlg.isVisible();
-        dlg.done(3);
-    });
-    EXPECT_EQ(dlg.exec(), 3);
-    EXPECT_TRUE(open_after_escape);
+    // Escape rejects a dialog without a Cancel of its own.
+    QTimer::singleShot(0, &dlg, [&] { QTest::keyClick(&dlg, Qt::Key_Escape); });
+    QTimer::singleShot(5000, &dlg, [&] { dlg.done(3); }); // only if Escape did nothing
+    EXPECT_EQ(dlg.exec(), int(QDialog::Rejected));
 
     // Without the file the dialog is unstyled and says nothing.
     QFile::remove(dir.path() + "/resource/skin/default/viewer/gps_base_dlg.qss");

@@ -40,7 +40,7 @@ int run_with(QDialog& dialog, const std::function<void()>& act)
 
 } // namespace
 
-TEST(file_alert_dlg, each_button_returns_its_code_and_escape_returns_nothing)
+TEST(file_alert_dlg, each_button_returns_its_code_and_escape_cancels)
 {
     const struct
     {
@@ -53,17 +53,10 @@ TEST(file_alert_dlg, each_button_returns_its_code_and_escape_returns_nothing)
                  {"btn_cancel", 0}};
     for (const auto& c : cases) {
         file_alert_dlg ask;
-        bool open_after_escape = false;
-        EXPECT_EQ(run_with(ask,
-                           [&] {
-                               QTest::keyClick(&ask, Qt::Key_Escape);
-                               open_after_escape = ask.isVisible();
-                               ask.findChild<QPushButton*>(c.button)->click();
-                           }),
-                  c.code)
-            << c.button;
-        EXPECT_TRUE(open_after_escape) << c.button;
+        EXPECT_EQ(run_with(ask, [&] { ask.findChild<QPushButton*>(c.button)->click(); }), c.code) << c.button;
     }
+    file_alert_dlg ask;
+    EXPECT_EQ(run_with(ask, [&] { QTest::keyClick(&ask, Qt::Key_Escape); }), 0) << "Escape, as Cancel";
 }
 
 TEST(file_alert_dlg, the_name_stays_one_line_of_plain_text)
@@ -341,17 +334,18 @@ TEST_F(browser_lists, the_buttons_follow_ticked_logs_that_leave)
     }
 }
 
-TEST_F(browser_lists, escape_leaves_the_browser_open_and_cancel_rejects_it)
+TEST_F(browser_lists, cancel_and_escape_reject_the_browser)
 {
-    viewer_log_browser b(true, model);
-    bool open_after_escape = false;
-    const int result = run_with(b, [&] {
-        QTest::keyClick(&b, Qt::Key_Escape);
-        open_after_escape = b.isVisible();
-        b.findChild<QPushButton*>("btn_cancel")->click();
-    });
-    EXPECT_EQ(result, int(QDialog::Rejected));
-    EXPECT_TRUE(open_after_escape);
+    for (const bool escape : {false, true}) {
+        viewer_log_browser b(true, model);
+        const int result = run_with(b, [&] {
+            if (escape)
+                QTest::keyClick(&b, Qt::Key_Escape);
+            else
+                b.findChild<QPushButton*>("btn_cancel")->click();
+        });
+        EXPECT_EQ(result, int(QDialog::Rejected)) << escape;
+    }
 }
 
 TEST_F(browser_lists, every_column_shows_its_contents_whole_without_a_scroll_bar)

@@ -59,7 +59,9 @@ for f in "$device_logs"/*; do
     cmp -s "$f" "$pc_logs/$(basename "$f")" || fail "the PC's copy of $(basename "$f") differs from the device's"
 done
 [ -f "$pc_logs/__position_log_ctrl.ctrl" ] || fail "no copy of the device's control file"
-sleep 2 # "Copy successfully" fades out
+# The copy's notice, read with a click as a user would.
+wait_for 50 dialog 450 && click $((dx + 225)) $((dy + 22))
+wait_for 100 gone 450 || fail "the copy's notice did not close when clicked"
 
 show_5_march_2014
 sleep 3
@@ -82,7 +84,7 @@ marker_details() { dialog 566 || dialog 572; }
 wait_for 30 marker_details || fail "no marker details after a click on the log's start (shown: $(shown_dialogs))"
 sleep 0.3
 shot log_job_details
-click $((dx + 294)) $((dy + 202)) # "Format convertion"
+click $((dx + 294)) $((dy + 214)) # "Format conversion", the middle of the button
 wait_for 30 dialog 400 || fail "no format conversion dialog (shown: $(shown_dialogs))"
 sleep 0.3
 shot log_job_convert

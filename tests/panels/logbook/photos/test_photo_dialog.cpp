@@ -158,12 +158,17 @@ TEST_F(photo_dialog, one_photo_full_screen_and_closing)
     click(d, "btn_max");
     EXPECT_TRUE(d.is_maximised());
 
-    // Escape does not close it; the close button does.
-    QTest::keyClick(&d, Qt::Key_Escape);
-    EXPECT_TRUE(d.isVisible());
+    // The close button closes it, and so does Escape, as the close button.
     int result = -1;
     QObject::connect(&d, &QDialog::finished, [&](int r) { result = r; });
     click(d, "btn_close");
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(result, int(QDialog::Rejected));
+    EXPECT_FALSE(d.is_maximised());
+    d.show();
+    click(d, "btn_max");
+    result = -1;
+    QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(result, int(QDialog::Rejected));
     EXPECT_FALSE(d.is_maximised());
