@@ -327,10 +327,40 @@ TEST_F(text_fit, panels_loaded_after_the_first_paint_draw_as_those_loaded_before
     EXPECT_TRUE(differ.isEmpty()) << "drawn otherwise: " << differ.join(", ").toStdString();
 }
 
+namespace {
+// Sees the start page's notice that it has drawn, as it is sent and once more
+// after the window's own queued handling of it.
+class drawn_notice : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit drawn_notice(class_widget_main& w) : w(w) {}
+    class_widget_main& w;
+    int notices = 0;
+    bool panels_still_to_come = false;
+    bool handled_once = false;
+    bool panels_loaded_after_it = false;
+
+public slots:
+    void sent()
+    {
+        if (notices++ == 0)
+            panels_still_to_come = w.has_later_panels();
+    }
+    void handled()
+    {
+        if (!handled_once)
+            panels_loaded_after_it = !w.has_later_panels();
+        handled_once = true;
+    }
+};
+} // namespace
+
 // The other panels wait for the start page: they load once its map has drawn the
 // base map and the logs the start checked, not at the first paint (where their
-// making kept the map from drawing), and before the 2 s that a page that never
-// draws leaves them.
+// making kept the map from drawing), and on its notice, not at the 2 s that a page
+// that never draws leaves them.
 TEST_F(text_fit, the_hidden_pages_panels_load_once_the_start_page_has_drawn)
 {
     copy_tree(td_test::dist_dir() + "/js_gps", path("js_gps"));
@@ -346,8 +376,11 @@ TEST_F(text_fit, the_hidden_pages_panels_load_once_the_start_page_has_drawn)
             ->evaluateJavaScript(QStringLiteral("td_map_state().base_map"))
             .toBool();
     };
-    QElapsedTimer shown;
-    shown.start();
+    drawn_notice notice(w);
+    QObject::connect(viewer, SIGNAL(signal_start_view_drawn()), &notice, SLOT(sent()), Qt::DirectConnection);
+    // Queued after the window's queued slot, so handled after it.
+    QObject::connect(viewer, SIGNAL(signal_start_view_drawn()), &notice, SLOT(handled()),
+                     Qt::QueuedConnection);
     w.show();
     bool painted_with_panels_to_come = false;
     ASSERT_TRUE(td_test::pump_until(
@@ -358,10 +391,13 @@ TEST_F(text_fit, the_hidden_pages_panels_load_once_the_start_page_has_drawn)
             }
             return true;
         },
-        5000));
+        td_test::wait_ms));
     EXPECT_TRUE(painted_with_panels_to_come);
     EXPECT_TRUE(base_map_drawn());
-    EXPECT_LT(shown.elapsed(), 2000);
+    ASSERT_TRUE(td_test::pump_until([&] { return notice.notices > 0; }));
+    EXPECT_TRUE(notice.panels_still_to_come) << "loaded before the start page had drawn";
+    ASSERT_TRUE(td_test::pump_until([&] { return notice.handled_once; }));
+    EXPECT_TRUE(notice.panels_loaded_after_it) << "the notice did not load them";
     EXPECT_NE(w.plugin_widget(UI_PLUGIN_DEVICE_HUB), nullptr);
 }
 
@@ -395,3 +431,5 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+#include "test_text_fit.moc"
