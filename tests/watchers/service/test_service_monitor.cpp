@@ -320,7 +320,7 @@ TEST(service_monitor, the_loop_makes_a_pass_a_second_until_the_stop_request)
     rig r(ini_text(), false);
     r.usb.set({device_id});
     std::thread loop([&] { r.monitor.StartMonitorNetCardThread(); });
-    EXPECT_TRUE(td_test::pump_until([&] { return r.usb.calls() >= 3; }, 4000));
+    EXPECT_TRUE(td_test::pump_until([&] { return r.usb.calls() >= 3; }));
     QElapsedTimer t;
     t.start();
     r.stop.set();

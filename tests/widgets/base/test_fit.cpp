@@ -172,8 +172,8 @@ TEST(window_fit, a_dialog_keeps_its_design_sizes_and_grows_for_longer_texts)
     const QSize size_before = d.size();
     // (Grown within the screen: a taller one is kept on it, its top at the top.)
     d.note->setText(text + text.left(text.size() / 2));
-    td_test::pump(50);
-    ASSERT_GT(d.height(), size_before.height() + 100);
+    ASSERT_TRUE(td_test::pump_until([&] { return d.height() > size_before.height() + 100; }))
+        << d.height() << " high, " << size_before.height() << " before";
     ASSERT_LT(d.height(), d.screen()->availableGeometry().height());
     EXPECT_TRUE(td_test::text_fit_problems(&d).isEmpty())
         << td_test::text_fit_problems(&d).join("\n").toStdString();

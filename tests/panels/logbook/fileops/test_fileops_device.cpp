@@ -458,7 +458,8 @@ TEST_F(fileops, an_unplugged_device_fails_the_logs_left_with_that_cause)
     EXPECT_EQ(t->get_done() + t->get_failed(), 32);
     ASSERT_FALSE(t->get_failures().isEmpty());
     for (const viewer_thread::failure& f : t->get_failures())
-        EXPECT_TRUE(f.why == viewer_thread::cause::unplugged) << f.name.toStdString();
+        EXPECT_TRUE(f.why == viewer_thread::cause::unplugged)
+            << f.name.toStdString() << ": cause " << int(f.why);
     // What left the device is on the PC whole.
     for (const QString& n : before.keys()) {
         if (!on_device(n))
