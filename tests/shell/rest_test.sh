@@ -19,10 +19,25 @@ sed -i 's|<skip_check_popup>[^<]*</skip_check_popup>|<skip_check_popup>1</skip_c
 
 hz=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$program/stat"; }
-# at_rest <what>: over 3 s the program takes under a tenth of a core (a loop takes all of it).
+# settle: waits until what the last step started is done, a second in which the
+# program takes under a tenth of a core; at most a minute (a program that never
+# settles then fails the span after it). A loaded machine makes the work take
+# longer, never the idle program take more ticks.
+settle() {
+    local t0 t1
+    for _ in $(seq 60); do
+        t0=$(cpu_ticks)
+        sleep 1
+        t1=$(cpu_ticks)
+        [ $((t1 - t0)) -lt $((hz / 10)) ] && return 0
+    done
+    return 0
+}
+# at_rest <what>: settled, then over 3 s the program takes under a tenth of a core
+# (a loop takes all of it).
 at_rest() {
     local t0 t1
-    sleep 1
+    settle
     t0=$(cpu_ticks)
     sleep 3
     t1=$(cpu_ticks)
@@ -37,7 +52,6 @@ at_rest "connected, logged out"
 # Nothing draws with OpenGL: no window loads a GL driver (tens of MB for nothing).
 ! grep -q '_dri\.so' "/proc/$program/maps" || fail "a GL driver is loaded: $(grep -o '[^/]*_dri\.so' "/proc/$program/maps" | sort -u)"
 log_in
-sleep 2 # the lists are loaded; the notices fade out
 at_rest "logged in, viewer"
 # The title bar's pages, left to right: the position settings, the device settings,
 # help, the device list, the program settings, and back to the viewer.
@@ -45,6 +59,7 @@ at_rest "logged in, viewer"
 # settings' six.
 visit() { # visit <x> <y> <what>
     click "$1" "$2"
+    screen_settled || true
     shot "rest_$(tr " " _ <<<"$3")"
     at_rest "on $3"
 }

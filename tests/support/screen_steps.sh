@@ -86,3 +86,34 @@ shot() { # shot <name> [<w> <h> <x> <y>]: the window (or that part of it)
     import -window root "$work/screen.png"
     convert "$work/screen.png" -crop "${2:-$ww}x${3:-$wh}+$((wx + ${4:-0}))+$((wy + ${5:-0}))" +repage "$art/$1.png"
 }
+# screen_settled: waits until the screen stays the same over half a second but
+# for a text cursor's blink (what the last step started is drawn: a page shown,
+# a list filled, a notice faded out); at most a minute, false then.
+screen_settled() {
+    local deadline=$((SECONDS + 60)) differ
+    import -window root "$work/settled_a.png"
+    while :; do
+        sleep 0.5
+        import -window root "$work/settled_b.png"
+        differ=$(compare -metric AE "$work/settled_a.png" "$work/settled_b.png" null: 2>&1 || true)
+        awk -v n="${differ%% *}" 'BEGIN { exit !(n + 0 <= 64) }' && return 0
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        mv "$work/settled_b.png" "$work/settled_a.png"
+    done
+}
+# shown_windows: how many windows trail_desk shows.
+shown_windows() { xdotool search --onlyvisible --classname trail_desk 2>/dev/null | wc -l; }
+windows_more_than() { [ "$(shown_windows)" -gt "$1" ]; }
+windows_at_most() { [ "$(shown_windows)" -le "$1" ]; }
+# shot_until <tries of 0.2 s> <check> <name> [<w> <h> <x> <y>]: the shot again until
+# <check> <picture> holds; false when it never did (the last picture kept).
+shot_until() {
+    local n=$1 check=$2 name=$3
+    shift 3
+    for _ in $(seq "$n"); do
+        shot "$name" "$@"
+        "$check" "$art/$name.png" && return 0
+        sleep 0.2
+    done
+    return 1
+}

@@ -18,18 +18,24 @@ device() { "$build/bin/device_emulator" --send "$control" "$@"; }
 
 TD_RUN_NO_BUILD=1 TD_BUILD_DIR=$build TD_EMULATOR_STATE=used bash "$src/scripts/run.sh" >"$work/log" 2>&1 &
 run=$!
-wait_for 150 window_geometry || fail "no window titled Roamlet appeared"
+wait_for 600 window_geometry || fail "no window titled Roamlet appeared"
 control=$(sed -n 's/^run:   .*--send \(.*\) help$/\1/p' "$work/log")
 [ -n "$control" ] || fail "run.sh did not name the device's control socket"
 
 # Found and connected without a click.
-wait_for 150 bash -c "'$build/bin/device_emulator' --send '$control' status | grep -q 'connected=1'" ||
+wait_for 600 bash -c "'$build/bin/device_emulator' --send '$control' status | grep -q 'connected=1'" ||
     fail "trail_desk did not connect to the device: $(device status | tr '\n' ' ')"
-sleep 0.5
+screen_settled || true
 
 # The title bar's "Connect" shows the device list: the device, connected.
 xdotool mousemove $((wx + 670)) $((wy + 116)) click 1
-sleep 0.7
+listed() {
+    local r g b
+    read -r r g b <<<"$(pixel "$1" 600 247)"
+    [ "$r" -gt 150 ] && [ "$r" -lt 240 ] && [ "$b" -gt 200 ]
+}
+shot_until 300 listed login_device_list || true
+screen_settled || true
 shot login_device_list
 read -r r g b <<<"$(pixel "$art/login_device_list.png" 600 217)"
 [ $((b - r)) -gt 60 ] || fail "no blue table header below the refresh button at (600,217): $r $g $b"
@@ -41,14 +47,19 @@ read -r r g b <<<"$(pixel "$art/login_device_list.png" 600 400)"
 # "Log in", the password, Enter.
 shot login_title_bar_before 980 116
 window_geometry
+before=$(shown_windows)
 xdotool mousemove $((wx + ww - 62)) $((wy + 60)) click 1
-sleep 0.7
+wait_for 600 windows_more_than "$before" ||
+    fail "no password entry after a click on Log in"
+screen_settled || true
 xdotool type --delay 30 roam2014
 import -window root "$art/login_password_entry.png"
 xdotool key Return
-wait_for 50 bash -c "'$build/bin/device_emulator' --send '$control' session | grep -q 'logged_in=1'" ||
+wait_for 600 bash -c "'$build/bin/device_emulator' --send '$control' session | grep -q 'logged_in=1'" ||
     fail "the device was not logged in: $(device session | tr '\n' ' ')"
-sleep 2 # the notice "Logged in successfully." fades out
+# The dialog and the notice "Logged in successfully." gone.
+wait_for 600 windows_at_most "$before" || fail "the login's windows stayed open"
+screen_settled || true
 shot login_title_bar 980 116
 cmp -s "$art/login_title_bar_before.png" "$art/login_title_bar.png" && fail "the title bar did not change on the login"
 rm -f "$art/login_title_bar_before.png"

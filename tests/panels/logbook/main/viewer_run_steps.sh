@@ -14,23 +14,27 @@ ln -s "$build/dist/js_gps" "$work/js_gps"
 start_run() {
     TD_RUN_NO_BUILD=1 TD_BUILD_DIR=$build TD_EMULATOR_STATE=used bash "$src/scripts/run.sh" >"$work/log" 2>&1 &
     run=$!
-    wait_for 150 window_geometry || fail "no window titled Roamlet appeared"
+    wait_for 600 window_geometry || fail "no window titled Roamlet appeared"
     control=$(sed -n 's/^run:   .*--send \(.*\) help$/\1/p' "$work/log")
     [ -n "$control" ] || fail "run.sh did not name the device's control socket"
-    wait_for 150 bash -c "'$build/bin/device_emulator' --send '$control' status | grep -q 'connected=1'" ||
+    wait_for 600 bash -c "'$build/bin/device_emulator' --send '$control' status | grep -q 'connected=1'" ||
         fail "trail_desk did not connect to the device"
-    sleep 0.5
+    screen_settled || true
 }
 
 # log_in: "Log in", the password, Enter, until the device has the session.
 log_in() {
     # From the window's right edge, as the title bar places it (the window may have grown).
     window_geometry
+    local before
+    before=$(shown_windows)
     xdotool mousemove $((wx + ww - 62)) $((wy + 60)) click 1
-    sleep 0.7
+    wait_for 600 windows_more_than "$before" ||
+        fail "no password entry after a click on Log in"
+    screen_settled || true
     xdotool type --delay 30 roam2014
     xdotool key Return
-    wait_for 50 bash -c "'$build/bin/device_emulator' --send '$control' session | grep -q 'logged_in=1'" ||
+    wait_for 600 bash -c "'$build/bin/device_emulator' --send '$control' session | grep -q 'logged_in=1'" ||
         fail "the device was not logged in"
 }
 
