@@ -8,9 +8,10 @@
 #   bench/viewer_map/long_walk.sh [build folder] [runs] [earlier build folder] [points]
 # (default build, 3 runs, 1 000 000 points); an earlier build (of another commit) is
 # timed beside them as trail_desk_earlier. Printed: the median of the runs; settled =
-# seconds from the start to the last change of the screen before 5 s of stillness,
-# peak_mb = the process's peak resident memory (VmHWM) once settled, rss_mb = its
-# resident memory then. Nothing reaches the network.
+# seconds from the start to the last change of the screen before 10 s of stillness
+# (Viking reads a long file for seconds without a change on the screen), peak_mb =
+# the process's peak resident memory (VmHWM) once settled, rss_mb = its resident
+# memory then. Nothing reaches the network.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$(cd "${1:-build}" && pwd)
@@ -71,7 +72,9 @@ for home in ['empty', 'gpx', 'kml', 'nmea', 'csv']:
     open(os.path.join(work, home, 'log_name'), 'w').write(
         os.path.join(folder, 'CopCmd' + start.strftime('%Y%m%d%H%M%S') + end.strftime('%Y%m%d%H%M%S') + '.' + home))
 EOF
-for f in gpx kml nmea csv; do
+# The GPX is the very file Viking opens; the others are our conversions of it.
+cp "$work/walk.gpx" "$(cat "$work/gpx/log_name")"
+for f in kml nmea csv; do
     "$build/bin/track_convert" "$work/walk.gpx" "$(cat "$work/$f/log_name")"
 done
 printf '%s points; files: ' "$points"
@@ -103,12 +106,12 @@ start() {
     local figure=$1 home=$2 line
     shift 2
     line=$(XDG_CONFIG_HOME=$work/$home/config XDG_DATA_HOME=$work/$home/data HOME=$work/$home \
-        "$timer" --keep --still 5 --max 90 "$@")
+        "$timer" --keep --still 10 --max 120 "$@")
     program=$(sed -n 's/^pid=\([0-9]*\).*/\1/p' <<<"$line")
     record "$figure.settled" "$line" settled
     record "$figure.rss_mb" "$line" rss_kb
     awk '/^VmHWM:/ { print $2 }' "/proc/$program/status" >>"$work/figure.$figure.peak_mb"
-    grep -q 'still=1' <<<"$line" || echo "long_walk: $figure did not settle within 90 s" >&2
+    grep -q 'still=1' <<<"$line" || echo "long_walk: $figure did not settle within 120 s" >&2
     stop
 }
 for r in $(seq "$runs"); do
