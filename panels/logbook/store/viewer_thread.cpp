@@ -498,8 +498,13 @@ void viewer_thread::run_chosen(bool move)
             keep_on_device(item, cause::not_recorded);
             complete = false;
         } else if (move && !model->remove_item_by_path(field_text(item.path))) {
-            keep_on_device(item, cause::not_removed);
+            // A device pulled out during the removal keeps its file for that reason,
+            // and the logs left are not tried.
+            const bool gone_now = device_gone();
+            keep_on_device(item, gone_now ? cause::unplugged : cause::not_removed);
             complete = false;
+            if (gone_now)
+                fail_the_rest();
         }
         if (complete) {
             QMutexLocker lock(&mutex);
@@ -575,7 +580,9 @@ void viewer_thread::run_all(bool move)
             continue;
         }
         if (move && !model->remove_item_by_path(field_text(item.path))) {
-            keep_on_device(item, cause::not_removed);
+            // Pulled out during the removal: kept for that reason, the rest not tried.
+            gone = device_gone();
+            keep_on_device(item, gone ? cause::unplugged : cause::not_removed);
             continue;
         }
         {
