@@ -83,7 +83,7 @@ TEST_F(zones_address_test, the_typed_address_is_asked_once_at_a_time_as_a_query_
     answer_with({{"東京都千代田区丸の内", tokyo}}, 400);
     const QString text = QStringLiteral("丸の内 1-9&sensor=true#x+y");
     type(text);
-    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 2 && !offered().isEmpty(); }, 10000));
+    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 2 && !offered().isEmpty(); }));
     td_test::pump(600);
     const QList<td_test::fake_request> requests = asked();
     // The first letter, then, once it was answered, the whole text: what was typed in between is never asked.
@@ -116,8 +116,8 @@ TEST_F(zones_address_test, a_chosen_address_becomes_a_circle_at_its_place_and_is
     open_with_service();
     answer_with({{"東京駅", tokyo}, {"大阪駅", osaka}, {"名古屋駅", nagoya}});
     type("eki");
-    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() >= 1 && popup_open(); }, 10000));
-    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 2 || offered().size() == 3; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() >= 1 && popup_open(); }));
+    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 2 || offered().size() == 3; }));
     td_test::pump(300);
     EXPECT_EQ(offered(), QStringList({"東京駅", "大阪駅", "名古屋駅"}));
     QAbstractItemView* popup = field()->get_completer()->popup();
@@ -128,7 +128,7 @@ TEST_F(zones_address_test, a_chosen_address_becomes_a_circle_at_its_place_and_is
     // The second one picked in the pop-up, as the user does.
     QTest::keyClick(popup, Qt::Key_Down);
     QTest::keyClick(popup, Qt::Key_Return);
-    ASSERT_TRUE(td_test::pump_until([&] { return page_circles().size() == 4; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return page_circles().size() == 4; }));
     EXPECT_EQ(count_of("add_circle_by_addr", calls), 1);
     for (const message& m : calls)
         if (m.first == "add_circle_by_addr") {
@@ -157,10 +157,10 @@ TEST_F(zones_address_test, service_answers_reach_the_page_as_text)
                        "{num: 10})\"><script>alert(1)</script>'); alert('x");
     answer_with({{hostile, tokyo}});
     type("x");
-    ASSERT_TRUE(td_test::pump_until([&] { return offered().size() == 1; }, 10000));
+    ASSERT_TRUE(td_test::pump_until([&] { return offered().size() == 1; }));
     EXPECT_EQ(offered().first(), hostile);
     panel->slot_set_address(hostile);
-    ASSERT_TRUE(td_test::pump_until([&] { return page_circles().size() == 4; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return page_circles().size() == 4; }));
     td_test::pump(300);
     // Kept as the circle's title, never run: no alert, no message the page did not send itself.
     const QVariantList circles = fence_state().value("circles").toList();
@@ -184,19 +184,19 @@ TEST_F(zones_address_test, failures_of_the_service_leave_the_list_as_it_was)
     open_with_service(800);
     answer_with({{"東京駅", tokyo}});
     type("a");
-    ASSERT_TRUE(td_test::pump_until([&] { return offered().size() == 1; }, 10000));
+    ASSERT_TRUE(td_test::pump_until([&] { return offered().size() == 1; }));
 
     // Not found: nothing changes.
     answer_with({{"大阪駅", osaka}}, 0, 404);
     type("b");
-    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 2; }, 10000));
+    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 2; }));
     td_test::pump(300);
     EXPECT_EQ(offered(), QStringList({"東京駅"}));
 
     // Not XML: the list is emptied.
     geocoder->set_handler([](const td_test::fake_request&) { return xml("<<< not xml"); });
     type("c");
-    ASSERT_TRUE(td_test::pump_until([&] { return offered().isEmpty(); }, 10000));
+    ASSERT_TRUE(td_test::pump_until([&] { return offered().isEmpty(); }));
 
     // No answer at all: ended at the time-out; meanwhile nothing more is sent.
     answer_with({{"東京駅", tokyo}});
@@ -207,13 +207,13 @@ TEST_F(zones_address_test, failures_of_the_service_leave_the_list_as_it_was)
     });
     const int before = asked().size();
     type("d");
-    td_test::pump(200);
+    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == before + 1; }));
     type("e");
-    td_test::pump(200);
+    td_test::pump(200); // nothing more is sent within it
     EXPECT_EQ(asked().size(), before + 1) << "one request at a time";
     // After the time-out the latest text is asked again, and answered.
     answer_with({{"名古屋駅", nagoya}});
-    ASSERT_TRUE(td_test::pump_until([&] { return offered() == QStringList({"名古屋駅"}); }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return offered() == QStringList({"名古屋駅"}); }));
     EXPECT_EQ(QString::fromUtf8(asked().last().query_value("address")), "abcde");
     EXPECT_EQ(asked().size(), before + 2);
 }
@@ -259,7 +259,7 @@ TEST_F(zones_address_test, every_failure_of_the_service_is_said_under_the_field)
     // An answer that reads: the word goes.
     answer_with({{"東京駅", tokyo}});
     type("b");
-    EXPECT_TRUE(td_test::pump_until([&] { return offered() == QStringList({"東京駅"}); }, 10000));
+    EXPECT_TRUE(td_test::pump_until([&] { return offered() == QStringList({"東京駅"}); }));
     EXPECT_FALSE(said->isVisible());
 }
 
@@ -294,14 +294,14 @@ TEST_F(zones_address_test, a_server_that_is_not_trusted_gives_no_addresses)
     make_panel();
     show_panel(3);
     type("a");
-    ASSERT_TRUE(td_test::pump_until([&] { return rogue->failed_handshakes() >= 1; }, 10000));
+    ASSERT_TRUE(td_test::pump_until([&] { return rogue->failed_handshakes() >= 1; }));
     td_test::pump(300);
     EXPECT_TRUE(rogue->requests().isEmpty());
     EXPECT_TRUE(offered().isEmpty());
     EXPECT_EQ(w<QLabel>("address_status")->text(), "The address search service's certificate was refused.");
     // The next edit may ask again: the refused request ended.
     type("b");
-    ASSERT_TRUE(td_test::pump_until([&] { return rogue->failed_handshakes() >= 2; }, 10000));
+    ASSERT_TRUE(td_test::pump_until([&] { return rogue->failed_handshakes() >= 2; }));
 }
 
 TEST_F(zones_address_test, the_key_goes_as_a_query_value_and_the_field_follows_the_circle_limit)
@@ -325,7 +325,7 @@ TEST_F(zones_address_test, the_key_goes_as_a_query_value_and_the_field_follows_t
     ASSERT_TRUE(wait_for_map(3));
     EXPECT_TRUE(field()->isEnabled());
     type("a");
-    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 1; }, 10000));
+    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 1; }));
     EXPECT_EQ(asked()[0].query_value("key"), "secret&key=2");
     // The key is no part of what is written to the debug log.
     for (const QString& line : capture.lines())
@@ -341,7 +341,7 @@ TEST_F(zones_address_test, without_a_service_the_field_says_so_and_the_rest_work
     EXPECT_FALSE(field()->isEnabled());
     EXPECT_EQ(field()->placeholderText(), "No address search service is configured.");
     click_map(QPoint(view()->width() / 4, view()->height() / 4));
-    ASSERT_TRUE(td_test::pump_until([&] { return page_circles().size() == 4; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return page_circles().size() == 4; }));
     with_dialogs([&] { click("btn_save"); }, {{"class_message_box_fade", notice("Save successfully.")}});
     EXPECT_EQ(device_fences()[0].circles.size(), 4);
     QEvent change(QEvent::LanguageChange);
@@ -359,7 +359,7 @@ TEST_F(zones_address_test, a_request_out_ends_when_the_page_is_left_and_when_the
     });
     type("a");
     ASSERT_TRUE(
-        td_test::pump_until([&] { return asked().size() == 1 && geocoder->open_connections() == 1; }, 10000));
+        td_test::pump_until([&] { return asked().size() == 1 && geocoder->open_connections() == 1; }));
     // Another tab: the request is dropped at once, not at its time-out, and the
     // next edit asks again.
     panel->hide();
@@ -367,7 +367,7 @@ TEST_F(zones_address_test, a_request_out_ends_when_the_page_is_left_and_when_the
     show_panel(3);
     type("b");
     ASSERT_TRUE(
-        td_test::pump_until([&] { return asked().size() == 2 && geocoder->open_connections() == 1; }, 5000));
+        td_test::pump_until([&] { return asked().size() == 2 && geocoder->open_connections() == 1; }));
     panel.reset();
     EXPECT_TRUE(td_test::pump_until([&] { return geocoder->open_connections() == 0; }, 3000))
         << "the request outlived the panel";
@@ -386,9 +386,9 @@ TEST_F(zones_address_test, every_reply_is_released_answered_timed_out_or_aborted
     answer_with({{"東京駅", tokyo}});
     ASSERT_TRUE(service.ask("a"));
     EXPECT_FALSE(service.ask("b")) << "one at a time";
-    ASSERT_TRUE(td_test::pump_until([&] { return answered.size() == 1; }, 10000));
+    ASSERT_TRUE(td_test::pump_until([&] { return answered.size() == 1; }));
     EXPECT_EQ(answered[0].at(0).toString(), "a");
-    EXPECT_TRUE(td_test::pump_until([&] { return replies_left() == 0; }, 2000));
+    EXPECT_TRUE(td_test::pump_until([&] { return replies_left() == 0; }));
 
     geocoder->set_handler([](const td_test::fake_request&) {
         td_test::fake_response r;
@@ -398,17 +398,17 @@ TEST_F(zones_address_test, every_reply_is_released_answered_timed_out_or_aborted
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(service.ask("c"));
-    ASSERT_TRUE(td_test::pump_until([&] { return answered.size() == 2; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return answered.size() == 2; }));
     EXPECT_GE(clock.elapsed(), 450) << "ended by its time-out";
     EXPECT_FALSE(service.busy());
-    EXPECT_TRUE(td_test::pump_until([&] { return replies_left() == 0; }, 2000));
+    EXPECT_TRUE(td_test::pump_until([&] { return replies_left() == 0; }));
 
     ASSERT_TRUE(service.ask("d"));
-    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 3; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 3; }));
     // From an event, as the panel ends it (a hide, a logout, its end).
     QTimer::singleShot(0, &service, [&] { service.abort(); });
-    ASSERT_TRUE(td_test::pump_until([&] { return !service.busy(); }, 2000));
-    EXPECT_TRUE(td_test::pump_until([&] { return replies_left() == 0; }, 2000));
+    ASSERT_TRUE(td_test::pump_until([&] { return !service.busy(); }));
+    EXPECT_TRUE(td_test::pump_until([&] { return replies_left() == 0; }));
     td_test::pump(700);
     EXPECT_EQ(answered.size(), 2) << "an aborted request is not reported";
 }

@@ -127,10 +127,10 @@ TEST_F(fixture, the_log_location_gives_the_load_mode_and_a_change_keeps_the_cale
     add_log(QStringLiteral("CopCmd"), at(9), 5, QStringLiteral("kml"));
     viewer->findChild<gps_calendar_ctrl*>()->slot_set_selected_date(day, day);
     viewer->slot_log_location_changed();
-    ASSERT_TRUE(td_test::pump_until([]() { return viewer_model::get_instance()->rowCount() == 1; }, 5000));
-    QTest::qWait(50);
+    ASSERT_TRUE(td_test::pump_until([]() { return viewer_model::get_instance()->rowCount() == 1; }));
+    EXPECT_TRUE(td_test::pump_until([&] { return state().value(QStringLiteral("markers")).toInt() == 5; }))
+        << "the day's log drawn";
     EXPECT_EQ(viewer->findChild<gps_calendar_ctrl*>()->get_start_date(), day);
-    EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 5) << "the day's log drawn";
     // "Device" while logged out lists nothing.
     write_config(QStringLiteral("1"));
     viewer->slot_log_location_changed();

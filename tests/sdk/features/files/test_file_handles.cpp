@@ -3,6 +3,7 @@
 // carries, is closed before the next open, so that the device never runs out.
 #include "file_fixture.h"
 #include "norvik_error.h"
+#include "test_events.h"
 
 #include <QTemporaryDir>
 #include <QThread>
@@ -72,8 +73,7 @@ TEST_F(handles, sixteen_copies_cut_by_an_unplug_leave_the_next_open_working)
         std::atomic<int> status{-1};
         std::unique_ptr<QThread> worker(QThread::create([&] { status = copy(files); }));
         worker->start();
-        for (int t = 0; t < 500 && seen(0x0004).empty(); ++t)
-            QThread::msleep(5);
+        ASSERT_TRUE(td_test::wait_until([&] { return !seen(0x0004).empty(); })) << i;
         ASSERT_EQ(seen(0x0004).size(), 1u) << i;
         emu.device().unplug();
         ASSERT_TRUE(worker->wait(5000)) << i;
@@ -139,7 +139,7 @@ TEST_F(handles, a_handle_in_a_late_open_reply_is_closed)
         m.command = 0x0002;
     });
     EXPECT_EQ(copy(f), NORVIK_TIME_OUT);
-    QThread::msleep(400);
+    ASSERT_TRUE(td_test::wait_until([&] { return f.unclosed_handles() == 1; })) << "the late reply's handle";
     EXPECT_EQ(handles_open(), 1);
     EXPECT_EQ(f.unclosed_handles(), 1) << "the late reply's handle is noted";
     EXPECT_EQ(copy(f), NORVIK_OK);
