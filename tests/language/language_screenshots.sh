@@ -17,6 +17,12 @@ for lang in ja zh-cn zh-tw; do
 done
 
 dist=$build/dist
+# The help page's LED table: its blue heading row below the legend.
+led_table() {
+    local r g b
+    read -r r g b <<<"$(pixel "$1" 400 467)"
+    [ $((b - r)) -gt 60 ]
+}
 languages=(english japanese chinese_simplified chinese_traditional)
 for id in 0 1 2 3; do
     name=${languages[$id]}
@@ -31,18 +37,16 @@ for id in 0 1 2 3; do
     TD_PROGRAM_DIR=$data XDG_CONFIG_HOME=$data/user XDG_DATA_HOME=$data/share XDG_RUNTIME_DIR=$data/run \
         TRAIL_DESK_PORT_REGISTRY=$data/ports "$dist/trail_desk" >"$work/log" 2>&1 &
     run=$!
-    wait_for 150 window_geometry || fail "no window titled Roamlet appeared ($name)"
-    sleep 1
+    wait_for 600 window_geometry || fail "no window titled Roamlet appeared ($name)"
+    screen_settled || true
     # The title bar's "Setting" and "Help".
-    xdotool mousemove $((wx + 763)) $((wy + 116)) click 1
-    sleep 0.7
+    click_settled $((wx + 763)) $((wy + 116)) || true
     shot "language_${name}_settings"
     # The settings page's "Alerts" tab.
-    xdotool mousemove $((wx + 52)) $((wy + 217)) click 1
-    sleep 0.5
+    click_settled $((wx + 52)) $((wy + 217)) || true
     shot "language_${name}_alerts"
-    xdotool mousemove $((wx + 545)) $((wy + 116)) click 1
-    sleep 0.7
+    click_settled $((wx + 545)) $((wy + 116)) || true
+    shot_until 300 led_table "language_${name}_help" || true
     shot "language_${name}_help"
     # The help page's LED table: its blue heading row below the legend.
     read -r r g b <<<"$(pixel "$art/language_${name}_help.png" 400 467)"

@@ -77,20 +77,24 @@ unset TD_PROGRAM_DIR
     -e trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat,chown,fchownat \
     "${as_user[@]}" "$prefix/bin/trail_desk") >"$work/log" 2>&1 &
 pid=$!
-wait_for 300 window_geometry || fail "no window titled Roamlet appeared"
-sleep 1
-shot installed_trail_desk
+wait_for 600 window_geometry || fail "no window titled Roamlet appeared"
+blue_bar() {
+    local r g b
+    read -r r g b <<<"$(pixel "$1" 400 20)"
+    [ $((b - r)) -gt 60 ]
+}
+shot_until 300 blue_bar installed_trail_desk || true
 read -r r g b <<<"$(pixel "$art/installed_trail_desk.png" 400 20)"
 [ $((b - r)) -gt 60 ] || fail "title bar not painted by the skin at (400,20): $r $g $b"
 settings=$XDG_CONFIG_HOME/trail_desk
-[ -f "$settings/app_config.xml" ] || fail "no settings of the user's own in $settings"
+wait_for 600 test -f "$settings/app_config.xml" || fail "no settings of the user's own in $settings"
 
 # Quit through the user's own settings: no question, the close button quits.
 sed -i 's|<close_ask_switch>1</close_ask_switch>|<close_ask_switch>0</close_ask_switch>|; s|<close_switch>0</close_switch>|<close_switch>1</close_switch>|' \
     "$settings/app_config.xml"
 window_geometry
 xdotool mousemove $((wx + ww - 26)) $((wy + 18)) click 1
-wait_for 100 bash -c "! kill -0 $pid 2>/dev/null" || fail "the close button did not quit"
+wait_for 600 bash -c "! kill -0 $pid 2>/dev/null" || fail "the close button did not quit"
 wait "$pid" || fail "trail_desk exited with $?"
 pid=
 

@@ -58,8 +58,7 @@ at_rest "logged in, viewer"
 # On the two pages with tabs, each tab: the position settings' three and the device
 # settings' six.
 visit() { # visit <x> <y> <what>
-    click "$1" "$2"
-    screen_settled || true
+    click_settled $((wx + $1)) $((wy + $2)) || true
     shot "rest_$(tr " " _ <<<"$3")"
     at_rest "on $3"
 }

@@ -101,6 +101,20 @@ screen_settled() {
         mv "$work/settled_b.png" "$work/settled_a.png"
     done
 }
+# click_settled <x> <y>: a click there on the screen, then screen_settled once the
+# screen has changed (at most 10 s: a click on what is shown already changes nothing).
+click_settled() {
+    local differ
+    import -window root "$work/settled_a.png"
+    xdotool mousemove "$1" "$2" click 1
+    for _ in $(seq 50); do
+        import -window root "$work/settled_b.png"
+        differ=$(compare -metric AE "$work/settled_a.png" "$work/settled_b.png" null: 2>&1 || true)
+        awk -v n="${differ%% *}" 'BEGIN { exit !(n + 0 > 64) }' && break
+        sleep 0.2
+    done
+    screen_settled
+}
 # shown_windows: how many windows trail_desk shows.
 shown_windows() { xdotool search --onlyvisible --classname trail_desk 2>/dev/null | wc -l; }
 windows_more_than() { [ "$(shown_windows)" -gt "$1" ]; }

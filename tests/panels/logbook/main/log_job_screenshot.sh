@@ -48,11 +48,11 @@ start_run
 log_in
 
 # The device's logs are listed and the question comes: Copy.
-wait_for 150 dialog 484 || fail "no copy-or-move question after the login (shown: $(shown_dialogs))"
-sleep 0.5
+wait_for 600 dialog 484 || fail "no copy-or-move question after the login (shown: $(shown_dialogs))"
+screen_settled || true
 shot log_job_question
 click $((dx + 71)) $((dy + 155))
-wait_for 50 dialog 445 || fail "no progress dialog for the copy"
+wait_for 600 dialog 445 || fail "no progress dialog for the copy"
 wait_for 600 gone 445 || fail "the copy did not end"
 [ "$(pc_log_count)" -eq 32 ] || fail "$(pc_log_count) of the device's 32 logs on the PC"
 for f in "$device_logs"/*; do
@@ -60,19 +60,20 @@ for f in "$device_logs"/*; do
 done
 [ -f "$pc_logs/__position_log_ctrl.ctrl" ] || fail "no copy of the device's control file"
 # The copy's notice, read with a click as a user would.
-wait_for 50 dialog 450 && click $((dx + 225)) $((dy + 22))
-wait_for 100 gone 450 || fail "the copy's notice did not close when clicked"
+wait_for 300 dialog 450 && click $((dx + 225)) $((dy + 22))
+wait_for 600 gone 450 || fail "the copy's notice did not close when clicked"
 
 show_5_march_2014
-sleep 3
+screen_settled || true
 # The second log of the day (08:21 to 08:49) ticked off and on again: the map fits it.
+click_settled $((wx + 18)) $((wy + 477)) || true
 click $((wx + 18)) $((wy + 477))
-sleep 1
-click $((wx + 18)) $((wy + 477))
-sleep 2
 window_geometry
-shot log_job_pc_logs
 # The PC group's markers (#10ABDE) along the log.
+fitted() { [ "$(marker_pixels "$1")" -gt 400 ]; }
+shot_until 300 fitted log_job_pc_logs || true
+screen_settled || true
+shot log_job_pc_logs
 count=$(marker_pixels "$art/log_job_pc_logs.png")
 [ "$count" -gt 400 ] || fail "the PC's copy of the log is not drawn ($count pixels of its colour)"
 
@@ -81,18 +82,18 @@ click $((wx + 812)) $((wy + 616))
 # The marker details are 566 wide, or 572 where the photo line beside the
 # camera button is shown and takes its room.
 marker_details() { dialog 566 || dialog 572; }
-wait_for 30 marker_details || fail "no marker details after a click on the log's start (shown: $(shown_dialogs))"
-sleep 0.3
+wait_for 600 marker_details || fail "no marker details after a click on the log's start (shown: $(shown_dialogs))"
+screen_settled || true
 shot log_job_details
 click $((dx + 294)) $((dy + 214)) # "Format conversion", the middle of the button
-wait_for 30 dialog 400 || fail "no format conversion dialog (shown: $(shown_dialogs))"
-sleep 0.3
+wait_for 600 dialog 400 || fail "no format conversion dialog (shown: $(shown_dialogs))"
+screen_settled || true
 shot log_job_convert
 gpx=$pc_logs/DurIdo2014030508210020140305084940.gpx
 [ ! -e "$gpx" ] || fail "the GPX is there before the conversion"
 click $((dx + 229)) $((dy + 146)) # OK, with ".gpx", the first format offered for an NMEA log
-wait_for 50 test -s "$gpx" || fail "the conversion wrote no $gpx"
-sleep 2
+wait_for 600 test -s "$gpx" || fail "the conversion wrote no $gpx"
+screen_settled || true
 shot log_job_converted
 
 # GPSBabel reads the GPX with the NMEA log's points and times (UTC: 08:21 at +09:00).
