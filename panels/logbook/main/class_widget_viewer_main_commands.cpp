@@ -149,6 +149,9 @@ void class_widget_viewer_main::slot_new_copy_done(int action)
     const QString tips =
         QStringLiteral("%1 ") + (move ? tr("Moving,please wait.") : tr("Copying,please wait."));
     thread->set_task(move ? viewer_thread::mode_move_all : viewer_thread::mode_copy_all, QModelIndexList());
+    // The logs are the rows the login's listing just made: so is the device's list of them.
+    viewer_model* model = viewer_model::get_instance();
+    thread->set_listed_ctrl_file(model->take_listed_ctrl_file(model->get_current_imei()));
     // So that a logout cancels it (and wakes it from a question) before it waits for it.
     viewer_model::get_instance()->set_operation_thread(thread);
 

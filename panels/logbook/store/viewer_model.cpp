@@ -309,6 +309,22 @@ QByteArray viewer_model::read_device_ctrl_file()
     return file;
 }
 
+QByteArray viewer_model::take_listed_ctrl_file(const QString& imei)
+{
+    QMutexLocker lock(&mutex);
+    QByteArray file;
+    if (!imei.isEmpty() && imei == listed_ctrl_imei)
+        file = listed_ctrl;
+    forget_listed_ctrl_locked();
+    return file;
+}
+
+void viewer_model::forget_listed_ctrl_locked()
+{
+    listed_ctrl.clear();
+    listed_ctrl_imei.clear();
+}
+
 bool viewer_model::has_device_ctrl_file()
 {
     QByteArray file;
@@ -398,8 +414,11 @@ void viewer_model::apply_load(const load_result& result)
         QMutexLocker lock(&mutex);
         rows = result.rows;
         device_titles = result.titles;
-        if (result.device_loaded)
+        if (result.device_loaded) {
             current_imei = result.imei;
+            listed_ctrl = result.ctrl;
+            listed_ctrl_imei = result.imei;
+        }
     }
     endResetModel();
 }
@@ -412,6 +431,7 @@ void viewer_model::load_device_logs(load_result& result)
     QMultiMap<QString, QString> info;
     bl_interface->setting_status_get_device_version(info);
     result.imei = info.value(device_imei_key);
+    result.ctrl = file;
     result.rows += position_log_ctrl::device_rows(file, result.imei);
     if (!result.titles.contains(result.imei)) {
         const QByteArray title = position_log_ctrl::read_header(file).title;
@@ -637,6 +657,11 @@ bool viewer_model::remove_item_at(int row)
     const QByteArray path = field_bytes(item.path);
     if (is_device_path(path)) {
         QString name = QString::fromUtf8(path);
+        // The device takes the log's record out of its list, whatever it answers.
+        {
+            QMutexLocker lock(&mutex);
+            forget_listed_ctrl_locked();
+        }
         if (!bl_interface || bl_interface->setting_delete_position(name) != NORVIK_OK)
             return false;
     } else if (::unlink(path.constData()) != 0 && errno != ENOENT) {
@@ -660,6 +685,10 @@ bool viewer_model::remove_item_by_path(const QByteArray& path)
 
 void viewer_model::clear_here(bool device)
 {
+    if (device) {
+        QMutexLocker lock(&mutex);
+        forget_listed_ctrl_locked();
+    }
     int last = rows.size() - 1;
     while (last >= 0) {
         if (rows.at(last).on_device != device) {
@@ -717,6 +746,10 @@ bool viewer_model::remove_all_items()
 {
     bool removed = false;
     run_on_model_thread([&] {
+        {
+            QMutexLocker lock(&mutex);
+            forget_listed_ctrl_locked();
+        }
         if (rows.isEmpty())
             return;
         replace_rows_here({}, device_titles);
@@ -746,6 +779,10 @@ void viewer_model::remove_pc_items()
 void viewer_model::remove_device_items()
 {
     run_on_model_thread([this] {
+        {
+            QMutexLocker lock(&mutex);
+            forget_listed_ctrl_locked();
+        }
         QList<position_item> kept;
         bool current_kept = false;
         for (const position_item& item : qAsConst(rows)) {

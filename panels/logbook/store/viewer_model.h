@@ -76,6 +76,11 @@ public:
 
     // --- the device and the PC files ---
     QByteArray read_device_ctrl_file();
+    // The control file as the last listing of this device read it, handed out once, for
+    // the copy or move the listing's question starts; empty (read it from the device)
+    // for another device, after a device log was deleted or the device's rows went, and
+    // once taken.
+    QByteArray take_listed_ctrl_file(const QString& imei);
     bool has_device_ctrl_file();
     // A device log ("fs:" path, replaced in the caller's variable by its device path)
     // is read whole through the facade; any other path from disk.
@@ -164,6 +169,7 @@ private:
         QMap<QString, QString> titles;
         bool device_loaded = false; // a device load ran: its IMEI (maybe empty) becomes current
         QString imei;
+        QByteArray ctrl; // the device's control file the rows were read from
     };
     struct handover;
 
@@ -183,6 +189,7 @@ private:
     void clear_here(bool device);
     void replace_rows_here(QList<position_item> kept, const QMap<QString, QString>& titles);
     int find_row(const QByteArray& path) const;
+    void forget_listed_ctrl_locked();
     int find_row_unlocked(const QByteArray& path) const;
 
     class_bl_interface* bl_interface = nullptr;
@@ -191,6 +198,9 @@ private:
     QPointer<QThread> operation_thread;
     QList<position_item> rows;
     QMap<QString, QString> device_titles;
+    // What the last listing read of the device's control file, and of which device.
+    QByteArray listed_ctrl;
+    QString listed_ctrl_imei;
     mutable QMutex mutex;
     QString data_path;
 

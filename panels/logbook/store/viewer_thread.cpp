@@ -59,6 +59,11 @@ viewer_thread::viewer_thread(int task_mode, const QModelIndexList& task_rows, QO
 
 viewer_thread::~viewer_thread() = default;
 
+void viewer_thread::set_listed_ctrl_file(const QByteArray& file)
+{
+    listed_ctrl = file;
+}
+
 void viewer_thread::set_task(int task_mode, const QModelIndexList& task_rows)
 {
     mode = task_mode;
@@ -282,8 +287,11 @@ void viewer_thread::prepare()
     // The PC keeps the device's list of its logs byte for byte, replaced only by a
     // whole new copy. It is one of the operation's files: without it the copies lack
     // their record, which the user is told. (Without a folder every log fails by its
-    // IMEI already.)
-    const QByteArray ctrl = model->read_device_ctrl_file();
+    // IMEI already.) The list a listing just read is not read again: that would keep
+    // the line from the first log for as long.
+    QByteArray ctrl = listed_ctrl;
+    if (ctrl.isEmpty())
+        ctrl = model->read_device_ctrl_file();
     if (folder.isEmpty())
         return;
     const QString name = QLatin1String(position_log_ctrl::file_name);

@@ -89,6 +89,10 @@ public:
     // Called on the GUI thread before start(); the rows are noted with their logs, so
     // that the thread acts on the log the user chose even if rows moved meanwhile.
     void set_task(int mode, const QModelIndexList& rows);
+    // The device's list of its logs as the listing just before read it (the copy or move
+    // the question after a login starts): written to the PC instead of read again.
+    // Empty: the operation reads it from the device.
+    void set_listed_ctrl_file(const QByteArray& file);
 
     // The hand-over of an overwrite answer (GUI thread): stores it and wakes the thread.
     void set_answer(int answer);
@@ -186,5 +190,6 @@ private:
     int display_setting = 0;
     // The records of the PC's copies of control files, read once per folder.
     QHash<QString, QSet<QByteArray>> pc_records;
+    QByteArray listed_ctrl;
     viewer_model* model = nullptr;
 };

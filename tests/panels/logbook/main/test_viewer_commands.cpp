@@ -459,7 +459,7 @@ TEST_F(viewer_commands, a_copy_from_the_map_that_fails_names_what_failed_and_why
     }
 }
 
-TEST_F(viewer_commands, a_move_of_every_log_whose_list_the_device_refuses_keeps_every_log_on_the_device)
+TEST_F(viewer_commands, the_move_the_question_after_a_login_starts_takes_the_list_the_listing_read)
 {
     write_config(QStringLiteral("2"));
     set("skip_check_popup", QStringLiteral("0"));
@@ -472,6 +472,12 @@ TEST_F(viewer_commands, a_move_of_every_log_whose_list_the_device_refuses_keeps_
     QMap<QString, QByteArray> before;
     for (const QString& n : logs)
         before[n] = device_bytes(n);
+    const QByteArray ctrl = emu->device().call([](class_emulator_engine& e) {
+        const emulator_file_node* n = e.state().files.find("fm/__position_log_ctrl.ctrl");
+        return n ? n->data : QByteArray();
+    });
+    ASSERT_FALSE(ctrl.isEmpty());
+    // Read again, the list would now be refused, and no log could leave the device.
     ASSERT_NO_FATAL_FAILURE(refuse_read(QStringLiteral("fm/__position_log_ctrl.ctrl")));
     prompt()->findChild<QPushButton*>(QStringLiteral("btn_move"))->click();
     ASSERT_TRUE(td_test::pump_until(
@@ -481,27 +487,13 @@ TEST_F(viewer_commands, a_move_of_every_log_whose_list_the_device_refuses_keeps_
                    !(answers.boxes.isEmpty() && answers.notices.isEmpty());
         },
         60000));
-    EXPECT_FALSE(answers.notices.contains(QStringLiteral("Moved successfully")));
-    ASSERT_EQ(answers.boxes.size(), 1);
-    const QString box = answers.boxes[0];
-    EXPECT_TRUE(box.contains(QStringLiteral("Moving failed: 0 of 32 positioning logs were moved.")))
-        << box.toStdString();
-    EXPECT_TRUE(
-        box.contains(QStringLiteral("the device's list of its logs (__position_log_ctrl.ctrl): it could "
-                                    "not be read from the device")))
-        << box.toStdString();
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join('\n').toStdString();
+    EXPECT_TRUE(answers.notices.contains(QStringLiteral("Moved successfully")));
+    EXPECT_EQ(pc_bytes(QStringLiteral("__position_log_ctrl.ctrl")), ctrl);
     for (const QString& n : logs) {
-        EXPECT_EQ(device_bytes(n), before[n]) << n.toStdString();
         EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
-        EXPECT_TRUE(device_row(n)) << n.toStdString();
+        EXPECT_FALSE(on_device(n)) << n.toStdString();
     }
-    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/__position_log_ctrl.ctrl")));
-
-    // Started again without the device: the copies are listed, on their days.
-    viewer->slot_login_state_changed(false);
-    viewer_model::get_instance()->slot_load(2);
-    for (const QString& n : logs)
-        EXPECT_EQ(pc_rows(n), 1) << n.toStdString();
 }
 
 TEST_F(viewer_commands, a_log_whose_record_gives_a_size_no_file_has_is_drawn_by_its_content)

@@ -218,3 +218,52 @@ TEST_F(worker, only_the_device_as_log_location_keeps_copies_off_the_pc_list)
         EXPECT_EQ(has_pc_row(walk_kml), c.listed);
     }
 }
+
+TEST_F(worker, a_copy_of_all_handed_the_listings_control_file_reads_it_no_more)
+{
+    const auto ctrl_reads = [this] {
+        return emu->device().call([](class_emulator_engine& e) {
+            int n = 0;
+            for (const class_emulator_request& r : e.requests())
+                n += r.packet.startsWith(QByteArray::fromHex("4b130200")) &&
+                     r.packet.contains("fm/__position_log_ctrl.ctrl");
+            return n;
+        });
+    };
+    const struct
+    {
+        const char* what;
+        bool delete_first; // a log deleted on the device between the listing and the copy
+        bool taken_before; // the listing's file already handed to an operation
+        int reads;
+    } cases[] = {{"right_after_the_listing", false, false, 0},
+                 {"after_a_deletion", true, false, 1},
+                 {"taken_already", false, true, 1}};
+    // Each later copy meets the copies before it.
+    answer_with({viewer_thread::answer_over_write_all, viewer_thread::answer_over_write_all});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reload();
+        if (c.delete_first) {
+            QSignalSpy finished(model, &viewer_model::signal_thread_finish);
+            QSignalSpy over(model, &viewer_model::signal_thread_dataing_over);
+            model->delete_items(rows_of({walk_kml}));
+            ASSERT_EQ(wait_for_end(finished, over), QList<int>{0});
+        }
+        if (c.taken_before)
+            EXPECT_FALSE(model->take_listed_ctrl_file(model->get_current_imei()).isEmpty());
+        emu->device().call([](class_emulator_engine& e) { e.clear_requests(); });
+        QSignalSpy finished(model, &viewer_model::signal_thread_finish);
+        QSignalSpy over(model, &viewer_model::signal_thread_dataing_over);
+        model->create_thread(viewer_thread::mode_copy_all);
+        // As the viewer hands it over when the question after a login is answered.
+        qobject_cast<viewer_thread*>(model->get_operation_thread())
+            ->set_listed_ctrl_file(model->take_listed_ctrl_file(model->get_current_imei()));
+        model->start_thread();
+        wait_for_end(finished, over);
+        EXPECT_EQ(model->get_thread_failed(), 0);
+        EXPECT_EQ(ctrl_reads(), c.reads);
+        // The device's list as it stands: without the deleted log's record.
+        EXPECT_EQ(pc_bytes(QStringLiteral("__position_log_ctrl.ctrl")), device_ctrl());
+    }
+}
