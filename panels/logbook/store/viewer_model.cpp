@@ -526,6 +526,14 @@ void viewer_model::run_on_model_thread(const std::function<void()>& change)
         change();
         return;
     }
+    const std::shared_ptr<handover> request = hand_over(change);
+    QMutexLocker lock(&handover_mutex);
+    while (!request->done)
+        handover_done.wait(&handover_mutex);
+}
+
+std::shared_ptr<viewer_model::handover> viewer_model::hand_over(const std::function<void()>& change)
+{
     auto request = std::make_shared<handover>();
     request->change = change;
     {
@@ -535,9 +543,7 @@ void viewer_model::run_on_model_thread(const std::function<void()>& change)
     }
     QMetaObject::invokeMethod(
         this, [this] { serve_handovers(); }, Qt::QueuedConnection);
-    QMutexLocker lock(&handover_mutex);
-    while (!request->done)
-        handover_done.wait(&handover_mutex);
+    return request;
 }
 
 void viewer_model::serve_handovers()
@@ -599,6 +605,14 @@ void viewer_model::append_here(const QList<position_item>& items)
 void viewer_model::append_item(position_item item)
 {
     run_on_model_thread([&] { append_here({item}); });
+}
+
+void viewer_model::append_item_later(position_item item)
+{
+    if (on_model_thread())
+        append_here({item});
+    else
+        hand_over([this, item] { append_here({item}); });
 }
 
 void viewer_model::append_items(const QList<position_item>& items)

@@ -96,6 +96,9 @@ public:
 
     // --- changing rows (any thread; done on the model's thread) ---
     void append_item(position_item item);
+    // The same without waiting for the model's thread: a worker goes on with its next
+    // file while the views take the row; changes keep the order they were asked in.
+    void append_item_later(position_item item);
     void append_items(const QList<position_item>& items);
     // The row of a file written again in its place (a conversion that overwrote
     // it) takes the file's new size; nothing when no row names path.
@@ -182,6 +185,7 @@ private:
     bool on_model_thread() const;
     // Runs change on the model's thread; from another thread it waits until done.
     void run_on_model_thread(const std::function<void()>& change);
+    std::shared_ptr<handover> hand_over(const std::function<void()>& change);
     void serve_handovers();
 
     void append_here(const QList<position_item>& items);

@@ -434,7 +434,8 @@ void viewer_thread::add_pc_row(const position_item& source, const QString& desti
     position_item item = source;
     set_field(item.path, path, sizeof(item.path) - 1);
     item.on_device = false;
-    model->append_item(item);
+    // Not waited for: the GUI thread may be drawing, and the line would stand idle.
+    model->append_item_later(item);
 }
 
 void viewer_thread::run_chosen(bool move)

@@ -6,8 +6,11 @@
 // the PC rows.
 #include "worker_fixture.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QThread>
 
+#include <algorithm>
 #include <deque>
 
 using store_test::worker_fixture;
@@ -266,4 +269,26 @@ TEST_F(worker, a_copy_of_all_handed_the_listings_control_file_reads_it_no_more)
         // The device's list as it stands: without the deleted log's record.
         EXPECT_EQ(pc_bytes(QStringLiteral("__position_log_ctrl.ctrl")), device_ctrl());
     }
+}
+
+TEST_F(worker, a_copy_goes_on_to_the_next_log_while_the_model_thread_is_busy)
+{
+    // The test's thread is the model's: it takes no event until every log is on the PC,
+    // as a GUI thread busy drawing would not. The rows follow once it does.
+    const QStringList names = {small_csv, walk_kml, run_nmea};
+    const QMap<QString, QByteArray> before = snapshot(names);
+    QSignalSpy finished(model, &viewer_model::signal_thread_finish);
+    QSignalSpy over(model, &viewer_model::signal_thread_dataing_over);
+    model->copy_items(rows_of(names));
+    const auto all_on_pc = [&] {
+        return std::all_of(names.begin(), names.end(),
+                           [&](const QString& n) { return pc_bytes(n) == before[n]; });
+    };
+    QDeadlineTimer deadline(60000);
+    while (!all_on_pc() && !deadline.hasExpired())
+        QThread::msleep(5);
+    EXPECT_TRUE(all_on_pc());
+    EXPECT_EQ(wait_for_end(finished, over), QList<int>{0});
+    for (const QString& n : names)
+        EXPECT_EQ(pc_rows(n), 1) << n.toStdString();
 }
