@@ -104,6 +104,11 @@ int get_log_kind(const QString& file_name)
     return -1;
 }
 
+bool is_command_log(const QString& type_or_name)
+{
+    return type_or_name.contains(QLatin1String("CopCmd")) || type_or_name.contains(QLatin1String("DurIdo"));
+}
+
 QString get_marker_icon(const QString& icon, int state)
 {
     if (icon.contains(QLatin1String("_end")) || icon.contains(QLatin1String("_start")))

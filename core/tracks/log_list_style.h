@@ -33,6 +33,10 @@ int next_list_id(bool reset);
 bool get_list_style(int index, log_list_style& out);
 // 0 KML, 1 NMEA, 2 GPX, 3 CSV by the extension found in the name; -1 for none.
 int get_log_kind(const QString& file_name);
+// Whether a log's type, or its file name, is a walk's or a run's: it holds "CopCmd"
+// or "DurIdo", in that case, anywhere. Only these logs have figures, photos and a
+// track drawn as a path.
+bool is_command_log(const QString& type_or_name);
 // The icon (or colour) of the same style for another state; empty when unknown.
 QString get_marker_icon(const QString& icon, int state);
 QString get_start_icon(const QString& icon);

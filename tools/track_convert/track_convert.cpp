@@ -65,13 +65,6 @@ int kind_of(const QString& path)
     return kind;
 }
 
-// Command logs are always written as paths, as the viewer's conversion does.
-bool is_command_log(const QString& path)
-{
-    const QString name = QFileInfo(path).fileName();
-    return name.contains(QLatin1String("DurIdo")) || name.contains(QLatin1String("CopCmd"));
-}
-
 int stats(const QString& path, int from)
 {
     const int kind = from >= 0 ? from : kind_of(path);
@@ -108,7 +101,8 @@ int convert(const QString& in, const QString& out, int from_kind)
     if (from < 0 || to < 0)
         return 64;
     class_gps_info info;
-    info.set_path_log(is_command_log(in));
+    // By the file name alone, as the viewer's conversion decides.
+    info.set_path_log(is_command_log(QFileInfo(in).fileName()));
     const int result = info.convert_file(in, out, from, to);
     if (result != 0)
         complain(info.get_error());

@@ -7,6 +7,7 @@
 #include "class_message_box_fade.h"
 #include "class_user_dir.h"
 #include "facebook_model.h"
+#include "log_list_style.h"
 #include "td_log.h"
 #include "twitter_model.h"
 #include "ui_class_widget_viewer_main.h"
@@ -35,11 +36,6 @@ QString duration_text(qint32 seconds)
         .arg(hours, 2, 10, QLatin1Char('0'))
         .arg(minutes, 2, 10, QLatin1Char('0'))
         .arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
-bool is_command_type(const QString& type)
-{
-    return type.contains(QLatin1String("CopCmd")) || type.contains(QLatin1String("DurIdo"));
 }
 
 QString log_key(const QString& path, const QString& imei)
@@ -91,7 +87,7 @@ void class_widget_viewer_main::calculate_calories(const QList<QVariant>& markers
                                                   const QString& imei)
 {
     if (markers.size() < 2 ||
-        !is_command_type(markers.first().toMap().value(QStringLiteral("type")).toString())) {
+        !is_command_log(markers.first().toMap().value(QStringLiteral("type")).toString())) {
         statistics_mode = 2;
         return;
     }
@@ -104,7 +100,7 @@ void class_widget_viewer_main::calculate_calories(const QList<QVariant>& markers
 void class_widget_viewer_main::calculate_calories(const track_points& points, const QString& type,
                                                   const QString& path, const QString& imei)
 {
-    if (points.size() < 2 || !is_command_type(type)) {
+    if (points.size() < 2 || !is_command_log(type)) {
         statistics_mode = 2;
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "class_dialog_keys.h"
 #include "class_program_dir.h"
+#include "log_list_style.h"
 #include "ui_gps_marker_browser.h"
 
 #include <QFile>
@@ -61,7 +62,7 @@ void gps_marker_browser::set_marker_info(const QVariant& info)
     ui->label_device_name->setText(map.value(QStringLiteral("device_name")).toString());
     tag = map.value(QStringLiteral("tag")).toString();
 
-    if (!type.contains(QLatin1String("CopCmd")) && !type.contains(QLatin1String("DurIdo"))) {
+    if (!is_command_log(type)) {
         ui->label_pics->hide();
         ui->label_pics_num->hide();
         ui->btn_show_pics->hide();

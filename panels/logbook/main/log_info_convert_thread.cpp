@@ -1,6 +1,7 @@
 #include "log_info_convert_thread.h"
 
 #include "class_gps_info.h"
+#include "log_list_style.h"
 #include "position_item.h"
 #include "position_log_ctrl.h"
 #include "viewer_model.h"
@@ -16,11 +17,6 @@ log_info_convert_thread::log_info_convert_thread(class_bl_interface* bl_interfac
 }
 
 log_info_convert_thread::~log_info_convert_thread() = default;
-
-bool log_info_convert_thread::is_command_log(const QString& file_name)
-{
-    return file_name.contains(QLatin1String("DurIdo")) || file_name.contains(QLatin1String("CopCmd"));
-}
 
 bool log_info_convert_thread::read_device_file(QByteArray& out)
 {

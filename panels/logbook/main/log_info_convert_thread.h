@@ -36,7 +36,6 @@ protected:
     void run() override;
 
 private:
-    static bool is_command_log(const QString& file_name);
     bool read_device_file(QByteArray& out);
 
     class_bl_interface* bl_interface;

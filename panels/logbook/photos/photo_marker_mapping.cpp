@@ -2,6 +2,7 @@
 
 #include "class_config_xml.h"
 #include "class_image_metadata.h"
+#include "log_list_style.h"
 #include "photo_marker_index.h"
 #include "td_log.h"
 
@@ -98,10 +99,7 @@ QDateTime photo_marker_mapping::get_photo_time(const QString& path)
 
 bool photo_marker_mapping::is_skipped_marker(const QMap<QString, QVariant>& marker)
 {
-    const QString type = marker.value(QStringLiteral("type")).toString();
-    if (type.isEmpty())
-        return true;
-    return !type.contains(QLatin1String("CopCmd")) && !type.contains(QLatin1String("DurIdo"));
+    return !is_command_log(marker.value(QStringLiteral("type")).toString());
 }
 
 int photo_marker_mapping::secs_apart(QDateTime& a, QDateTime& b)

@@ -354,6 +354,25 @@ TEST(log_list_style, log_kind_of_a_name)
         EXPECT_EQ(get_log_kind(c.name), c.kind) << qPrintable(c.name);
 }
 
+// One rule for the viewer's figures, its photos, its details dialog and its
+// conversions: a type or a file name that holds either code, in that case.
+TEST(log_list_style, walk_or_run_by_type_or_name)
+{
+    const struct
+    {
+        const char* text;
+        bool walk_or_run;
+    } cases[] = {{"CopCmd", true},         {"DurIdo", true},
+                 {"SipCmd", false},        {"SipMan", false},
+                 {"Schedule", false},      {"", false},
+                 {"copcmd", false},        {"DURIDO", false},
+                 {"CopCm", false},         {"CopCmd2014022608210020140226085220.kml", true},
+                 {"x_DurIdo_1.gpx", true}, {"SipCmdDurIdo", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(is_command_log(QString::fromUtf8(c.text)), c.walk_or_run) << c.text;
+    EXPECT_FALSE(is_command_log(QString()));
+}
+
 TEST(log_list_style, marker_icons_for_each_state)
 {
     const struct
