@@ -781,8 +781,7 @@ bool class_widget_viewer_main::add_markers(position_item pos_item, int focus, in
                 if (!ok)
                     return false;
             } else {
-                QString read_path = path; // the model rewrites a device path in place
-                if (!viewer_model::get_instance()->read_log_file(read_path, bytes))
+                if (!viewer_model::get_instance()->read_log_file(path, bytes))
                     return false;
             }
             if (bytes.size() > largest_device_log) {

@@ -29,9 +29,8 @@ void log_read_thread::run()
     emit signal_dataing(0, total, QString());
     for (int i = 0; i < total && !cancelled; ++i) {
         const QString& path = paths.at(i);
-        QString read_path = path; // the model rewrites a device path in place
         read_log log;
-        log.ok = model->read_log_file(read_path, log.bytes);
+        log.ok = model->read_log_file(path, log.bytes);
         results.insert(path, log);
         emit signal_dataing(i + 1, total, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
     }

@@ -345,12 +345,16 @@ bool viewer_model::read_device_file(class_bl_interface* bl, const QString& path,
     return true;
 }
 
-bool viewer_model::read_log_file(QString& path, QByteArray& out)
+bool viewer_model::read_log_file(const QString& path, QByteArray& out, QString* read_from)
 {
     if (is_device_path(path)) {
-        path = position_log_ctrl::device_path_of(path);
-        return read_device_file(bl_interface, path, out);
+        const QString device_path = position_log_ctrl::device_path_of(path);
+        if (read_from)
+            *read_from = device_path;
+        return read_device_file(bl_interface, device_path, out);
     }
+    if (read_from)
+        *read_from = path;
     // Only a plain file: opening a pipe or a device node would block or never end.
     if (!QFileInfo(path).isFile())
         return false;

@@ -82,9 +82,10 @@ public:
     // once taken.
     QByteArray take_listed_ctrl_file(const QString& imei);
     bool has_device_ctrl_file();
-    // A device log ("fs:" path, replaced in the caller's variable by its device path)
-    // is read whole through the facade; any other path from disk.
-    bool read_log_file(QString& path, QByteArray& out);
+    // A device log ("fs:" path) is read whole through the facade from its device
+    // path; any other path from disk. read_from, when given, is set to the path
+    // read (the device path of a device log), whether or not the read succeeds.
+    bool read_log_file(const QString& path, QByteArray& out, QString* read_from = nullptr);
     // One whole file of the device (its device path, without "fs:") through that
     // facade: a read that brings no bytes is a failed read, and the file is taken by
     // its length (a log may hold zero bytes).

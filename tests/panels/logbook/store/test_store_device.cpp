@@ -341,10 +341,10 @@ TEST_F(store_device, device_logs_are_read_whole_and_read_back_as_tracks)
     login();
     QSet<QString> kinds_and_formats;
     for (const position_item& row : model->get_device_items()) {
-        QString path = field_text(row.path);
-        const QString listed = path;
+        const QString listed = field_text(row.path);
+        QString path;
         QByteArray content;
-        ASSERT_TRUE(model->read_log_file(path, content)) << listed.toStdString();
+        ASSERT_TRUE(model->read_log_file(listed, content, &path)) << listed.toStdString();
         EXPECT_EQ(path, listed.mid(4));
         EXPECT_EQ(content.size(), row.size);
 

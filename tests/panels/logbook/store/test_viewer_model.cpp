@@ -547,9 +547,14 @@ TEST(viewer_model, reading_pc_files)
     QString pipe = dir.filePath(QStringLiteral("pipe.kml"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe), 0600), 0);
     EXPECT_FALSE(m.read_log_file(pipe, out)); // and does not block
-    QString device = QStringLiteral("fs:/fm/a.kml");
-    EXPECT_FALSE(m.read_log_file(device, out)); // no facade
-    EXPECT_EQ(device, QStringLiteral("fm/a.kml"));
+    // The path read is handed back; the caller's path stays as it was.
+    QString read_from;
+    EXPECT_FALSE(m.read_log_file(missing, out, &read_from));
+    EXPECT_EQ(read_from, missing);
+    const QString device = QStringLiteral("fs:/fm/a.kml");
+    EXPECT_FALSE(m.read_log_file(device, out, &read_from)); // no facade
+    EXPECT_EQ(read_from, QStringLiteral("fm/a.kml"));
+    EXPECT_EQ(device, QStringLiteral("fs:/fm/a.kml"));
     EXPECT_EQ(out, QByteArray("kept"));
     EXPECT_FALSE(m.has_device_ctrl_file());
     EXPECT_TRUE(m.read_device_ctrl_file().isEmpty());
