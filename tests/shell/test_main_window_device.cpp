@@ -4,6 +4,8 @@
 // through the window, on the window's thread.
 #include "class_widget_main.h"
 #include "emulator_fixture.h"
+#include "norvik_error.h"
+#include "sdk_on_device.h"
 #include "shell_fixture.h"
 #include "td_modal.h"
 
@@ -20,7 +22,7 @@ protected:
     {
         shell_fixture::SetUp();
         ASSERT_TRUE(emu.ok()) << emu.error().toStdString();
-        qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(emu.registry_dir()));
+        td_test::use_registry_of(emu);
     }
     static QStringList calls(QWidget* panel)
     {
@@ -37,20 +39,13 @@ TEST_F(main_window_device_test, an_unplugged_device_is_reported_everywhere)
     install_all_panels();
     class_widget_main w(static_cast<QApplication*>(qApp));
     class_bl_interface* sdk = w.sdk();
-    sdk->set_support_device_list_config_file(path("config/dev.xml"));
-    sdk->set_serial_config_file(path("config/serial_config.xml"));
-    QList<class_device_property> devices;
-    ASSERT_EQ(sdk->get_devices_list(devices), NORVIK_OK);
-    auto diag = std::find_if(devices.begin(), devices.end(), [&](const class_device_property& d) {
-        return d.device_address == emu.diag_port();
-    });
-    ASSERT_NE(diag, devices.end());
-    ASSERT_EQ(sdk->startup(*diag), NORVIK_OK);
+    class_device_property diag;
+    ASSERT_EQ(td_test::start_sdk_on(*sdk, emu, diag, path("config")), NORVIK_OK);
 
     // What the connection panel reports after a successful start.
     QWidget* link = w.plugin_widget(UI_PLUGIN_LINK);
     QMetaObject::invokeMethod(link, "signal_device_status_changed", Q_ARG(bool, true),
-                              Q_ARG(class_device_property, *diag), Q_ARG(bool, false));
+                              Q_ARG(class_device_property, diag), Q_ARG(bool, false));
     QLabel* status = w.findChild<QLabel*>("label_device_status");
     EXPECT_NE(status->text(), "The device is disconnected");
     EXPECT_TRUE(w.findChild<QPushButton*>("button_login")->isEnabled());

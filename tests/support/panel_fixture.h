@@ -8,6 +8,7 @@
 #include "debug_capture.h"
 #include "emulator_fixture.h"
 #include "program_fixture.h"
+#include "sdk_on_device.h"
 #include "td_modal.h"
 #include "test_paths.h"
 
@@ -44,7 +45,7 @@ protected:
         emulators.push_back(std::make_unique<td_test::emulator_fixture>(state));
         td_test::emulator_fixture& emu = *emulators.back();
         EXPECT_TRUE(emu.ok()) << emu.error().toStdString();
-        qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(emu.registry_dir()));
+        td_test::use_registry_of(emu);
         if (with_sdk)
             make_sdk();
         return emu;
@@ -78,14 +79,7 @@ protected:
     td_test::emulator_fixture& connect_device(const QString& state = QStringLiteral("demo"))
     {
         td_test::emulator_fixture& emu = start_device(state);
-        sdk->set_serial_config_file(path("config/serial_config.xml"));
-        sdk->set_support_device_list_config_file(path("config/dev.xml"));
-        QList<class_device_property> found;
-        sdk->get_devices_list(found);
-        for (const class_device_property& d : found)
-            if (d.device_address == emu.diag_port())
-                device = d;
-        EXPECT_EQ(sdk->startup(device), NORVIK_OK);
+        EXPECT_EQ(td_test::start_sdk_on(*sdk, emu, device, path("config")), NORVIK_OK);
         device_emu = &emu;
         return emu;
     }

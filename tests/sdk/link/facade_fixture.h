@@ -4,6 +4,7 @@
 // serial configuration finds it, and a facade that knows the shipped configuration.
 #include "class_bl_interface.h"
 #include "emulator_fixture.h"
+#include "sdk_on_device.h"
 #include "test_bytes.h"
 #include "test_events.h"
 #include "test_paths.h"
@@ -28,12 +29,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(emu.ok()) << emu.error().toStdString();
-        // The port registry and the plug monitor read this before any facade exists.
-        qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(emu.registry_dir()));
-        sdk = std::make_unique<class_bl_interface>();
-        const QString config = td_test::dist_dir() + "/config/";
-        sdk->set_support_device_list_config_file(config + "dev.xml");
-        sdk->set_serial_config_file(config + "serial_config.xml");
+        sdk = td_test::make_sdk_for(emu);
+        td_test::configure_sdk(*sdk, td_test::dist_dir() + "/config");
     }
 
     void TearDown() override

@@ -94,11 +94,7 @@ TEST_F(viewer_device, a_device_logs_figures_come_from_the_device_and_its_transpo
                                  .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 
     viewer->slot_filter_date(QDate(2014, 3, 5), QDate(2014, 3, 5));
-    viewer_model* model = viewer_model::get_instance();
-    QModelIndex row;
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (field_text(model->get_item_at(r).path) == listed)
-            row = model->index(r, 0);
+    const QModelIndex row = row_of(listed);
     ASSERT_TRUE(row.isValid());
     viewer->slot_item_clicked(row, QModelIndex());
 

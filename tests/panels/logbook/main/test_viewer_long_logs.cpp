@@ -83,15 +83,6 @@ protected:
         return path;
     }
 
-    QModelIndex row_of(const QString& path) const
-    {
-        viewer_model* model = viewer_model::get_instance();
-        for (int r = 0; r < model->rowCount(); ++r)
-            if (field_text(model->get_item_at(r).path) == path)
-                return model->index(r, 0);
-        return QModelIndex();
-    }
-
     QStringList notices() const
     {
         QStringList out;

@@ -260,12 +260,6 @@ TEST_F(fixture, opening_a_log_of_no_readable_point_says_so)
     show_day(day);
     viewer_model* model = viewer_model::get_instance();
     ASSERT_EQ(model->rowCount(), 5) << "every log is listed";
-    auto index_of = [&](const QString& path) {
-        for (int r = 0; r < model->rowCount(); ++r)
-            if (field_text(model->get_item_at(r).path) == path)
-                return model->index(r, 0);
-        return QModelIndex();
-    };
     const QString said = QStringLiteral("This log holds no readable point.");
     auto notices = [&] {
         QStringList out;
@@ -281,13 +275,13 @@ TEST_F(fixture, opening_a_log_of_no_readable_point_says_so)
         notice->close();
     QCoreApplication::processEvents();
     for (const QString& path : bad) {
-        viewer->slot_item_index_checked(index_of(path), true, 0, QModelIndex(), true);
+        viewer->slot_item_index_checked(row_of(path), true, 0, QModelIndex(), true);
         EXPECT_EQ(notices(), QStringList{said}) << qPrintable(path);
         for (auto* notice : viewer->findChildren<class_message_box_fade*>())
             notice->close();
         QCoreApplication::processEvents();
     }
-    viewer->slot_item_index_checked(index_of(good), true, 0, QModelIndex(), true);
+    viewer->slot_item_index_checked(row_of(good), true, 0, QModelIndex(), true);
     EXPECT_TRUE(notices().isEmpty());
 }
 
@@ -417,13 +411,6 @@ TEST_F(fixture, unchecking_and_clicking_redraw_the_right_log)
     const QString b = add_log(QStringLiteral("DurIdo"), at(12), 3, QStringLiteral("kml"));
     open_viewer();
     show_day(day);
-    viewer_model* model = viewer_model::get_instance();
-    auto index_of = [&](const QString& path) {
-        for (int r = 0; r < model->rowCount(); ++r)
-            if (field_text(model->get_item_at(r).path) == path)
-                return model->index(r, 0);
-        return QModelIndex();
-    };
     // The page's records of a log: their pictures, and whether the first has "pan_to".
     auto page_icons = [&](const QString& tag) {
         QVariant answer;
@@ -435,7 +422,7 @@ TEST_F(fixture, unchecking_and_clicking_redraw_the_right_log)
     };
     // A click on b: its markers again, focused, the view moved to its first one; a's stay.
     calls->clear();
-    viewer->slot_item_clicked(index_of(b), QModelIndex());
+    viewer->slot_item_clicked(row_of(b), QModelIndex());
     QList<QVariantMap> again = page_icons(b);
     ASSERT_EQ(again.size(), 3);
     EXPECT_EQ(icon_names(again),
@@ -449,7 +436,7 @@ TEST_F(fixture, unchecking_and_clicking_redraw_the_right_log)
     EXPECT_EQ(state().value(QStringLiteral("lines")).toInt(), 2);
 
     // Then a click on a: a focused, b back to normal.
-    viewer->slot_item_clicked(index_of(a), index_of(b));
+    viewer->slot_item_clicked(row_of(a), row_of(b));
     EXPECT_EQ(icon_names(page_icons(a)), QStringList({"log_point_1_start.png", "log_point_1_focused.png",
                                                       "log_point_1_focused.png", "log_point_1_end.png"}));
     EXPECT_EQ(icon_names(page_icons(b)),
@@ -458,12 +445,12 @@ TEST_F(fixture, unchecking_and_clicking_redraw_the_right_log)
     // A marker whose picture is no .png ends the redraw there: those after it stay off.
     eval(
         QStringLiteral("markers_by_tag(%1)[2].marker_icon = 'odd.gif'").arg(js_arguments::string_literal(a)));
-    viewer->slot_item_clicked(index_of(a), index_of(a));
+    viewer->slot_item_clicked(row_of(a), row_of(a));
     EXPECT_EQ(page_icons(a).size(), 2);
 
     // The user unchecks a: its markers and its line go.
     calls->clear();
-    viewer->slot_item_index_checked(index_of(a), false, 0, index_of(a), true);
+    viewer->slot_item_index_checked(row_of(a), false, 0, row_of(a), true);
     EXPECT_EQ(sent(QStringLiteral("remove_markers")).size(), 1);
     EXPECT_EQ(sent(QStringLiteral("remove_polyline")).size(), 1);
     const QVariantMap s = state();

@@ -105,12 +105,7 @@ TEST_F(posting, the_buttons_post_the_shown_figures_and_nothing_without_them)
     EXPECT_TRUE(facebook_server->requests().isEmpty());
     EXPECT_TRUE(twitter_server->requests().isEmpty());
 
-    viewer_model* model = viewer_model::get_instance();
-    QModelIndex row;
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (field_text(model->get_item_at(r).path) == walk)
-            row = model->index(r, 0);
-    viewer->slot_item_clicked(row, QModelIndex());
+    viewer->slot_item_clicked(row_of(walk), QModelIndex());
     ASSERT_EQ(viewer->get_statistics_mode(), 1);
     const QString text = viewer->build_post_text(QStringLiteral("facebook"));
     ASSERT_TRUE(text.startsWith(QLatin1String("Distance:"))) << text.toStdString();
@@ -168,10 +163,7 @@ TEST_F(posting, after_posts_that_failed_or_were_cancelled_the_font_and_the_langu
     const QString walk = add_log(QStringLiteral("CopCmd"), QDateTime(day, QTime(8, 21)), 120, "kml");
     open_viewer();
     show_day(day);
-    viewer_model* model = viewer_model::get_instance();
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (field_text(model->get_item_at(r).path) == walk)
-            viewer->slot_item_clicked(model->index(r, 0), QModelIndex());
+    viewer->slot_item_clicked(row_of(walk), QModelIndex());
     ASSERT_EQ(viewer->get_statistics_mode(), 1);
 
     QTcpServer closed;

@@ -76,14 +76,6 @@ protected:
         return add_log(kind, start, 2, QStringLiteral("kml"), &kml);
     }
 
-    QModelIndex row_of(const QString& path) const
-    {
-        viewer_model* model = viewer_model::get_instance();
-        for (int r = 0; r < model->rowCount(); ++r)
-            if (field_text(model->get_item_at(r).path) == path)
-                return model->index(r, 0);
-        return QModelIndex();
-    }
     void click(const QString& path) { viewer->slot_item_clicked(row_of(path), QModelIndex()); }
 
     QString text(const char* label) const { return viewer->findChild<QLabel*>(QLatin1String(label))->text(); }

@@ -167,6 +167,16 @@ protected:
         viewer->slot_filter_date(day, day);
     }
 
+    // The log model's row of the log listed under path; invalid when none is.
+    static QModelIndex row_of(const QString& path)
+    {
+        viewer_model* model = viewer_model::get_instance();
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (field_text(model->get_item_at(r).path) == path)
+                return model->index(r, 0);
+        return QModelIndex();
+    }
+
     gps_view* view() const { return viewer->findChild<gps_view*>(QStringLiteral("view_gps")); }
     QVariant eval(const QString& script) const
     {

@@ -17,6 +17,7 @@
 #include "class_program_dir.h"
 #include "emulator_fixture.h"
 #include "norvik_error.h"
+#include "sdk_on_device.h"
 #include "td_modal.h"
 #include "test_paths.h"
 
@@ -102,16 +103,10 @@ protected:
 
         emu = std::make_unique<td_test::emulator_fixture>(QStringLiteral("used"));
         ASSERT_TRUE(emu->ok()) << emu->error().toStdString();
-        qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(emu->registry_dir()));
-        sdk = std::make_unique<class_bl_interface>();
-        sdk->set_serial_config_file(td_test::source_dir() + QStringLiteral("/config/serial_config.xml"));
-        sdk->set_support_device_list_config_file(td_test::source_dir() + QStringLiteral("/config/dev.xml"));
-        QList<class_device_property> found;
-        sdk->get_devices_list(found);
-        for (const class_device_property& d : found)
-            if (d.device_address == emu->diag_port())
-                device = d;
-        ASSERT_EQ(sdk->startup(device), NORVIK_OK);
+        sdk = td_test::make_sdk_for(*emu);
+        ASSERT_EQ(
+            td_test::start_sdk_on(*sdk, *emu, device, td_test::source_dir() + QStringLiteral("/config")),
+            NORVIK_OK);
 
         model = viewer_model::get_instance();
         model->set_bl_interface(sdk.get());

@@ -13,6 +13,7 @@
 #include "emulator_fixture.h"
 #include "norvik_error.h"
 #include "program_fixture.h"
+#include "sdk_on_device.h"
 #include "test_events.h"
 #include "test_paths.h"
 
@@ -41,10 +42,8 @@ protected:
         data = dir.path() + QStringLiteral("/user/data");
         emu = std::make_unique<td_test::emulator_fixture>(QStringLiteral("used"), paced);
         ASSERT_TRUE(emu->ok()) << emu->error().toStdString();
-        qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(emu->registry_dir()));
-        sdk = std::make_unique<class_bl_interface>();
-        sdk->set_serial_config_file(td_test::source_dir() + QStringLiteral("/config/serial_config.xml"));
-        sdk->set_support_device_list_config_file(td_test::source_dir() + QStringLiteral("/config/dev.xml"));
+        sdk = td_test::make_sdk_for(*emu);
+        td_test::configure_sdk(*sdk, td_test::source_dir() + QStringLiteral("/config"));
         ASSERT_NO_FATAL_FAILURE(start_device());
         model = viewer_model::get_instance();
         model->set_bl_interface(sdk.get());
@@ -71,15 +70,7 @@ protected:
         td_test::program_fixture::TearDown();
     }
 
-    void start_device()
-    {
-        QList<class_device_property> found;
-        sdk->get_devices_list(found);
-        for (const class_device_property& d : found)
-            if (d.device_address == emu->diag_port())
-                device = d;
-        ASSERT_EQ(sdk->startup(device), NORVIK_OK);
-    }
+    void start_device() { ASSERT_EQ(td_test::start_sdk_on(*sdk, *emu, device), NORVIK_OK); }
 
     // A load as the viewer starts one (device and PC).
     void reload()

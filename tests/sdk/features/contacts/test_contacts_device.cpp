@@ -7,6 +7,7 @@
 #include "class_protocol_diag.h"
 #include "emulator_fixture.h"
 #include "norvik_error.h"
+#include "spy_progress.h"
 #include "test_bytes.h"
 
 #include <QDir>
@@ -20,16 +21,8 @@
 namespace {
 
 using td_test::get;
-
-using progress = QList<QPair<int, int>>;
-
-progress progress_of(const QSignalSpy& spy)
-{
-    progress out;
-    for (const QList<QVariant>& args : spy)
-        out.append({args.at(0).toInt(), args.at(1).toInt()});
-    return out;
-}
+using td_test::progress;
+using td_test::progress_of;
 
 class contacts_device : public ::testing::Test
 {
