@@ -9,6 +9,7 @@
 #include "emulator_fixture.h"
 #include "language_walk.h"
 #include "program_fixture.h"
+#include "sdk_on_device.h"
 #include "td_modal.h"
 #include "test_paths.h"
 
@@ -357,7 +358,7 @@ protected:
         } else {
             emu = std::make_unique<td_test::emulator_fixture>();
             ASSERT_TRUE(emu->ok()) << emu->error().toStdString();
-            qputenv("TRAIL_DESK_PORT_REGISTRY", QFile::encodeName(emu->registry_dir()));
+            td_test::use_registry_of(*emu);
         }
         // Logged in: the status tab logs in by itself when the device connects,
         // says so, and the viewer offers to copy the device's new logs.
