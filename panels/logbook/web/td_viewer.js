@@ -165,8 +165,7 @@
             this._u = []; // web mercator, 0..1 across the world
             this._v = [];
             this._icon = [];
-            this._x = [];
-            this._y = [];
+            this._levels = [];
             this._hit = -1;
             this._reach = 12;
         },
@@ -179,20 +178,7 @@
             this._v.push(v);
             this._icon.push(icon);
             if (this._map) {
-                var s = this._map.options.crs.scale(this._map.getZoom());
-                var o = this._map.getPixelOrigin();
-                var x = u * s - o.x;
-                var y = v * s - o.y;
-                this._x.push(x);
-                this._y.push(y);
-                var r = this._reach;
-                var b = this._pxBounds;
-                if (!b)
-                    this._pxBounds = L.bounds([x - r, y - r], [x + r, y + r]);
-                else {
-                    b.extend(L.point(x - r, y - r));
-                    b.extend(L.point(x + r, y + r));
-                }
+                this._project();
                 this._renderer._requestRedraw(this);
             }
         },
@@ -200,37 +186,24 @@
         // Many points at once: one bounds update and one redraw request.
         add_many: function (lats, lngs, icons) {
             var n = Math.min(lats.length, lngs.length);
-            var attached = !!this._map, s = 0, o = null, r = this._reach;
-            if (attached) {
-                s = this._map.options.crs.scale(this._map.getZoom());
-                o = this._map.getPixelOrigin();
-            }
-            var minx = Infinity, miny = Infinity, maxx = -Infinity, maxy = -Infinity;
             for (var i = 0; i < n; ++i) {
                 var lat = Number(lats[i]), lng = Number(lngs[i]);
-                var u = unit_x(lng), v = unit_y(lat);
                 this._lat.push(lat);
                 this._lng.push(lng);
-                this._u.push(u);
-                this._v.push(v);
+                this._u.push(unit_x(lng));
+                this._v.push(unit_y(lat));
                 this._icon.push(icons(i, n));
-                if (attached) {
-                    var x = u * s - o.x, y = v * s - o.y;
-                    this._x.push(x);
-                    this._y.push(y);
-                    if (x < minx) minx = x;
-                    if (x > maxx) maxx = x;
-                    if (y < miny) miny = y;
-                    if (y > maxy) maxy = y;
-                }
             }
-            if (attached && n) {
-                var box = L.bounds([minx - r, miny - r], [maxx + r, maxy + r]);
-                if (this._pxBounds)
-                    box.extend(this._pxBounds.min).extend(this._pxBounds.max);
-                this._pxBounds = box;
+            if (this._map && n) {
+                this._project();
                 this._renderer._requestRedraw(this);
             }
+        },
+
+        // The markers changed other than by being added (new pictures, fewer of them):
+        // every zoom level is thinned again.
+        changed: function () {
+            this._levels = [];
         },
 
         count: function () {
@@ -256,25 +229,81 @@
             return L.latLngBounds([south, west], [north, east]);
         },
 
-        _project: function () {
-            var n = this._u.length;
-            var s = this._map.options.crs.scale(this._map.getZoom());
-            var o = this._map.getPixelOrigin();
-            var xs = this._x = new Array(n);
-            var ys = this._y = new Array(n);
-            var minx = Infinity, miny = Infinity, maxx = -Infinity, maxy = -Infinity;
-            for (var i = 0; i < n; ++i) {
-                var x = this._u[i] * s - o.x;
-                var y = this._v[i] * s - o.y;
-                xs[i] = x;
-                ys[i] = y;
-                if (x < minx) minx = x;
-                if (x > maxx) maxx = x;
-                if (y < miny) miny = y;
-                if (y > maxy) maxy = y;
+        // The markers a redraw at zoom z draws, in order: a marker at the same pixel
+        // with the same picture as the one kept before it changes nothing. The pixels
+        // (of the whole world at that zoom) do not change with a pan, so each zoom
+        // level is thinned once, markers added later joining its end, and the last
+        // few levels seen are kept: a zoom back draws only those.
+        _thinned: function (z) {
+            var levels = this._levels, level = null, l;
+            for (l = 0; l < levels.length; ++l)
+                if (levels[l].z === z) {
+                    level = levels.splice(l, 1)[0];
+                    break;
+                }
+            if (!level)
+                level = { z: z, s: this._map.options.crs.scale(z), seen: 0, index: [], x: [], y: [],
+                          min_x: Infinity, min_y: Infinity, max_x: -Infinity, max_y: -Infinity };
+            levels.push(level);
+            if (levels.length > 4)
+                levels.shift();
+            var n = this._u.length, s = level.s, u = this._u, v = this._v, ic = this._icon;
+            var kept = level.index.length;
+            var last_x = kept ? level.x[kept - 1] : NaN, last_y = kept ? level.y[kept - 1] : NaN;
+            var last_icon = kept ? ic[level.index[kept - 1]] : null;
+            for (var i = level.seen; i < n; ++i) {
+                var x = Math.round(u[i] * s), y = Math.round(v[i] * s), icon = ic[i];
+                if (x < level.min_x) level.min_x = x;
+                if (x > level.max_x) level.max_x = x;
+                if (y < level.min_y) level.min_y = y;
+                if (y > level.max_y) level.max_y = y;
+                if (x === last_x && y === last_y && icon === last_icon)
+                    continue;
+                level.index.push(i);
+                level.x.push(x);
+                level.y.push(y);
+                last_x = x;
+                last_y = y;
+                last_icon = icon;
             }
-            var r = this._reach;
-            this._pxBounds = n ? L.bounds([minx - r, miny - r], [maxx + r, maxy + r]) : null;
+            level.seen = n;
+            return level;
+        },
+
+        _project: function () {
+            // Drawn as projected: a redraw during a zoom's frame between two levels
+            // still draws the old one.
+            this._z = this._map.getZoom();
+            this._o = this._map.getPixelOrigin();
+            if (!this._u.length) {
+                this._pxBounds = null;
+                return;
+            }
+            var level = this._thinned(this._z), r = this._reach, o = this._o;
+            this._pxBounds = L.bounds([level.min_x - o.x - r, level.min_y - o.y - r],
+                                      [level.max_x - o.x + r, level.max_y - o.y + r]);
+            this._thin_nearby();
+        },
+
+        // The levels a click on + or - goes to are thinned while the map stands still,
+        // after this one is drawn, so that the first zoom to either is as quick as the
+        // next.
+        _thin_nearby: function () {
+            if (this._nearby_timer)
+                return;
+            var self = this;
+            this._nearby_timer = setTimeout(function () {
+                self._nearby_timer = 0;
+                var map = self._map;
+                if (!map || !self._u.length)
+                    return;
+                var z = map.getZoom();
+                if (z < map.getMaxZoom())
+                    self._thinned(z + 1);
+                if (z > map.getMinZoom())
+                    self._thinned(z - 1);
+                self._thinned(z);
+            }, 300);
         },
 
         _update: function () {},
@@ -285,36 +314,31 @@
 
         _updatePath: function () {
             var renderer = this._renderer;
-            if (!renderer._drawing)
+            if (!renderer._drawing || !this._u.length)
                 return;
             var ctx = renderer._ctx;
             var view = drawn_area(renderer);
-            var r = this._reach;
-            var x0 = view.min.x - r, y0 = view.min.y - r, x1 = view.max.x + r, y1 = view.max.y + r;
-            var xs = this._x, ys = this._y, ic = this._icon;
-            var last_x = NaN, last_y = NaN, last_icon = null;
+            var r = this._reach, ox = this._o.x, oy = this._o.y;
+            var x0 = view.min.x - r + ox, y0 = view.min.y - r + oy, x1 = view.max.x + r + ox, y1 = view.max.y + r + oy;
+            var level = this._thinned(this._z);
+            var xs = level.x, ys = level.y, index = level.index, ic = this._icon;
             ctx.globalAlpha = 1;
-            for (var i = 0, n = xs.length; i < n; ++i) {
-                var x = Math.round(xs[i]), y = Math.round(ys[i]);
+            for (var i = 0, n = index.length; i < n; ++i) {
+                var x = xs[i], y = ys[i];
                 if (x < x0 || x > x1 || y < y0 || y > y1)
                     continue;
-                var icon = ic[i];
-                // The same picture at the same pixel changes nothing.
-                if (x === last_x && y === last_y && icon === last_icon)
-                    continue;
+                var icon = ic[index[i]];
                 if (icon.image)
-                    ctx.drawImage(icon.image, x - icon.half_w, y - icon.half_h);
-                last_x = x;
-                last_y = y;
-                last_icon = icon;
+                    ctx.drawImage(icon.image, x - ox - icon.half_w, y - oy - icon.half_h);
             }
         },
 
         _containsPoint: function (p) {
-            var xs = this._x, ys = this._y, ic = this._icon;
-            for (var i = xs.length - 1; i >= 0; --i) {
+            var s = this._map.options.crs.scale(this._z), ox = this._o.x, oy = this._o.y;
+            var u = this._u, v = this._v, ic = this._icon;
+            for (var i = u.length - 1; i >= 0; --i) {
                 var icon = ic[i];
-                if (Math.abs(p.x - xs[i]) <= icon.half_w && Math.abs(p.y - ys[i]) <= icon.half_h) {
+                if (Math.abs(p.x - (u[i] * s - ox)) <= icon.half_w && Math.abs(p.y - (v[i] * s - oy)) <= icon.half_h) {
                     this._hit = i;
                     return true;
                 }
@@ -637,6 +661,7 @@
             tag_order.splice(tag_order.indexOf(tag), 1);
             tag_order.push(tag);
         }
+        points.changed();
         points.bringToFront();
         photos_on_top();
         points.redraw();
@@ -661,8 +686,7 @@
     function cut_markers(log, count) {
         var p = log.points;
         p._lat.length = p._lng.length = p._u.length = p._v.length = p._icon.length = count;
-        p._x.length = Math.min(p._x.length, count);
-        p._y.length = Math.min(p._y.length, count);
+        p.changed();
         if (log.records.length >= count) {
             log.records.length = count;
             log.pending = [];

@@ -80,7 +80,8 @@
         },
 
         _project: function () {
-            this._s = this._map.options.crs.scale(this._map.getZoom());
+            this._z = this._map.getZoom();
+            this._s = this._map.options.crs.scale(this._z);
             this._o = this._map.getPixelOrigin();
             this._pxBounds = L.bounds([-this._o.x, -this._o.y], [this._s - this._o.x, this._s - this._o.y]);
         },
@@ -95,14 +96,53 @@
             return false;
         },
 
+        // The points of each ring that a redraw at zoom z draws: those a pixel or
+        // more from the last one kept, and each ring's first and last. The distances
+        // do not change with a pan, so each zoom level is thinned once and kept
+        // (the last few levels seen), and a zoom back to it draws only those.
+        _thinned: function (z) {
+            var levels = this._levels = this._levels || [];
+            for (var l = 0; l < levels.length; ++l)
+                if (levels[l].z === z) {
+                    var hit = levels.splice(l, 1)[0];
+                    levels.push(hit);
+                    return hit;
+                }
+            var s = this._map.options.crs.scale(z), u = this._u, v = this._v;
+            var rings = this._ring_end.length;
+            var kept = new Int32Array(u.length), kept_end = new Int32Array(rings), n = 0;
+            for (var r = 0; r < rings; ++r) {
+                var k = r ? this._ring_end[r - 1] : 0, end = this._ring_end[r];
+                if (k < end) {
+                    var lx = u[k] * s, ly = v[k] * s;
+                    kept[n++] = k;
+                    for (++k; k < end; ++k) {
+                        var x = u[k] * s, y = v[k] * s;
+                        if (Math.abs(x - lx) < 0.7 && Math.abs(y - ly) < 0.7 && k !== end - 1)
+                            continue;
+                        lx = x;
+                        ly = y;
+                        kept[n++] = k;
+                    }
+                }
+                kept_end[r] = n;
+            }
+            var level = { z: z, kept: kept.slice(0, n), kept_end: kept_end };
+            levels.push(level);
+            if (levels.length > 3)
+                levels.shift();
+            return level;
+        },
+
         _updatePath: function () {
             var renderer = this._renderer;
-            if (!renderer._drawing)
+            if (!renderer._drawing || !this._ring_end.length)
                 return;
             var ctx = renderer._ctx, view = drawn_area(renderer);
             var s = this._s, ox = this._o.x, oy = this._o.y, u = this._u, v = this._v;
             var closed = this.options.closed, shapes = this._shape_rings.length - 1;
             var o = this.options;
+            var level = this._thinned(this._z), kept = level.kept, kept_end = level.kept_end;
             if (!closed) {
                 ctx.globalAlpha = o.opacity;
                 ctx.lineWidth = o.weight;
@@ -119,18 +159,17 @@
                     this._box[b + 1] * s - oy > view.max.y || this._box[b + 3] * s - oy < view.min.y)
                     continue;
                 for (var r = this._shape_rings[i]; r < this._shape_rings[i + 1]; ++r) {
-                    var k = r ? this._ring_end[r - 1] : 0, end = this._ring_end[r];
-                    var lx = u[k] * s - ox, ly = v[k] * s - oy;
+                    var j = r ? kept_end[r - 1] : 0, end = kept_end[r];
+                    if (j >= end)
+                        continue;
+                    var lx = u[kept[j]] * s - ox, ly = v[kept[j]] * s - oy;
                     // The edges of the view that the points since the last one drawn all
                     // lie beyond, and the last of them, not drawn yet.
                     var beyond = side_of(lx, ly, view), held = false, hx = 0, hy = 0;
                     ctx.moveTo(lx, ly);
-                    for (++k; k < end; ++k) {
+                    for (++j; j < end; ++j) {
+                        var k = kept[j];
                         var x = u[k] * s - ox, y = v[k] * s - oy;
-                        if (Math.abs(x - lx) < 0.7 && Math.abs(y - ly) < 0.7 && k !== end - 1)
-                            continue;
-                        lx = x;
-                        ly = y;
                         var side = side_of(x, y, view);
                         // Points that stay beyond one edge of the view change nothing in
                         // it: a line's piece there is not drawn, and an outline's run of
@@ -298,6 +337,16 @@
             maxZoom: max_zoom,
             worldCopyJump: false
         });
+        // A zoom ends as soon as every layer has heard of it instead of after
+        // Leaflet's quarter-second animation (its transition is off in td_map.css),
+        // as other map viewers zoom: the screen keeps the old level until the new one
+        // is drawn, and the old level's tiles stay, scaled, until the new ones come.
+        map.on('zoomanim', function () {
+            setTimeout(function () {
+                if (map._animatingZoom)
+                    map._onZoomTransitionEnd();
+            }, 0);
+        });
         map.createPane('td_base_map').style.zIndex = 150;
         map.setView([36.2, 138.25], 5);
 
@@ -377,6 +426,7 @@
             ready: !!map,
             base_map: base_map_ready,
             zoom: map ? map.getZoom() : -1,
+            zooming: !!(map && map._animatingZoom),
             width: map ? map.getSize().x : 0,
             height: map ? map.getSize().y : 0
         };

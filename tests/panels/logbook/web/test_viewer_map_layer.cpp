@@ -6,6 +6,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 namespace {
 
 class viewer_layer : public map_page_fixture
@@ -297,6 +301,171 @@ TEST_F(viewer_layer, without_its_map_library_the_page_has_no_markers_to_give)
         EXPECT_TRUE(answer.toList().isEmpty()) << call.toStdString();
     }
     accept_console_lines(); // the missing Leaflet is the test's own doing
+}
+
+// The map's + and - buttons with a long track on the map: each zoom is over within a
+// frame of its start instead of after an animation of a dozen frames, and the track
+// is on the map at every frame the test sees on the way there.
+TEST_F(viewer_layer, the_zoom_buttons_show_the_next_level_at_once_with_the_track_on_the_map)
+{
+    open_map();
+    const QString tag = QStringLiteral("/logs/356938035643809/CopCmd_zoom.gpx");
+    QVariantList lat, lng;
+    for (int i = 0; i < 20000; ++i) {
+        lat << 35.68 + 3e-6 * i + 0.0005 * std::sin(i / 150.0);
+        lng << 139.76 + 3.6e-6 * i;
+    }
+    QMap<QString, QVariant> line;
+    line.insert(QStringLiteral("tag"), tag);
+    line.insert(QStringLiteral("lat"), lat);
+    line.insert(QStringLiteral("lng"), lng);
+    line.insert(QStringLiteral("color"), QStringLiteral("#E92F2F"));
+    send(QStringLiteral("add_polyline"), line);
+    auto last =
+        marker(tag, lat.last().toDouble(), lng.last().toDouble(), QStringLiteral("2024-01-01 05:33:19"));
+    auto first =
+        marker(tag, lat.first().toDouble(), lng.first().toDouble(), QStringLiteral("2024-01-01 00:00:00"));
+    last.insert(QStringLiteral("auto_fit"), QVariant());
+    send(QStringLiteral("add_marker"), first);
+    send(QStringLiteral("add_marker"), last);
+
+    // Pixels of the track's red in the view as painted now.
+    const auto track_pixels = [this]() {
+        const QImage image = view->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 200 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+            }
+        return n;
+    };
+    ASSERT_TRUE(td_test::pump_until([&]() { return track_pixels() > 500; }, 10000)) << "the track is drawn";
+    const int fitted = state().value(QStringLiteral("zoom")).toInt();
+    // The page counts the frames at which it is between two levels.
+    eval(
+        QStringLiteral("window.zoom_frames = 0; (function tick() { if (td_map_state().zooming) ++zoom_frames;"
+                       " requestAnimationFrame(tick); })();"));
+    const auto button = [this](const char* which) {
+        const QVariantMap r =
+            eval(
+                QStringLiteral("(function(){var b=document.querySelector('.leaflet-control-zoom-%1')"
+                               ".getBoundingClientRect();return {x:b.left+b.width/2,y:b.top+b.height/2};})()")
+                    .arg(QLatin1String(which)))
+                .toMap();
+        return QPoint(qRound(r.value(QStringLiteral("x")).toDouble()),
+                      qRound(r.value(QStringLiteral("y")).toDouble()));
+    };
+    struct step
+    {
+        const char* button;
+        int zoom;
+    };
+    for (const step& s : {step{"in", fitted + 1}, step{"out", fitted}, step{"out", fitted - 1}}) {
+        eval(QStringLiteral("zoom_frames = 0"));
+        QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, button(s.button));
+        int fewest = INT_MAX;
+        ASSERT_TRUE(td_test::pump_until(
+            [&]() {
+                fewest = std::min(fewest, track_pixels());
+                const QVariantMap now = state();
+                return now.value(QStringLiteral("zoom")).toInt() == s.zoom &&
+                       !now.value(QStringLiteral("zooming")).toBool();
+            },
+            10000))
+            << "zoom " << s.button << " to " << s.zoom;
+        EXPECT_GT(fewest, 100) << "zoom " << s.button << ": a frame without the track";
+        const int between = eval(QStringLiteral("zoom_frames")).toInt();
+        EXPECT_LE(between, 2) << "zoom " << s.button << " animated";
+        EXPECT_GT(track_pixels(), 300) << "zoom " << s.button << ": the track at the new level";
+    }
+}
+
+// A log's markers drawn at one zoom level, then added to, and cut by a restyle: every
+// level the map goes to afterwards draws them as they are now.
+TEST_F(viewer_layer, markers_follow_their_log_at_every_zoom_level_after_additions_and_cuts)
+{
+    open_map();
+    const QString tag = QStringLiteral("/logs/356938035643809/CopCmd_sea.gpx");
+    const QString folder = td_test::dist_dir() + QStringLiteral("/resource/pic/default/viewer/");
+    const QVariantList icons = {folder + QStringLiteral("log_point_1_start.png"),
+                                folder + QStringLiteral("log_point_1_normal.png"),
+                                folder + QStringLiteral("log_point_1_end.png")};
+    // Rows of markers out at sea, where the map is one colour: piece b a row north of a,
+    // within the view of the level above.
+    const auto piece = [&](double lat, double lng0, int n, bool starts, bool ends) {
+        QVariantList lats, lngs;
+        QStringList dates;
+        for (int i = 0; i < n; ++i) {
+            lats << lat;
+            lngs << lng0 + 0.002 * i;
+            dates << QStringLiteral("2024-01-01 00:00:%1").arg(i, 2, 10, QLatin1Char('0'));
+        }
+        QMap<QString, QVariant> args;
+        args.insert(QStringLiteral("tag"), tag);
+        args.insert(QStringLiteral("shared"), QVariantMap{{QStringLiteral("tag"), tag}});
+        args.insert(QStringLiteral("lat"), lats);
+        args.insert(QStringLiteral("lng"), lngs);
+        args.insert(QStringLiteral("date"), dates.join(QLatin1Char('\n')));
+        args.insert(QStringLiteral("marker_icon"), icons);
+        args.insert(QStringLiteral("starts"), starts);
+        args.insert(QStringLiteral("ends"), ends);
+        args.insert(QStringLiteral("auto_fit"), starts);
+        send(QStringLiteral("add_markers"), args);
+    };
+    // Whether anything but the sea is painted around a position.
+    const auto drawn_at = [this](double lat, double lng) {
+        const QVariantMap p =
+            eval(QStringLiteral("td_map_point(%1, %2)").arg(lat, 0, 'f', 6).arg(lng, 0, 'f', 6)).toMap();
+        const int cx = qRound(p.value(QStringLiteral("x")).toDouble()),
+                  cy = qRound(p.value(QStringLiteral("y")).toDouble());
+        const QImage image = view->grab().toImage();
+        for (int y = cy - 3; y <= cy + 3; ++y)
+            for (int x = cx - 3; x <= cx + 3; ++x) {
+                if (!image.rect().contains(x, y))
+                    continue;
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - 0xb7) + std::abs(c.green() - 0xd3) + std::abs(c.blue() - 0xe9) > 60)
+                    return true;
+            }
+        return false;
+    };
+    const auto zoom_by = [this](int levels) { eval(QStringLiteral("td_map_zoom_by(%1)").arg(levels)); };
+    const auto all_drawn = [&](double lat, double lng0, int first, int last) {
+        for (int i = first; i <= last; ++i)
+            if (!drawn_at(lat, lng0 + 0.002 * i))
+                return false;
+        return true;
+    };
+    const double a = 30.0, b = 30.01;
+    piece(a, 150.0, 40, true, false);
+    ASSERT_TRUE(td_test::pump_until([&]() { return all_drawn(a, 150.0, 0, 39); })) << "piece a drawn";
+    // Two levels seen: each is kept thinned.
+    zoom_by(1);
+    zoom_by(-1);
+    piece(b, 150.03, 10, false, true);
+    EXPECT_TRUE(td_test::pump_until([&]() { return all_drawn(b, 150.03, 0, 9); }))
+        << "piece b at the first level";
+    zoom_by(1);
+    EXPECT_TRUE(td_test::pump_until([&]() { return all_drawn(b, 150.03, 0, 9); }))
+        << "piece b at the level seen before it came";
+
+    // A middle picture with no new one ends the log at its second marker.
+    QMap<QString, QVariant> restyle;
+    restyle.insert(QStringLiteral("tag"), tag);
+    restyle.insert(QStringLiteral("start"),
+                   QVariantMap{{icons.at(0).toString(), folder + QStringLiteral("log_point_2_start.png")}});
+    restyle.insert(QStringLiteral("middle"), QVariantMap());
+    restyle.insert(QStringLiteral("end"), QVariantMap());
+    send(QStringLiteral("restyle_markers"), restyle);
+    EXPECT_EQ(state().value(QStringLiteral("markers")).toInt(), 1);
+    for (int levels : {-1, -1, 1}) {
+        zoom_by(levels);
+        EXPECT_TRUE(td_test::pump_until([&]() { return drawn_at(a, 150.0); }))
+            << "the first marker, zoom " << levels;
+        EXPECT_FALSE(all_drawn(a, 150.0, 20, 20) || all_drawn(b, 150.03, 5, 5))
+            << "a cut marker, zoom " << levels;
+    }
 }
 
 } // namespace
