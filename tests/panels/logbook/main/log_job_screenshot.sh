@@ -71,7 +71,7 @@ click $((wx + 18)) $((wy + 477))
 window_geometry
 # The PC group's markers (#10ABDE) along the log.
 fitted() { [ "$(marker_pixels "$1")" -gt 400 ]; }
-shot_until 300 fitted log_job_pc_logs || true
+shot_until 100 fitted log_job_pc_logs || true
 screen_settled || true
 shot log_job_pc_logs
 count=$(marker_pixels "$art/log_job_pc_logs.png")

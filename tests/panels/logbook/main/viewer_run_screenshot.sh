@@ -20,12 +20,13 @@ start_run
 log_in
 # The login's notices gone, the device's logs listed.
 wait_for 600 windows_at_most 1 || fail "the login's windows stayed open"
+link_quiet || fail "trail_desk kept asking the device after the login"
 screen_settled || true
 
 show_5_march_2014
 # The device group's marker colour (#10ABDE, its start and end markers) on the map.
 drawn() { [ "$(marker_pixels "$1")" -gt 40 ]; }
-shot_until 300 drawn viewer_run_device_logs || true
+shot_until 100 drawn viewer_run_device_logs || true
 count=$(marker_pixels "$art/viewer_run_device_logs.png")
 [ "$count" -gt 40 ] || fail "no device log drawn on the map ($count pixels of its colour)"
 echo "ok: $count pixels of the device's markers; picture in $art/viewer_run_device_logs.png"

@@ -38,6 +38,21 @@ log_in() {
         fail "the device was not logged in"
 }
 
+# link_quiet: waits until trail_desk has asked the device nothing but heartbeats for 2 s
+# (what the login started is done: the device's logs are listed, and the calendar no
+# longer jumps to today); at most a minute.
+link_quiet() {
+    local last= now
+    for _ in $(seq 30); do
+        now=$("$build/bin/device_emulator" --send "$control" status |
+            awk -F= '/^requests=/ {r = $2} /^heartbeats=/ {h = $2} END {print r - h}')
+        [ "$now" = "$last" ] && return 0
+        last=$now
+        sleep 2
+    done
+    return 1
+}
+
 # show_5_march_2014: the calendar back a year at a time to 2014, then a month at a time
 # to March, and a click on 5 March 2014, a Wednesday, in the grid's second row.
 show_5_march_2014() {
