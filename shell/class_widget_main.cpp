@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLibrary>
 #include <QMenu>
 #include <QMouseEvent>
@@ -85,6 +86,20 @@ class_widget_main::class_widget_main(QApplication* application, QWidget* parent,
     show_start_page();
     init_language();
     connect_row(3);
+    // Sized for its widest page and tab before it first shows: a page shown
+    // for the first time never widens it.
+    fit_every_page();
+}
+
+void class_widget_main::fit_every_page()
+{
+    for (int i = 0; i < ui->stacket_widget_plugin->count(); ++i) {
+        QWidget* page = ui->stacket_widget_plugin->widget(i);
+        page->ensurePolished();
+        for (QWidget* w : page->findChildren<QWidget*>())
+            w->ensurePolished();
+        class_window_fit::honour_needs(page);
+    }
 }
 
 class_widget_main::~class_widget_main()
@@ -178,22 +193,32 @@ void class_widget_main::load_later_panels()
     const int skin_id = class_skin_map().get_selected_id();
     for (QWidget* widget : widgets)
         QMetaObject::invokeMethod(widget, "slot_change_skin", Qt::DirectConnection, Q_ARG(int, skin_id));
-    if (translator.isEmpty())
-        return;
     QVector<QPointer<QWidget>> changed;
-    for (QWidget* widget : widgets)
-        changed << widget;
-    // Windows of their own that these panels made (dialogs, message boxes).
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->windowType() != Qt::Desktop && !windows_before.contains(window))
-            changed << window;
-    for (const QPointer<QWidget>& widget : changed)
-        QCoreApplication::postEvent(widget, new QEvent(QEvent::LanguageChange));
-    // The window fits its widgets to their new texts after a language change.
-    QTimer::singleShot(0, this, [changed] {
+    if (!translator.isEmpty()) {
+        for (QWidget* widget : widgets)
+            changed << widget;
+        // Windows of their own that these panels made (dialogs, message boxes).
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->windowType() != Qt::Desktop && !windows_before.contains(window))
+                changed << window;
+        for (const QPointer<QWidget>& widget : changed)
+            QCoreApplication::postEvent(widget, new QEvent(QEvent::LanguageChange));
+    }
+    // The window fits its widgets to their new texts after a language change, and
+    // their pages' room is taken now, as they come, not the first time each shows.
+    QTimer::singleShot(0, this, [this, changed] {
         for (const QPointer<QWidget>& widget : changed)
             if (widget)
                 class_window_fit::honour_needs(widget);
+        // Once what these changes set off in turn (a tab row's room for its
+        // bold tab) has run too.
+        QTimer::singleShot(0, this, [this] {
+            fit_every_page();
+            // The pages' new least sizes reach the window's layout at once.
+            for (QLayout* l : findChildren<QLayout*>())
+                l->invalidate();
+            class_window_fit::grow(this);
+        });
     });
 }
 

@@ -120,6 +120,9 @@ private:
     void connect_title_bar();
     void connect_row(int row);
     void show_start_page();
+    // Every widget of every page polished (its style sheet's fonts and sizes in
+    // force) and given the room its texts ask for, shown or not.
+    void fit_every_page();
     void init_language();
     void set_window_icon();
     bool load_own_style_sheet(int skin_id);

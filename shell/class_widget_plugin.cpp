@@ -406,8 +406,17 @@ void class_widget_plugin::select_page(QPushButton* button, UI_PLUGIN_ID page)
         button->setChecked(true);
         return;
     }
+    // The click has checked the button already: while the question is open only the
+    // page shown is drawn as chosen.
+    if (is_content_changed) {
+        uncheck_panel_buttons();
+        if (QPushButton* shown = panel_button(current_plugin))
+            shown->setChecked(true);
+    }
     if (!confirm_quit_without_saving()) {
         button->setChecked(false);
+        if (QPushButton* shown = panel_button(current_plugin))
+            shown->setChecked(true);
         return;
     }
     uncheck_panel_buttons();

@@ -6,19 +6,23 @@
 // ctest gives (QT_FONT_DPI), with the program's own high-DPI settings. A
 // picture of each page and dialog in each language is kept as an artefact
 // (artifacts/text_fit/<language>_<dpi>dpi/).
+#include "class_hub_tab_bar.h"
 #include "class_language_map.h"
 #include "class_message_box.h"
+#include "class_process_dlg.h"
 #include "class_widget_about.h"
 #include "class_widget_close_switch.h"
 #include "class_widget_main.h"
 #include "class_widget_plugin.h"
 #include "program_fixture.h"
 #include "startup.h"
+#include "td_modal.h"
 #include "test_events.h"
 #include "test_paths.h"
 #include "test_process.h"
 #include "text_fit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -31,13 +35,14 @@
 #include <QTest>
 #include <QWebFrame>
 #include <QWebView>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 class text_fit : public td_test::program_fixture
 {
-protected:
+public:
     void SetUp() override
     {
         td_test::program_fixture::SetUp();
@@ -136,6 +141,51 @@ QStringList dialog_problems(QDialog* dialog, const QString& picture_language = Q
     return out;
 }
 
+// The dialog that open runs with exec(), measured as it first shows, then closed.
+QStringList opened_dialog_problems(const QString& what, const std::function<void()>& open)
+{
+    QStringList out;
+    bool met = false;
+    td_test::when_modal([&](QWidget* d) {
+        met = true;
+        text_fit::settle();
+        out << td_test::text_fit_problems_on_all_pages(d);
+        static_cast<QDialog*>(d)->reject();
+    });
+    open();
+    if (!met)
+        out << what + QStringLiteral(": no dialog opened");
+    return out;
+}
+
+// The dialogs the viewer makes as they are asked for, in the texts they show.
+QStringList viewer_dialog_problems(class_widget_main& w, const QString& pictures)
+{
+    QStringList out;
+    QWidget* viewer = w.plugin_widget(UI_PLUGIN_LOGBOOK);
+    if (!viewer)
+        return {QStringLiteral("no viewer")};
+    for (const char* slot : {"slot_show_search_dlg", "slot_show_delete_dlg"}) {
+        td_test::keep_pictures(pictures + QStringLiteral("/viewer_") + QString::fromLatin1(slot));
+        out << opened_dialog_problems(QString::fromLatin1(slot),
+                                      [viewer, slot] { QMetaObject::invokeMethod(viewer, slot); });
+    }
+    // A read, a copy and a move of a device log, each with the log's name in its tips.
+    for (const char* tips :
+         {"Reading from the device, please wait.", "Copying,please wait.", "Moving,please wait."}) {
+        class_process_dlg progress(QCoreApplication::translate("class_widget_viewer_main", "Reading..."),
+                                   QStringLiteral("%1 ") +
+                                       QCoreApplication::translate("class_widget_viewer_main", tips),
+                                   viewer, true, false, true);
+        progress.slot_data_loading(1, 3, QStringLiteral("20261227082133.gpx"));
+        td_test::keep_pictures(
+            pictures + QStringLiteral("/viewer_progress_") +
+            QString::fromLatin1(tips).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(',')));
+        out << dialog_problems(&progress);
+    }
+    return out;
+}
+
 TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
 {
     class_widget_main w(static_cast<QApplication*>(qApp));
@@ -190,6 +240,7 @@ TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
                 QMessageBox::Ok | QMessageBox::Cancel);
             add(all, "dialog", dialog_problems(&question));
         }
+        add(all, "viewer's dialog", viewer_dialog_problems(w, pictures));
         td_test::keep_pictures(QString());
         all.removeDuplicates();
         EXPECT_GT(td_test::texts_measured(), 100);
@@ -245,6 +296,101 @@ TEST_F(text_fit, the_window_keeps_its_place_and_size_as_texts_change)
         EXPECT_EQ(w.size(), placed.size().expandedTo(w.minimumSize()))
             << it->name.toStdString() << ": " << where();
     }
+}
+
+// The window is sized for its widest page and tab before it first shows, at
+// either font DPI and whether the hidden pages' panels load before or after
+// the first paint: showing each page and each tab for the first time never
+// changes its size.
+TEST_F(text_fit, the_window_is_sized_for_its_widest_page_before_the_first_show)
+{
+    for (bool after_paint : {false, true}) {
+        class_widget_main w(static_cast<QApplication*>(qApp), nullptr, after_paint);
+        w.show();
+        settle();
+        w.load_later_panels();
+        settle();
+        const QSize shown = w.size();
+        auto* pages = w.findChild<QStackedWidget*>("stacket_widget_plugin");
+        ASSERT_NE(pages, nullptr);
+        QStringList changed;
+        for (int page = 0; page <= 5; ++page) {
+            QMetaObject::invokeMethod(&w, "slot_select_panel", Q_ARG(int, page));
+            settle();
+            // Each tab and inner page in turn, as a user's first visit shows them.
+            td_test::text_fit_problems_on_all_pages(pages->widget(page));
+            settle();
+            // (Its height may take a pixel more where a page's wrapped line is first
+            // measured at the width it is drawn at.)
+            if (w.width() != shown.width() || w.height() > shown.height() + 1)
+                changed << QStringLiteral("page %1: %2x%3").arg(page).arg(w.width()).arg(w.height());
+        }
+        EXPECT_TRUE(changed.isEmpty())
+            << (after_paint ? "late panels" : "panels first") << ", shown at " << shown.width() << "x"
+            << shown.height() << ", then " << changed.join(", ").toStdString();
+    }
+}
+
+// The checkable buttons of a tab row that are drawn checked.
+QStringList checked_tabs(const QWidget* row)
+{
+    QStringList out;
+    for (const QAbstractButton* b : row->findChildren<QAbstractButton*>())
+        if (b->isCheckable() && b->isChecked())
+            out << b->objectName();
+    out.sort();
+    return out;
+}
+
+// A click on another tab while the page shown holds unsaved edits asks first; until
+// it is answered the tab row shows the page that is still shown as the chosen one,
+// and after a Cancel too.
+TEST_F(text_fit, one_tab_is_drawn_chosen_while_the_question_to_leave_is_open)
+{
+    class_widget_main w(static_cast<QApplication*>(qApp));
+    w.show();
+    settle();
+    const QString pictures = QStringLiteral(TD_ARTIFACT_DIR "/text_fit/leave_question");
+    QDir().mkpath(pictures);
+    const auto click_and_cancel = [&](QWidget* row, QAbstractButton* other, const QString& name) {
+        const QStringList before = checked_tabs(row);
+        ASSERT_EQ(before.size(), 1) << name.toStdString();
+        QStringList while_asked;
+        bool asked = false;
+        td_test::when_modal([&](QWidget* question) {
+            asked = true;
+            while_asked = checked_tabs(row);
+            row->window()->grab().save(pictures + "/" + name + ".png");
+            static_cast<QDialog*>(question)->reject();
+        });
+        other->click();
+        EXPECT_TRUE(asked) << name.toStdString();
+        EXPECT_EQ(while_asked, before) << name.toStdString() << ": drawn chosen while asked";
+        EXPECT_EQ(checked_tabs(row), before) << name.toStdString() << ": after Cancel";
+    };
+
+    auto* bar = w.findChild<class_widget_plugin*>("widget_plugin");
+    QMetaObject::invokeMethod(&w, "slot_select_panel", Q_ARG(int, UI_PLUGIN_LOGBOOK));
+    bar->slot_plugin_changed(UI_PLUGIN_LOGBOOK);
+    settle();
+    bar->slot_content_changed(true);
+    click_and_cancel(bar, bar->findChild<QPushButton*>("button_help"), "title_bar");
+    bar->slot_content_changed(false);
+
+    int hubs = 0;
+    for (QWidget* hub_bar : w.findChildren<QWidget*>()) {
+        if (!hub_bar->inherits("class_hub_tab_bar"))
+            continue;
+        auto* tabs = static_cast<class_hub_tab_bar*>(hub_bar);
+        QAbstractButton* other = tabs->button(tabs->current_tab() == 0 ? 1 : 0);
+        if (!other)
+            continue;
+        ++hubs;
+        ASSERT_TRUE(QMetaObject::invokeMethod(tabs, "slot_content_changed", Q_ARG(bool, true)));
+        click_and_cancel(tabs, other, td_test::widget_path(tabs).section('/', -2).replace('/', '_'));
+        QMetaObject::invokeMethod(tabs, "slot_content_changed", Q_ARG(bool, false));
+    }
+    EXPECT_EQ(hubs, 2) << "the device settings' and the position settings' tab rows";
 }
 
 // Two pictures of one window, pixel for pixel, but for the few levels of a glyph's

@@ -49,9 +49,12 @@ void class_hub_tab_bar::tab_clicked(int id)
         check_only(id);
         return;
     }
+    // The click has checked the button already: while the question is open only the
+    // current tab is drawn as chosen.
+    if (_content_changed)
+        check_only(_current_tab);
     if (!confirm_leave()) {
-        if (QAbstractButton* b = button(id))
-            b->setChecked(false);
+        check_only(_current_tab);
         return;
     }
     check_only(id);

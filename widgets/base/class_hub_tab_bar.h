@@ -44,7 +44,8 @@ protected:
     // A click on the button of tab id, which the click has toggled already:
     // the current tab's button stays checked and nothing is emitted; another
     // tab is chosen when confirm_leave() allows it, else its button is
-    // unchecked again and the current tab stays.
+    // unchecked again and the current tab stays. While the question is open
+    // only the current tab's button is checked.
     void tab_clicked(int id);
     // True when the current tab may be left: at once without unsaved edits;
     // otherwise the question of leave_title()/leave_text() with Ok and Cancel,

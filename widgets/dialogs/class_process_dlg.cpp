@@ -5,6 +5,7 @@
 #include "class_skin_map.h"
 #include "class_sleep_thread.h"
 #include "class_style_sheet.h"
+#include "class_window_fit.h"
 #include "class_window_icon.h"
 
 #include <QEvent>
@@ -49,9 +50,17 @@ class_process_dlg::class_process_dlg(const QString& title, const QString& tips_t
     ui->label_title->setText(title);
     tips = tips_text;
     // No item yet: the marker is never shown as it stands.
-    ui->label_tips->setText(filled(tips, QString()));
+    show_tips(filled(tips, QString()));
     show_percent = percent;
     ui->label_cur_tip->setVisible(show_cur_tip);
+    // Its form is laid out for short English tips: it grows to the room its
+    // lines ask for in the language and font in use, wrapped ones included.
+    class_window_fit::keep_fitting(this);
+}
+
+void class_process_dlg::show_tips(const QString& text)
+{
+    ui->label_tips->setText(text);
 }
 
 class_process_dlg::~class_process_dlg()
@@ -92,7 +101,7 @@ bool class_process_dlg::show_count(int current, int total)
 
 void class_process_dlg::slot_date_process(int current, int total)
 {
-    ui->label_tips->setText(tips);
+    show_tips(tips);
     if (current == -1 || total == -1 || total == 0)
         emit signal_process_done();
     set_bar_range(current, total);
@@ -107,7 +116,7 @@ void class_process_dlg::slot_data_loading(int current, int total, QString text)
     if (current == -1 || total == -1 || total == 0)
         emit signal_process_done();
     set_bar_range(current, total);
-    ui->label_tips->setText(filled(tips, text));
+    show_tips(filled(tips, text));
     if (!show_count(current, total))
         return;
     if (current == total)
@@ -116,7 +125,7 @@ void class_process_dlg::slot_data_loading(int current, int total, QString text)
 
 void class_process_dlg::slot_data_loading(int current, int total)
 {
-    ui->label_tips->setText(tips);
+    show_tips(tips);
     if ((current == -1 && total == -1) || total == 0 || total == 1)
         done(0);
     set_bar_range(current, total);

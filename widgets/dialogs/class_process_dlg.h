@@ -45,6 +45,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void show_tips(const QString& text);
     void set_bar_range(int current, int total);
     // Counter line and bar value; false when the update stops there (a positive
     // count without a total).

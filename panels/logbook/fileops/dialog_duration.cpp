@@ -6,6 +6,11 @@
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
 
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 dialog_duration::dialog_duration(QWidget* parent) : gps_base_dlg(parent), ui(new Ui::dialog_duration)
 {
     ui->setupUi(this);
@@ -23,6 +28,7 @@ dialog_duration::dialog_duration(QWidget* parent) : gps_base_dlg(parent), ui(new
     end_date = ui->widget_2->get_selected_date();
     ui->label_4->setText(date_text(start_date));
     ui->label_5->setText(date_text(end_date));
+    fit_date_fields();
     connect(ui->widget, &gps_calendar_ctrl::current_date, this, &dialog_duration::slot_ui_update);
     connect(ui->pushButton, &QPushButton::clicked, this, &dialog_duration::slot_set_duration);
     connect(ui->pushButton_2, &QPushButton::clicked, this, &QDialog::reject);
@@ -47,12 +53,51 @@ void dialog_duration::set_log_dates(const QList<QDate>& dates)
     ui->widget_2->update_cells();
 }
 
-void dialog_duration::set_shown_month(const QDate& date)
+void dialog_duration::set_dates(const QDate& start, const QDate& end)
 {
-    if (!date.isValid())
+    if (!start.isValid() || !end.isValid())
         return;
-    ui->widget->slot_current_page_changed(date);
-    ui->widget_2->slot_current_page_changed(date);
+    start_date = start;
+    end_date = end;
+    const struct
+    {
+        gps_calendar_ctrl* calendar;
+        QLineEdit* field;
+        QDate day;
+    } sides[] = {{ui->widget, ui->label_4, start}, {ui->widget_2, ui->label_5, end}};
+    for (const auto& side : sides) {
+        // Chosen as a click chooses it: the grid's day and the month editor's.
+        side.calendar->slot_set_selected_date(side.day);
+        side.calendar->slot_clicked(side.day);
+        side.field->setText(date_text(side.day));
+    }
+}
+
+void dialog_duration::fit_date_fields()
+{
+    for (QLineEdit* field : {ui->label_4, ui->label_5}) {
+        field->ensurePolished();
+        const QFontMetrics fm = field->fontMetrics();
+        // The widest a date of the format can be: the widest digit in every place.
+        QChar digit = QLatin1Char('0');
+        for (char d = '1'; d <= '9'; ++d)
+            if (fm.horizontalAdvance(QLatin1Char(d)) > fm.horizontalAdvance(digit))
+                digit = QLatin1Char(d);
+        QString widest = date_text(QDate(2000, 12, 28));
+        for (QChar& c : widest)
+            if (c.isDigit())
+                c = digit;
+        QStyleOptionFrame opt;
+        opt.initFrom(field);
+        opt.lineWidth =
+            field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, field) : 0;
+        const QMargins m = field->textMargins();
+        // A line edit keeps 2 px each side of its text inside the frame.
+        const int text = fm.horizontalAdvance(widest) + 4 + m.left() + m.right();
+        const QSize room =
+            field->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(text, fm.height()), field);
+        field->setMinimumWidth(qMax(field->minimumWidth(), room.width()));
+    }
 }
 
 void dialog_duration::slot_ui_update(QDate date)

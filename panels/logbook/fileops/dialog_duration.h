@@ -22,8 +22,10 @@ public:
     ~dialog_duration() override;
 
     void set_log_dates(const QList<QDate>& dates);
-    // Both calendars show the month of date (the month the viewer shows).
-    void set_shown_month(const QDate& date);
+    // The range the search starts from (the viewer's): each field shows its day, and
+    // its calendar opens at that day's month with the day chosen, so that the fields,
+    // the calendars and what OK reports agree before any click.
+    void set_dates(const QDate& start, const QDate& end);
 
 signals:
     void signal_set_duration(QDate start, QDate end);
@@ -34,6 +36,8 @@ private slots:
 
 private:
     QString date_text(const QDate& date) const;
+    // The date fields hold any date of the format in the font in use.
+    void fit_date_fields();
 
     Ui::dialog_duration* ui;
     // The days the From and To fields show: what OK reports, whatever month the

@@ -102,8 +102,13 @@ void class_widget_viewer_main::slot_show_search_dlg()
         end = to;
     });
     dialog.set_log_dates(dates);
-    // Where the user is in the viewer, not today: the search is usually near it.
-    dialog.set_shown_month(ui->widget_calendar->get_shown_date());
+    // Where the user is in the viewer, not today: the search is usually near it. The
+    // viewer's range where the month shown holds it, else the day of the month shown.
+    const QDate shown = ui->widget_calendar->get_shown_date();
+    QDate from = ui->widget_calendar->get_start_date(), to = ui->widget_calendar->get_end_date();
+    if (!from.isValid() || !to.isValid() || from.year() != shown.year() || from.month() != shown.month())
+        from = to = shown;
+    dialog.set_dates(from, to);
     dialog.exec();
     if (!start.isValid())
         return;

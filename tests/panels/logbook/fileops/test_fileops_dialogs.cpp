@@ -193,6 +193,20 @@ TEST(dialog_duration, ok_needs_an_end_after_the_start_and_reports_the_clicked_da
         ASSERT_EQ(range.size(), 1);
         EXPECT_EQ(range[0][1].toDate(), QDate(2024, 3, 6));
     }
+    // Opened on a range: the fields and the calendars show it, and OK reports it as it stands.
+    {
+        dialog_duration d;
+        d.set_dates(QDate(2014, 3, 3), QDate(2014, 3, 20));
+        EXPECT_EQ(d.findChild<QLineEdit*>("label_4")->text(), "2014/3/3");
+        EXPECT_EQ(d.findChild<QLineEdit*>("label_5")->text(), "2014/3/20");
+        EXPECT_EQ(calendar(d, "widget")->get_shown_date(), QDate(2014, 3, 3));
+        EXPECT_EQ(calendar(d, "widget_2")->get_selected_date(), QDate(2014, 3, 20));
+        QSignalSpy range(&d, &dialog_duration::signal_set_duration);
+        run_with(d, [&] { d.findChild<QPushButton*>("pushButton")->click(); });
+        ASSERT_EQ(range.size(), 1);
+        EXPECT_EQ(range[0][0].toDate(), QDate(2014, 3, 3));
+        EXPECT_EQ(range[0][1].toDate(), QDate(2014, 3, 20));
+    }
     // Cancel reports nothing.
     {
         dialog_duration d;

@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMutex>
 #include <QPointer>
 #include <QPushButton>
@@ -647,19 +648,52 @@ TEST_F(fixture, rows_of_one_time_are_told_apart_and_the_date_search_opens_at_the
     EXPECT_EQ(shown(Qt::DisplayRole), (QStringList{dated, dated, dated}))
         << "a range across years gives the year too";
 
-    // The viewer's calendar on March 2014: so are both calendars of the date search.
+    // The viewer's calendar on March 2014: so are both calendars of the date search,
+    // on the days their fields show, and OK without a click searches those days.
     auto* calendar = viewer->findChild<gps_calendar_ctrl*>(QStringLiteral("widget_calendar"));
-    calendar->slot_set_selected_date(QDate(2014, 3, 12));
-    QList<QDate> opened_at;
-    td_test::when_modal([&](QWidget* d) {
-        for (gps_calendar_ctrl* c : d->findChildren<gps_calendar_ctrl*>()) {
-            const QCalendarWidget* grid = c->findChild<QCalendarWidget*>();
-            opened_at << QDate(grid->yearShown(), grid->monthShown(), 1);
-        }
-        static_cast<QDialog*>(d)->reject();
-    });
-    viewer->slot_show_search_dlg();
-    EXPECT_EQ(opened_at, (QList<QDate>{QDate(2014, 3, 1), QDate(2014, 3, 1)}));
+    const struct
+    {
+        QDate from, to;
+        bool page_away; // the viewer's calendar paged to the next month afterwards
+        const char* fields;
+        QDate opened_from, opened_to;
+    } cases[] = {
+        {QDate(2014, 3, 12), QDate(2014, 3, 12), false, "2014/3/12|2014/3/12", QDate(2014, 3, 12),
+         QDate(2014, 3, 12)},
+        {QDate(2014, 3, 3), QDate(2014, 3, 20), false, "2014/3/3|2014/3/20", QDate(2014, 3, 3),
+         QDate(2014, 3, 20)},
+        {QDate(2014, 3, 12), QDate(2014, 3, 12), true, "2014/4/12|2014/4/12", QDate(2014, 4, 12),
+         QDate(2014, 4, 12)},
+    };
+    for (const auto& c : cases) {
+        calendar->slot_clicked(c.from); // the month shown, and its day
+        if (c.from == c.to)
+            calendar->slot_set_selected_date(c.from);
+        else
+            calendar->slot_set_selected_date(c.from, c.to);
+        if (c.page_away)
+            calendar->slot_nxt_month();
+        QStringList fields;
+        QList<QDate> opened_at, chosen;
+        td_test::when_modal([&](QWidget* d) {
+            for (const char* name : {"label_4", "label_5"})
+                fields << d->findChild<QLineEdit*>(QLatin1String(name))->text();
+            for (const char* name : {"widget", "widget_2"}) {
+                const QCalendarWidget* grid =
+                    d->findChild<gps_calendar_ctrl*>(QLatin1String(name))->findChild<QCalendarWidget*>();
+                opened_at << QDate(grid->yearShown(), grid->monthShown(), 1);
+                chosen << grid->selectedDate();
+            }
+            static_cast<QDialog*>(d)->reject();
+        });
+        viewer->slot_show_search_dlg();
+        const std::string what = c.fields;
+        EXPECT_EQ(fields.join('|').toStdString(), what);
+        EXPECT_EQ(opened_at, (QList<QDate>{QDate(c.opened_from.year(), c.opened_from.month(), 1),
+                                           QDate(c.opened_to.year(), c.opened_to.month(), 1)}))
+            << what;
+        EXPECT_EQ(chosen, (QList<QDate>{c.opened_from, c.opened_to})) << what;
+    }
 }
 
 TEST_F(fixture, a_language_switch_reaches_the_maps_buttons)
