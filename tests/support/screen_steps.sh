@@ -115,6 +115,20 @@ click_settled() {
     done
     screen_settled
 }
+# click_changed <x> <y>: a click there on the screen, then until the screen shows
+# something else (at most 10 s; false then): the next click goes to what this one drew.
+click_changed() {
+    local differ
+    import -window root "$work/changed_a.png"
+    xdotool mousemove "$1" "$2" click 1
+    for _ in $(seq 100); do
+        import -window root "$work/changed_b.png"
+        differ=$(compare -metric AE "$work/changed_a.png" "$work/changed_b.png" null: 2>&1 || true)
+        awk -v n="${differ%% *}" 'BEGIN { exit !(n + 0 > 64) }' && return 0
+        sleep 0.1
+    done
+    return 1
+}
 # shown_windows: how many windows trail_desk shows.
 shown_windows() { xdotool search --onlyvisible --classname trail_desk 2>/dev/null | wc -l; }
 windows_more_than() { [ "$(shown_windows)" -gt "$1" ]; }

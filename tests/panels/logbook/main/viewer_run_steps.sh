@@ -54,16 +54,15 @@ link_quiet() {
 }
 
 # show_5_march_2014: the calendar back a year at a time to 2014, then a month at a time
-# to March, and a click on 5 March 2014, a Wednesday, in the grid's second row.
+# to March, and a click on 5 March 2014, a Wednesday, in the grid's second row. Each
+# step waits for the month it shows to be drawn before the next.
 show_5_march_2014() {
     local back=$((($(date +%Y) - 2014) * 12 + $(date +%-m) - 3))
     for _ in $(seq $((back / 12))); do
-        xdotool mousemove $((wx + 40)) $((wy + 173)) click 1
-        sleep 0.15
+        click_changed $((wx + 40)) $((wy + 173)) || fail "the calendar did not go back a year"
     done
     for _ in $(seq $((back % 12))); do
-        xdotool mousemove $((wx + 85)) $((wy + 173)) click 1
-        sleep 0.15
+        click_changed $((wx + 85)) $((wy + 173)) || fail "the calendar did not go back a month"
     done
     xdotool mousemove $((wx + 133)) $((wy + 248)) click 1
 }
