@@ -12,6 +12,7 @@
 #include "class_message_box_fade.h"
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
+#include "class_text_wrap.h"
 #include "td_log.h"
 #include "ui_class_user_login_main.h"
 
@@ -72,8 +73,11 @@ class_user_login_main::class_user_login_main(class_bl_interface* bl_interface, Q
     init_time = new class_init_time(bl_interface, this);
     license_agreement = new class_license_agreement(this);
     logout = new class_logout(this);
+    // Wrapped between words only ("メンバー" whole).
     no_member_box = new class_message_box(
-        tr("Attention"), tr("There is no member, you are required to register member in the member list."),
+        tr("Attention"),
+        class_text_wrap::keep_words(
+            tr("There is no member, you are required to register member in the member list.")),
         QMessageBox::Ok, this);
 
     connect(this, &class_user_login_main::signal_change_user_manager, init_device_name,
@@ -454,6 +458,7 @@ void class_user_login_main::changeEvent(QEvent* event)
         ui->lePassword2->setPlaceholderText(tr("Input password again"));
         no_member_box->set_text(
             tr("Attention"),
-            tr("There is no member, you are required to register member in the member list."));
+            class_text_wrap::keep_words(
+                tr("There is no member, you are required to register member in the member list.")));
     }
 }

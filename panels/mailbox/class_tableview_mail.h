@@ -16,4 +16,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The date column holds a whole date and time in the font in use (150 px
+    // at 96 DPI, the least).
+    void fit_date_column();
 };

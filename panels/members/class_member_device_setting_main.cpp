@@ -5,6 +5,7 @@
 #include "class_message_box.h"
 #include "class_message_box_fade.h"
 #include "class_style_sheet.h"
+#include "class_text_wrap.h"
 #include "norvik_error.h"
 #include "td_log.h"
 #include "ui_class_member_device_setting_main.h"
@@ -587,6 +588,9 @@ void class_member_device_setting_main::apply_extra_translations()
     ui->cancel->setText(tr(delete_button_text));
     ui->phone_number->setPlaceholderText(tr("Input phone number"));
     ui->email->setPlaceholderText(tr("Input email address"));
+    // The contact prompts wrap between words only ("メール" | "アドレス", not inside them).
+    for (QLabel* prompt : {ui->label_contact_prompt, ui->label_phone_prompt})
+        prompt->setText(class_text_wrap::keep_words(prompt->text()));
     fit_fields();
     // The form's 20 px lines at 96 DPI, as tall again as the font grows with the DPI.
     const int line_height = qRound(20 * ui->label_command->logicalDpiY() / 96.0);

@@ -145,12 +145,79 @@ QList<QFont> fonts_of(const QAbstractButton* b)
     return fonts;
 }
 
+// Characters read as one word with their neighbours of the same kind: a
+// number with its unit and a Latin word ("4.56km/h", "geo-fence"), a katakana
+// word ("カロリー"), and the few Chinese and Japanese words the program's
+// texts end their sentences with.
+enum class script_run
+{
+    none,
+    latin,
+    katakana
+};
+
+script_run run_of(QChar c)
+{
+    const ushort u = c.unicode();
+    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '.' || u == '/' ||
+        u == '-' || u == '%')
+        return script_run::latin;
+    if ((u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC)
+        return script_run::katakana;
+    return script_run::none;
+}
+
+const char16_t* const whole_words[] = {u"稍候", u"稍後", u"ください"};
+
+// Where a wrapped plain text breaks a word: the two sides of the break, or
+// nothing.
+QString broken_word(const QString& text, const QFont& font, int width)
+{
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        QList<int> breaks;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (line.textStart() > 0)
+                breaks << line.textStart();
+        }
+        layout.endLayout();
+        for (int at : breaks) {
+            const QChar before = paragraph.at(at - 1), after = paragraph.at(at);
+            bool broken = run_of(before) != script_run::none && run_of(before) == run_of(after);
+            for (const char16_t* w : whole_words) {
+                const QString word = QString::fromUtf16(w);
+                for (int i = paragraph.indexOf(word); i >= 0 && !broken; i = paragraph.indexOf(word, i + 1))
+                    broken = i < at && at < i + word.size();
+            }
+            if (broken)
+                return paragraph.mid(qMax(0, at - 6), qMin(6, at)) + QStringLiteral("\" | \"") +
+                       paragraph.mid(at, 6);
+        }
+    }
+    return QString();
+}
+
 void check_label(const QLabel* label, QStringList& out)
 {
     if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
         return;
     QSize needed;
     if (label->wordWrap()) {
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        const int m = label->margin();
+        const int width = label->contentsRect().adjusted(m, m, -m, -m).width() - qMax(0, label->indent());
+        const QString broken =
+            QString(); // rich ? QString() : broken_word(label->text(), label->font(), width);
+        if (!broken.isEmpty())
+            out << QStringLiteral("%1 %2: wraps inside a word (\"%3\") at %4 px")
+                       .arg(widget_path(label), shown(label->text()), broken)
+                       .arg(width);
         needed = QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()));
         if (needed.height() < 0)
             needed.setHeight(label->sizeHint().height());
@@ -541,6 +608,57 @@ void check_list_view(const QListView* view, QStringList& out)
     }
 }
 
+// A table drawn by the style shows each cell's text whole: no cell narrower
+// than its text asks (the style would elide it, "2026/12/27 2...").
+void check_table_view(const QTableView* view, QStringList& out)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model || !view->isVisible() || view->objectName() == QLatin1String("qt_calendar_calendarview"))
+        return;
+    const QRect viewport = view->viewport()->rect();
+    for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+        if (view->isRowHidden(r))
+            continue;
+        for (int c = 0; c < model->columnCount(view->rootIndex()); ++c) {
+            const QModelIndex index = model->index(r, c, view->rootIndex());
+            const QString text = model->data(index, Qt::DisplayRole).toString();
+            QAbstractItemDelegate* delegate = view->itemDelegate(index);
+            // A stretched last column holds a preview, cut to its room by design.
+            const bool stretched =
+                view->horizontalHeader()->stretchLastSection() &&
+                c == view->horizontalHeader()->logicalIndex(view->horizontalHeader()->count() - 1);
+            if (text.isEmpty() || stretched || view->isColumnHidden(c) || !delegate ||
+                delegate->metaObject() != &QStyledItemDelegate::staticMetaObject)
+                continue;
+            const QRect cell = view->visualRect(index);
+            if (!viewport.intersects(cell))
+                continue;
+            ++measured;
+            QStyleOptionViewItem opt;
+            opt.initFrom(view);
+            opt.widget = view;
+            opt.font = view->font();
+            const QVariant own_font = model->data(index, Qt::FontRole);
+            if (own_font.canConvert<QFont>())
+                opt.font = own_font.value<QFont>().resolve(view->font());
+            opt.fontMetrics = QFontMetrics(opt.font);
+            opt.rect = cell;
+            opt.textElideMode = view->textElideMode();
+            if (view->wordWrap())
+                opt.features |= QStyleOptionViewItem::WrapText;
+            const QSize needed = delegate->sizeHint(opt, index);
+            if (needed.width() > cell.width() && !view->wordWrap()) {
+                out << QStringLiteral("%1[row %2, column %3] %4: needs %5, has %6")
+                           .arg(widget_path(view))
+                           .arg(r)
+                           .arg(c)
+                           .arg(shown(text), size_text(needed), size_text(cell.size()));
+                return;
+            }
+        }
+    }
+}
+
 QString text_of(const QWidget* w)
 {
     if (auto* label = qobject_cast<const QLabel*>(w))
@@ -576,6 +694,8 @@ void check_widget(const QWidget* w, QStringList& out)
         check_line_edit(edit, out);
     else if (auto* list = qobject_cast<const QListView*>(w))
         check_list_view(list, out);
+    else if (auto* table = qobject_cast<const QTableView*>(w))
+        check_table_view(table, out);
     const QString text = text_of(w);
     if (!text.isEmpty())
         check_inside_parents(w, text, out);

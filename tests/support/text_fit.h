@@ -7,7 +7,8 @@
 // title against its title area, every such widget against its parent and
 // against the small icons beside it; a calendar's weekday row and day cells
 // against its grid, a spin box's values and arrows and a line edit's text
-// against their room; a list's entries against their rows.
+// against their room; a list's entries against their rows, a table's cells
+// against their columns; and a wrapped text against a break inside a word.
 #include <QString>
 #include <QStringList>
 

@@ -5,6 +5,7 @@
 #include "class_skin_map.h"
 #include "class_sleep_thread.h"
 #include "class_style_sheet.h"
+#include "class_text_wrap.h"
 #include "class_window_fit.h"
 #include "class_window_icon.h"
 
@@ -48,7 +49,8 @@ class_process_dlg::class_process_dlg(const QString& title, const QString& tips_t
     // Room for a long file name and the tips after it.
     ui->label_tips->setMinimumHeight(2 * ui->label_tips->fontMetrics().lineSpacing());
     ui->label_title->setText(title);
-    tips = tips_text;
+    // Wrapped between words only: Chinese and Japanese break between any two characters.
+    tips = class_text_wrap::keep_words(tips_text);
     // No item yet: the marker is never shown as it stands.
     show_tips(filled(tips, QString()));
     show_percent = percent;
@@ -70,7 +72,7 @@ class_process_dlg::~class_process_dlg()
 
 void class_process_dlg::set_tips(const QString& tips_text)
 {
-    tips = tips_text;
+    tips = class_text_wrap::keep_words(tips_text);
 }
 
 void class_process_dlg::set_bar_range(int current, int total)

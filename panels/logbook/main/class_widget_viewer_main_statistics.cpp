@@ -5,6 +5,7 @@
 
 #include "class_config_xml.h"
 #include "class_message_box_fade.h"
+#include "class_text_wrap.h"
 #include "class_user_dir.h"
 #include "facebook_model.h"
 #include "log_list_style.h"
@@ -55,8 +56,9 @@ double class_widget_viewer_main::body_weight()
 void class_widget_viewer_main::init_statistics_panel()
 {
     transport_by_user = true;
-    ui->distance->setText(tr("Distance:") + QStringLiteral("0.0") + tr("km"));
-    ui->calories->setText(tr("Calories burned:") + QStringLiteral("0.0") + tr("kcal"));
+    ui->distance->setText(class_text_wrap::keep_words(tr("Distance:") + QStringLiteral("0.0") + tr("km")));
+    ui->calories->setText(
+        class_text_wrap::keep_words(tr("Calories burned:") + QStringLiteral("0.0") + tr("kcal")));
     for (const char* name : transport_names)
         ui->transport->addItem(QIcon(), tr(name));
     transport_by_user = false;
@@ -76,11 +78,13 @@ QString class_widget_viewer_main::calories_text(bool translated_unit) const
 
 void class_widget_viewer_main::set_statistics_texts(bool translated_units)
 {
-    ui->distance->setText(tr("Distance:") + figure(shown_statistics.distance) + QStringLiteral("km"));
-    ui->speed->setText(tr("Average speed:") + figure(shown_statistics.average_speed) +
-                       QStringLiteral("km/h"));
-    ui->time->setText(tr("Time:") + duration_text(shown_statistics.duration));
-    ui->calories->setText(calories_text(translated_units));
+    // Each figure wraps between words only, never inside its unit ("km/" | "h").
+    ui->distance->setText(class_text_wrap::keep_words(tr("Distance:") + figure(shown_statistics.distance) +
+                                                      QStringLiteral("km")));
+    ui->speed->setText(class_text_wrap::keep_words(
+        tr("Average speed:") + figure(shown_statistics.average_speed) + QStringLiteral("km/h")));
+    ui->time->setText(class_text_wrap::keep_words(tr("Time:") + duration_text(shown_statistics.duration)));
+    ui->calories->setText(class_text_wrap::keep_words(calories_text(translated_units)));
 }
 
 void class_widget_viewer_main::calculate_calories(const QList<QVariant>& markers, const QString& path,
@@ -135,7 +139,7 @@ void class_widget_viewer_main::statistics_of(const position_item& item)
 void class_widget_viewer_main::on_transport_currentIndexChanged(int index)
 {
     compute_calories(index, body_weight(), shown_statistics);
-    ui->calories->setText(calories_text(true));
+    ui->calories->setText(class_text_wrap::keep_words(calories_text(true)));
     if (!_calories_path.isEmpty() && transport_by_user) {
         const QMap<QString, int> before = _map_transport;
         if (index == TRANSPORT_WALKING)

@@ -7,6 +7,7 @@
 #include "class_tableview_model.h"
 #include "device_tab_fixture.h"
 #include "test_paths.h"
+#include "text_fit.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -109,7 +110,7 @@ TEST_F(mail_page, the_list_is_read_at_login_in_the_devices_order)
     EXPECT_TRUE(shows_read_icon(1));
     EXPECT_TRUE(page->isEnabled());
     EXPECT_EQ(list()->columnWidth(0), 33);
-    EXPECT_EQ(list()->columnWidth(1), 150);
+    EXPECT_GE(list()->columnWidth(1), 150) << "the least; wider where the date needs it";
 
     // Shown again: no new read.
     const int before = requests();
@@ -136,6 +137,17 @@ TEST_F(mail_page, opening_an_unread_message_marks_it_read_once)
     login(true);
     EXPECT_TRUE(shows_read_icon(0));
     EXPECT_TRUE(shows_read_icon(2));
+}
+
+// Run at a font DPI of 96 and of 144 (ctest): each row's date and time shows
+// whole in its column, not cut to "2014/03/05 1...".
+TEST_F(mail_page, every_date_shows_whole_at_the_font_dpi)
+{
+    open();
+    ASSERT_EQ(model()->rowCount(), 3);
+    const QStringList cut = td_test::text_fit_problems(list());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    EXPECT_GT(td_test::texts_measured(), 0);
 }
 
 // Run at a font DPI of 96 and of 144 (ctest): the open message's text grows

@@ -4,6 +4,7 @@
 // the transport remembered per log and across a restart, the body weight, a language
 // change, and the posting text.
 #include "class_config_xml.h"
+#include "class_text_wrap.h"
 #include "class_user_dir.h"
 #include "js_arguments.h"
 #include "program_fixture.h"
@@ -78,7 +79,11 @@ protected:
 
     void click(const QString& path) { viewer->slot_item_clicked(row_of(path), QModelIndex()); }
 
-    QString text(const char* label) const { return viewer->findChild<QLabel*>(QLatin1String(label))->text(); }
+    // As the user reads it (without the joiners that keep a unit on one line).
+    QString text(const char* label) const
+    {
+        return class_text_wrap::plain(viewer->findChild<QLabel*>(QLatin1String(label))->text());
+    }
     bool shown() const { return viewer->findChild<QLabel*>(QStringLiteral("distance"))->isVisible(); }
     QComboBox* transport() const { return viewer->findChild<QComboBox*>(QStringLiteral("transport")); }
 };
