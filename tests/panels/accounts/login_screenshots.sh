@@ -14,6 +14,10 @@ art=$3
 . "$src/tests/support/screen_steps.sh"
 screen_begin
 own_program_folder
+# No copy-or-move question after the login: the title bar is waited for once the login's
+# windows are gone.
+sed -i 's|<skip_check_popup>[^<]*</skip_check_popup>|<skip_check_popup>1</skip_check_popup>|' \
+    "$work/config/app_config.xml"
 device() { "$build/bin/device_emulator" --send "$control" "$@"; }
 
 TD_RUN_NO_BUILD=1 TD_BUILD_DIR=$build TD_EMULATOR_STATE=used bash "$src/scripts/run.sh" >"$work/log" 2>&1 &
