@@ -292,11 +292,18 @@ QString class_advanced_device_setting_main::device_imei() const
     return device_version.value(QStringLiteral("Device_IMEI"));
 }
 
-// The mail-command password is never shown: only how many characters it has.
+// The mail-command password is never shown: only how many characters it has;
+// --- where none was read, as for the last update result.
 void class_advanced_device_setting_main::show_mail_password(const QString& password)
 {
     mail_password_length = password.size();
-    ui->label_pw_for_mail->setText(QString(mail_password_length, QLatin1Char('*')));
+    show_mail_password_length();
+}
+
+void class_advanced_device_setting_main::show_mail_password_length()
+{
+    ui->label_pw_for_mail->setText(mail_password_length > 0 ? QString(mail_password_length, QLatin1Char('*'))
+                                                            : QStringLiteral("---"));
 }
 
 class_advanced_setting class_advanced_device_setting_main::capture_settings() const
@@ -619,7 +626,7 @@ void class_advanced_device_setting_main::changeEvent(QEvent* event)
     slot_load_twitter();
     // What the page read stays on show in the new language.
     ui->label_version_info->setText(QLatin1String(pc_version));
-    ui->label_pw_for_mail->setText(QString(mail_password_length, QLatin1Char('*')));
+    show_mail_password_length();
     show_last_update_result();
 }
 

@@ -108,6 +108,7 @@ private:
     void refresh_device_version();
     QString device_imei() const;
     void show_mail_password(const QString& password);
+    void show_mail_password_length();
     void show_last_update_result();
 
     // Passwords and password skipping.

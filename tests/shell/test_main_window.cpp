@@ -625,7 +625,7 @@ TEST_F(main_window_test, login_member_and_sim_relays_turn_pages_without_asking)
     EXPECT_EQ(calls(accounts),
               (QStringList{"slot_logout_device_for_poweroff()|gui", "slot_usim_status(3)|gui"}));
     EXPECT_EQ(title(*w)->findChild<QLabel*>("label_device_status")->text(),
-              "The device is connected but powered off");
+              "The device is connected but switched off");
 
     // New mail reaches the device-settings page.
     QMetaObject::invokeMethod(w->sdk(), "signal_new_email_arrival");
@@ -640,9 +640,7 @@ TEST_F(main_window_test, the_unsaved_edits_question_guards_the_panel_buttons)
     QMetaObject::invokeMethod(fix, "signal_content_changed", Q_ARG(bool, true));
     td_test::when_modal([](QWidget* modal) {
         EXPECT_EQ(modal->findChild<QLabel*>("label_tips")->text(), "Do you want to quit without saving?");
-        for (QPushButton* b : modal->findChildren<QPushButton*>())
-            if (b->text() == "Ok")
-                b->click();
+        td_test::button_with_text(modal, "Ok")->click();
     });
     take_all(*w);
     title_button(*w, "button_help")->click();

@@ -33,6 +33,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QWebFrame>
 #include <QWebView>
 #include <functional>
@@ -420,6 +421,10 @@ bool same_but_for_antialiasing(const QImage& first, const QImage& second)
 // stacks, title bar included, draws the same, pixel for pixel.
 TEST_F(text_fit, panels_loaded_after_the_first_paint_draw_as_those_loaded_before_it)
 {
+    // As trail_desk starts: the language's translation is in force before the
+    // window is made, so panels loaded before the first paint are made in it too.
+    QTranslator start_translator;
+    startup::install_start_translator(*static_cast<QApplication*>(qApp), start_translator);
     const auto walk = [](bool after_paint, const QString& folder) {
         QDir(folder).removeRecursively();
         class_widget_main w(static_cast<QApplication*>(qApp), nullptr, after_paint);
@@ -471,6 +476,7 @@ TEST_F(text_fit, panels_loaded_after_the_first_paint_draw_as_those_loaded_before
             differ << file;
     }
     EXPECT_TRUE(differ.isEmpty()) << "drawn otherwise: " << differ.join(", ").toStdString();
+    QCoreApplication::removeTranslator(&start_translator);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -23,11 +24,17 @@
 namespace td_test {
 
 // The button of a dialog whose text is text (a message box's buttons have no
-// object names of their own).
+// object names of their own), or a message box's standard button of that
+// source text as the installed translation words it ("Ok" reads "OK").
 inline QAbstractButton* button_with_text(QWidget* dialog, const QString& text)
 {
-    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+    const QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
+    for (QAbstractButton* b : buttons)
         if (b->text() == text)
+            return b;
+    const QString translated = QCoreApplication::translate("class_message_box", text.toUtf8().constData());
+    for (QAbstractButton* b : buttons)
+        if (b->text() == translated)
             return b;
     return nullptr;
 }

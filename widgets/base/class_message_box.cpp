@@ -8,8 +8,14 @@
 #include "ui_class_message_box.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+
+namespace {
+// A standard button's source text, by which it is worded in the language in force.
+const char source_property[] = "td_source_text";
+} // namespace
 
 class_message_box::class_message_box(const QString& title, const QString& text,
                                      QMessageBox::StandardButtons buttons, QWidget* parent)
@@ -34,7 +40,7 @@ class_message_box::class_message_box(const QString& title, const QString& text,
     };
     for (const button_row& row : rows) {
         if (buttons.testFlag(row.flag))
-            ui->buttonBox->addButton(tr(row.text), row.role);
+            ui->buttonBox->addButton(tr(row.text), row.role)->setProperty(source_property, row.text);
     }
     choose_keys();
 }
@@ -111,6 +117,18 @@ void class_message_box::slot_change_skin(int skin_id)
                                        class_style_sheet::skin_path(this, skin_id, QStringLiteral("common")));
 }
 
+void class_message_box::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    for (QAbstractButton* button : ui->buttonBox->buttons()) {
+        const QByteArray source = button->property(source_property).toByteArray();
+        if (!source.isEmpty())
+            button->setText(tr(source.constData()));
+    }
+}
+
 void class_message_box::keyPressEvent(QKeyEvent* event)
 {
     // Escape gives the Cancel (or No) answer; a box without one stays open.
@@ -134,7 +152,10 @@ void class_message_box::on_buttonBox_clicked(QAbstractButton* button)
         {QT_TR_NOOP("Discard"), QMessageBox::Discard}, {QT_TR_NOOP("Cancel"), QMessageBox::Cancel},
         {QT_TR_NOOP("Close"), QMessageBox::Close},     {QT_TR_NOOP("Ok"), QMessageBox::Ok},
     };
-    const QString clicked = button->text();
+    // A standard button made before a language change is worded again, and read,
+    // in the language now in force.
+    const QByteArray source = button->property(source_property).toByteArray();
+    const QString clicked = source.isEmpty() ? button->text() : tr(source.constData());
     for (const result_row& row : rows) {
         if (clicked == tr(row.text))
             done(row.code);

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QEvent;
 class QKeyEvent;
 
 namespace Ui {
@@ -15,7 +16,8 @@ class class_message_box;
 // exec() returns the QMessageBox::StandardButton value of the clicked button,
 // so callers test it as they would a QMessageBox; any other way of closing it
 // returns 0, which matches no button. Return presses its default button (the
-// first accepting one), Escape its Cancel or No.
+// first accepting one), Escape its Cancel or No. Its standard buttons follow a
+// language change, and answer in the language in force.
 class class_message_box : public QDialog
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ public slots:
     void slot_change_skin(int skin_id);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private slots:

@@ -9,12 +9,12 @@
     </message>
     <message>
         <source>Please input the device name</source>
-        <translation>请输入终端名称</translation>
+        <translation>请输入设备名称</translation>
     </message>
     <message>
         <source>* The name can help you identify the device, please keep in 
 mind.</source>
-        <translation>※ 名称可以帮助您识别终端，请牢记。</translation>
+        <translation>※ 名称可以帮助您识别设备，请牢记。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -61,7 +61,7 @@ mind.</source>
     </message>
     <message>
         <source>The device time could not be set.</source>
-        <translation>无法设置终端时间。</translation>
+        <translation>无法设置设备时间。</translation>
     </message>
 </context>
 <context>
@@ -112,16 +112,16 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;                                        软件许可协议&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;在使用 Roamlet 定位终端的桌面软件（以下简称“本软件”）之前，请仔细阅读本软件许可协议（以下简称“本协议”）。按下“接受”即表示您同意受本协议条款的约束。如果您不同意，请按“拒绝”；本软件将不会设置您的终端。&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;在使用 Roamlet 定位设备的桌面软件（以下简称“本软件”）之前，请仔细阅读本软件许可协议（以下简称“本协议”）。按下“接受”即表示您同意受本协议条款的约束。如果您不同意，请按“拒绝”；本软件将不会设置您的设备。&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;1. 许可&#x3000;您被授予一项非独占、不可转让的许可，可在您拥有或控制的计算机上安装和使用本软件，但仅限于管理您自己的 Roamlet 终端。&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;1. 许可&#x3000;您被授予一项非独占、不可转让的许可，可在您拥有或控制的计算机上安装和使用本软件，但仅限于管理您自己的 Roamlet 设备。&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;2. 限制&#x3000;您不得出租、租赁、出售或再许可本软件，也不得删除其中的任何所有权声明。您为备份而制作的副本必须带有相同的声明。&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;3. 所有权&#x3000;本软件及其文档仍归其作者所有。除本协议明确规定的权利外，本协议不授予您任何其他权利。&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;4. 终端数据&#x3000;本软件读取和写入您终端中保存的数据：名称、密码、时钟、成员、消息、位置日志和设置。您复制到这台计算机上的位置日志保存在程序文件夹中。您应对保存在其中的数据以及可以访问这些数据的人员负责。&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;5. 密码&#x3000;终端密码可防止他人使用您的终端，请勿告诉他人。如果您选择跳过密码输入，任何可以使用这台计算机的人都无需密码即可登录终端。&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;6. 位置信息&#x3000;终端记录的位置可能不准确或缺失，例如在室内或高楼附近。在错误可能导致人身伤害、生命损失或财产损失的场合，请勿依赖本软件或终端。&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;4. 设备数据&#x3000;本软件读取和写入您设备中保存的数据：名称、密码、时钟、成员、消息、位置日志和设置。您复制到这台计算机上的位置日志保存在程序文件夹中。您应对保存在其中的数据以及可以访问这些数据的人员负责。&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;5. 密码&#x3000;设备密码可防止他人使用您的设备，请勿告诉他人。如果您选择跳过密码输入，任何可以使用这台计算机的人都无需密码即可登录设备。&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;6. 位置信息&#x3000;设备记录的位置可能不准确或缺失，例如在室内或高楼附近。在错误可能导致人身伤害、生命损失或财产损失的场合，请勿依赖本软件或设备。&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;7. 第三方服务&#x3000;本软件可使用的地图、地址搜索和社交网络由第三方根据其自身条款提供，不保证其可用性。&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;8. 更新&#x3000;本软件或终端固件的更新可能会更改或删除某些功能。安装更新即表示您接受随附的条款。&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;8. 更新&#x3000;本软件或设备固件的更新可能会更改或删除某些功能。安装更新即表示您接受随附的条款。&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;9. 不提供担保&#x3000;本软件按“原样”提供，不提供任何明示或暗示的担保，包括适销性、特定用途适用性和不侵权的担保。&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;10. 责任限制&#x3000;在法律允许的范围内，作者对因使用或无法使用本软件而产生的任何损害（包括数据丢失和服务中断）不承担责任。&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;11. 出口&#x3000;如果日本或您使用本软件所在国家的出口法律禁止，您不得将本软件出口到任何国家或提供给任何人。&lt;/p&gt;
@@ -132,7 +132,7 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;按下“接受”即表示您确认已阅读并理解本协议，并同意其条款。&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;有关本协议的问题，请发送至您的终端使用说明书中所列的支持地址。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;有关本协议的问题，请发送至您的设备使用说明书中所列的支持地址。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -171,7 +171,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The device did not answer, please try again.</source>
-        <translation>终端没有响应，请重试。</translation>
+        <translation>设备没有响应，请重试。</translation>
     </message>
     <message>
         <source>The password is wrong, please try again!</source>
@@ -179,7 +179,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The device is connected but powered off, please power on before log in.</source>
-        <translation>终端已连接但已关机，请开机后再登录。</translation>
+        <translation>设备已连接但已关机，请开机后再登录。</translation>
     </message>
     <message>
         <source>Login failed, please try later.</source>
@@ -222,7 +222,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Do you want to log out?</source>
-        <translation>要注销吗？</translation>
+        <translation>要退出登录吗？</translation>
     </message>
 </context>
 <context>

@@ -9,12 +9,12 @@
     </message>
     <message>
         <source>Please input the device name</source>
-        <translation>請輸入終端名稱</translation>
+        <translation>請輸入裝置名稱</translation>
     </message>
     <message>
         <source>* The name can help you identify the device, please keep in 
 mind.</source>
-        <translation>※ 名稱可以幫助您識別終端，請牢記。</translation>
+        <translation>※ 名稱可以幫助您識別裝置，請牢記。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -61,7 +61,7 @@ mind.</source>
     </message>
     <message>
         <source>The device time could not be set.</source>
-        <translation>無法設定終端時間。</translation>
+        <translation>無法設定裝置時間。</translation>
     </message>
 </context>
 <context>
@@ -112,16 +112,16 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;                                        軟體授權合約&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;在使用 Roamlet 定位終端的桌面軟體（以下簡稱「本軟體」）之前，請仔細閱讀本軟體授權合約（以下簡稱「本合約」）。按下「接受」即表示您同意受本合約條款的約束。如果您不同意，請按「拒絕」；本軟體將不會設定您的終端。&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;在使用 Roamlet 定位裝置的桌面軟體（以下簡稱「本軟體」）之前，請仔細閱讀本軟體授權合約（以下簡稱「本合約」）。按下「接受」即表示您同意受本合約條款的約束。如果您不同意，請按「拒絕」；本軟體將不會設定您的裝置。&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;1. 授權&#x3000;您獲得一項非專屬、不可轉讓的授權，可在您擁有或控制的電腦上安裝和使用本軟體，但僅限於管理您自己的 Roamlet 終端。&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;1. 授權&#x3000;您獲得一項非專屬、不可轉讓的授權，可在您擁有或控制的電腦上安裝和使用本軟體，但僅限於管理您自己的 Roamlet 裝置。&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;2. 限制&#x3000;您不得出租、租賃、出售或再授權本軟體，也不得移除其中的任何所有權聲明。您為備份而製作的副本必須帶有相同的聲明。&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;3. 所有權&#x3000;本軟體及其文件仍歸其作者所有。除本合約明確規定的權利外，本合約不授予您任何其他權利。&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;4. 終端資料&#x3000;本軟體讀取和寫入您終端中儲存的資料：名稱、密碼、時鐘、成員、訊息、位置記錄和設定。您複製到這台電腦上的位置記錄儲存在程式資料夾中。您應對儲存在其中的資料以及可以存取這些資料的人員負責。&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;5. 密碼&#x3000;終端密碼可防止他人使用您的終端，請勿告訴他人。如果您選擇略過密碼輸入，任何可以使用這台電腦的人都無需密碼即可登入終端。&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;6. 位置資訊&#x3000;終端記錄的位置可能不準確或缺失，例如在室內或高樓附近。在錯誤可能導致人身傷害、生命損失或財產損失的場合，請勿依賴本軟體或終端。&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;4. 裝置資料&#x3000;本軟體讀取和寫入您裝置中儲存的資料：名稱、密碼、時鐘、成員、訊息、位置記錄和設定。您複製到這台電腦上的位置記錄儲存在程式資料夾中。您應對儲存在其中的資料以及可以存取這些資料的人員負責。&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;5. 密碼&#x3000;裝置密碼可防止他人使用您的裝置，請勿告訴他人。如果您選擇略過密碼輸入，任何可以使用這台電腦的人都無需密碼即可登入裝置。&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;6. 位置資訊&#x3000;裝置記錄的位置可能不準確或缺失，例如在室內或高樓附近。在錯誤可能導致人身傷害、生命損失或財產損失的場合，請勿依賴本軟體或裝置。&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;7. 第三方服務&#x3000;本軟體可使用的地圖、地址搜尋和社群網路由第三方依其自身條款提供，不保證其可用性。&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;8. 更新&#x3000;本軟體或終端韌體的更新可能會變更或移除某些功能。安裝更新即表示您接受隨附的條款。&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;8. 更新&#x3000;本軟體或裝置韌體的更新可能會變更或移除某些功能。安裝更新即表示您接受隨附的條款。&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;9. 不提供擔保&#x3000;本軟體按「現狀」提供，不提供任何明示或暗示的擔保，包括適售性、特定用途適用性和不侵權的擔保。&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;10. 責任限制&#x3000;在法律允許的範圍內，作者對因使用或無法使用本軟體而產生的任何損害（包括資料遺失和服務中斷）不承擔責任。&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;11. 出口&#x3000;如果日本或您使用本軟體所在國家的出口法律禁止，您不得將本軟體出口到任何國家或提供給任何人。&lt;/p&gt;
@@ -132,7 +132,7 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;按下「接受」即表示您確認已閱讀並理解本合約，並同意其條款。&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;有關本合約的問題，請寄至您的終端使用說明書中所列的支援地址。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;有關本合約的問題，請寄至您的裝置使用說明書中所列的支援地址。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -171,7 +171,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The device did not answer, please try again.</source>
-        <translation>終端沒有回應，請重試。</translation>
+        <translation>裝置沒有回應，請重試。</translation>
     </message>
     <message>
         <source>The password is wrong, please try again!</source>
@@ -179,7 +179,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The device is connected but powered off, please power on before log in.</source>
-        <translation>終端已連線但已關機，請開機後再登入。</translation>
+        <translation>裝置已連線但已關機，請開機後再登入。</translation>
     </message>
     <message>
         <source>Login failed, please try later.</source>

@@ -9,13 +9,13 @@
     </message>
     <message>
         <source>Please input the device name</source>
-        <translation>Please input the device name</translation>
+        <translation>Please enter the device name</translation>
     </message>
     <message>
         <source>* The name can help you identify the device, please keep in 
 mind.</source>
-        <translation>* The name can help you identify the device, please keep in 
-mind.</translation>
+        <translation>* The name helps you identify the device. Please keep it
+in mind.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -144,19 +144,19 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Please input the password</source>
-        <translation>Please input the password</translation>
+        <translation>Please enter the password</translation>
     </message>
     <message>
         <source>Display the password</source>
-        <translation>Display the password</translation>
+        <translation>Show the password</translation>
     </message>
     <message>
         <source>Skipping password entry</source>
-        <translation>Skipping password entry</translation>
+        <translation>Skip password entry</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;resend&quot;&gt;&lt;span style=&quot; font-weight:600; text-decoration: underline; color:#003fb3;&quot;&gt;I forgot the password, resend?&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;resend&quot;&gt;&lt;span style=&quot; font-weight:600; text-decoration: underline; color:#003fb3;&quot;&gt;I forgot the password, resend?&lt;/span&gt;&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;resend&quot;&gt;&lt;span style=&quot; font-weight:600; text-decoration: underline; color:#003fb3;&quot;&gt;Forgot the password? Resend it&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -168,7 +168,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Input password</source>
-        <translation>Input password</translation>
+        <translation>Enter the password</translation>
     </message>
     <message>
         <source>The device did not answer, please try again.</source>
@@ -176,15 +176,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password is wrong, please try again!</source>
-        <translation>The password is wrong, please try again!</translation>
+        <translation>The password is wrong. Please try again.</translation>
     </message>
     <message>
         <source>The device is connected but powered off, please power on before log in.</source>
-        <translation>The device is connected but powered off, please power on before log in.</translation>
+        <translation>The device is connected but switched off. Please switch it on before logging in.</translation>
     </message>
     <message>
         <source>Login failed, please try later.</source>
-        <translation>Login failed, please try later.</translation>
+        <translation>Login failed. Please try again later.</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -204,7 +204,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Both TEL and Mail address are not set at owner, please set firstly.</source>
-        <translation>Both TEL and Mail address are not set at owner, please set firstly.</translation>
+        <translation>The owner has neither a phone number nor an e-mail address. Please set one first.</translation>
     </message>
 </context>
 <context>
@@ -238,29 +238,29 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Input password</source>
-        <translation>Input password</translation>
+        <translation>Enter the password</translation>
     </message>
     <message>
         <source>(6-10 alphabets or numbers.)</source>
-        <translation>(6-10 alphabets or numbers.)</translation>
+        <translation>(6 to 10 letters or digits)</translation>
     </message>
     <message>
         <source>Input password again</source>
-        <translation>Input password again</translation>
+        <translation>Enter the password again</translation>
     </message>
     <message>
         <source>* The password is needed when logging in, please keep
 in mind.</source>
-        <translation>* The password is needed when logging in, please keep
+        <translation>* You need the password to log in. Please keep it
 in mind.</translation>
     </message>
     <message>
         <source>Display the password</source>
-        <translation>Display the password</translation>
+        <translation>Show the password</translation>
     </message>
     <message>
         <source>Skipping password entry</source>
-        <translation>Skipping password entry</translation>
+        <translation>Skip password entry</translation>
     </message>
     <message>
         <source>OK</source>
@@ -276,7 +276,7 @@ in mind.</translation>
     </message>
     <message>
         <source>There is no member, you are required to register member in the member list.</source>
-        <translation>There is no member, you are required to register member in the member list.</translation>
+        <translation>There are no members yet. Please register a member in the member list.</translation>
     </message>
     <message>
         <source>Logged in successfully.</source>
@@ -284,7 +284,7 @@ in mind.</translation>
     </message>
     <message>
         <source>The password input don&apos;t match, please try again!</source>
-        <translation>The password input don&apos;t match, please try again!</translation>
+        <translation>The passwords don&apos;t match. Please try again.</translation>
     </message>
 </context>
 </TS>

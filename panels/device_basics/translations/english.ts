@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Please input name of the device</source>
-        <translation>Please input name of the device</translation>
+        <translation>Please enter the name of the device</translation>
     </message>
     <message>
         <source>(Up to 30 characters)</source>
@@ -21,15 +21,15 @@
     </message>
     <message>
         <source>Beeping notification</source>
-        <translation>Beeping notification</translation>
+        <translation>Beep notification</translation>
     </message>
     <message>
         <source>Set the beeping sound when device positioning.</source>
-        <translation>Set the beeping sound when device positioning.</translation>
+        <translation>Set the beep the device sounds when it takes a position.</translation>
     </message>
     <message>
         <source>Beeping sound</source>
-        <translation>Beeping sound</translation>
+        <translation>Beep sound</translation>
     </message>
     <message>
         <source>Pattern 1</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Larger</source>
-        <translation>Larger</translation>
+        <translation>Large</translation>
     </message>
     <message>
         <source>Srandard</source>
@@ -77,15 +77,15 @@
     </message>
     <message>
         <source>Time period of beeping</source>
-        <translation>Time period of beeping</translation>
+        <translation>Beep duration</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation>Second</translation>
+        <translation>seconds</translation>
     </message>
     <message>
         <source>Destination for displaying positioning logs</source>
-        <translation>Destination for displaying positioning logs</translation>
+        <translation>Where to show positioning logs</translation>
     </message>
     <message>
         <source>Diaplay positioning logs in:</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Please input your weight to calculate the calories burned</source>
-        <translation>Please input your weight to calculate the calories burned</translation>
+        <translation>Please enter your weight to calculate the calories burned</translation>
     </message>
     <message>
         <source>My weight is </source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Reset the time of the device</source>
-        <translation>Reset the time of the device</translation>
+        <translation>Set the device&apos;s time</translation>
     </message>
     <message>
         <source>:</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Please input your weight (0.1 to 999.9 kg).</source>
-        <translation>Please input your weight (0.1 to 999.9 kg).</translation>
+        <translation>Please enter your weight (0.1 to 999.9 kg).</translation>
     </message>
     <message>
         <source>log location</source>

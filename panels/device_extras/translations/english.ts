@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Set account and password of Facebook</source>
-        <translation>Set account and password of Facebook</translation>
+        <translation>Set your Facebook account and password</translation>
     </message>
     <message>
         <source>Login</source>
@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Set account and password of Twitter</source>
-        <translation>Set account and password of Twitter</translation>
+        <translation>Set your Twitter account and password</translation>
     </message>
     <message>
         <source> Auto delete positioning log(FIFO)</source>
-        <translation> Auto delete positioning log(FIFO)</translation>
+        <translation> Delete positioning logs automatically (FIFO)</translation>
     </message>
     <message>
         <source>When stroage if the device is full, delete positioning log automatically:</source>
@@ -61,19 +61,19 @@
     </message>
     <message>
         <source> Skipping password entry</source>
-        <translation> Skipping password entry</translation>
+        <translation> Skip password entry</translation>
     </message>
     <message>
         <source>Skipping password entry when connecting to PC:                           </source>
-        <translation>Skipping password entry when connecting to PC:                           </translation>
+        <translation>Skip password entry when connected to the PC:                           </translation>
     </message>
     <message>
         <source> Skipping check pop-up</source>
-        <translation> Skipping check pop-up</translation>
+        <translation> Copy or move question</translation>
     </message>
     <message>
         <source>Skipping check pop-up for copy/move:                                     </source>
-        <translation>Skipping check pop-up for copy/move:                                     </translation>
+        <translation>The copy or move question after logging in:                          </translation>
     </message>
     <message>
         <source>Show</source>
@@ -89,43 +89,43 @@
     </message>
     <message>
         <source>Change password of the device</source>
-        <translation>Change password of the device</translation>
+        <translation>Change the device&apos;s password</translation>
     </message>
     <message>
         <source>Input new password</source>
-        <translation>Input new password</translation>
+        <translation>Enter a new password</translation>
     </message>
     <message>
         <source>(6-10 alphabets or number)</source>
-        <translation>(6-10 alphabets or number)</translation>
+        <translation>(6 to 10 letters or digits)</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation>Confirm new password</translation>
+        <translation>Confirm the new password</translation>
     </message>
     <message>
         <source>The password input don&apos;t match, please try again!</source>
-        <translation>The password input don&apos;t match, please try again!</translation>
+        <translation>The passwords don&apos;t match. Please try again.</translation>
     </message>
     <message>
         <source>Password for mail command</source>
-        <translation>Password for mail command</translation>
+        <translation>Password for mail commands</translation>
     </message>
     <message>
         <source>The current password for mail command is:</source>
-        <translation>The current password for mail command is:</translation>
+        <translation>The current password for mail commands is:</translation>
     </message>
     <message>
         <source>Input new password     </source>
-        <translation>Input new password     </translation>
+        <translation>Enter a new password     </translation>
     </message>
     <message>
         <source>(4 alphabets or numbers)</source>
-        <translation>(4 alphabets or numbers)</translation>
+        <translation>(4 letters or digits)</translation>
     </message>
     <message>
         <source> Version information of PC application</source>
-        <translation> Version information of PC application</translation>
+        <translation> Version of the PC application</translation>
     </message>
     <message>
         <source>Current version:</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Set time to perform software update</source>
-        <translation>Set time to perform software update</translation>
+        <translation>Set the time of the software update</translation>
     </message>
     <message>
         <source>HH</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Save successfully.</source>
-        <translation>Save successfully.</translation>
+        <translation>Saved successfully.</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Software update work in progress, please wait.</source>
-        <translation>Software update work in progress, please wait.</translation>
+        <translation>The software update is in progress. Please wait.</translation>
     </message>
     <message>
         <source>The device could not be asked for a new version, please try again.</source>
@@ -241,11 +241,11 @@
     </message>
     <message>
         <source>Checking......</source>
-        <translation>Checking......</translation>
+        <translation>Checking...</translation>
     </message>
     <message>
         <source>Checking latest software version, please wait.</source>
-        <translation>Checking latest software version, please wait.</translation>
+        <translation>Checking for the latest software version. Please wait.</translation>
     </message>
     <message>
         <source>The nework is not available, please check and try again.</source>
@@ -253,11 +253,11 @@
     </message>
     <message>
         <source>The system needs to update, download ? Note that no function is available during the update.</source>
-        <translation>The system needs to update, download ? Note that no function is available during the update.</translation>
+        <translation>A software update is available. Download it? Nothing else can be used during the update.</translation>
     </message>
     <message>
         <source>Your software is already the latest version, no update is required.</source>
-        <translation>Your software is already the latest version, no update is required.</translation>
+        <translation>Your software is up to date; no update is needed.</translation>
     </message>
     <message>
         <source>Software update failed.</source>
@@ -269,18 +269,18 @@
     </message>
     <message>
         <source>Your battery level is too low. Please retry after your device is charged enough.</source>
-        <translation>Your battery level is too low. Please retry after your device is charged enough.</translation>
+        <translation>The battery is too low. Please try again once the device is charged.</translation>
     </message>
 </context>
 <context>
     <name>facebook_sign_in_model</name>
     <message>
         <source>please wait.</source>
-        <translation>please wait.</translation>
+        <translation>Please wait.</translation>
     </message>
     <message>
         <source>Authenticating......</source>
-        <translation>Authenticating......</translation>
+        <translation>Authenticating...</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
@@ -288,11 +288,11 @@
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation>The network is not available,please check it and try again.</translation>
+        <translation>The network is not available. Please check it and try again.</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation>Authentication failed,please try again.</translation>
+        <translation>Authentication failed. Please try again.</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -303,23 +303,23 @@
     <name>twitter_sign_in_model</name>
     <message>
         <source>Authenticating......,please wait!</source>
-        <translation>Authenticating......,please wait!</translation>
+        <translation>Authenticating, please wait...</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation>The network is not available,please check it and try again.</translation>
+        <translation>The network is not available. Please check it and try again.</translation>
     </message>
     <message>
         <source>please wait.</source>
-        <translation>please wait.</translation>
+        <translation>Please wait.</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation>Authentication failed,please try again.</translation>
+        <translation>Authentication failed. Please try again.</translation>
     </message>
     <message>
         <source>Authenticating.....</source>
-        <translation>Authenticating.....</translation>
+        <translation>Authenticating...</translation>
     </message>
     <message>
         <source>Signed in successfully</source>

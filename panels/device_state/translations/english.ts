@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>There is no device connected, please connect your device with PC. </source>
-        <translation>There is no device connected, please connect your device with PC. </translation>
+        <translation>No device is connected. Please connect your device to the PC. </translation>
     </message>
     <message>
         <source>Display the password </source>
-        <translation>Display the password </translation>
+        <translation>Show the password </translation>
     </message>
     <message>
         <source>Log in</source>
@@ -29,23 +29,23 @@
     </message>
     <message>
         <source>Skipping password entry</source>
-        <translation>Skipping password entry</translation>
+        <translation>Skip password entry</translation>
     </message>
     <message>
         <source>resend?</source>
-        <translation>resend?</translation>
+        <translation>Resend?</translation>
     </message>
     <message>
         <source>Display the password.</source>
-        <translation>Display the password.</translation>
+        <translation>Show the password</translation>
     </message>
     <message>
         <source>There is no device connected, please connect your device with PC.</source>
-        <translation>There is no device connected, please connect your device with PC.</translation>
+        <translation>No device is connected. Please connect your device to the PC.</translation>
     </message>
     <message>
         <source>The device is connected but powered off, please power on before log in.</source>
-        <translation>The device is connected but powered off, please power on before log in.</translation>
+        <translation>The device is connected but switched off. Please switch it on before logging in.</translation>
     </message>
     <message>
         <source>You must be loged in to view the status of the device.</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>You haven&apos;t loged in, please log in.</source>
-        <translation>You haven&apos;t logged in, please log in.</translation>
+        <translation>You haven&apos;t logged in. Please log in.</translation>
     </message>
     <message>
         <source>Input the password</source>
-        <translation>Input the password</translation>
+        <translation>Enter the password</translation>
     </message>
     <message>
         <source>Password entry skipped</source>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>Hey, you have to set password first.</source>
-        <translation>Hey, you have to set password first.</translation>
+        <translation>Please set a password first.</translation>
     </message>
     <message>
         <source>The password is wrong, please try again.</source>
-        <translation>The password is wrong, please try again.</translation>
+        <translation>The password is wrong. Please try again.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -96,15 +96,15 @@
     </message>
     <message>
         <source>There is no member, you are required to register member in the member list.</source>
-        <translation>There is no member, you are required to register member in the member list.</translation>
+        <translation>There are no members yet. Please register a member in the member list.</translation>
     </message>
     <message>
         <source>Login failed, please try later.</source>
-        <translation>Login failed, please try later.</translation>
+        <translation>Login failed. Please try again later.</translation>
     </message>
     <message>
         <source>The device is connected but powered off, please power on before log in.</source>
-        <translation>The device is connected but powered off, please power on before log in.</translation>
+        <translation>The device is connected but switched off. Please switch it on before logging in.</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -112,15 +112,15 @@
     </message>
     <message>
         <source>Fail to change device name.</source>
-        <translation>Fail to change device name.</translation>
+        <translation>Failed to change the device name.</translation>
     </message>
     <message>
         <source>Device name has been changed.</source>
-        <translation>Device name has been changed.</translation>
+        <translation>The device name has been changed.</translation>
     </message>
     <message>
         <source>Failed to resend password.</source>
-        <translation>Failed to resend password.</translation>
+        <translation>Failed to resend the password.</translation>
     </message>
     <message>
         <source>The password has been sent.</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>All reset successfully.</source>
-        <translation>All reset successfully.</translation>
+        <translation>The device was reset.</translation>
     </message>
     <message>
         <source>Failed to reset the device.</source>
@@ -167,19 +167,19 @@
     </message>
     <message>
         <source>Version information: </source>
-        <translation>Version information: </translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>All reset</source>
-        <translation>All reset</translation>
+        <translation>Reset all</translation>
     </message>
     <message>
         <source>Mobile Number: </source>
-        <translation>Mobile Number: </translation>
+        <translation>Mobile number: </translation>
     </message>
     <message>
         <source>Version Information: </source>
-        <translation>Version Information: </translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source> </source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>MByte</source>
-        <translation>MByte</translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>It will delete all the registered information such as log and registered member data, continue?</source>
-        <translation>It will delete all the registered information such as log and registered member data, continue?</translation>
+        <translation>This deletes everything stored on the device, such as logs and members. Continue?</translation>
     </message>
 </context>
 </TS>

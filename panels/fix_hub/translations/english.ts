@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Geo Fencing</source>
-        <translation>Geo Fencing</translation>
+        <translation>Geo-fencing</translation>
     </message>
     <message>
         <source>Continuous Positioning</source>

@@ -108,7 +108,7 @@
     <name>class_widget_help_main</name>
     <message>
         <source>Using the terminal</source>
-        <translation>终端的使用方法</translation>
+        <translation>设备的使用方法</translation>
     </message>
     <message>
         <source>The main button operation</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Short press the button:   </source>
-        <translation>短按按钮:   </translation>
+        <translation>短按按钮：  </translation>
     </message>
     <message>
         <source>Positioning once where you are.</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Long press the button( Over 2 seconds): </source>
-        <translation>长按按钮(2秒以上): </translation>
+        <translation>长按按钮（2秒以上）：</translation>
     </message>
     <message>
         <source>Continuous positioning where you are.</source>

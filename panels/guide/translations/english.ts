@@ -108,35 +108,35 @@
     <name>class_widget_help_main</name>
     <message>
         <source>Using the terminal</source>
-        <translation>Using the terminal</translation>
+        <translation>Using the device</translation>
     </message>
     <message>
         <source>The main button operation</source>
-        <translation>The main button operation</translation>
+        <translation>The main button</translation>
     </message>
     <message>
         <source>Short press the button:   </source>
-        <translation>Short press the button:   </translation>
+        <translation>Press the button briefly:   </translation>
     </message>
     <message>
         <source>Positioning once where you are.</source>
-        <translation>Positioning once where you are.</translation>
+        <translation>Takes one position where you are.</translation>
     </message>
     <message>
         <source>Long press the button( Over 2 seconds): </source>
-        <translation>Long press the button( Over 2 seconds): </translation>
+        <translation>Press and hold the button (over 2 seconds): </translation>
     </message>
     <message>
         <source>Continuous positioning where you are.</source>
-        <translation>Continuous positioning where you are.</translation>
+        <translation>Takes positions continuously where you are.</translation>
     </message>
     <message>
         <source>About LED</source>
-        <translation>About LED</translation>
+        <translation>About the LEDs</translation>
     </message>
     <message>
         <source>The  main view of LED</source>
-        <translation>The  main view of LED</translation>
+        <translation>What the LEDs show</translation>
     </message>
     <message>
         <source>led_on</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Users manual</source>
-        <translation>Users manual</translation>
+        <translation>User&apos;s manual</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;a href=&quot;https://www.roamlet.example/support/manual/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;User&apos;s manual&lt;/span&gt;&lt;/a&gt; is here.&lt;/p&gt;</source>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Notification timing ( if Geo Fencing)</source>
-        <translation>通知时机(地理围栏时)</translation>
+        <translation>通知时机（地理围栏时）</translation>
     </message>
     <message>
         <source>Sender</source>

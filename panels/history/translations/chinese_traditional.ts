@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Notification timing ( if Geo Fencing)</source>
-        <translation>通知時機(地理圍欄時)</translation>
+        <translation>通知時機（地理圍欄時）</translation>
     </message>
     <message>
         <source>Sender</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>TXT file(*.txt)</source>
-        <translation>TXT file(*.txt)</translation>
+        <translation>Text files (*.txt)</translation>
     </message>
     <message>
         <source>Exported successfully.</source>
@@ -52,7 +52,7 @@
     <name>class_history_listmodel</name>
     <message>
         <source>Command reception</source>
-        <translation>Command reception</translation>
+        <translation>Command received</translation>
     </message>
     <message>
         <source>Sent message</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>E-mail Address Notification Reception</source>
-        <translation>E-mail Address Notification Reception</translation>
+        <translation>E-mail address notification received</translation>
     </message>
 </context>
 <context>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Notification timing ( if Geo Fencing)</source>
-        <translation>Notification timing ( if Geo Fencing)</translation>
+        <translation>Notification timing (geo-fencing)</translation>
     </message>
     <message>
         <source>Sender</source>
@@ -111,15 +111,15 @@
     </message>
     <message>
         <source>The content of change</source>
-        <translation>The content of change</translation>
+        <translation>What changed</translation>
     </message>
     <message>
         <source>history type</source>
-        <translation>history type</translation>
+        <translation>History type</translation>
     </message>
     <message>
         <source>Command reception</source>
-        <translation>Command reception</translation>
+        <translation>Command received</translation>
     </message>
     <message>
         <source>Sent message</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>E-mail Address Notification Reception</source>
-        <translation>E-mail Address Notification Reception</translation>
+        <translation>E-mail address notification received</translation>
     </message>
     <message>
         <source>: </source>

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Device Name</source>
-        <translation>终端名称</translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Device Address</source>
-        <translation>终端地址</translation>
+        <translation>设备地址</translation>
     </message>
     <message>
         <source>Device Protocol Set</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Device State</source>
-        <translation>终端状态</translation>
+        <translation>设备状态</translation>
     </message>
     <message>
         <source>Device Connect State</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>Please select the device</source>
-        <translation>请选择终端</translation>
+        <translation>请选择设备</translation>
     </message>
     <message>
         <source>  Refresh Device List  </source>
-        <translation>  刷新终端列表  </translation>
+        <translation>  刷新设备列表  </translation>
     </message>
     <message>
         <source>Search...</source>
@@ -80,19 +80,19 @@
     </message>
     <message>
         <source>Refresh Device List</source>
-        <translation>刷新终端列表</translation>
+        <translation>刷新设备列表</translation>
     </message>
     <message>
         <source>Please refresh device list</source>
-        <translation>请刷新终端列表</translation>
+        <translation>请刷新设备列表</translation>
     </message>
     <message>
         <source>RO Vorar can&apos;t connect to the phone, The phone is charging battery.</source>
-        <translation>RO Vorar 无法连接到终端，终端正在充电。</translation>
+        <translation>Roamlet 无法连接到设备，设备正在充电。</translation>
     </message>
     <message>
         <source>RO Vorar can&apos;t connect to the phone, The phone is calling.</source>
-        <translation>RO Vorar 无法连接到终端，终端正在通话。</translation>
+        <translation>Roamlet 无法连接到设备，设备正在通话。</translation>
     </message>
     <message>
         <source>Information</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>RO Vorar can&apos;t connect to the phone, The phone does not answer. Check the cable and refresh the device list.</source>
-        <translation>RO Vorar 无法连接到终端，终端没有响应。请检查数据线并刷新终端列表。</translation>
+        <translation>Roamlet 无法连接到设备，设备没有响应。请检查数据线并刷新设备列表。</translation>
     </message>
 </context>
 </TS>

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Device Name</source>
-        <translation>終端名稱</translation>
+        <translation>裝置名稱</translation>
     </message>
     <message>
         <source>Device Address</source>
-        <translation>終端位址</translation>
+        <translation>裝置位址</translation>
     </message>
     <message>
         <source>Device Protocol Set</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Device State</source>
-        <translation>終端狀態</translation>
+        <translation>裝置狀態</translation>
     </message>
     <message>
         <source>Device Connect State</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>Please select the device</source>
-        <translation>請選擇終端</translation>
+        <translation>請選擇裝置</translation>
     </message>
     <message>
         <source>  Refresh Device List  </source>
-        <translation>  重新整理終端清單  </translation>
+        <translation>  重新整理裝置清單  </translation>
     </message>
     <message>
         <source>Search...</source>
@@ -80,19 +80,19 @@
     </message>
     <message>
         <source>Refresh Device List</source>
-        <translation>重新整理終端清單</translation>
+        <translation>重新整理裝置清單</translation>
     </message>
     <message>
         <source>Please refresh device list</source>
-        <translation>請重新整理終端清單</translation>
+        <translation>請重新整理裝置清單</translation>
     </message>
     <message>
         <source>RO Vorar can&apos;t connect to the phone, The phone is charging battery.</source>
-        <translation>RO Vorar 無法連線到終端，終端正在充電。</translation>
+        <translation>Roamlet 無法連線到裝置，裝置正在充電。</translation>
     </message>
     <message>
         <source>RO Vorar can&apos;t connect to the phone, The phone is calling.</source>
-        <translation>RO Vorar 無法連線到終端，終端正在通話。</translation>
+        <translation>Roamlet 無法連線到裝置，裝置正在通話。</translation>
     </message>
     <message>
         <source>Information</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>RO Vorar can&apos;t connect to the phone, The phone does not answer. Check the cable and refresh the device list.</source>
-        <translation>RO Vorar 無法連線到終端，終端沒有回應。請檢查傳輸線並重新整理終端清單。</translation>
+        <translation>Roamlet 無法連線到裝置，裝置沒有回應。請檢查傳輸線並重新整理裝置清單。</translation>
     </message>
 </context>
 </TS>

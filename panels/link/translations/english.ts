@@ -84,15 +84,15 @@
     </message>
     <message>
         <source>Please refresh device list</source>
-        <translation>Please refresh device list</translation>
+        <translation>Please refresh the device list</translation>
     </message>
     <message>
         <source>RO Vorar can&apos;t connect to the phone, The phone is charging battery.</source>
-        <translation>RO Vorar can&apos;t connect to the phone, The phone is charging battery.</translation>
+        <translation>Roamlet can&apos;t connect to the device: the device is charging its battery.</translation>
     </message>
     <message>
         <source>RO Vorar can&apos;t connect to the phone, The phone is calling.</source>
-        <translation>RO Vorar can&apos;t connect to the phone, The phone is calling.</translation>
+        <translation>Roamlet can&apos;t connect to the device: the device is in a call.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>RO Vorar can&apos;t connect to the phone, The phone does not answer. Check the cable and refresh the device list.</source>
-        <translation>RO Vorar can&apos;t connect to the phone, The phone does not answer. Check the cable and refresh the device list.</translation>
+        <translation>Roamlet can&apos;t connect to the device: the device does not answer. Check the cable and refresh the device list.</translation>
     </message>
 </context>
 </TS>

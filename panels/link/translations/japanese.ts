@@ -88,11 +88,11 @@
     </message>
     <message>
         <source>RO Vorar can&apos;t connect to the phone, The phone is charging battery.</source>
-        <translation>RO Vorar は端末に接続できません。端末は充電中です。</translation>
+        <translation>Roamlet は端末に接続できません。端末は充電中です。</translation>
     </message>
     <message>
         <source>RO Vorar can&apos;t connect to the phone, The phone is calling.</source>
-        <translation>RO Vorar は端末に接続できません。端末は通話中です。</translation>
+        <translation>Roamlet は端末に接続できません。端末は通話中です。</translation>
     </message>
     <message>
         <source>Information</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>RO Vorar can&apos;t connect to the phone, The phone does not answer. Check the cable and refresh the device list.</source>
-        <translation>RO Vorar は端末に接続できません。端末が応答しません。ケーブルを確認して、端末一覧を更新してください。</translation>
+        <translation>Roamlet は端末に接続できません。端末が応答しません。ケーブルを確認して、端末一覧を更新してください。</translation>
     </message>
 </context>
 </TS>

@@ -162,7 +162,9 @@ QVariant viewer_model::data(const QModelIndex& index, int role) const
         const QByteArray type = field_bytes(item.type);
         if (!type.contains("Sip") && !type.contains("Schedule")) {
             const QString end = field_text(item.end_time);
-            text += QChar(0xFF5E) + end.mid(8, 2) + QLatin1Char(':') + end.mid(10, 2);
+            // Joined as the language writes a range (a full-width tilde in Japanese).
+            text = tr("%1～%2", "the start and end time of a log")
+                       .arg(text, end.mid(8, 2) + QLatin1Char(':') + end.mid(10, 2));
         }
         return text;
     }

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Select a format to convert:</source>
-        <translation>选择要转换的格式:</translation>
+        <translation>选择要转换的格式：</translation>
     </message>
     <message>
         <source>OK</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>It could not be read from the device.</source>
-        <translation>无法从终端读取。</translation>
+        <translation>无法从设备读取。</translation>
     </message>
     <message>
         <source>The log file could not be opened.</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Distance:</source>
-        <translation>距离:</translation>
+        <translation>距离：</translation>
     </message>
     <message>
         <source>km</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Calories burned:</source>
-        <translation>消耗热量:</translation>
+        <translation>消耗热量：</translation>
     </message>
     <message>
         <source>kcal</source>
@@ -206,15 +206,15 @@
     </message>
     <message>
         <source>Average speed:</source>
-        <translation>平均速度:</translation>
+        <translation>平均速度：</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>时间:</translation>
+        <translation>时间：</translation>
     </message>
     <message>
         <source>pet name:Roamlet</source>
-        <translation>宠物名:Roamlet</translation>
+        <translation>昵称：Roamlet</translation>
     </message>
     <message>
         <source>Loading ......</source>
@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>From:</source>
-        <translation>从:</translation>
+        <translation>从：</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>到:</translation>
+        <translation>到：</translation>
     </message>
     <message>
         <source>OK</source>
@@ -374,27 +374,27 @@
     </message>
     <message>
         <source>Time:</source>
-        <translation>时间:</translation>
+        <translation>时间：</translation>
     </message>
     <message>
         <source>Position type</source>
-        <translation>定位类型</translation>
+        <translation>定位类型：</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation>文件名:</translation>
+        <translation>文件名：</translation>
     </message>
     <message>
         <source>File size:</source>
-        <translation>文件大小:</translation>
+        <translation>文件大小：</translation>
     </message>
     <message>
         <source>Storage area:</source>
-        <translation>存储位置:</translation>
+        <translation>存储位置：</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation>设备名称:</translation>
+        <translation>设备名称：</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -418,23 +418,23 @@
     </message>
     <message>
         <source>CopCmd</source>
-        <translation>CopCmd</translation>
+        <translation>命令连续定位</translation>
     </message>
     <message>
         <source>DurIdo</source>
-        <translation>DurIdo</translation>
+        <translation>手动连续定位</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Schedule</translation>
+        <translation>定时定位</translation>
     </message>
     <message>
         <source>SipCmd</source>
-        <translation>SipCmd</translation>
+        <translation>命令单次定位</translation>
     </message>
     <message>
         <source>SipMan</source>
-        <translation>SipMan</translation>
+        <translation>手动单次定位</translation>
     </message>
     <message>
         <source>PC</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>the device was unplugged</source>
-        <translation>终端已被拔出</translation>
+        <translation>设备已被拔出</translation>
     </message>
     <message>
         <source>its name cannot be the name of a file on this PC</source>
@@ -488,11 +488,11 @@
     </message>
     <message>
         <source>it is not on the device</source>
-        <translation>终端上没有该文件</translation>
+        <translation>设备上没有该文件</translation>
     </message>
     <message>
         <source>it could not be read from the device</source>
-        <translation>无法从终端读取</translation>
+        <translation>无法从设备读取</translation>
     </message>
     <message>
         <source>it could not be written on this PC</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>it was copied, but the device did not delete it</source>
-        <translation>已复制，但终端未将其删除</translation>
+        <translation>已复制，但设备未将其删除</translation>
     </message>
     <message>
         <source>(no name)</source>
@@ -518,11 +518,11 @@
     </message>
     <message>
         <source>it was copied, but stays on the device until the device&apos;s list of its logs is on this PC</source>
-        <translation>已复制，但在终端的日志列表保存到此电脑之前仍保留在终端上</translation>
+        <translation>已复制，但在设备的日志列表保存到此电脑之前仍保留在设备上</translation>
     </message>
     <message>
         <source>the device did not delete it</source>
-        <translation>终端未将其删除</translation>
+        <translation>设备未将其删除</translation>
     </message>
     <message>
         <source>it could not be deleted from this PC</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>the device&apos;s list of its logs (%1)</source>
-        <translation>终端的日志列表（%1）</translation>
+        <translation>设备的日志列表（%1）</translation>
     </message>
 </context>
 <context>
@@ -661,6 +661,11 @@
     <message>
         <source>Date</source>
         <translation>日期</translation>
+    </message>
+    <message>
+        <source>%1～%2</source>
+        <comment>the start and end time of a log</comment>
+        <translation>%1～%2</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Select a format to convert:</source>
-        <translation>選擇要轉換的格式:</translation>
+        <translation>選擇要轉換的格式：</translation>
     </message>
     <message>
         <source>OK</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>It could not be read from the device.</source>
-        <translation>無法從終端讀取。</translation>
+        <translation>無法從裝置讀取。</translation>
     </message>
     <message>
         <source>The log file could not be opened.</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Distance:</source>
-        <translation>距離:</translation>
+        <translation>距離：</translation>
     </message>
     <message>
         <source>km</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Calories burned:</source>
-        <translation>消耗熱量:</translation>
+        <translation>消耗熱量：</translation>
     </message>
     <message>
         <source>kcal</source>
@@ -206,15 +206,15 @@
     </message>
     <message>
         <source>Average speed:</source>
-        <translation>平均速度:</translation>
+        <translation>平均速度：</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>時間:</translation>
+        <translation>時間：</translation>
     </message>
     <message>
         <source>pet name:Roamlet</source>
-        <translation>寵物名:Roamlet</translation>
+        <translation>暱稱：Roamlet</translation>
     </message>
     <message>
         <source>Loading ......</source>
@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>From:</source>
-        <translation>從:</translation>
+        <translation>從：</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>到:</translation>
+        <translation>到：</translation>
     </message>
     <message>
         <source>OK</source>
@@ -374,27 +374,27 @@
     </message>
     <message>
         <source>Time:</source>
-        <translation>時間:</translation>
+        <translation>時間：</translation>
     </message>
     <message>
         <source>Position type</source>
-        <translation>定位類型</translation>
+        <translation>定位類型：</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation>檔案名稱:</translation>
+        <translation>檔案名稱：</translation>
     </message>
     <message>
         <source>File size:</source>
-        <translation>檔案大小:</translation>
+        <translation>檔案大小：</translation>
     </message>
     <message>
         <source>Storage area:</source>
-        <translation>儲存位置:</translation>
+        <translation>儲存位置：</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation>裝置名稱:</translation>
+        <translation>裝置名稱：</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -418,23 +418,23 @@
     </message>
     <message>
         <source>CopCmd</source>
-        <translation>CopCmd</translation>
+        <translation>命令連續定位</translation>
     </message>
     <message>
         <source>DurIdo</source>
-        <translation>DurIdo</translation>
+        <translation>手動連續定位</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Schedule</translation>
+        <translation>定時定位</translation>
     </message>
     <message>
         <source>SipCmd</source>
-        <translation>SipCmd</translation>
+        <translation>命令單次定位</translation>
     </message>
     <message>
         <source>SipMan</source>
-        <translation>SipMan</translation>
+        <translation>手動單次定位</translation>
     </message>
     <message>
         <source>PC</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>the device was unplugged</source>
-        <translation>終端已被拔除</translation>
+        <translation>裝置已被拔除</translation>
     </message>
     <message>
         <source>its name cannot be the name of a file on this PC</source>
@@ -488,11 +488,11 @@
     </message>
     <message>
         <source>it is not on the device</source>
-        <translation>終端上沒有此檔案</translation>
+        <translation>裝置上沒有此檔案</translation>
     </message>
     <message>
         <source>it could not be read from the device</source>
-        <translation>無法從終端讀取</translation>
+        <translation>無法從裝置讀取</translation>
     </message>
     <message>
         <source>it could not be written on this PC</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>it was copied, but the device did not delete it</source>
-        <translation>已複製，但終端未將其刪除</translation>
+        <translation>已複製，但裝置未將其刪除</translation>
     </message>
     <message>
         <source>(no name)</source>
@@ -518,11 +518,11 @@
     </message>
     <message>
         <source>it was copied, but stays on the device until the device&apos;s list of its logs is on this PC</source>
-        <translation>已複製，但在終端的日誌清單儲存到這台電腦之前仍保留在終端上</translation>
+        <translation>已複製，但在裝置的日誌清單儲存到這台電腦之前仍保留在裝置上</translation>
     </message>
     <message>
         <source>the device did not delete it</source>
-        <translation>終端未將其刪除</translation>
+        <translation>裝置未將其刪除</translation>
     </message>
     <message>
         <source>it could not be deleted from this PC</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>the device&apos;s list of its logs (%1)</source>
-        <translation>終端的日誌清單（%1）</translation>
+        <translation>裝置的日誌清單（%1）</translation>
     </message>
 </context>
 <context>
@@ -661,6 +661,11 @@
     <message>
         <source>Date</source>
         <translation>日期</translation>
+    </message>
+    <message>
+        <source>%1～%2</source>
+        <comment>the start and end time of a log</comment>
+        <translation>%1～%2</translation>
     </message>
 </context>
 </TS>

@@ -120,11 +120,11 @@
     </message>
     <message>
         <source>Moving,please wait.</source>
-        <translation>Moving,please wait.</translation>
+        <translation>Moving, please wait.</translation>
     </message>
     <message>
         <source>Copying,please wait.</source>
-        <translation>Copying,please wait.</translation>
+        <translation>Copying, please wait.</translation>
     </message>
     <message>
         <source>The file </source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Copy successfully</source>
-        <translation>Copy successfully</translation>
+        <translation>Copied successfully</translation>
     </message>
     <message>
         <source>The positioning log was copied to the PC but could not be removed from the device.</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Not display</source>
-        <translation>Not display</translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Distance:</source>
@@ -215,15 +215,15 @@
     </message>
     <message>
         <source>pet name:Roamlet</source>
-        <translation>pet name:Roamlet</translation>
+        <translation>Nickname: Roamlet</translation>
     </message>
     <message>
         <source>Loading ......</source>
-        <translation>Loading ......</translation>
+        <translation>Loading...</translation>
     </message>
     <message>
         <source>Loading ......, please wait.</source>
-        <translation>Loading ......, please wait.</translation>
+        <translation>Loading, please wait.</translation>
     </message>
     <message>
         <source>This log holds no readable point.</source>
@@ -294,7 +294,7 @@
     <name>dialog_duration</name>
     <message>
         <source>Select date duration</source>
-        <translation>Select date duration</translation>
+        <translation>Select a date range</translation>
     </message>
     <message>
         <source>Select the period for which you want to see the positioning logs.</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>The end time must be later than start time,please reset the end time.</source>
-        <translation>The end time must be later than start time,please reset the end time.</translation>
+        <translation>The end date must be later than the start date. Please choose the end date again.</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>Position type</source>
-        <translation>Position type</translation>
+        <translation>Position type:</translation>
     </message>
     <message>
         <source>File name:</source>
@@ -419,23 +419,23 @@
     </message>
     <message>
         <source>CopCmd</source>
-        <translation>CopCmd</translation>
+        <translation>Command continuous positioning</translation>
     </message>
     <message>
         <source>DurIdo</source>
-        <translation>DurIdo</translation>
+        <translation>Manual continuous positioning</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Schedule</translation>
+        <translation>Scheduled positioning</translation>
     </message>
     <message>
         <source>SipCmd</source>
-        <translation>SipCmd</translation>
+        <translation>Command single positioning</translation>
     </message>
     <message>
         <source>SipMan</source>
-        <translation>SipMan</translation>
+        <translation>Manual single positioning</translation>
     </message>
     <message>
         <source>PC</source>
@@ -443,18 +443,18 @@
     </message>
     <message>
         <source>&gt;Photos</source>
-        <translation>&gt;Photos</translation>
+        <translation> photos &gt;</translation>
     </message>
 </context>
 <context>
     <name>viewer_copy_new_dlg</name>
     <message>
         <source>Copy or Move the files</source>
-        <translation>Copy or Move the files</translation>
+        <translation>Copy or move the files</translation>
     </message>
     <message>
         <source>Do you want to copy or move the data in device to PC?</source>
-        <translation>Do you want to copy or move the data in device to PC?</translation>
+        <translation>Do you want to copy or move the device&apos;s data to the PC?</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again.</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>move to PC</source>
-        <translation>move to PC</translation>
+        <translation>Move to PC</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>Copy or move the file</source>
-        <translation>Copy or move the file</translation>
+        <translation>Copy or move the files</translation>
     </message>
     <message>
         <source>Delete confirmation</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>Deleting,please wait.</source>
-        <translation>Deleting,please wait.</translation>
+        <translation>Deleting, please wait.</translation>
     </message>
     <message>
         <source>Copying...</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>Copying,please wait.</source>
-        <translation>Copying,please wait.</translation>
+        <translation>Copying, please wait.</translation>
     </message>
     <message>
         <source>Moving...</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Moving,please wait.</source>
-        <translation>Moving,please wait.</translation>
+        <translation>Moving, please wait.</translation>
     </message>
     <message>
         <source>The file </source>
@@ -663,6 +663,11 @@
     <message>
         <source>Date</source>
         <translation>Date</translation>
+    </message>
+    <message>
+        <source>%1～%2</source>
+        <comment>the start and end time of a log</comment>
+        <translation>%1–%2</translation>
     </message>
 </context>
 </TS>

@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>Position type</source>
-        <translation>測位の種類</translation>
+        <translation>測位の種類:</translation>
     </message>
     <message>
         <source>File name:</source>
@@ -418,23 +418,23 @@
     </message>
     <message>
         <source>CopCmd</source>
-        <translation>CopCmd</translation>
+        <translation>コマンド連続測位</translation>
     </message>
     <message>
         <source>DurIdo</source>
-        <translation>DurIdo</translation>
+        <translation>手動連続測位</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Schedule</translation>
+        <translation>スケジュール測位</translation>
     </message>
     <message>
         <source>SipCmd</source>
-        <translation>SipCmd</translation>
+        <translation>コマンド単発測位</translation>
     </message>
     <message>
         <source>SipMan</source>
-        <translation>SipMan</translation>
+        <translation>手動単発測位</translation>
     </message>
     <message>
         <source>PC</source>
@@ -661,6 +661,11 @@
     <message>
         <source>Date</source>
         <translation>日付</translation>
+    </message>
+    <message>
+        <source>%1～%2</source>
+        <comment>the start and end time of a log</comment>
+        <translation>%1～%2</translation>
     </message>
 </context>
 </TS>

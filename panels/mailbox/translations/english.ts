@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Retrieve failed!</source>
-        <translation>Retrieve failed!</translation>
+        <translation>Retrieving failed.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>class_listmodel</name>
     <message>
         <source>(owner)</source>
-        <translation>(主人)</translation>
+        <translation>（主人）</translation>
     </message>
     <message>
         <source>member</source>
@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>Name*(Required)</source>
-        <translation>姓名*(必填)</translation>
+        <translation>姓名*（必填）</translation>
     </message>
     <message>
         <source>(up to 30 characters)</source>
-        <translation>(最多30個字元)</translation>
+        <translation>（最多30個字元）</translation>
     </message>
     <message>
         <source>Set as owner</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Contact*(Required)</source>
-        <translation>聯絡方式*(必填)</translation>
+        <translation>聯絡方式*（必填）</translation>
     </message>
     <message>
         <source>Please input destinations provided by Larkspan Corp., or you have to input E-mail.</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>(Please set your E-mail address if other than Larkspan)</source>
-        <translation>(非Larkspan用戶請設定電子郵件地址)</translation>
+        <translation>（非Larkspan用戶請設定電子郵件地址）</translation>
     </message>
     <message>
         <source>Email address:</source>

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>please push &quot;Add&quot; button to register a new member</source>
-        <translation>please push &quot;Add&quot; button to register a new member</translation>
+        <translation>Press &quot;Add&quot; to register a new member</translation>
     </message>
     <message>
         <source>Add</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Name*(Required)</source>
-        <translation>Name*(Required)</translation>
+        <translation>Name* (required)</translation>
     </message>
     <message>
         <source>(up to 30 characters)</source>
@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>Contact*(Required)</source>
-        <translation>Contact*(Required)</translation>
+        <translation>Contact* (required)</translation>
     </message>
     <message>
         <source>Please input destinations provided by Larkspan Corp., or you have to input E-mail.</source>
-        <translation>Please input destinations provided by Larkspan Corp., or you have to input E-mail.</translation>
+        <translation>Please enter a destination provided by Larkspan Corp., or an e-mail address.</translation>
     </message>
     <message>
         <source>Phone number:</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Allow the member to receive Command:</source>
-        <translation>Allow the member to receive Command:</translation>
+        <translation>Accept commands from the member:</translation>
     </message>
     <message>
         <source>ON </source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Geo Fencing positioning:</source>
-        <translation>Geo Fencing positioning:</translation>
+        <translation>Geo-fencing positioning:</translation>
     </message>
     <message>
         <source>Status notification:</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Contact is not entered,please input a contact.</source>
-        <translation>Contact is not entered,please input a contact.</translation>
+        <translation>No contact is entered. Please enter a contact.</translation>
     </message>
     <message>
         <source>The contact is already exist,please reset.</source>
@@ -164,15 +164,15 @@
     </message>
     <message>
         <source>Delete successfully.</source>
-        <translation>Delete successfully.</translation>
+        <translation>Deleted successfully.</translation>
     </message>
     <message>
         <source>Input phone number</source>
-        <translation>Input phone number</translation>
+        <translation>Enter a phone number</translation>
     </message>
     <message>
         <source>Input email address</source>
-        <translation>Input email address</translation>
+        <translation>Enter an e-mail address</translation>
     </message>
     <message>
         <source>Failed to save the member.</source>

@@ -5,7 +5,7 @@
     <name>class_font_qss</name>
     <message>
         <source>Font : </source>
-        <translation>字体 : </translation>
+        <translation>字体：</translation>
     </message>
     <message>
         <source>Font Style</source>
@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>Look in:</source>
-        <translation>查找范围:</translation>
+        <translation>查找范围：</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation>文件名:</translation>
+        <translation>文件名：</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation>文件类型:</translation>
+        <translation>文件类型：</translation>
     </message>
     <message>
         <source>Open</source>

@@ -5,7 +5,7 @@
     <name>class_font_qss</name>
     <message>
         <source>Font : </source>
-        <translation>字型 : </translation>
+        <translation>字型：</translation>
     </message>
     <message>
         <source>Font Style</source>
@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>Look in:</source>
-        <translation>查詢位置:</translation>
+        <translation>查詢位置：</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation>檔案名稱:</translation>
+        <translation>檔案名稱：</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation>檔案類型:</translation>
+        <translation>檔案類型：</translation>
     </message>
     <message>
         <source>Open</source>

@@ -5,7 +5,7 @@
     <name>class_font_qss</name>
     <message>
         <source>Font : </source>
-        <translation>Font : </translation>
+        <translation>Font: </translation>
     </message>
     <message>
         <source>Font Style</source>
@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>Change Font ...</source>
-        <translation>Change Font ...</translation>
+        <translation>Change Font...</translation>
     </message>
     <message>
         <source>Closed Operation</source>
-        <translation>Closed Operation</translation>
+        <translation>When the Window Is Closed</translation>
     </message>
     <message>
         <source>Minimize</source>

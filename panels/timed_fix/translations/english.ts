@@ -5,7 +5,7 @@
     <name>class_scheduled_position_data_model</name>
     <message>
         <source>スケジュール</source>
-        <translation>Schedule</translation>
+        <translation>Schedule </translation>
     </message>
 </context>
 <context>
@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Please push  &quot;add&quot; button to Set a Scheduled positioning.</source>
-        <translation>Please push  &quot;add&quot; button to Set a Scheduled positioning.</translation>
+        <translation>Press &quot;Add&quot; to set a scheduled positioning.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Please set the time to positioning</source>
-        <translation>Please set the time to positioning</translation>
+        <translation>Please set the time of positioning</translation>
     </message>
     <message>
         <source>AM 00:00</source>
@@ -56,15 +56,15 @@
     </message>
     <message>
         <source>to positioning</source>
-        <translation>to positioning</translation>
+        <translation>to take a position</translation>
     </message>
     <message>
         <source>Please enter the time to positioning</source>
-        <translation>Please enter the time to positioning</translation>
+        <translation>Please enter the time of positioning</translation>
     </message>
     <message>
         <source>Time range to positioning:</source>
-        <translation>Time range to positioning:</translation>
+        <translation>Time range of positioning:</translation>
     </message>
     <message>
         <source>From_t</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Interval of positioning:</source>
-        <translation>Interval of positioning:</translation>
+        <translation>Positioning interval:</translation>
     </message>
     <message>
         <source>Hour</source>
@@ -88,11 +88,11 @@
     </message>
     <message>
         <source>to positioning once</source>
-        <translation>to positioning once</translation>
+        <translation>between positions</translation>
     </message>
     <message>
         <source>Specify the time range to positioning.</source>
-        <translation>Specify the time range to positioning.</translation>
+        <translation>Specify the time range of positioning.</translation>
     </message>
     <message>
         <source>Repeat</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Please select the days of the week to positioning.</source>
-        <translation>Please select the days of the week to positioning.</translation>
+        <translation>Please select the days of the week for positioning.</translation>
     </message>
     <message>
         <source>Sun</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Please input the positioning name</source>
-        <translation>Please input the positioning name</translation>
+        <translation>Please enter the positioning name</translation>
     </message>
     <message>
         <source>(up to 30 characters)</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Please select positioning date(Optional)</source>
-        <translation>Please select positioning date(Optional)</translation>
+        <translation>Please select the positioning dates (optional)</translation>
     </message>
     <message>
         <source>Set positioning date</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Please push &quot;add&quot; button to Set a Scheduled positioning.</source>
-        <translation>Please push &quot;add&quot; button to Set a Scheduled positioning.</translation>
+        <translation>Press &quot;Add&quot; to set a scheduled positioning.</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source> will be deleted</source>
-        <translation> will be deleted</translation>
+        <translation> will be deleted.</translation>
     </message>
     <message>
         <source>Deleted successfully.</source>

@@ -5,7 +5,7 @@
     <name>class_continuous_position_setting</name>
     <message>
         <source>Set the time interval and time performing a continuous positioning. </source>
-        <translation>Set the time interval and time performing a continuous positioning. </translation>
+        <translation>Set the interval and the duration of continuous positioning. </translation>
     </message>
     <message>
         <source>Interval</source>
@@ -13,19 +13,19 @@
     </message>
     <message>
         <source>How often to positioning once?</source>
-        <translation>How often to positioning once?</translation>
+        <translation>How often to take a position?</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minute</translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>second</source>
-        <translation>second</translation>
+        <translation>seconds</translation>
     </message>
     <message>
         <source>( 10 sec ~ 60 minutes)</source>
-        <translation>( 10 sec ~ 60 minutes)</translation>
+        <translation>(10 seconds to 60 minutes)</translation>
     </message>
     <message>
         <source>Time</source>
@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>How long to positioning?</source>
-        <translation>How long to positioning?</translation>
+        <translation>For how long?</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation>Hour</translation>
+        <translation>hours</translation>
     </message>
     <message>
         <source>(1 Min ~ 24 hours, it must be longer than interval)</source>
-        <translation>(1 Min ~ 24 hours, it must be longer than interval)</translation>
+        <translation>(1 minute to 24 hours, longer than the interval)</translation>
     </message>
     <message>
         <source>Save</source>

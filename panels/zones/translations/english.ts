@@ -5,7 +5,7 @@
     <name>class_geo_fencing_main</name>
     <message>
         <source>Please push  &quot;add&quot; button to Set a Geo fencing.</source>
-        <translation>Please push &quot;Add&quot; to set a geo-fence.</translation>
+        <translation>Press &quot;Add&quot; to set a geo-fence.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>name</source>
-        <translation>name</translation>
+        <translation>Fence </translation>
     </message>
     <message>
         <source> Do you want to delete?</source>

@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Please input the pin code you got above: </source>
-        <translation>请输入上方获得的PIN码: </translation>
+        <translation>请输入上方获得的PIN码：</translation>
     </message>
     <message>
         <source>Ok</source>

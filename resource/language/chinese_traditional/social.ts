@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Please input the pin code you got above: </source>
-        <translation>請輸入上方取得的PIN碼: </translation>
+        <translation>請輸入上方取得的PIN碼：</translation>
     </message>
     <message>
         <source>Ok</source>

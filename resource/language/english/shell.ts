@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Quit Application</source>
-        <translation>Quit Application</translation>
+        <translation>Quit the Application</translation>
     </message>
     <message>
         <source>Don&apos;t ask again</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -303,7 +303,7 @@ area positioning</translation>
     </message>
     <message>
         <source>Mobile number:</source>
-        <translation>Mobile number:</translation>
+        <translation>Mobile number: </translation>
     </message>
     <message>
         <source>Log out</source>
@@ -323,7 +323,7 @@ area positioning</translation>
     </message>
     <message>
         <source>The device is connected but powered off</source>
-        <translation>The device is connected but powered off</translation>
+        <translation>The device is connected but switched off</translation>
     </message>
     <message>
         <source>The device status is abnormal</source>

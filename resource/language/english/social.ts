@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation>The network is not available,please check it and try again.</translation>
+        <translation>The network is not available. Please check it and try again.</translation>
     </message>
 </context>
 <context>
@@ -47,11 +47,11 @@
     </message>
     <message>
         <source>Please input the pin code you got above: </source>
-        <translation>Please input the pin code you got above: </translation>
+        <translation>Please enter the PIN shown above: </translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation>The network is not available,please check it and try again.</translation>
+        <translation>The network is not available. Please check it and try again.</translation>
     </message>
 </context>
 <context>
@@ -108,15 +108,15 @@
     <name>facebook_model</name>
     <message>
         <source>ing..........</source>
-        <translation>ing..........</translation>
+        <translation>Please wait...</translation>
     </message>
     <message>
         <source>Sending......</source>
-        <translation>Sending......</translation>
+        <translation>Sending...</translation>
     </message>
     <message>
         <source>please wait.</source>
-        <translation>please wait.</translation>
+        <translation>Please wait.</translation>
     </message>
     <message>
         <source>Sent successfully.</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>Sent failed.</source>
-        <translation>Sent failed.</translation>
+        <translation>Sending failed.</translation>
     </message>
     <message>
         <source>Authenticating......</source>
-        <translation>Authenticating......</translation>
+        <translation>Authenticating...</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
@@ -136,15 +136,15 @@
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation>The network is not available,please check it and try again.</translation>
+        <translation>The network is not available. Please check it and try again.</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation>Authentication failed,please try again.</translation>
+        <translation>Authentication failed. Please try again.</translation>
     </message>
     <message>
         <source>Your password has expired, please log in again.</source>
-        <translation>Your password has expired, please log in again.</translation>
+        <translation>Your password has expired. Please log in again.</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -162,23 +162,23 @@
     <name>twitter_model</name>
     <message>
         <source>Authenticating......,please wait!</source>
-        <translation>Authenticating......,please wait!</translation>
+        <translation>Authenticating, please wait...</translation>
     </message>
     <message>
         <source>The network is not available,please check it and try again.</source>
-        <translation>The network is not available,please check it and try again.</translation>
+        <translation>The network is not available. Please check it and try again.</translation>
     </message>
     <message>
         <source>please wait.</source>
-        <translation>please wait.</translation>
+        <translation>Please wait.</translation>
     </message>
     <message>
         <source>Authentication failed,please try again.</source>
-        <translation>Authentication failed,please try again.</translation>
+        <translation>Authentication failed. Please try again.</translation>
     </message>
     <message>
         <source>Authenticating.....</source>
-        <translation>Authenticating.....</translation>
+        <translation>Authenticating...</translation>
     </message>
     <message>
         <source>Signed in successfully</source>
@@ -186,11 +186,11 @@
     </message>
     <message>
         <source>Your password has expired, please log in again.</source>
-        <translation>Your password has expired, please log in again.</translation>
+        <translation>Your password has expired. Please log in again.</translation>
     </message>
     <message>
         <source>Sending......</source>
-        <translation>Sending......</translation>
+        <translation>Sending...</translation>
     </message>
     <message>
         <source>Sent successfully.</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Sent failed.</source>
-        <translation>Sent failed.</translation>
+        <translation>Sending failed.</translation>
     </message>
     <message>
         <source>Failed</source>

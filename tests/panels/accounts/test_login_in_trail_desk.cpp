@@ -55,7 +55,7 @@ TEST_F(login_in_trail_desk, a_used_device_is_connected_at_start_and_logged_in_fr
         finish(script);
     }
     EXPECT_EQ(login->text(), "Log out");
-    EXPECT_EQ(status_text(w), "Mobile number:09012345678");
+    EXPECT_EQ(status_text(w), "Mobile number: 09012345678");
     EXPECT_EQ(session("logged_in"), "1");
 
     {
@@ -112,7 +112,7 @@ TEST_F(login_in_trail_desk, the_devices_sim_reports_reach_the_title_bar_and_the_
         {4, "Invalid USIM card", false},
         {5, "The device is connected", true},
         {0, "The device is connected", true},
-        {3, "The device is connected but powered off", false}, // logs out without asking
+        {3, "The device is connected but switched off", false}, // logs out without asking
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sim);

@@ -215,7 +215,7 @@ TEST_F(advanced_tab, a_failed_read_leaves_the_setting_unknown_and_it_is_not_writ
     EXPECT_FALSE(radio("btn_fifo_on")->isChecked());
     EXPECT_FALSE(radio("btn_fifo_off")->isChecked());
     EXPECT_EQ(label("label_retsult_info"), "---") << "not \"Success\"";
-    EXPECT_EQ(label("label_pw_for_mail"), "");
+    EXPECT_EQ(label("label_pw_for_mail"), "---") << "the current password is not left blank";
     EXPECT_FALSE(save()->isEnabled());
 
     // A save of something else leaves the device's FIFO setting alone.

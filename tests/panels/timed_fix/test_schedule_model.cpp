@@ -212,7 +212,7 @@ TEST_F(schedule_model_test, a_new_rows_name_is_in_the_interfaces_language)
     {
         const char* language;
         const char* name;
-    } cases[] = {{"english", "Schedule2"},
+    } cases[] = {{"english", "Schedule 2"},
                  {"chinese_simplified", "日程2"},
                  {"chinese_traditional", "排程2"},
                  {"japanese", "スケジュール2"}};

@@ -2,11 +2,13 @@
 #include "debug_capture.h"
 #include "program_fixture.h"
 #include "td_modal.h"
+#include "test_paths.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -150,6 +152,46 @@ TEST_F(message_box_test, escape_answers_cancel_or_no_and_a_window_close_returns_
     });
     EXPECT_EQ(box.exec(), 0);
     EXPECT_TRUE(still_open);
+}
+
+// A box kept over a language change (the login controller keeps its
+// questions): its buttons take the new language's words and still answer.
+TEST_F(message_box_test, a_kept_box_words_its_buttons_anew_and_answers_after_a_language_change)
+{
+    class_message_box box("Hint", "text", QMessageBox::Ok | QMessageBox::Cancel);
+    QTranslator english;
+    ASSERT_TRUE(english.load(td_test::dist_dir() + "/resource/language/default/english.qm"));
+    QCoreApplication::installTranslator(&english);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QStringList texts;
+    for (QAbstractButton* b : buttons(box))
+        texts << b->text();
+    EXPECT_TRUE(texts.contains("OK")) << texts.join('|').toStdString();
+    td_test::when_modal([](QWidget* modal) {
+        QAbstractButton* ok = td_test::button_with_text(modal, "OK");
+        EXPECT_NE(ok, nullptr);
+        if (ok)
+            ok->click();
+        else
+            modal->close();
+    });
+    EXPECT_EQ(box.exec(), int(QMessageBox::Ok));
+    // Back to the source texts: the box is worded anew and still answers.
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    texts.clear();
+    for (QAbstractButton* b : buttons(box))
+        texts << b->text();
+    EXPECT_TRUE(texts.contains("Ok") && texts.contains("Cancel")) << texts.join('|').toStdString();
+    td_test::when_modal([](QWidget* modal) {
+        QAbstractButton* ok = td_test::button_with_text(modal, "Ok");
+        EXPECT_NE(ok, nullptr);
+        if (ok)
+            ok->click();
+        else
+            modal->close();
+    });
+    EXPECT_EQ(box.exec(), int(QMessageBox::Ok));
 }
 
 TEST_F(message_box_test, frameless_on_top_and_translucent)

@@ -80,8 +80,9 @@ count=$(marker_pixels "$art/log_job_pc_logs.png")
 # A marker at the start of the fitted track (bottom right): its details, then the conversion.
 click $((wx + 812)) $((wy + 616))
 # The marker details are 566 wide, or 572 where the photo line beside the
-# camera button is shown and takes its room.
-marker_details() { dialog 566 || dialog 572; }
+# camera button is shown and takes its room, or 581 where the English name of
+# the log's kind ("Manual continuous positioning") takes more.
+marker_details() { dialog 566 || dialog 572 || dialog 581; }
 wait_for 600 marker_details || fail "no marker details after a click on the log's start (shown: $(shown_dialogs))"
 screen_settled || true
 shot log_job_details
