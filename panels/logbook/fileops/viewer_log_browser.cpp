@@ -29,6 +29,10 @@ viewer_log_browser::viewer_log_browser(bool delete_mode, QAbstractItemModel* sou
         ui->btn_copy->hide();
         ui->btn_move->hide();
         ui->label_title->setText(tr("Delete files"));
+        // Every log of every device, the latest first: a log's conversions beside it
+        // instead of after all the others.
+        filter->set_newest_first(true);
+        filter->slot_sort();
     } else {
         ui->btn_del->hide();
         ui->label_title->setText(tr("Copy or move the file"));

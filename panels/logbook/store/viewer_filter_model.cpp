@@ -79,6 +79,13 @@ viewer_filter_model::viewer_filter_model(QObject* parent) : QSortFilterProxyMode
 {
     // Rows that arrive later stay in source order until the next sort.
     setDynamicSortFilter(false);
+    // First connected, so that a view asking for texts on these signals sees the new rows
+    // counted.
+    const auto recount = [this] { times_counted = false; };
+    connect(this, &QAbstractItemModel::rowsInserted, this, recount);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, recount);
+    connect(this, &QAbstractItemModel::modelReset, this, recount);
+    connect(this, &QAbstractItemModel::layoutChanged, this, recount);
 }
 
 viewer_model* viewer_filter_model::source_model() const
@@ -180,16 +187,29 @@ QVariant viewer_filter_model::data(const QModelIndex& index, int role) const
     }
     if (tell_rows_apart && role == Qt::ToolTipRole)
         return QSortFilterProxyModel::data(index.siblingAtColumn(1), Qt::DisplayRole);
-    if (tell_rows_apart && index.column() == 4 && role == Qt::DisplayRole && start_date.isValid() &&
-        end_date.isValid() && start_date != end_date) {
-        const QString start =
-            QSortFilterProxyModel::data(index.siblingAtColumn(5), Qt::DisplayRole).toString();
-        const QDate date = QDate::fromString(start.left(8), QStringLiteral("yyyyMMdd"));
-        const QString times = QSortFilterProxyModel::data(index, role).toString();
-        // The year only where the range crosses one: the row has little room.
-        const QString format =
-            start_date.year() == end_date.year() ? QStringLiteral("MM/dd") : QStringLiteral("yyyy/MM/dd");
-        return date.isValid() ? date.toString(format) + QLatin1Char(' ') + times : times;
+    if (tell_rows_apart && index.column() == 4 && role == Qt::DisplayRole) {
+        QString text = QSortFilterProxyModel::data(index, role).toString();
+        if (start_date.isValid() && end_date.isValid() && start_date != end_date) {
+            const QString start =
+                QSortFilterProxyModel::data(index.siblingAtColumn(5), Qt::DisplayRole).toString();
+            const QDate date = QDate::fromString(start.left(8), QStringLiteral("yyyyMMdd"));
+            // The year only where the range crosses one: the row has little room.
+            const QString format =
+                start_date.year() == end_date.year() ? QStringLiteral("MM/dd") : QStringLiteral("yyyy/MM/dd");
+            if (date.isValid())
+                text = date.toString(format) + QLatin1Char(' ') + text;
+        }
+        // A log and its conversions differ only in their format: said where it is needed,
+        // since the row has little room.
+        if (times_shared(mapToSource(index).row())) {
+            const QString name =
+                QSortFilterProxyModel::data(index.siblingAtColumn(1), Qt::DisplayRole).toString();
+            const int dot = name.lastIndexOf(QLatin1Char('.'));
+            if (dot >= 0)
+                text = tr("%1 %2", "a log's times, then its file's format (KML, GPX, CSV or NMEA)")
+                           .arg(text, name.mid(dot + 1).toUpper());
+        }
+        return text;
     }
     if (index.column() == 4 && role == Qt::DecorationRole && show_storage_icon)
         return storage_icon(row_on_device(mapToSource(index).row()));
@@ -358,6 +378,30 @@ quint64 viewer_filter_model::start_key_of(int source_row) const
     return key;
 }
 
+QString viewer_filter_model::times_of(int source_row) const
+{
+    const viewer_model* model = source_model();
+    if (const position_item* item = model ? model->row_here(source_row) : nullptr)
+        return field_text(item->start_time) + QLatin1Char('-') + field_text(item->end_time);
+    const QAbstractItemModel* source = sourceModel();
+    return source->index(source_row, 5).data().toString() + QLatin1Char('-') +
+           source->index(source_row, 6).data().toString();
+}
+
+bool viewer_filter_model::times_shared(int source_row) const
+{
+    if (source_row < 0 || !sourceModel())
+        return false;
+    if (!times_counted) {
+        times_counts.clear();
+        const int n = QSortFilterProxyModel::rowCount();
+        for (int row = 0; row < n; ++row)
+            ++times_counts[times_of(mapToSource(index(row, 0)).row())];
+        times_counted = true;
+    }
+    return times_counts.value(times_of(source_row)) > 1;
+}
+
 void viewer_filter_model::sort_with_keys(int column, Qt::SortOrder order)
 {
     // Each row's start time is read once, into one array for the whole sort, instead of
@@ -371,7 +415,7 @@ void viewer_filter_model::sort_with_keys(int column, Qt::SortOrder order)
 
 void viewer_filter_model::slot_sort()
 {
-    sort_with_keys(5, Qt::AscendingOrder);
+    sort_with_keys(5, newest_first ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void viewer_filter_model::slot_source_dataing(const QModelIndex& source_index)

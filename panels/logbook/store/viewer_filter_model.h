@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QModelIndexList>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -30,8 +31,11 @@ public:
     void set_show_start_time(bool on) { show_start_time = on; }
     void set_device_only(bool on) { device_only = on; }
     // Rows of one time look alike (a log and its conversions): each row gets its file
-    // name as its tool tip and, over a range of several days, its date before its times.
+    // name as its tool tip, its format after its times where another shown row has the
+    // same times and, over a range of several days, its date before its times.
     void set_tell_rows_apart(bool on) { tell_rows_apart = on; }
+    // The sorts put the latest start first.
+    void set_newest_first(bool on) { newest_first = on; }
 
     // The number of shown rows; every top-level query also reports it through
     // signal_filter_row_count_changed.
@@ -81,6 +85,14 @@ private:
 
     // A source row's start time as a number that sorts as its text does (start_key).
     quint64 start_key_of(int source_row) const;
+    // Whether another shown row has the same start and end as this source row.
+    bool times_shared(int source_row) const;
+    QString times_of(int source_row) const;
+
+    // How many shown rows have each start and end, counted when first asked after the
+    // shown rows changed (empty and stale: recounted).
+    mutable QHash<QString, int> times_counts;
+    mutable bool times_counted = false;
 
     // One start key per source row during sort_with_keys (0: not read yet), empty otherwise.
     mutable std::vector<quint64> sort_keys;
@@ -108,4 +120,5 @@ private:
     bool show_start_time = false;
     bool device_only = false;
     bool tell_rows_apart = false;
+    bool newest_first = false;
 };

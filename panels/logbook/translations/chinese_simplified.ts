@@ -534,6 +534,14 @@
     </message>
 </context>
 <context>
+    <name>viewer_filter_model</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a log&apos;s times, then its file&apos;s format (KML, GPX, CSV or NMEA)</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>viewer_log_browser</name>
     <message>
         <source>Delete</source>

@@ -6,6 +6,7 @@
 #include "class_gps_info.h"
 #include "command_answers.h"
 #include "gps_calendar_ctrl.h"
+#include "gps_log_list.h"
 #include "gps_marker_browser.h"
 #include "log_info_convert_thread.h"
 #include "viewer_copy_new_dlg.h"
@@ -739,4 +740,53 @@ TEST_F(viewer_commands, a_conversion_writes_no_file_under_a_device_name_that_the
     EXPECT_TRUE(answers.boxes[0].contains(QLatin1String("cannot be the name of a file on this PC")))
         << answers.boxes[0].toStdString();
     EXPECT_TRUE(answers.offered.isEmpty()) << "no format is offered for it";
+}
+
+TEST_F(viewer_commands, a_logs_conversions_name_their_formats_and_take_their_place_in_the_delete_list)
+{
+    write_config(QStringLiteral("2"));
+    open_device_viewer();
+    ASSERT_NO_FATAL_FAILURE(login());
+    command_answers answers;
+    for (const char* format : {".gpx", ".csv"}) {
+        answers.format = QLatin1String(format);
+        ASSERT_NO_FATAL_FAILURE(press(durido_kml, "btn_convert"));
+    }
+    ASSERT_EQ(answers.notices.count(QStringLiteral("Converted successfully")), 2);
+    const QString base = QFileInfo(durido_kml).completeBaseName();
+
+    // The log list of the log's day: the log and its two conversions, each saying its
+    // format after the same times; another log of that day says none.
+    show_day(log_day);
+    QMap<QString, QString> texts; // file name -> row text
+    for (gps_log_list* list : viewer->findChildren<gps_log_list*>()) {
+        QAbstractItemModel* rows = list->model();
+        for (int r = 0; r < rows->rowCount(); ++r)
+            texts.insert(rows->index(r, 4).data(Qt::ToolTipRole).toString(),
+                         rows->index(r, 4).data().toString());
+    }
+    const QString times = texts.value(durido_kml).section(QLatin1Char(' '), 0, 0);
+    EXPECT_EQ(texts.value(durido_kml), times + QStringLiteral(" KML"));
+    EXPECT_EQ(texts.value(base + QStringLiteral(".gpx")), times + QStringLiteral(" GPX"));
+    EXPECT_EQ(texts.value(base + QStringLiteral(".csv")), times + QStringLiteral(" CSV"));
+    ASSERT_TRUE(texts.contains(copcmd_kml));
+    EXPECT_FALSE(texts.value(copcmd_kml).contains(QLatin1Char(' '))) << texts.value(copcmd_kml).toStdString();
+
+    // The Delete dialog: every row by its start, the latest first, the conversions beside
+    // the log they were made from.
+    viewer_log_browser browser(true, viewer_model::get_instance());
+    QAbstractItemModel* listed = browser.findChild<QTableView*>()->model();
+    QStringList starts, names;
+    for (int r = 0; r < listed->rowCount(); ++r) {
+        starts << listed->index(r, 5).data().toString();
+        names << listed->index(r, 1).data().toString();
+    }
+    ASSERT_GE(starts.size(), 30);
+    QStringList newest_first = starts;
+    std::sort(newest_first.begin(), newest_first.end(), std::greater<QString>());
+    EXPECT_EQ(starts, newest_first) << names.join(' ').toStdString();
+    const int at = names.indexOf(durido_kml);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(names.mid(at, 3),
+              (QStringList{durido_kml, base + QStringLiteral(".gpx"), base + QStringLiteral(".csv")}));
 }

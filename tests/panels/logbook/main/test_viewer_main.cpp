@@ -634,18 +634,24 @@ TEST_F(fixture, rows_of_one_time_are_told_apart_and_the_date_search_opens_at_the
 
     show_day(day);
     const QString times = QStringLiteral("08:21") + QChar(0xFF5E) + QStringLiteral("08:21");
-    EXPECT_EQ(shown(Qt::DisplayRole), (QStringList{times, times, times}));
+    const QStringList formats{QStringLiteral(" GPX"), QStringLiteral(" KML"), QStringLiteral(" NMEA")};
+    auto each = [&](const QString& before) {
+        QStringList out;
+        for (const QString& format : formats)
+            out << before + times + format;
+        return out;
+    };
+    EXPECT_EQ(shown(Qt::DisplayRole), each(QString())) << "the same times tell their formats";
     QStringList names{name(kml), name(gpx), name(nmea)};
     names.sort();
     EXPECT_EQ(shown(Qt::ToolTipRole), names) << "each row names its file";
 
     viewer->slot_filter_date(day, day.addDays(1));
-    const QString first = QStringLiteral("05/01 ") + times;
-    EXPECT_EQ(shown(Qt::DisplayRole), (QStringList{first, first, first, QStringLiteral("05/02 ") + times}))
-        << "over several days each row gives its date";
+    EXPECT_EQ(shown(Qt::DisplayRole),
+              each(QStringLiteral("05/01 ")) + QStringList{QStringLiteral("05/02 ") + times})
+        << "over several days each row gives its date, and a log of other times no format";
     viewer->slot_filter_date(day.addYears(-1), day);
-    const QString dated = QStringLiteral("2024/05/01 ") + times;
-    EXPECT_EQ(shown(Qt::DisplayRole), (QStringList{dated, dated, dated}))
+    EXPECT_EQ(shown(Qt::DisplayRole), each(QStringLiteral("2024/05/01 ")))
         << "a range across years gives the year too";
 
     // The viewer's calendar on March 2014: so are both calendars of the date search,
