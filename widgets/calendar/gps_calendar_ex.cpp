@@ -1,5 +1,6 @@
 #include "gps_calendar_ex.h"
 
+#include <QAbstractItemView>
 #include <QImage>
 #include <QPainter>
 #include <QTextCharFormat>
@@ -79,6 +80,37 @@ void gps_calendar_ex::slot_clicked(QDate date)
     updateCells();
 }
 
+void gps_calendar_ex::paint_unselected(QPainter* painter, const QRect& rect) const
+{
+    const QAbstractItemView* view = findChild<QAbstractItemView*>();
+    const QAbstractItemModel* model = view ? view->model() : nullptr;
+    if (!model)
+        return;
+    QModelIndex cell;
+    for (int row = 0; row < model->rowCount() && !cell.isValid(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (view->visualRect(model->index(row, column)) == rect) {
+                cell = model->index(row, column);
+                break;
+            }
+    if (!cell.isValid())
+        return;
+    // As the grid draws a day that is not selected: its format's colours and font.
+    const QVariant background = cell.data(Qt::BackgroundRole);
+    const QVariant foreground = cell.data(Qt::ForegroundRole);
+    const QVariant font = cell.data(Qt::FontRole);
+    const QVariant alignment = cell.data(Qt::TextAlignmentRole);
+    painter->save();
+    painter->fillRect(rect, background.isValid() ? background.value<QBrush>() : view->palette().base());
+    painter->setPen(foreground.isValid() ? foreground.value<QBrush>().color()
+                                         : view->palette().text().color());
+    if (font.isValid())
+        painter->setFont(font.value<QFont>());
+    painter->drawText(rect, alignment.isValid() ? alignment.toInt() : int(Qt::AlignCenter),
+                      cell.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
 void gps_calendar_ex::paintCell(QPainter* painter, const QRect& rect, const QDate& date) const
 {
     QCalendarWidget::paintCell(painter, rect, date);
@@ -88,6 +120,11 @@ void gps_calendar_ex::paintCell(QPainter* painter, const QRect& rect, const QDat
     const qint64 key = day_key(date);
     const bool in_range = day_key(range_start) <= key && key <= day_key(range_end);
 
+    // The base widget draws its own selected day highlighted: the last day clicked,
+    // which a range set since (today, a date search) no longer holds. The range is the
+    // day chosen, so that day is drawn as any other.
+    if (!in_range && date == selectedDate())
+        paint_unselected(painter, rect);
     if (in_range) {
         painter->save();
         painter->setBrush(range_brush);

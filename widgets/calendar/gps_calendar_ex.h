@@ -36,6 +36,9 @@ protected:
     void paintCell(QPainter* painter, const QRect& rect, const QDate& date) const override;
 
 private:
+    // Draws the cell as the grid draws a day that is not selected.
+    void paint_unselected(QPainter* painter, const QRect& rect) const;
+
     QDate range_start;
     QDate range_end;
     QPen log_pen;

@@ -20,6 +20,8 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Remembers where each day was drawn, so that the test can look at its pixels.
@@ -456,5 +458,44 @@ TEST(calendar_panel, the_weekday_headers_follow_a_live_language_switch_and_the_w
         EXPECT_EQ(grid(panel)->firstDayOfWeek(), Qt::Sunday) << c.language;
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+}
+
+TEST(calendar_panel, a_day_clicked_before_a_new_range_is_drawn_as_any_other_day)
+{
+    // The base grid keeps the clicked day selected; once the range has moved on, only
+    // the range (and today outside it) may stand out.
+    const QDate today = QDate::currentDate();
+    // A day of today's month away from today, mid-week: a click on an edge column
+    // scrolls the grid by a few pixels.
+    QDate clicked;
+    for (int day = 1; day <= 28 && !clicked.isValid(); ++day) {
+        const QDate d(today.year(), today.month(), day);
+        if (d.dayOfWeek() >= 2 && d.dayOfWeek() <= 4 && qAbs(day - today.day()) > 3)
+            clicked = d;
+    }
+    const struct
+    {
+        const char* what;
+        std::function<void(gps_calendar_ctrl&)> then;
+    } cases[] = {
+        {"back to today", [](gps_calendar_ctrl& p) { p.slot_return_to_today(); }},
+        {"a range searched",
+         [&](gps_calendar_ctrl& p) { p.slot_set_selected_date(clicked.addDays(1), clicked.addDays(2)); }},
+    };
+    for (const auto& c : cases) {
+        gps_calendar_ctrl panel, other; // other: never clicked
+        for (gps_calendar_ctrl* p : {&panel, &other}) {
+            p->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+        }
+        QTest::mouseClick(grid_view(&panel)->viewport(), Qt::LeftButton, {},
+                          day_cell_centre(&panel, clicked.day()));
+        ASSERT_EQ(grid(panel)->selectedDate(), clicked) << c.what;
+        c.then(panel);
+        c.then(other);
+        EXPECT_EQ(grid_view(&panel)->viewport()->grab().toImage(),
+                  grid_view(&other)->viewport()->grab().toImage())
+            << c.what << ": drawn as if the day had never been clicked";
     }
 }
