@@ -137,6 +137,11 @@ bool class_emulator_engine::plugged() const
 {
     return diag_line && diag_line->is_open();
 }
+
+int class_emulator_engine::diag_queued() const
+{
+    return diag_line ? diag_line->queued() : 0;
+}
 QString class_emulator_engine::diag_port() const
 {
     return diag_line ? diag_line->slave_path() : QString();

@@ -60,6 +60,8 @@ public:
     // Pulled out now and plugged in again gap_ms later.
     void replug_after(int gap_ms);
     bool plugged() const;
+    // Bytes of the diagnostic port not yet written to the line (late answers, bursts).
+    int diag_queued() const;
     QString diag_port() const;
     QString at_port() const;
     QString registry_dir() const { return port_registry.dir(); }

@@ -5,6 +5,7 @@
 #include "class_emulator_control.h"
 #include "emulator_fixture.h"
 #include "test_bytes.h"
+#include "test_events.h"
 #include "test_paths.h"
 
 #include <QDir>
@@ -163,19 +164,24 @@ TEST(device_emulator, misbehaves_on_request)
     for (const row& x : rows) {
         EXPECT_TRUE(emu.device().control(x.command).startsWith("next 1")) << x.command;
         diag.write(beat);
-        EXPECT_EQ(diag.read_until(x.wire, 500), x.wire) << x.command;
-        QThread::msleep(5); // stray flags after the answer
+        EXPECT_EQ(diag.read_until(x.wire, td_test::wait_ms), x.wire) << x.command;
+        // Stray flags after the answer: read once the device has written all it had.
+        ASSERT_TRUE(td_test::wait_until([&] {
+            return emu.device().call([](class_emulator_engine& e) { return e.diag_queued(); }) == 0;
+        }));
         diag.read_until("never", 10);
     }
 
     // A late answer holds back the answers behind it; an indication passes them.
     emu.device().control("late 200 on=c9:0001");
+    emu.device().clear_requests();
     QElapsedTimer clock;
     clock.start();
     diag.write(beat);
-    QThread::msleep(20);
+    // The beat's late answer is queued once the device has taken the beat.
+    ASSERT_TRUE(td_test::wait_until([&] { return !emu.device().requests().empty(); }));
     emu.device().control("unsolicited 4bd94c0005");
-    EXPECT_EQ(diag.read_until(QByteArray(1, char(0x7E)), 150),
+    EXPECT_EQ(diag.read_until(QByteArray(1, char(0x7E)), td_test::wait_ms),
               class_emulator_codec::frame(hex("4bd94c0005")));
     EXPECT_EQ(diag.read_until(QByteArray(1, char(0x7E)), 1000), beat);
     EXPECT_GE(clock.elapsed(), 190);
