@@ -64,7 +64,8 @@
             markers += record_count(log);
             lines += log.line ? 1 : 0;
         }
-        return { active: !!map, logs: tag_order.length, markers: markers, lines: lines };
+        return { active: !!map, logs: tag_order.length, markers: markers, lines: lines,
+                 icons_loading: icons_loading };
     };
 
     // Without the map page's script (no Leaflet) there is nothing to draw on.

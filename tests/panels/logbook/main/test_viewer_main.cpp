@@ -316,7 +316,12 @@ TEST_F(fixture, a_click_on_a_marker_opens_its_details)
     position_item item;
     ASSERT_TRUE(viewer_model::get_instance()->get_item_by_path(path, item));
     viewer->add_markers(item, 1, 0, true);
-    QTest::qWait(300); // the marker pictures load
+    // The click finds a marker by its picture's size, known once the picture has loaded.
+    ASSERT_TRUE(td_test::pump_until([&] {
+        const QVariantMap s = state();
+        return s.value(QStringLiteral("markers")).toInt() > 0 &&
+               s.value(QStringLiteral("icons_loading")).toInt() == 0;
+    })) << "the marker pictures load";
     const QString last_date = QStringLiteral("2024-05-01 09:04:50");
     QVariant answer;
     viewer->query_markers_by_tag(path, answer);
@@ -507,8 +512,11 @@ TEST_F(fixture, a_failing_page_is_loaded_again_with_pauses_and_not_for_ever)
     viewer->init_viewer();
     viewer->show();
     // The first load and three more, 40, 80 and 160 ms apart; then none.
-    ASSERT_TRUE(td_test::pump_until([&]() { return starts.size() >= 4; }, 10000)) << starts.size();
-    QTest::qWait(1000);
+    // The viewer says when it gives up; no load may start after that.
+    ASSERT_TRUE(td_test::pump_until([&]() {
+        return capture.contains(QStringLiteral("the map page keeps failing"));
+    })) << starts.size();
+    QCoreApplication::processEvents();
     EXPECT_EQ(starts.size(), 4);
     // (Qt's coarse timers may fire up to 5 % early.)
     for (int i = 1; i < starts.size(); ++i)

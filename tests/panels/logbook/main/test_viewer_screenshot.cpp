@@ -2,6 +2,7 @@
 // the offline base map (no tile server, no network), kept as
 // build/artifacts/viewer_two_logs.png.
 #include "log_list_style.h"
+#include "screen_grab.h"
 #include "viewer_fixture.h"
 
 #include <QImage>
@@ -48,8 +49,13 @@ TEST_F(fixture, two_logs_over_the_offline_map)
     ASSERT_TRUE(viewer->add_markers(item, 1, 0, true));
     // One level out, so that the first log shows beside it.
     eval(QStringLiteral("td_map_zoom_by(-1)"));
-    QTest::qWait(500); // pictures and the map's next frame
-    const QImage picture = viewer->grab().toImage();
+    // The pictures loaded and the zoom done; then the frame drawn.
+    ASSERT_TRUE(td_test::pump_until([&] {
+        const QVariantMap s = state();
+        return !s.value(QStringLiteral("zooming")).toBool() &&
+               s.value(QStringLiteral("icons_loading")).toInt() == 0;
+    }));
+    const QImage picture = td_test::settled_shot([&] { return viewer->grab().toImage(); });
     const QString folder = QStringLiteral(TD_BUILD_DIR) + QStringLiteral("/artifacts");
     QDir().mkpath(folder);
     ASSERT_TRUE(picture.save(folder + QStringLiteral("/viewer_two_logs.png")));
@@ -84,8 +90,12 @@ TEST_F(fixture, a_track_crossing_the_view_is_drawn_with_both_ends_out_of_it)
     ASSERT_TRUE(viewer->add_markers(item, 1, 0, true));
     // Three levels in from the fit: both points, the line's ends, far outside the view.
     eval(QStringLiteral("td_map_zoom_by(3)"));
-    QTest::qWait(500);
-    const QImage map = view()->grab().toImage();
+    ASSERT_TRUE(td_test::pump_until([&] {
+        const QVariantMap s = state();
+        return !s.value(QStringLiteral("zooming")).toBool() &&
+               s.value(QStringLiteral("icons_loading")).toInt() == 0;
+    }));
+    const QImage map = td_test::settled_shot([&] { return view()->grab().toImage(); });
     class_gps_info info;
     QByteArray bytes;
     QString path = walk;

@@ -209,7 +209,11 @@ TEST_F(viewer_layer, a_click_on_a_marker_sends_its_record)
     send(QStringLiteral("add_marker"), a);
     send(QStringLiteral("add_marker"), b);
     // Pictures load asynchronously; the click needs their size.
-    QTest::qWait(300);
+    ASSERT_TRUE(td_test::pump_until([&] {
+        const QVariantMap s = state();
+        return s.value(QStringLiteral("markers")).toInt() == 2 &&
+               s.value(QStringLiteral("icons_loading")).toInt() == 0;
+    }));
     const QVariantMap p = eval(QStringLiteral("td_map_point(35.05, 139.05)")).toMap();
     const QPoint at(qRound(p.value(QStringLiteral("x")).toDouble()),
                     qRound(p.value(QStringLiteral("y")).toDouble()));
@@ -221,9 +225,17 @@ TEST_F(viewer_layer, a_click_on_a_marker_sends_its_record)
     EXPECT_EQ(info.value(QStringLiteral("device_id")).toString(), QStringLiteral("356938035643809"));
     EXPECT_TRUE(info.contains(QStringLiteral("alias_pic")));
     // A click beside every marker sends nothing.
+    // Then a click on the other marker: its message is the next one only if the
+    // click beside sent none.
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, at + QPoint(60, 60));
-    QTest::qWait(100);
-    EXPECT_EQ(count(QStringLiteral("OPEN_INFO_WINDOW")), 1);
+    const QVariantMap pa = eval(QStringLiteral("td_map_point(35.0, 139.0)")).toMap();
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(qRound(pa.value(QStringLiteral("x")).toDouble()),
+                             qRound(pa.value(QStringLiteral("y")).toDouble())));
+    ASSERT_TRUE(wait_for(QStringLiteral("OPEN_INFO_WINDOW"), 2, td_test::wait_ms));
+    EXPECT_EQ(messages.last().second.value(QStringLiteral("date")).toString(),
+              QStringLiteral("2024-03-03 03:03:03"));
+    EXPECT_EQ(count(QStringLiteral("OPEN_INFO_WINDOW")), 2);
 }
 
 TEST_F(viewer_layer, the_page_buttons_send_their_messages)

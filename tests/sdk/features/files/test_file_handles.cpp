@@ -15,8 +15,11 @@ using namespace file_test;
 
 namespace {
 
-// The working family with a short time-out, so that unanswered requests end soon;
-// the family's own 15000 ms is tested elsewhere.
+// The working family with a shorter time-out, so that unanswered requests end soon
+// (yet far above an answer's time on a busy machine); the family's own 15000 ms is
+// tested elsewhere.
+constexpr int quick_ms = 1500;
+
 class quick_files : public class_bl_file_diag_q31_3
 {
 public:
@@ -107,8 +110,11 @@ TEST_F(handles, a_close_left_open_is_closed_before_the_next_open)
              h.no_answer(0x0003);
          }},
     };
+    // No answer of a row is late (each is sent at once or never), so nothing of one
+    // row reaches the next; each starts with no misbehaviour left.
     for (const row& r : rows) {
-        quick_files f(300);
+        emu.device().control("clear");
+        quick_files f(quick_ms);
         f.set_protocol_at_instantiate(&at);
         f.set_protocol_diag_instantiate(&diag);
         f.set_data_router_instantiate(&router);
@@ -121,7 +127,6 @@ TEST_F(handles, a_close_left_open_is_closed_before_the_next_open)
         EXPECT_EQ(seen(0x0003).size(), 2u) << r.name << ": the old handle, then the copy's own";
         EXPECT_EQ(handles_open(), 0) << r.name;
         EXPECT_EQ(f.unclosed_handles(), 0) << r.name;
-        QThread::msleep(400); // late answers pass
     }
 }
 
@@ -129,12 +134,12 @@ TEST_F(handles, a_close_left_open_is_closed_before_the_next_open)
 // all the same; it is closed before the next open.
 TEST_F(handles, a_handle_in_a_late_open_reply_is_closed)
 {
-    quick_files f(300);
+    quick_files f(quick_ms);
     f.set_protocol_at_instantiate(&at);
     f.set_protocol_diag_instantiate(&diag);
     f.set_data_router_instantiate(&router);
     misbehave([](class_emulator_misbehaviour& m) {
-        m.delay_ms = 500;
+        m.delay_ms = 2 * quick_ms;
         m.subsystem = 0x13;
         m.command = 0x0002;
     });
