@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTest>
 
 namespace {
 
@@ -79,7 +80,8 @@ protected:
     {
         window = std::make_unique<class_widget_main>(static_cast<QApplication*>(qApp));
         window->show();
-        td_test::pump(200);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), td_test::wait_ms));
+        QCoreApplication::processEvents();
     }
     QComboBox* combo(const char* name)
     {
@@ -96,7 +98,7 @@ protected:
         c->setCurrentIndex(row);
         emit c->activated(row);
         td_test::deliver_language_change();
-        td_test::pump(50);
+        td_test::pump(50); // the events the change posts (each handled at once)
     }
     static QString lines(const QStringList& list) { return "\n  " + list.join("\n  "); }
 
@@ -233,11 +235,10 @@ TEST_F(main_window_test, the_chosen_style_and_font_are_there_after_a_restart)
 TEST_F(main_window_test, the_help_page_shows_with_its_pictures)
 {
     start();
-    window->findChild<QPushButton*>("button_help")->click();
-    td_test::pump(100);
     auto* pages = window->findChild<QStackedWidget*>("stacket_widget_plugin");
     ASSERT_NE(pages, nullptr);
-    EXPECT_EQ(pages->currentIndex(), int(UI_PLUGIN_GUIDE));
+    window->findChild<QPushButton*>("button_help")->click();
+    EXPECT_TRUE(td_test::pump_until([&] { return pages->currentIndex() == int(UI_PLUGIN_GUIDE); }));
     QWidget* help = window->plugin_widget(UI_PLUGIN_GUIDE);
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());

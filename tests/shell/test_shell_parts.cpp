@@ -151,7 +151,7 @@ TEST_F(shell_parts_test, a_second_instance_asks_the_first_to_show_its_window)
     // Anything but the request is ignored.
     send("hello\n");
     send("sh");
-    td_test::pump(300);
+    td_test::pump(300); // a second request would come within it
     EXPECT_EQ(asked, 1);
     for (std::thread& t : others)
         t.join();

@@ -157,7 +157,7 @@ TEST_F(limited_reply_test, an_answer_within_the_bound_is_passed_on_whole_and_a_l
                 EXPECT_TRUE(body.isEmpty()) << "what had come of it is dropped";
             }
         }
-        td_test::pump(50);
+        td_test::pump(50); // a second end would come within it
         EXPECT_EQ(finished.size(), 1) << "one end";
         delete reply;
     }
@@ -188,7 +188,7 @@ TEST_F(limited_reply_test, a_stream_far_over_the_bound_is_cut_where_it_passes_it
     EXPECT_LE(reply->received(), limit);
     delete reply;
     // What the server could hand the socket before the far end went: a small part.
-    td_test::pump(200);
+    td_test::pump(200); // the server would go on sending within it
     EXPECT_LT(server.sent.load(), 64 * 1024 * 1024) << server.sent.load();
 }
 
@@ -203,7 +203,7 @@ TEST_F(limited_reply_test, an_abort_ends_the_reply_once_as_cancelled)
     EXPECT_TRUE(reply->isFinished());
     EXPECT_EQ(reply->error(), QNetworkReply::OperationCanceledError);
     EXPECT_FALSE(reply->too_large());
-    td_test::pump(50);
+    td_test::pump(50); // a second end would come within it
     EXPECT_EQ(finished.size(), 1);
     reply->abort();
     EXPECT_EQ(finished.size(), 1);

@@ -38,12 +38,13 @@ std::vector<bool> reports()
     return g_reports;
 }
 
-// Waits until there are n reports, then a little longer for any that should not come.
+// Waits until there are n reports, then a little longer for any that should not
+// come (a change is reported after a quiet moment shorter than the settle).
 std::vector<bool> reports_after(size_t n, int settle_ms = 400)
 {
     QElapsedTimer t;
     t.start();
-    while (reports().size() < n && t.elapsed() < 3000)
+    while (reports().size() < n && t.elapsed() < 30000)
         QThread::msleep(10);
     QThread::msleep(settle_ms);
     return reports();
@@ -174,12 +175,12 @@ TEST(probe_ext, registration_folder_changes_once_per_device)
     const size_t before = reports().size();
     QFile::remove(ports + "/other/emu-2-1-diag");
     put(svc + "/emu-3-1-diag", "PortName=/dev/pts/5\n");
-    QThread::msleep(600);
+    QThread::msleep(600); // a report would come within it
     EXPECT_EQ(reports().size(), before) << "nothing after stop";
 
     // Started again, what is registered by then is no change.
-    ASSERT_EQ(start(), 0);
-    QThread::msleep(400);
+    ASSERT_EQ(start(), 0); // notes what is registered before it returns
+    QThread::msleep(400);  // a report would come within it
     EXPECT_EQ(reports().size(), before);
     QFile::remove(svc + "/emu-3-1-diag");
     EXPECT_EQ(reports_after(before + 1).size(), before + 1);

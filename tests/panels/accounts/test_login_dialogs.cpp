@@ -39,6 +39,12 @@ protected:
                  quint8(r.packet[2]) == command;
         return n;
     }
+    // The SDK has seen the line drop and forgotten the device.
+    bool device_dropped() const
+    {
+        class_device_property d;
+        return sdk->get_selected_device(d) != NORVIK_OK || d.device_state == 1;
+    }
 };
 
 TEST_F(login_dialogs, the_password_form_takes_six_to_ten_letters_or_digits_twice)
@@ -305,7 +311,7 @@ TEST_F(login_dialogs, the_device_name_dialog_writes_a_name_of_one_to_thirty_char
 
     // A device that does not take the name closes the dialog with 0, silently.
     device_emu->device().unplug();
-    td_test::pump(200);
+    ASSERT_TRUE(td_test::pump_until([&] { return device_dropped(); }));
     click(&dialog, "btnOK");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 0);
@@ -364,7 +370,7 @@ TEST_F(login_dialogs, the_time_dialog_proposes_the_devices_clock_and_sets_it)
     // Without the device: the computer's time is proposed, and a clock that
     // could not be set is told (the first use goes on all the same).
     device_emu->device().unplug();
-    td_test::pump(100);
+    ASSERT_TRUE(td_test::pump_until([&] { return device_dropped(); }));
     dialog.load_pc_time();
     dialog.load_device_time();
     EXPECT_EQ(date->date(), QDate::currentDate());

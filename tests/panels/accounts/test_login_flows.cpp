@@ -154,7 +154,8 @@ TEST_F(login_flows, unplugging_during_a_dialog_closes_it_and_ends_the_flow)
         std::function<void()> start;
         bool logged_in_first;
     } cases[] = {
-        {"password entry", [this](td_test::dialog_script& s) { s.then("class_login_entry", unplug(device_emu)); },
+        {"password entry",
+         [this](td_test::dialog_script& s) { s.then("class_login_entry", unplug(device_emu)); },
          [this] { login(); }, false},
         {"resend question over the entry",
          [this](td_test::dialog_script& s) {
@@ -244,8 +245,8 @@ TEST_F(login_flows, sim_states_close_the_dialogs_unless_the_sim_is_usable)
         script.then("class_license_agreement", [&](QWidget* d) {
             QSignalSpy reported(sdk.get(), &class_bl_interface::signal_usim_status);
             emu.device().control(QString("sim-state %1").arg(sim));
-            EXPECT_TRUE(td_test::pump_until([&] { return !reported.isEmpty(); }, 3000));
-            td_test::pump(20);
+            EXPECT_TRUE(td_test::pump_until([&] { return !reported.isEmpty(); }));
+            td_test::pump(20); // the events the report posts (each handled at once)
             still_open = d->isVisible();
             if (still_open)
                 click(d, "btnReject");

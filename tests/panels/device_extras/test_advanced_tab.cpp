@@ -428,7 +428,7 @@ TEST_F(advanced_tab, password_skipping_set_here_decides_the_next_connections_log
     EXPECT_EQ(config(skip_key()), "0");
     report(false);
     report(true);
-    td_test::pump(300);
+    td_test::pump(300); // a login without the password would start within it
     EXPECT_FALSE(hub->logged_in());
     EXPECT_FALSE(visible("widget_7"));
 }

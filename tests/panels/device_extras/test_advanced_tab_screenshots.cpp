@@ -3,6 +3,7 @@
 // and from the software update at the foot) and logged out, kept in the
 // artefact folder.
 #include "advanced_tab_fixture.h"
+#include "screen_grab.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -17,10 +18,10 @@ class advanced_tab_screenshots : public advanced_tab
 protected:
     QImage shot(const QString& name)
     {
-        td_test::pump(400);
         QScreen* screen = QGuiApplication::primaryScreen();
         const QRect area(hub->mapToGlobal(QPoint(0, 0)), hub->size());
-        const QImage image = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        const QImage image = td_test::settled_shot(
+            [&] { return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(); });
         QDir().mkpath(QString(TD_ARTIFACT_DIR));
         EXPECT_TRUE(image.save(QString(TD_ARTIFACT_DIR) + "/device_advanced_" + name + ".png"))
             << name.toStdString();

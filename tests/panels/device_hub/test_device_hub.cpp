@@ -9,6 +9,7 @@
 #include "hub_fixture.h"
 
 #include <QLibrary>
+#include <QSignalSpy>
 
 namespace {
 
@@ -157,8 +158,10 @@ TEST_F(device_hub, only_a_sim_that_becomes_unusable_ends_the_login)
 
     // 0 and 5 are usable: the login stays, and nothing logs in again.
     for (int usable : {5, 0}) {
+        QSignalSpy reported(sdk.get(), &class_bl_interface::signal_usim_status);
         emu.device().control(QString("sim-state %1").arg(usable));
-        td_test::pump(300);
+        ASSERT_TRUE(td_test::pump_until([&] { return !reported.isEmpty(); })) << usable;
+        td_test::pump(100); // what the hub does with the report it does within it
         EXPECT_TRUE(hub->logged_in()) << usable;
         EXPECT_EQ(shown_page(), 2);
     }
@@ -242,7 +245,7 @@ TEST_F(device_hub, leaving_a_tab_with_unsaved_edits_asks_first)
     {
         td_test::dialog_script script;
         click_tab(1);
-        td_test::pump(200);
+        td_test::pump(200); // a question would come within it
         EXPECT_TRUE(script.seen.isEmpty());
     }
     EXPECT_TRUE(checked(1));

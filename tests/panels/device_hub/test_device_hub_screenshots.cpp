@@ -3,6 +3,7 @@
 // folder: the status tab's login page, its status page after the login to the
 // simulated device, and the general tab logged in and logged out.
 #include "hub_fixture.h"
+#include "screen_grab.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -16,10 +17,10 @@ protected:
     // The hub's area of the screen, as the X server has it.
     QImage shot(const QString& name)
     {
-        td_test::pump(400);
         QScreen* screen = QGuiApplication::primaryScreen();
         const QRect area(hub->mapToGlobal(QPoint(0, 0)), hub->size());
-        const QImage image = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        const QImage image = td_test::settled_shot(
+            [&] { return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(); });
         QDir().mkpath(QString(TD_ARTIFACT_DIR));
         EXPECT_TRUE(image.save(QString(TD_ARTIFACT_DIR) + "/device_hub_" + name + ".png"))
             << name.toStdString();

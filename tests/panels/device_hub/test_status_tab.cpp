@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QProgressBar>
+#include <QSignalSpy>
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST_F(status_tab, skipping_the_password_logs_in_on_connection_until_it_is_switc
     set_config(skip_key(), "2");
     report(false);
     report(true);
-    td_test::pump(200);
+    td_test::pump(200); // a login without the password would start within it
     EXPECT_FALSE(hub->logged_in());
     EXPECT_TRUE(find<QCheckBox>("checkBox_skip_password")->isChecked());
 }
@@ -285,7 +286,7 @@ TEST_F(status_tab, the_resend_link_asks_then_has_the_device_send_the_password)
     EXPECT_FALSE(link->isEnabled());
     td_test::dialog_script script;
     QTest::mouseClick(link, Qt::LeftButton);
-    td_test::pump(200);
+    td_test::pump(200); // a dialog would come within it
     EXPECT_TRUE(script.seen.isEmpty());
 }
 
@@ -382,8 +383,10 @@ TEST_F(status_tab, the_sim_state_decides_the_login_page)
     open();
     log_in("123456", true);
     const int logins_before = requests_of(0x0040);
+    QSignalSpy reported(sdk.get(), &class_bl_interface::signal_usim_status);
     emulator().control("sim-state 5");
-    td_test::pump(300);
+    ASSERT_TRUE(td_test::pump_until([&] { return !reported.isEmpty(); }));
+    td_test::pump(100); // what the hub does with the report it does within it
     EXPECT_TRUE(hub->logged_in());
     EXPECT_TRUE(on_status_page());
     EXPECT_EQ(requests_of(0x0040), logins_before) << "a usable SIM keeps the login as it is";

@@ -3,6 +3,7 @@
 // positioning tab are kept in the artefact folder.
 #include "class_widget_position_setting_main.h"
 #include "position_fixture.h"
+#include "screen_grab.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -24,8 +25,8 @@ protected:
     // The hub's window as the X server has it.
     QImage grab(const QString& name)
     {
-        td_test::pump(300);
-        QImage image = hub->windowHandle()->screen()->grabWindow(hub->winId()).toImage();
+        QImage image = td_test::settled_shot(
+            [&] { return hub->windowHandle()->screen()->grabWindow(hub->winId()).toImage(); });
         QDir().mkpath(TD_ARTIFACT_DIR);
         EXPECT_TRUE(image.save(QString(TD_ARTIFACT_DIR) + "/" + name + ".png")) << name.toStdString();
         return image;

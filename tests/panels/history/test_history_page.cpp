@@ -165,9 +165,8 @@ TEST_F(history_page, the_log_is_read_after_login_and_shown_by_kind)
     EXPECT_TRUE(page->isEnabled());
     EXPECT_FALSE(buttons_enabled());
     EXPECT_EQ(find<QListView>("listView")->selectionModel()->selectedIndexes().value(0).row(), 0);
-    ASSERT_TRUE(td_test::pump_until([&] { return model()->rowCount() == 5; }, 5000));
-    td_test::pump(30);
-    EXPECT_TRUE(buttons_enabled());
+    ASSERT_TRUE(td_test::pump_until([&] { return model()->rowCount() == 5; }));
+    EXPECT_TRUE(td_test::pump_until([&] { return buttons_enabled(); }));
 
     struct row
     {
@@ -221,7 +220,7 @@ TEST_F(history_page, the_log_is_read_after_login_and_shown_by_kind)
     const int reads = requests_of(0x13, 0x000F);
     page->hide();
     page->show();
-    td_test::pump(50);
+    td_test::pump(50); // a read would start within it
     EXPECT_EQ(requests_of(0x13, 0x000F), reads);
 }
 
@@ -328,7 +327,7 @@ TEST_F(history_page, clear_deletes_the_log_on_the_device)
     const int reads = requests_of(0x13, 0x000F);
     page->hide();
     page->show();
-    td_test::pump(50);
+    td_test::pump(50); // a read would start within it
     EXPECT_EQ(requests_of(0x13, 0x000F), reads);
 }
 
@@ -345,7 +344,7 @@ TEST_F(history_page, a_device_without_a_log_has_an_empty_history)
     const int stats = requests();
     page->hide();
     page->show();
-    td_test::pump(50);
+    td_test::pump(50); // a read would start within it
     EXPECT_EQ(requests(), stats) << "an empty history is a history read";
 }
 
@@ -369,12 +368,11 @@ TEST_F(history_page, logged_out_it_reads_nothing)
     connect_device();
     make_page();
     page->show();
-    td_test::pump(30);
-    EXPECT_FALSE(page->isEnabled()) << "shown while logged out";
+    EXPECT_TRUE(td_test::pump_until([&] { return !page->isEnabled(); })) << "shown while logged out";
     page->hide();
     // A login while hidden waits for the show.
     QMetaObject::invokeMethod(page.get(), "slot_init_login_status", Q_ARG(bool, true));
-    td_test::pump(50);
+    td_test::pump(50); // a read would start within it
     EXPECT_EQ(requests_of(0x13, 0x000F), 0);
     page->show();
     ASSERT_TRUE(td_test::pump_until([&] { return model()->rowCount() == 5; }, 5000));
@@ -383,7 +381,7 @@ TEST_F(history_page, logged_out_it_reads_nothing)
     QMetaObject::invokeMethod(page.get(), "slot_init_login_status", Q_ARG(bool, true));
     QMetaObject::invokeMethod(page.get(), "slot_init_login_status", Q_ARG(bool, false));
     const int opens = requests_of(0x13, 0x000F);
-    td_test::pump(100);
+    td_test::pump(100); // longer than the delay of the read
     EXPECT_EQ(requests_of(0x13, 0x000F), opens);
     EXPECT_FALSE(page->isEnabled());
     EXPECT_EQ(model()->rowCount(), 0);

@@ -109,8 +109,8 @@ TEST_F(connection_panel, loading_searches_at_once_and_starts_the_one_device_foun
 
     // A new search while connected restarts nothing.
     refresh_button()->click();
-    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }, 5000));
-    td_test::pump(100);
+    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }));
+    td_test::pump(100); // a restart would report within it
     EXPECT_EQ(reports.size(), 2u);
     EXPECT_EQ(connect_state(0), "Connected");
 }
@@ -131,9 +131,8 @@ TEST_F(connection_panel, with_several_devices_the_user_picks_one)
     td_test::emulator_fixture& first = start_device(QStringLiteral("first_use"));
     class_emulator_device& second = add_device(QStringLiteral("first_use"));
     load_panel();
-    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }, 5000));
-    td_test::pump(100);
-    ASSERT_EQ(model()->rowCount(), 2);
+    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }));
+    ASSERT_TRUE(td_test::pump_until([&] { return model()->rowCount() == 2; }));
     EXPECT_TRUE(reports.empty()) << "nothing starts until the user clicks a row";
 
     auto* table = panel->findChild<class_table_view_device_record*>("table_view_devices");
@@ -218,7 +217,7 @@ TEST_F(connection_panel, a_refused_or_failed_start_tells_the_user_why)
     ASSERT_TRUE(td_test::pump_until([&] { return !shown.isEmpty(); }, 5000));
     EXPECT_TRUE(shown.contains("Information"));
     EXPECT_TRUE(shown.contains("RO Vorar can't connect to the phone, The phone is calling."));
-    td_test::pump(100);
+    td_test::pump(100); // a report of the start would come within it
     // Only the stop before the start reaches the main program.
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_FALSE(reports[0].connected);
@@ -269,7 +268,8 @@ TEST_F(connection_panel, unplugging_and_plugging_in_again_reconnects)
     td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
     load_panel();
     ASSERT_TRUE(wait_reports(2));
-    td_test::pump(300); // the monitor's first look
+    // The plug monitor noted what is registered when the SDK started it (in its
+    // constructor), so the pull below is a change.
 
     // The line drop stops the SDK; the removal's search finds nothing and
     // reports "no device" once more; one disconnect sound for one disconnection.
@@ -436,8 +436,8 @@ TEST_F(connection_panel, the_panel_can_go_while_its_search_runs)
     emu.device().misbehave(slow);
     load_panel();
     EXPECT_FALSE(refresh_button()->isEnabled());
-    panel.reset(); // waits for the search, then goes
-    td_test::pump(400);
+    panel.reset();      // waits for the search, then goes
+    td_test::pump(400); // the late answer (300 ms) comes within it
     EXPECT_TRUE(reports.empty());
 }
 
@@ -526,7 +526,7 @@ TEST_F(connection_panel, the_real_player_neither_hangs_nor_fails_without_a_sound
     not_sound.flush();
     played = false;
     play(not_sound.fileName());
-    td_test::pump(500);
+    td_test::pump(500); // a sound would start within it
     EXPECT_EQ(player.findChildren<Phonon::MediaObject*>().size(), 1);
     EXPECT_FALSE(played);
     EXPECT_TRUE(media->state() == Phonon::StoppedState || media->state() == Phonon::ErrorState)

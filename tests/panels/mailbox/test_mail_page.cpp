@@ -233,9 +233,9 @@ TEST_F(mail_page, the_rows_in_view_stay_in_view_when_mail_arrives)
     page->show();
     login(true);
     ASSERT_EQ(model()->rowCount(), 17);
-    td_test::pump(50);
     QScrollBar* bar = list()->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0) << "the list scrolls: " << list()->height() << " " << list()->rowHeight(0);
+    ASSERT_TRUE(td_test::pump_until([&] { return bar->maximum() > 0; }))
+        << "the list scrolls: " << list()->height() << " " << list()->rowHeight(0);
     bar->setValue(bar->maximum() / 2);
     const int top_row = list()->indexAt(QPoint(2, 2)).row();
     arrive("09077778888 On top");

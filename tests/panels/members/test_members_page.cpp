@@ -427,7 +427,7 @@ TEST_F(members_page, pressing_another_row_after_an_edit_asks_first)
     // Pressing the selected row does nothing.
     const int before = requests();
     press_row(1);
-    td_test::pump(50);
+    td_test::pump(50); // a dialog or a request would come within it
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(requests(), before);
 }

@@ -84,7 +84,7 @@ TEST_F(zones_address_test, the_typed_address_is_asked_once_at_a_time_as_a_query_
     const QString text = QStringLiteral("丸の内 1-9&sensor=true#x+y");
     type(text);
     ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 2 && !offered().isEmpty(); }));
-    td_test::pump(600);
+    td_test::pump(600); // a third request would be sent within it
     const QList<td_test::fake_request> requests = asked();
     // The first letter, then, once it was answered, the whole text: what was typed in between is never asked.
     ASSERT_EQ(requests.size(), 2);
@@ -107,7 +107,7 @@ TEST_F(zones_address_test, the_typed_address_is_asked_once_at_a_time_as_a_query_
     EXPECT_EQ(offered(), QStringList({"東京都千代田区丸の内"}));
     // Text set by the program is no request.
     field()->setText("set by code");
-    td_test::pump(300);
+    td_test::pump(300); // a request would be sent within it
     EXPECT_EQ(asked().size(), 2);
 }
 
@@ -118,7 +118,7 @@ TEST_F(zones_address_test, a_chosen_address_becomes_a_circle_at_its_place_and_is
     type("eki");
     ASSERT_TRUE(td_test::pump_until([&] { return asked().size() >= 1 && popup_open(); }));
     ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 2 || offered().size() == 3; }));
-    td_test::pump(300);
+    EXPECT_TRUE(td_test::pump_until([&] { return offered().size() == 3; }));
     EXPECT_EQ(offered(), QStringList({"東京駅", "大阪駅", "名古屋駅"}));
     QAbstractItemView* popup = field()->get_completer()->popup();
     EXPECT_EQ(popup->currentIndex().row(), 0);
@@ -161,7 +161,7 @@ TEST_F(zones_address_test, service_answers_reach_the_page_as_text)
     EXPECT_EQ(offered().first(), hostile);
     panel->slot_set_address(hostile);
     ASSERT_TRUE(td_test::pump_until([&] { return page_circles().size() == 4; }));
-    td_test::pump(300);
+    td_test::pump(300); // a script run from the title would show within it
     // Kept as the circle's title, never run: no alert, no message the page did not send itself.
     const QVariantList circles = fence_state().value("circles").toList();
     EXPECT_EQ(circles[3].toMap().value("title").toString(), hostile);
@@ -175,7 +175,7 @@ TEST_F(zones_address_test, service_answers_reach_the_page_as_text)
     EXPECT_TRUE(field()->isEnabled());
     // An address that is not in the list is not placed.
     panel->slot_set_address("somewhere else");
-    td_test::pump(200);
+    td_test::pump(200); // a placing would be sent within it
     EXPECT_EQ(count_of("add_circle_by_addr", calls), 1);
 }
 
@@ -190,7 +190,7 @@ TEST_F(zones_address_test, failures_of_the_service_leave_the_list_as_it_was)
     answer_with({{"大阪駅", osaka}}, 0, 404);
     type("b");
     ASSERT_TRUE(td_test::pump_until([&] { return asked().size() == 2; }));
-    td_test::pump(300);
+    td_test::pump(300); // a change of the list would come within it
     EXPECT_EQ(offered(), QStringList({"東京駅"}));
 
     // Not XML: the list is emptied.
@@ -295,7 +295,9 @@ TEST_F(zones_address_test, a_server_that_is_not_trusted_gives_no_addresses)
     show_panel(3);
     type("a");
     ASSERT_TRUE(td_test::pump_until([&] { return rogue->failed_handshakes() >= 1; }));
-    td_test::pump(300);
+    EXPECT_TRUE(td_test::pump_until([&] {
+        return w<QLabel>("address_status")->text() == "The address search service's certificate was refused.";
+    }));
     EXPECT_TRUE(rogue->requests().isEmpty());
     EXPECT_TRUE(offered().isEmpty());
     EXPECT_EQ(w<QLabel>("address_status")->text(), "The address search service's certificate was refused.");
@@ -319,7 +321,7 @@ TEST_F(zones_address_test, the_key_goes_as_a_query_value_and_the_field_follows_t
     show_panel(10);
     EXPECT_FALSE(field()->isEnabled()) << "ten circles: no more by address";
     click_map(QPoint(view()->width() / 5, view()->height() / 5));
-    td_test::pump(200);
+    td_test::pump(200); // a circle would be drawn within it
     EXPECT_EQ(page_circles().size(), 10) << "nor by a click";
     press(1, 0);
     ASSERT_TRUE(wait_for_map(3));
@@ -409,7 +411,7 @@ TEST_F(zones_address_test, every_reply_is_released_answered_timed_out_or_aborted
     QTimer::singleShot(0, &service, [&] { service.abort(); });
     ASSERT_TRUE(td_test::pump_until([&] { return !service.busy(); }));
     EXPECT_TRUE(td_test::pump_until([&] { return replies_left() == 0; }));
-    td_test::pump(700);
+    td_test::pump(700); // a report would come within it
     EXPECT_EQ(answered.size(), 2) << "an aborted request is not reported";
 }
 

@@ -313,7 +313,7 @@ TEST_F(zones_page_test, the_switch_column_writes_the_fence_it_belongs_to)
     w<QLineEdit>("name")->clear();
     emu->device().clear_requests();
     press(1, 1);
-    td_test::pump(100);
+    td_test::pump(100); // a write would be asked within it
     EXPECT_TRUE(requests_of(0x31).isEmpty());
     EXPECT_EQ(device_fences()[1].option, 0);
     EXPECT_EQ(label_colour("txt_name_des"), "QLabel { color : red; }");
@@ -554,7 +554,7 @@ TEST_F(zones_page_test, a_failed_save_keeps_the_edited_fence_and_says_so)
     w<QLineEdit>("name")->clear();
     emu->device().clear_requests();
     click("btn_save");
-    td_test::pump(100);
+    td_test::pump(100); // a write would be asked within it
     EXPECT_TRUE(requests_of(0x31).isEmpty());
 }
 
@@ -626,7 +626,7 @@ TEST_F(zones_page_test, another_row_asks_before_the_edits_are_left)
         // Delivered as the window system delivers it (sendEvent makes it the program's own).
         qApp->notify(panel.get(), event.get());
     }
-    td_test::pump(200);
+    td_test::pump(200); // a reload of the stored fence would come within it
     EXPECT_EQ(name(), "Park edited");
     EXPECT_TRUE(flag());
     EXPECT_TRUE(w<QPushButton>("btn_save")->isEnabled());
@@ -691,7 +691,7 @@ TEST_F(zones_page_test, opened_again_it_shows_what_the_device_holds_unless_a_fen
     ASSERT_TRUE(wait_for_map(0));
     rename_on_device("Park East");
     switch_tab_and_back();
-    td_test::pump(100);
+    td_test::pump(100); // a second read would be asked within it
     EXPECT_EQ(int(requests_of(0x2D).size()), reads + 1);
     EXPECT_EQ(rows(), QStringList({"Home", "Park West", "name1"}));
 }

@@ -3,6 +3,7 @@
 // centre and edge handles and its details open. The picture is kept in the
 // artefact folder.
 #include "class_language_map.h"
+#include "screen_grab.h"
 #include "zones_fixture.h"
 
 #include <QCheckBox>
@@ -19,8 +20,8 @@ class zones_screenshots : public zones_fixture
 protected:
     QImage grab(const QString& file)
     {
-        td_test::pump(400);
-        QImage image = panel->windowHandle()->screen()->grabWindow(panel->winId()).toImage();
+        QImage image = td_test::settled_shot(
+            [&] { return panel->windowHandle()->screen()->grabWindow(panel->winId()).toImage(); });
         QDir().mkpath(TD_ARTIFACT_DIR);
         EXPECT_TRUE(image.save(QString(TD_ARTIFACT_DIR) + "/" + file + ".png")) << file.toStdString();
         return image;

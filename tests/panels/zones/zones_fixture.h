@@ -212,10 +212,10 @@ protected:
             QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
                              Qt::NoModifier);
             QApplication::sendEvent(view(), &move);
-            td_test::pump(20);
+            td_test::pump(20); // the pace of a hand's drag
         }
         QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, to);
-        td_test::pump(50);
+        QCoreApplication::processEvents(); // the page takes the release at once; callers wait for its effect
     }
     QPoint circle_centre(int k) const
     {

@@ -98,7 +98,7 @@ TEST_F(bl_interface, startup_connects_and_beats_and_shutdown_disconnects)
     EXPECT_EQ(sdk->shutdown(), NORVIK_NOT_STARTED);
     EXPECT_TRUE(order.empty()) << "a shutdown that is not started emits nothing";
 
-    // No heartbeat after the stop.
+    // No heartbeat after the stop: the span is longer than the heartbeat's period.
     const size_t beats = seen("4bc90100");
     pump(3300);
     EXPECT_EQ(seen("4bc90100"), beats);
@@ -214,14 +214,13 @@ TEST_F(bl_interface, a_line_drop_still_on_its_way_does_not_end_the_next_connecti
     emu.device().unplug();
     // Waits without handling this thread's events, as a busy window would.
     class_device_property d;
-    for (int i = 0; i < 300 && sdk->get_selected_device(d) == NORVIK_OK && d.device_state != 1; ++i)
-        QThread::msleep(10);
+    td_test::wait_until([&] { return sdk->get_selected_device(d) != NORVIK_OK || d.device_state == 1; });
     ASSERT_EQ(d.device_state, 1) << "the SDK forgets the dropped device at once";
     ASSERT_TRUE(emu.device().replug());
     ASSERT_EQ(sdk->shutdown(), NORVIK_OK);
     ASSERT_EQ(sdk->startup(diag_device()), NORVIK_OK);
 
-    pump(300);
+    pump(300); // no drop is reported within it
     EXPECT_EQ(drops, 0);
     ASSERT_EQ(sdk->get_selected_device(d), NORVIK_OK);
     EXPECT_EQ(d.device_state, 0);
@@ -229,7 +228,7 @@ TEST_F(bl_interface, a_line_drop_still_on_its_way_does_not_end_the_next_connecti
 
     // A drop of the connection in use still reaches the panels.
     unplug_and_wait();
-    pump(100);
+    EXPECT_TRUE(pump_until([&] { return drops >= 1; }));
     EXPECT_EQ(drops, 1);
 }
 
@@ -355,6 +354,7 @@ TEST_F(bl_interface, a_read_sent_again_after_its_time_out_gets_its_own_answer)
             << r.misbehaviour << " after " << r.retry_after_ms;
         EXPECT_EQ(level, 80) << r.misbehaviour << ": the answer to the read sent again";
         EXPECT_LT(clock.elapsed(), 1000) << r.misbehaviour;
-        pump(1500); // what comes late comes before the next row
+        // Nothing of the row is left for the next: a late answer leaves before the
+        // answers queued behind it, so it came before this read's own.
     }
 }

@@ -33,7 +33,8 @@ TEST_F(bl_interface_plug, removal_at_once_and_plug_in_after_its_pause)
                      [&](USB_DEVICE_PLUG_STATUS s) {
                          events.push_back({s, clock.elapsed()});
                      });
-    pump(300); // the library's first look at the registration folder
+    // The library noted what is registered when the SDK started it (in its
+    // constructor), so the pull from here on is a change.
 
     const qint64 pulled = clock.elapsed();
     emu.device().unplug();
@@ -51,6 +52,6 @@ TEST_F(bl_interface_plug, removal_at_once_and_plug_in_after_its_pause)
     // the plug-in waits 1000 ms more.
     EXPECT_LT(removal_delay, 1000);
     EXPECT_GE(plug_delay, 1000);
-    pump(500);
+    pump(500); // longer than the library's quiet moment: a second report would come in it
     EXPECT_EQ(events.size(), 2u) << "one report per change";
 }

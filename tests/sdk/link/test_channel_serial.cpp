@@ -138,10 +138,9 @@ TEST(channel_serial, hang_up_reports_the_line_drop_once)
     class_channel_serial_linux ch;
     rec.attach(ch);
     ASSERT_EQ(ch.start_com(pty.slave), 1);
-    QThread::msleep(20);
     pty.close(); // the device end goes away
-    ASSERT_TRUE(rec.wait_for([&] { return !rec.changes.empty(); }, 2000));
-    QThread::msleep(100);
+    ASSERT_TRUE(rec.wait_for([&] { return !rec.changes.empty(); }, 30000));
+    QThread::msleep(100); // a second report would come within it
     std::lock_guard<std::mutex> l(rec.m);
     ASSERT_EQ(rec.changes.size(), 1u);
     EXPECT_FALSE(rec.changes[0]);

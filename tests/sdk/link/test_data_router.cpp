@@ -6,6 +6,7 @@
 #include "emulator_fixture.h"
 #include "norvik_error.h"
 #include "test_bytes.h"
+#include "test_events.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -429,7 +430,8 @@ TEST_F(data_router, one_exchange_in_flight_across_all_routers)
             class_response_cmd r;
             first_result = router.send_and_receive_cmd(r, heartbeat(), 2000);
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // The second caller comes once the first one's request is on the line.
+        EXPECT_TRUE(td_test::wait_until([&] { return !emu.device().requests().empty(); }));
         std::thread b([&] {
             class_response_cmd r;
             second_result = other.send_and_receive_cmd(r, heartbeat(), 2000);

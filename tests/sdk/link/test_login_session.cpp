@@ -242,7 +242,7 @@ TEST_F(session_test, the_devices_logout_notice_ends_the_login)
         reasons.clear();
         emu.device().send_unsolicited(hex(r.packet), r.bad_check);
         if (r.reason < 0) {
-            QThread::msleep(100);
+            QThread::msleep(100); // a logout would be told within it
             EXPECT_TRUE(reasons.empty()) << r.packet;
             EXPECT_TRUE(session.device_connection_get_login_status());
         } else {

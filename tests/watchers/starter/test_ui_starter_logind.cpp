@@ -94,8 +94,8 @@ TEST_F(logind_test, the_sessions_signals_arrive_as_session_event_codes)
     };
     for (const step& s : steps) {
         s.send();
-        EXPECT_TRUE(td_test::pump_until([&] { return codes.size() >= s.codes.size(); }, 3000)) << s.what;
-        td_test::pump(100);
+        EXPECT_TRUE(td_test::pump_until([&] { return codes.size() >= s.codes.size(); })) << s.what;
+        td_test::pump(100); // a code too many would come within it
         EXPECT_EQ(codes, s.codes) << s.what;
     }
 }

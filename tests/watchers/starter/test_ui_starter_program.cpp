@@ -79,7 +79,7 @@ TEST(ui_starter_program, starts_trail_desk_from_its_folder_when_asked)
         }
         return qint64(0);
     };
-    td_test::pump(1200);
+    td_test::pump(1200); // longer than the starter's look: a start would come within it
     EXPECT_EQ(in_folder(), 0) << "nothing started without a request";
     folder.set_state("SWITCH", "DETECT_CDROM", "1");
     folder.set_state("SWITCH", "UI_MAIN_RUN", "1");

@@ -183,7 +183,7 @@ TEST(window_fit, a_dialog_keeps_its_design_sizes_and_grows_for_longer_texts)
     // Shorter texts later: the dialog never shrinks below what it was.
     const QSize grown = d.size();
     d.note->setText("Short");
-    td_test::pump(50);
+    td_test::pump(50); // a shrink would come within it
     EXPECT_EQ(d.size(), grown);
 }
 

@@ -206,7 +206,7 @@ TEST_F(map_page_fixture, reloads_back_off_and_stop_at_their_limit)
     ASSERT_TRUE(view->reload_with_backoff(page_url()));
     ASSERT_TRUE(td_test::pump_until([&]() { return loads == 3; }, 2000));
     EXPECT_FALSE(view->reload_with_backoff(page_url())) << "the limit is reached";
-    QTest::qWait(400);
+    QTest::qWait(400); // longer than the next pause would be: a load would start within it
     EXPECT_EQ(loads, 3);
     view->reset_reload_backoff();
     EXPECT_TRUE(view->reload_with_backoff(page_url()));
@@ -286,14 +286,13 @@ TEST_F(map_page_fixture, the_page_cannot_delete_the_bridge)
 TEST_F(map_page_fixture, the_page_says_when_its_base_map_is_drawn_once_no_layer_is_busy)
 {
     open_map({{QStringLiteral("test_busy"), true}});
-    ASSERT_TRUE(
-        td_test::pump_until([&]() { return state().value(QStringLiteral("base_map")).toBool(); }, 10000));
-    td_test::pump(300);
+    ASSERT_TRUE(td_test::pump_until([&]() { return state().value(QStringLiteral("base_map")).toBool(); }));
+    td_test::pump(300); // a wrong notice would come within it
     EXPECT_EQ(count(QStringLiteral("MAP_DRAWN")), 0) << "said while a layer was busy";
     send(QStringLiteral("test_busy"), {{QStringLiteral("busy"), false}});
     ASSERT_TRUE(wait_for(QStringLiteral("MAP_DRAWN")));
     send(QStringLiteral("init_gps_view"), gps_view::tile_settings());
-    td_test::pump(300);
+    td_test::pump(300); // a second notice would come within it
     EXPECT_EQ(count(QStringLiteral("MAP_DRAWN")), 1);
 
     QTemporaryDir copy;

@@ -169,7 +169,7 @@ TEST_F(fileops, a_delete_answered_no_does_nothing_and_keeps_the_browser_open)
     tick(*browser, {walk_kml});
     QSignalSpy finished(browser.get(), &QDialog::finished);
     button(*browser, "btn_del")->click();
-    td_test::pump(100);
+    td_test::pump(100); // a removal would start within it
     EXPECT_TRUE(finished.isEmpty());
     EXPECT_TRUE(browser->isVisible());
     EXPECT_EQ(filter_of(*browser)->checked_source_indexes().size(), 1);
@@ -796,8 +796,7 @@ TEST_F(fileops, a_logout_while_the_overwrite_question_is_open_ends_the_operation
         EXPECT_EQ(sdk->device_connection_logout_device(), NORVIK_OK);
         model->clear_device_items();
         logout_ms = clock.elapsed();
-        td_test::pump(50);
-        question_gone = q.isNull() || !q->isVisible();
+        question_gone = td_test::pump_until([&] { return q.isNull() || !q->isVisible(); });
     };
     auto browser = open_browser(false);
     tick(*browser, {walk_kml, small_csv});

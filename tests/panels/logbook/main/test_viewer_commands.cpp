@@ -217,7 +217,7 @@ TEST_F(viewer_commands, the_question_after_a_login_copies_every_device_log_and_i
     viewer->slot_login_state_changed(false);
     EXPECT_EQ(device_rows(), 0);
     ASSERT_NO_FATAL_FAILURE(login());
-    td_test::pump(300);
+    td_test::pump(300); // the question would come within it
     EXPECT_EQ(prompt(), nullptr);
 }
 
@@ -232,8 +232,7 @@ TEST_F(viewer_commands, cancel_in_the_question_copies_nothing_and_filters_by_the
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(device_rows(), 32) << "the device's logs are listed while the question is open";
     question->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
-    td_test::pump(200);
-    EXPECT_EQ(device_rows(), 0);
+    EXPECT_TRUE(td_test::pump_until([&] { return device_rows() == 0; }));
     EXPECT_EQ(setting("skip_check_popup"), QStringLiteral("0"));
     EXPECT_FALSE(QDir(folder).exists()) << "nothing was copied";
     EXPECT_TRUE(answers.progress.isEmpty());
@@ -571,7 +570,7 @@ TEST_F(viewer_commands, a_tag_from_the_page_acts_only_as_a_listed_log)
         viewer->slot_js_move_log(tag);
         viewer->slot_js_convert_file(tag);
     }
-    td_test::pump(100);
+    td_test::pump(100); // an operation would start within it
     EXPECT_EQ(viewer_model::get_instance()->rowCount(), rows);
     EXPECT_TRUE(answers.progress.isEmpty());
     EXPECT_TRUE(answers.offered.isEmpty()) << "no conversion dialog";

@@ -126,9 +126,12 @@ TEST_F(posting, the_buttons_post_the_shown_figures_and_nothing_without_them)
         td_test::modal_recorder recorder;
         recorder.on_idle(QStringLiteral("edit_message_twitter"), {send, cancel});
         viewer->slot_script_call_back(QStringLiteral("OPEN_TWITTER"), {});
-        td_test::pump_until(
-            [&] { return !twitter_server->requests_to("/1.1/statuses/update.json").isEmpty(); }, 10000);
-        td_test::pump(500);
+        EXPECT_TRUE(td_test::pump_until(
+            [&] { return !twitter_server->requests_to("/1.1/statuses/update.json").isEmpty(); }));
+        // The answer handled.
+        EXPECT_TRUE(td_test::pump_until([&] {
+            return recorder.seen.contains(QStringLiteral("class_message_box_fade: Sent successfully."));
+        })) << recorder.seen.join('\n').toStdString();
     }
     const QList<td_test::fake_request> tweets = twitter_server->requests_to("/1.1/statuses/update.json");
     ASSERT_EQ(tweets.size(), 1);

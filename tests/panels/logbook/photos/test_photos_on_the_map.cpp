@@ -94,7 +94,7 @@ protected:
         ASSERT_TRUE(
             td_test::pump_until([&] { return sent(QStringLiteral("add_marker")).size() >= markers; }, 30000))
             << sent(QStringLiteral("add_marker")).size() << " of " << markers;
-        td_test::pump(50);
+        td_test::pump(50); // the calls queued behind the last marker (each handled at once)
     }
 
     // A click on "Photos" with the folder known: no dialog but the progress dialog
@@ -191,7 +191,13 @@ TEST_F(photos_fixture, photos_join_their_nearest_markers_and_the_viewer_shows_th
         }
     }
     // The photo pictures are in the program folder (a missing one fails on the page).
-    td_test::pump(300);
+    EXPECT_TRUE(td_test::pump_until([&] {
+        return view()
+                   ->page()
+                   ->mainFrame()
+                   ->evaluateJavaScript(QStringLiteral("td_viewer_state().icons_loading"))
+                   .toInt() == 0;
+    }));
 
     // A second run places the same photos again, none twice.
     run_matching();
@@ -300,9 +306,9 @@ TEST_F(photos_fixture, without_a_folder_the_user_picks_one_which_is_kept)
         });
         calls->clear();
         click_photos_button();
-        ASSERT_TRUE(td_test::pump_until(
-            [&] { return cancelled.finished() && !QApplication::activeModalWidget(); }, 10000));
-        td_test::pump(100);
+        ASSERT_TRUE(
+            td_test::pump_until([&] { return cancelled.finished() && !QApplication::activeModalWidget(); }));
+        td_test::pump(100); // a failure would be told within it
         EXPECT_TRUE(cancelled.failure.isEmpty()) << cancelled.failure.toStdString();
         EXPECT_EQ(started_in, p.proposed) << "pictures folder " << p.pictures.toStdString();
     }

@@ -5,6 +5,7 @@
 #include "debug_capture.h"
 #include "diag_feature_fixture.h"
 #include "norvik_error.h"
+#include "test_events.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -97,9 +98,10 @@ TEST_F(advanced, the_firmware_queries_follow_the_download)
     EXPECT_EQ(feature.advance_setting_fota_download_new_version(1), NORVIK_FAILED)
         << "one download at a time";
 
-    QThread::msleep(300); // the download's four steps of 50 ms
-    ASSERT_EQ(feature.advance_setting_fota_get_is_downloading(downloading), NORVIK_OK);
-    EXPECT_EQ(downloading, 0);
+    // The download's four steps of 50 ms, then it ends.
+    EXPECT_TRUE(td_test::wait_until([&] {
+        return feature.advance_setting_fota_get_is_downloading(downloading) == NORVIK_OK && downloading == 0;
+    }));
     ASSERT_EQ(feature.advance_setting_fota_get_is_package_exist(present), NORVIK_OK);
     EXPECT_EQ(present, 1);
 }

@@ -106,7 +106,7 @@ TEST_F(advanced_facade, a_low_battery_stops_the_download)
     ASSERT_TRUE(wait_for([&] { return versions.size() == 1; }));
     ASSERT_EQ(sdk->advance_setting_fota_download_new_version(1), NORVIK_OK);
     ASSERT_TRUE(wait_for([&] { return low_battery == 1; }));
-    pump(100);
+    pump(100); // progress would come within it
     EXPECT_TRUE(progress.empty());
     EXPECT_TRUE(on_serial_thread);
 }
@@ -130,7 +130,7 @@ TEST_F(advanced_facade, indications_as_the_device_sends_them)
     emu.device().send_raw_diag(hex("134bd9410001") + hex("00007e"));
     emu.device().control(QStringLiteral("fota-progress -1 -1"));
     ASSERT_TRUE(wait_for([&] { return progress.size() == 3; }));
-    pump(50);
+    pump(50); // a fourth report would come within it
     EXPECT_EQ(progress.back(), std::make_pair(-1, -1)) << "both bytes are signed";
     EXPECT_EQ(low_battery, 1);
     EXPECT_EQ(versions.size(), 1u);

@@ -116,6 +116,6 @@ TEST_F(file_facade, copy_progress_reaches_the_facade_signal)
     // Shutting down says -1.
     percents.clear();
     sdk->shutdown();
-    pump(50);
+    EXPECT_TRUE(pump_until([&] { return !percents.empty(); }));
     EXPECT_EQ(percents, (std::vector<int>{-1}));
 }

@@ -10,6 +10,7 @@
 #include "class_bl_file_diag_q74.h"
 #include "file_fixture.h"
 #include "norvik_error.h"
+#include "test_events.h"
 
 #include <QDir>
 #include <QFile>
@@ -415,10 +416,9 @@ TEST_F(files_e2e, device_lost_in_the_middle_of_a_read)
         QThread::create([&] { status = read_whole(files, "fm/slow.log").status; }));
     reader->start();
     // Pull the cable once the first packet has gone out.
-    for (int i = 0; i < 500 && seen(0x0004).size() < 2; ++i)
-        QThread::msleep(10);
+    ASSERT_TRUE(td_test::wait_until([&] { return seen(0x0004).size() >= 2; }));
     emu.device().unplug();
-    ASSERT_TRUE(reader->wait(5000));
+    ASSERT_TRUE(reader->wait(td_test::wait_ms));
     EXPECT_EQ(status, class_data_router::ROUTER_DEVICE_LOST);
 }
 

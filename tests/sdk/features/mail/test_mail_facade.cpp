@@ -70,7 +70,7 @@ TEST_F(mail_facade, at_lines_are_no_mail)
     QSignalSpy arrived(sdk.get(), &class_bl_interface::signal_sms_new_arrival);
     emu.device().send_at_text("\r\nRING\r\n\r\n+CREG: 1\r\n");
     emu.device().control(QStringLiteral("mail-arrive 090 on the diagnostic port"));
-    pump(800);
+    pump(800); // an arrival would be told within it
     EXPECT_TRUE(arrived.isEmpty());
     EXPECT_EQ(sdk->sms_load(), NORVIK_NOT_SUPPORTED);
 }

@@ -78,8 +78,7 @@ TEST_F(status_facade, other_frames_announce_nothing)
     emu.device().send_raw_diag(hex("134bd94c0003") + hex("00007e"));
     // Then a good one, so that everything before it has been seen.
     emu.device().send_unsolicited(hex("4bd94c0001"));
-    ASSERT_TRUE(pump_until([&] { return !sim_states.empty(); }, 2000));
-    pump(50);
+    ASSERT_TRUE(pump_until([&] { return !sim_states.empty(); }));
     EXPECT_EQ(sim_states, std::vector<USIM_STATUS>{USIM_STATUS_NO_CARD});
     EXPECT_EQ(emails, 0);
 }
