@@ -219,7 +219,7 @@ TEST_F(sign_in_dialog_test, a_right_press_never_reaches_the_page)
     QObject::connect(&view, &QWebView::loadFinished, [&](bool ok) { loaded = ok; });
     view.setHtml(QStringLiteral("<html><body style='margin:0;height:200px' "
                                 "onmousedown='document.title += event.button'></body></html>"));
-    ASSERT_TRUE(pump_until([&] { return loaded; }, 5000));
+    ASSERT_TRUE(pump_until([&] { return loaded; }));
     QTest::mousePress(&view, Qt::RightButton, {}, QPoint(50, 50));
     QTest::mouseRelease(&view, Qt::RightButton, {}, QPoint(50, 50));
     QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(50, 50));

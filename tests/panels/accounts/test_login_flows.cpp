@@ -135,12 +135,12 @@ TEST_F(login_flows, the_devices_own_logout_is_reported_whatever_its_reason)
     log_in();
     td_test::debug_capture log;
     emu.device().control("logout-notice 7");
-    ASSERT_TRUE(td_test::pump_until([&] { return !login_states->isEmpty(); }, 3000));
+    ASSERT_TRUE(td_test::pump_until([&] { return !login_states->isEmpty(); }));
     EXPECT_EQ(states(), QList<bool>{false});
     EXPECT_FALSE(sdk->device_connection_get_login_status());
     EXPECT_TRUE(log.contains("slot_initiative_logout_ui-interruptCode: 7"));
     emu.device().control("logout-notice");
-    ASSERT_TRUE(td_test::pump_until([&] { return login_states->size() == 2; }, 3000));
+    ASSERT_TRUE(td_test::pump_until([&] { return login_states->size() == 2; }));
 }
 
 // Pulled out while a dialog is open: the dialog closes, the flow ends, and no

@@ -39,8 +39,7 @@ TEST_F(login_in_trail_desk, a_used_device_is_connected_at_start_and_logged_in_fr
     class_widget_main w(static_cast<QApplication*>(qApp));
     w.show();
     QPushButton* login = login_button(w);
-    ASSERT_TRUE(td_test::pump_until([&] { return login->isEnabled(); }, 8000))
-        << status_text(w).toStdString();
+    ASSERT_TRUE(td_test::pump_until([&] { return login->isEnabled(); })) << status_text(w).toStdString();
     EXPECT_EQ(status_text(w), "The device is connected");
     auto* table = w.findChild<QTableView*>("table_view_devices");
     ASSERT_EQ(table->model()->rowCount(), 1);
@@ -76,11 +75,11 @@ TEST_F(login_in_trail_desk, a_used_device_is_connected_at_start_and_logged_in_fr
     }
     ASSERT_EQ(login->text(), "Log out");
     emu.device().control("logout-notice 2");
-    ASSERT_TRUE(td_test::pump_until([&] { return login->text() == "Log in"; }, 3000));
+    ASSERT_TRUE(td_test::pump_until([&] { return login->text() == "Log in"; }));
 
     // Unplugged: the window hears it from the connection panel.
     emu.device().unplug();
-    ASSERT_TRUE(td_test::pump_until([&] { return status_text(w) == "The device is disconnected"; }, 3000));
+    ASSERT_TRUE(td_test::pump_until([&] { return status_text(w) == "The device is disconnected"; }));
     EXPECT_FALSE(login->isEnabled());
     EXPECT_EQ(table->model()->rowCount() == 0 ||
                   table->model()->index(0, 5).data().toString() == "Not Connected",
@@ -94,7 +93,7 @@ TEST_F(login_in_trail_desk, the_devices_sim_reports_reach_the_title_bar_and_the_
     install_panels();
     class_widget_main w(static_cast<QApplication*>(qApp));
     QPushButton* login = login_button(w);
-    ASSERT_TRUE(td_test::pump_until([&] { return login->isEnabled(); }, 8000));
+    ASSERT_TRUE(td_test::pump_until([&] { return login->isEnabled(); }));
     {
         td_test::dialog_script script;
         script.then("class_login_entry", enter_password("roam2014")).then("class_message_box_fade");
@@ -117,12 +116,12 @@ TEST_F(login_in_trail_desk, the_devices_sim_reports_reach_the_title_bar_and_the_
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sim);
         emu.device().control(QString("sim-state %1").arg(c.sim));
-        ASSERT_TRUE(td_test::pump_until([&] { return status_text(w) == c.status; }, 3000))
+        ASSERT_TRUE(td_test::pump_until([&] { return status_text(w) == c.status; }))
             << status_text(w).toStdString();
         EXPECT_EQ(login->isEnabled(), c.may_log_in);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
-    ASSERT_TRUE(td_test::pump_until([&] { return session("logged_in") == "0"; }, 3000));
+    ASSERT_TRUE(td_test::pump_until([&] { return session("logged_in") == "0"; }));
     EXPECT_EQ(login->text(), "Log in");
 }
 
@@ -159,8 +158,7 @@ TEST_F(login_in_trail_desk, the_login_dialogs_open_centred_on_the_main_window)
     const QPoint off_middle = w.screen()->availableGeometry().center() + QPoint(20, 20);
     w.move(w.pos() + off_middle - w.frameGeometry().center());
     QPushButton* login = login_button(w);
-    ASSERT_TRUE(td_test::pump_until([&] { return login->isEnabled(); }, 8000))
-        << status_text(w).toStdString();
+    ASSERT_TRUE(td_test::pump_until([&] { return login->isEnabled(); })) << status_text(w).toStdString();
     QMap<QString, QPoint> centres;
     const auto note_centre = [&centres](const char* name, td_test::dialog_script::action then) {
         return [&centres, name, then](QWidget* d) {

@@ -170,7 +170,7 @@ TEST_F(device_hub, only_a_sim_that_becomes_unusable_ends_the_login)
     // No card: logged out, the general tab stays on screen logged out.
     const int count = logins->count();
     emu.device().control("sim-state 1");
-    ASSERT_TRUE(td_test::pump_until([&] { return !hub->logged_in(); }, 3000));
+    ASSERT_TRUE(td_test::pump_until([&] { return !hub->logged_in(); }));
     ASSERT_EQ(logins->count(), count + 1);
     EXPECT_FALSE(logins->last().at(0).toBool());
     EXPECT_EQ(shown_page(), 2);

@@ -392,7 +392,7 @@ TEST_F(status_tab, the_sim_state_decides_the_login_page)
     EXPECT_EQ(requests_of(0x0040), logins_before) << "a usable SIM keeps the login as it is";
 
     emulator().control("sim-state 2");
-    ASSERT_TRUE(td_test::pump_until([&] { return !hub->logged_in(); }, 3000));
+    ASSERT_TRUE(td_test::pump_until([&] { return !hub->logged_in(); }));
     EXPECT_EQ(status_page()->objectName(), "page_login");
 
     // Usable again with skipping set: logged in again at once.
@@ -406,7 +406,7 @@ TEST_F(status_tab, the_sim_state_decides_the_login_page)
 
     // Powered off: logged out, every control disabled, and a login is not even tried.
     emulator().control("sim-state 3");
-    ASSERT_TRUE(td_test::pump_until([&] { return !hub->logged_in(); }, 3000));
+    ASSERT_TRUE(td_test::pump_until([&] { return !hub->logged_in(); }));
     EXPECT_TRUE(login_text("label_no_device").contains("The device is connected but powered off"));
     EXPECT_FALSE(find<QPushButton>("btn_login")->isEnabled());
     EXPECT_FALSE(find<QLineEdit>("lineEdit_input_password")->isEnabled());

@@ -177,7 +177,7 @@ TEST_F(status_pages, the_resend_link_sends_only_after_ok)
         script.then("class_message_box",
                     [answer](QWidget* d) { td_test::button_with_text(d, answer)->click(); });
         QTest::mouseClick(link, Qt::MiddleButton);
-        EXPECT_TRUE(td_test::pump_until([&] { return script.finished(); }, 3000));
+        EXPECT_TRUE(td_test::pump_until([&] { return script.finished(); }));
     }
     EXPECT_EQ(resend.count(), 1);
 }

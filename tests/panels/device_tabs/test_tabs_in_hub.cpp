@@ -63,7 +63,7 @@ TEST_F(tabs_in_hub, each_tab_reads_the_device_on_its_first_show_after_the_login)
     EXPECT_EQ(requests_of(0x0020), lists + 1);
 
     click_tab(4);
-    ASSERT_TRUE(td_test::pump_until([&] { return history_rows() == 5; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return history_rows() == 5; }));
     EXPECT_TRUE(in_tab<QPushButton>(4, "export_2")->isEnabled());
 
     click_tab(5);

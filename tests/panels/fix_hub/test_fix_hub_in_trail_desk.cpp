@@ -34,7 +34,7 @@ protected:
     void log_in_from_title_bar(class_widget_main& w)
     {
         QPushButton* login = title_button(w, "button_login");
-        ASSERT_TRUE(td_test::pump_until([&] { return login->isEnabled(); }, 8000));
+        ASSERT_TRUE(td_test::pump_until([&] { return login->isEnabled(); }));
         td_test::dialog_script script;
         script.then("class_login_entry", [](QWidget* d) {
             child<QLineEdit>(d, "lePassword")->setText("roam2014");
@@ -65,7 +65,7 @@ TEST_F(fix_hub_in_trail_desk, leaving_the_page_with_unsaved_edits_asks_and_ok_dr
     ASSERT_NE(hub, nullptr);
     QWidget* schedules = child<QWidget>(hub, "class_scheduled_position_setting_main");
     auto* list = child<QTableView>(schedules, "table_view_data");
-    ASSERT_TRUE(td_test::pump_until([&] { return list->model()->rowCount() == 1; }, 3000));
+    ASSERT_TRUE(td_test::pump_until([&] { return list->model()->rowCount() == 1; }));
     auto* name = child<QLineEdit>(schedules, "line_edit_pos_name");
     EXPECT_EQ(name->text(), "Morning walk");
 

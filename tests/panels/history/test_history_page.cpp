@@ -80,7 +80,7 @@ protected:
         const int reads = requests_of(0x13, 0x000F);
         QMetaObject::invokeMethod(page.get(), "slot_init_login_status", Q_ARG(bool, true));
         // The read runs in one go on the GUI thread: once the device saw it, it is done.
-        ASSERT_TRUE(td_test::pump_until([&] { return requests_of(0x13, 0x000F) > reads; }, 5000));
+        ASSERT_TRUE(td_test::pump_until([&] { return requests_of(0x13, 0x000F) > reads; }));
     }
     void put_log(const QByteArray& text)
     {
@@ -360,7 +360,7 @@ TEST_F(history_page, a_failed_read_leaves_an_empty_table_and_is_retried_on_the_n
     EXPECT_FALSE(buttons_enabled());
     page->hide();
     page->show();
-    ASSERT_TRUE(td_test::pump_until([&] { return model()->rowCount() == 5; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return model()->rowCount() == 5; }));
 }
 
 TEST_F(history_page, logged_out_it_reads_nothing)
@@ -375,7 +375,7 @@ TEST_F(history_page, logged_out_it_reads_nothing)
     td_test::pump(50); // a read would start within it
     EXPECT_EQ(requests_of(0x13, 0x000F), 0);
     page->show();
-    ASSERT_TRUE(td_test::pump_until([&] { return model()->rowCount() == 5; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return model()->rowCount() == 5; }));
 
     // A logout between a show and its delayed read: the device is not read.
     QMetaObject::invokeMethod(page.get(), "slot_init_login_status", Q_ARG(bool, true));
@@ -388,7 +388,7 @@ TEST_F(history_page, logged_out_it_reads_nothing)
 
     // A disconnection alone leaves the records on screen until the next show.
     QMetaObject::invokeMethod(page.get(), "slot_init_login_status", Q_ARG(bool, true));
-    ASSERT_TRUE(td_test::pump_until([&] { return model()->rowCount() == 5; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return model()->rowCount() == 5; }));
     QMetaObject::invokeMethod(page.get(), "slot_device_status_changed", Q_ARG(bool, false));
     EXPECT_EQ(model()->rowCount(), 5);
     page->hide();

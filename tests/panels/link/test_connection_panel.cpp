@@ -214,7 +214,7 @@ TEST_F(connection_panel, a_refused_or_failed_start_tells_the_user_why)
         td_test::button_with_text(box, "Ok")->click();
     });
     load_panel();
-    ASSERT_TRUE(td_test::pump_until([&] { return !shown.isEmpty(); }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return !shown.isEmpty(); }));
     EXPECT_TRUE(shown.contains("Information"));
     EXPECT_TRUE(shown.contains("RO Vorar can't connect to the phone, The phone is calling."));
     td_test::pump(100); // a report of the start would come within it
@@ -282,7 +282,7 @@ TEST_F(connection_panel, unplugging_and_plugging_in_again_reconnects)
     EXPECT_EQ(player->played.count(path("resource/sound/device_disconnect.wav")), 1);
 
     ASSERT_TRUE(emu.device().replug());
-    ASSERT_TRUE(td_test::pump_until([&] { return !reports.empty() && reports.back().connected; }, 8000));
+    ASSERT_TRUE(td_test::pump_until([&] { return !reports.empty() && reports.back().connected; }));
     EXPECT_EQ(reports.back().address, emu.diag_port());
     EXPECT_EQ(player->played.count(path("resource/sound/device_connect.wav")), 2);
 }
@@ -366,8 +366,8 @@ TEST_F(connection_panel, a_plug_event_during_a_search_is_not_lost)
     ASSERT_TRUE(page()->findChild<QPushButton*>() != nullptr);
     emit sdk->signal_device_plug_changed(usb_device_plugged_in); // while the first search runs
     EXPECT_FALSE(refresh_button()->isEnabled());
-    ASSERT_TRUE(td_test::pump_until([&] { return single.count() == 2; }, 8000)) << single.count();
-    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return single.count() == 2; })) << single.count();
+    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }));
     EXPECT_EQ(connect_state(0), "Connected");
 }
 
@@ -399,7 +399,7 @@ TEST_F(connection_panel, a_search_overtaken_by_a_plug_change_is_not_acted_on)
         shown = td_test::label_texts(box);
         td_test::button_with_text(box, "Ok")->click();
     });
-    ASSERT_TRUE(td_test::pump_until([&] { return !reports.empty() && reports.back().connected; }, 8000));
+    ASSERT_TRUE(td_test::pump_until([&] { return !reports.empty() && reports.back().connected; }));
     EXPECT_EQ(reports.back().address, emu.diag_port());
     for (const QList<QVariant>& s : started)
         EXPECT_EQ(s[1].value<class_device_property>().device_address, emu.diag_port());
@@ -414,7 +414,7 @@ TEST_F(connection_panel, a_line_drop_during_a_search_brings_another_search)
     td_test::emulator_fixture& emu = start_device(QStringLiteral("first_use"));
     load_panel();
     ASSERT_TRUE(wait_reports(2));
-    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }));
     class_emulator_misbehaviour slow;
     slow.port = class_emulator_misbehaviour::PORT_AT;
     slow.delay_ms = 400; // the search's greeting is answered late
@@ -422,9 +422,9 @@ TEST_F(connection_panel, a_line_drop_during_a_search_brings_another_search)
     QSignalSpy single(model(), &class_table_model_device_record::signal_get_single_device);
     refresh_button()->click();
     emit sdk->signal_device_changed(false); // while the search runs
-    ASSERT_TRUE(td_test::pump_until([&] { return single.count() == 2; }, 8000)) << single.count();
+    ASSERT_TRUE(td_test::pump_until([&] { return single.count() == 2; })) << single.count();
     ASSERT_TRUE(td_test::pump_until(
-        [&] { return !reports.empty() && reports.back().connected && refresh_button()->isEnabled(); }, 5000));
+        [&] { return !reports.empty() && reports.back().connected && refresh_button()->isEnabled(); }));
     EXPECT_EQ(reports.back().address, emu.diag_port());
 }
 
@@ -516,9 +516,9 @@ TEST_F(connection_panel, the_real_player_neither_hangs_nor_fails_without_a_sound
     };
     play(td_test::dist_dir() + "/resource/sound/device_connect.wav");
     ASSERT_NE(media, nullptr);
-    ASSERT_TRUE(td_test::pump_until([&] { return played || media->state() == Phonon::ErrorState; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return played || media->state() == Phonon::ErrorState; }));
     EXPECT_EQ(media->errorType(), Phonon::NoError) << media->errorString().toStdString();
-    ASSERT_TRUE(td_test::pump_until([&] { return media->state() == Phonon::StoppedState; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return media->state() == Phonon::StoppedState; }));
 
     QTemporaryFile not_sound;
     ASSERT_TRUE(not_sound.open());
@@ -572,7 +572,7 @@ TEST_F(connection_panel, a_language_change_keeps_what_the_button_and_the_label_s
     EXPECT_EQ(refresh_button()->text(), "Search...");
     EXPECT_FALSE(refresh_button()->isEnabled());
     EXPECT_EQ(label->text(), "Please refresh device list");
-    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return refresh_button()->isEnabled(); }));
 }
 
 } // namespace

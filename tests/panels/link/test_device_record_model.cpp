@@ -166,7 +166,7 @@ TEST_F(device_record_model, the_devices_disconnect_notice_and_a_line_drop_stop_t
 
     // The notice: a stop marked as the device's, and the rows read again.
     emu.device().control("disconnect-notice");
-    ASSERT_TRUE(td_test::pump_until([&] { return stopped.count() == 1; }, 3000));
+    ASSERT_TRUE(td_test::pump_until([&] { return stopped.count() == 1; }));
     EXPECT_EQ(stopped[0][1].toBool(), true);
     EXPECT_TRUE(announced_connect_state(reread, 0));
     EXPECT_EQ(cell(model, 0, 5), "Not Connected");
@@ -176,7 +176,7 @@ TEST_F(device_record_model, the_devices_disconnect_notice_and_a_line_drop_stop_t
     ASSERT_TRUE(model.startup_device(row(model, 0)));
     reread.clear();
     emu.device().unplug();
-    ASSERT_TRUE(td_test::pump_until([&] { return stopped.count() == 2; }, 3000));
+    ASSERT_TRUE(td_test::pump_until([&] { return stopped.count() == 2; }));
     EXPECT_EQ(stopped[1][1].toBool(), false);
     EXPECT_TRUE(announced_connect_state(reread, 0));
     EXPECT_FALSE(model.is_current_device(row(model, 0)));

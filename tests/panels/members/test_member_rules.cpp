@@ -422,9 +422,9 @@ TEST_F(member_editor, save_checks_mark_the_field_and_send_nothing)
         else if (!r.red)
             script.then("class_message_box_fade");
         find<QPushButton>("save")->click();
-        ASSERT_TRUE(td_test::pump_until(
-            [&] { return script.finished() && !QApplication::activeModalWidget(); }, 5000))
-            << r.what;
+        ASSERT_TRUE(td_test::pump_until([&] {
+            return script.finished() && !QApplication::activeModalWidget();
+        })) << r.what;
         EXPECT_TRUE(script.failure.isEmpty()) << r.what << script.failure.toStdString();
         if (!r.red) {
             EXPECT_EQ(device.add_calls, adds + 1) << r.what;

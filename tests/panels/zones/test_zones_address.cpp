@@ -365,13 +365,13 @@ TEST_F(zones_address_test, a_request_out_ends_when_the_page_is_left_and_when_the
     // Another tab: the request is dropped at once, not at its time-out, and the
     // next edit asks again.
     panel->hide();
-    EXPECT_TRUE(td_test::pump_until([&] { return geocoder->open_connections() == 0; }, 3000));
+    EXPECT_TRUE(td_test::pump_until([&] { return geocoder->open_connections() == 0; }));
     show_panel(3);
     type("b");
     ASSERT_TRUE(
         td_test::pump_until([&] { return asked().size() == 2 && geocoder->open_connections() == 1; }));
     panel.reset();
-    EXPECT_TRUE(td_test::pump_until([&] { return geocoder->open_connections() == 0; }, 3000))
+    EXPECT_TRUE(td_test::pump_until([&] { return geocoder->open_connections() == 0; }))
         << "the request outlived the panel";
 }
 

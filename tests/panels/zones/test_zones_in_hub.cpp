@@ -62,7 +62,7 @@ TEST_F(zones_in_hub_test, the_fences_are_tab_two_and_follow_the_hubs_rows)
     // Nothing is read before the tab is shown.
     EXPECT_TRUE(requests_of(0x2D).isEmpty());
     click_tab("button_geo_fencing");
-    ASSERT_TRUE(td_test::pump_until([&] { return fences()->rowCount() == 1; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return fences()->rowCount() == 1; }));
     EXPECT_EQ(requests_of(0x2D).size(), 1);
 
     // The panel's flag reaches the tab bar; leaving asks, and Ok drops the edits.
@@ -79,7 +79,7 @@ TEST_F(zones_in_hub_test, the_fences_are_tab_two_and_follow_the_hubs_rows)
     }
     EXPECT_FALSE(bar()->content_changed());
     click_tab("button_geo_fencing");
-    ASSERT_TRUE(td_test::pump_until([&] { return name->text() == "Home"; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return name->text() == "Home"; }));
 
     // A new fence is dropped the same way.
     child<QPushButton>(zones(), "btn_fence_add")->click();

@@ -216,7 +216,7 @@ TEST_F(zones_model_test, deletes_ask_the_device_only_for_stored_fences)
 
     // The device gone: status 16, the row stays.
     emu->device().control("unplug");
-    ASSERT_TRUE(td_test::pump_until([&] { return !sdk->device_connection_get_login_status(); }, 8000));
+    ASSERT_TRUE(td_test::pump_until([&] { return !sdk->device_connection_get_login_status(); }));
     EXPECT_FALSE(model()->slot_delete_data(model()->index(0, 0)));
     EXPECT_EQ(model()->rowCount(), 2);
 }

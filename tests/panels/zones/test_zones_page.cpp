@@ -177,7 +177,7 @@ TEST_F(zones_page_test, a_fence_is_added_by_a_click_on_the_map_and_saved)
 
     const QPoint at(view()->width() / 2, view()->height() / 2);
     click_map(at);
-    ASSERT_TRUE(td_test::pump_until([&] { return page_circles().size() == 1; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return page_circles().size() == 1; }));
     EXPECT_EQ(label_colour("label_8"), "QLabel { color : black; }");
     EXPECT_TRUE(w<QPushButton>("btn_save")->isEnabled());
     EXPECT_TRUE(flag());
@@ -216,15 +216,14 @@ TEST_F(zones_page_test, a_fence_is_edited_on_the_map_and_in_the_form_and_saved)
     // The first circle moved by its centre handle.
     const QPoint centre = circle_centre(0);
     drag_map(centre, centre + QPoint(40, 30));
-    ASSERT_TRUE(
-        td_test::pump_until([&] { return count_of("CIRCLE_CENTER_CHANGED", page_messages) == 1; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return count_of("CIRCLE_CENTER_CHANGED", page_messages) == 1; }));
     EXPECT_TRUE(flag());
     EXPECT_TRUE(w<QPushButton>("btn_save")->isEnabled());
     EXPECT_FALSE(list()->is_changeable());
     // The second circle widened by its edge handle.
     const QPoint edge = circle_edge(1);
     drag_map(edge, edge + QPoint(25, 0));
-    ASSERT_TRUE(td_test::pump_until([&] { return count_of("RADIUS_CHANGED", page_messages) == 1; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return count_of("RADIUS_CHANGED", page_messages) == 1; }));
     const QVariantList after = page_circles();
     ASSERT_EQ(after.size(), 3);
     EXPECT_NE(after[0].toMap().value("lat").toDouble(), before[0].toMap().value("lat").toDouble());
@@ -268,7 +267,7 @@ TEST_F(zones_page_test, a_fence_is_edited_on_the_map_and_in_the_form_and_saved)
 
     // A right click on a centre removes the circle; it is saved without it.
     click_map(circle_centre(2), Qt::RightButton);
-    ASSERT_TRUE(td_test::pump_until([&] { return page_circles().size() == 2; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return page_circles().size() == 2; }));
     EXPECT_TRUE(flag());
     with_dialogs([&] { click("btn_save"); }, {{"class_message_box_fade", notice("Save successfully.")}});
     EXPECT_EQ(device_fences()[0].circles.size(), 2);
@@ -534,7 +533,7 @@ TEST_F(zones_page_test, a_failed_save_keeps_the_edited_fence_and_says_so)
     click("btn_fence_add");
     ASSERT_TRUE(wait_for_map(0));
     click_map(QPoint(view()->width() / 3, view()->height() / 2));
-    ASSERT_TRUE(td_test::pump_until([&] { return w<QPushButton>("btn_save")->isEnabled(); }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return w<QPushButton>("btn_save")->isEnabled(); }));
     refuse_next(0x2F);
     with_dialogs([&] { click("btn_save"); },
                  {{"class_message_box", answer("Ok", "Failed to save the geo-fence.")}});
@@ -565,7 +564,7 @@ TEST_F(zones_page_test, the_add_button_follows_the_limit_of_ten)
     click("btn_fence_add");
     ASSERT_TRUE(wait_for_map(0));
     click_map(QPoint(view()->width() / 2, view()->height() / 2));
-    ASSERT_TRUE(td_test::pump_until([&] { return w<QPushButton>("btn_save")->isEnabled(); }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return w<QPushButton>("btn_save")->isEnabled(); }));
     with_dialogs([&] { click("btn_save"); }, {{"class_message_box_fade", notice("Save successfully.")}});
     EXPECT_EQ(model()->rowCount(), 10);
     EXPECT_FALSE(w<QPushButton>("btn_fence_add")->isEnabled());

@@ -76,7 +76,7 @@ protected:
         auto c = QObject::connect(sdk.get(), &class_bl_interface::signal_device_changed,
                                   [&](bool present) { dropped = dropped || !present; });
         emu.device().unplug();
-        ASSERT_TRUE(pump_until([&] { return dropped.load(); }, 3000));
+        ASSERT_TRUE(pump_until([&] { return dropped.load(); }));
         QObject::disconnect(c);
     }
 

@@ -257,7 +257,7 @@ TEST_F(bl_interface, device_events_reach_the_facade_signals)
 
     emu.device().control(QStringLiteral("logout-notice 7"));
     emu.device().control(QStringLiteral("disconnect-notice"));
-    ASSERT_TRUE(pump_until([&] { return reason == 7 && queued_reason == 7 && notices == 1; }, 2000));
+    ASSERT_TRUE(pump_until([&] { return reason == 7 && queued_reason == 7 && notices == 1; }));
     EXPECT_FALSE(logged_in_at_signal);
     EXPECT_FALSE(sdk->device_connection_get_login_status());
     class_device_property d;

@@ -38,7 +38,7 @@ TEST_F(bl_interface_plug, removal_at_once_and_plug_in_after_its_pause)
 
     const qint64 pulled = clock.elapsed();
     emu.device().unplug();
-    ASSERT_TRUE(pump_until([&] { return !events.empty(); }, 3000));
+    ASSERT_TRUE(pump_until([&] { return !events.empty(); }));
     EXPECT_EQ(events[0].status, usb_device_removed);
     const qint64 removal_delay = events[0].at_ms - pulled;
 

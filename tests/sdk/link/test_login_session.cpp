@@ -246,7 +246,7 @@ TEST_F(session_test, the_devices_logout_notice_ends_the_login)
             EXPECT_TRUE(reasons.empty()) << r.packet;
             EXPECT_TRUE(session.device_connection_get_login_status());
         } else {
-            ASSERT_TRUE(pump_until([&] { return !reasons.empty(); }, 1000)) << r.packet;
+            ASSERT_TRUE(pump_until([&] { return !reasons.empty(); })) << r.packet;
             EXPECT_EQ(reasons, std::vector<int>{r.reason});
         }
     }
@@ -255,7 +255,7 @@ TEST_F(session_test, the_devices_logout_notice_ends_the_login)
     ASSERT_EQ(session.device_connection_send_login_to_device(answer), NORVIK_OK);
     reasons.clear();
     emu.device().send_unsolicited(hex("4bd9460001"), true);
-    ASSERT_TRUE(pump_until([&] { return !reasons.empty(); }, 1000));
+    ASSERT_TRUE(pump_until([&] { return !reasons.empty(); }));
     EXPECT_FALSE(session.device_connection_get_login_status());
 
     // So does the line dropping.
@@ -322,7 +322,7 @@ TEST_F(session_test, the_disconnect_notice_is_reported_once_per_frame)
     emu.device().send_unsolicited(hex("4bc90600"));
     emu.device().send_unsolicited(hex("4bd94600"));
     emu.device().send_unsolicited(hex("4bc90600"));
-    ASSERT_TRUE(pump_until([&] { return notices >= 2; }, 1000));
+    ASSERT_TRUE(pump_until([&] { return notices >= 2; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(notices, 2);
     EXPECT_TRUE(diag_hs.heartbeat_running()) << "the handshake itself changes nothing";

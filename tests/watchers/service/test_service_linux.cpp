@@ -274,15 +274,13 @@ TEST(service_user_process, a_program_runs_as_the_console_user_with_every_privile
     ASSERT_TRUE(process.start_as(nobody, program));
     ::close(inheritable);
     QStringList report;
-    ASSERT_TRUE(td_test::pump_until(
-        [&] {
-            const QStringList files = QDir(dir.path() + "/out").entryList({"start-*.txt"}, QDir::Files);
-            if (files.isEmpty())
-                return false;
-            report = QString::fromUtf8(read_all(dir.path() + "/out/" + files.first())).split('\n');
-            return true;
-        },
-        5000));
+    ASSERT_TRUE(td_test::pump_until([&] {
+        const QStringList files = QDir(dir.path() + "/out").entryList({"start-*.txt"}, QDir::Files);
+        if (files.isEmpty())
+            return false;
+        report = QString::fromUtf8(read_all(dir.path() + "/out/" + files.first())).split('\n');
+        return true;
+    }));
     EXPECT_TRUE(report.contains("uid=65534 65534 65534"));
     EXPECT_TRUE(report.contains(QString("gid=%1 %1 %1").arg(nobody.gid)));
     EXPECT_FALSE(report.filter(QRegularExpression("^groups=.*\\b0\\b")).size()) << "root's groups are gone";

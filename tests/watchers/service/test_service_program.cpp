@@ -141,13 +141,12 @@ TEST_F(service_program, runs_as_a_service_noticing_the_simulated_device_until_si
     service.setProcessChannelMode(QProcess::ForwardedChannels);
     service.start(program, QStringList());
     ASSERT_TRUE(service.waitForStarted());
-    EXPECT_TRUE(
-        td_test::pump_until([&] { return notify.messages().contains("READY=1\nSTATUS=Running"); }, 5000));
+    EXPECT_TRUE(td_test::pump_until([&] { return notify.messages().contains("READY=1\nSTATUS=Running"); }));
 
     // The device on the first pass, its driver's ports on the second.
-    EXPECT_TRUE(td_test::pump_until(
-        [&] { return folder.log_texts().contains("find modem vendor drivers, set UI_MAIN_RUN equal 1.\n"); },
-        5000));
+    EXPECT_TRUE(td_test::pump_until([&] {
+        return folder.log_texts().contains("find modem vendor drivers, set UI_MAIN_RUN equal 1.\n");
+    }));
     const QStringList log = folder.log_texts();
     const int device_at = log.indexOf("find Norvik general drivers, set UI_MAIN_RUN equal 1.\n");
     EXPECT_GE(device_at, 0);

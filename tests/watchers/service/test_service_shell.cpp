@@ -182,7 +182,7 @@ TEST(service_shell, the_service_runs_until_its_stop_control_reporting_each_state
         code = service.WinMain("");
         done = true;
     });
-    ASSERT_TRUE(td_test::pump_until([&] { return t.monitor_runs == 1; }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return t.monitor_runs == 1; }));
     EXPECT_EQ(service.status().state, class_service_status::running);
     EXPECT_EQ(service.status().type, 0x110u);
     EXPECT_EQ(service.status().controls_accepted, 1u);

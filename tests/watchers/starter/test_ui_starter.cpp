@@ -278,7 +278,7 @@ TEST(ui_starter, a_request_made_while_locked_is_served_about_a_second_after_unlo
     QElapsedTimer t;
     t.start();
     sessions.on_change(8);
-    EXPECT_TRUE(td_test::pump_until([&] { return !starter.paths.isEmpty(); }, 3000));
+    EXPECT_TRUE(td_test::pump_until([&] { return !starter.paths.isEmpty(); }));
     EXPECT_LE(t.elapsed(), 1500);
     EXPECT_EQ(folder.state("SWITCH", "UI_MAIN_RUN"), "0");
 }
@@ -305,17 +305,15 @@ TEST(ui_starter, the_process_runs_the_program_alone_in_the_folder_with_signals_a
     ASSERT_TRUE(started);
 
     QStringList report;
-    ASSERT_TRUE(td_test::pump_until(
-        [&] {
-            const QStringList files = QDir(dir.path() + "/out").entryList({"start-*.txt"}, QDir::Files);
-            if (files.isEmpty())
-                return false;
-            QFile f(dir.path() + "/out/" + files.first());
-            f.open(QIODevice::ReadOnly);
-            report = QString::fromUtf8(f.readAll()).split('\n');
-            return true;
-        },
-        5000));
+    ASSERT_TRUE(td_test::pump_until([&] {
+        const QStringList files = QDir(dir.path() + "/out").entryList({"start-*.txt"}, QDir::Files);
+        if (files.isEmpty())
+            return false;
+        QFile f(dir.path() + "/out/" + files.first());
+        f.open(QIODevice::ReadOnly);
+        report = QString::fromUtf8(f.readAll()).split('\n');
+        return true;
+    }));
     EXPECT_TRUE(report.contains("cwd=" + work.path()));
     EXPECT_TRUE(report.contains("argc=1"));
     EXPECT_TRUE(report.contains("argv0=" + program));
@@ -343,17 +341,15 @@ TEST(ui_starter, a_started_program_that_ends_is_reaped_at_once_not_left_defunct)
     ASSERT_TRUE(started);
 
     QString pid;
-    ASSERT_TRUE(td_test::pump_until(
-        [&] {
-            const QStringList files = QDir(dir.path() + "/out").entryList({"start-*.txt"}, QDir::Files);
-            if (files.isEmpty())
-                return false;
-            pid = files.first().mid(6).chopped(4);
-            return true;
-        },
-        5000));
+    ASSERT_TRUE(td_test::pump_until([&] {
+        const QStringList files = QDir(dir.path() + "/out").entryList({"start-*.txt"}, QDir::Files);
+        if (files.isEmpty())
+            return false;
+        pid = files.first().mid(6).chopped(4);
+        return true;
+    }));
     // Gone from /proc only once reaped: an ended, unreaped child stays there as a zombie.
     const QString proc = "/proc/" + pid;
-    EXPECT_TRUE(td_test::pump_until([&] { return !QFile::exists(proc); }, 5000))
+    EXPECT_TRUE(td_test::pump_until([&] { return !QFile::exists(proc); }))
         << "the program is still " << (QFile::exists(proc) ? "defunct" : "?");
 }

@@ -60,8 +60,7 @@ TEST(ui_starter_program, starts_trail_desk_from_its_folder_when_asked)
     launcher.setProcessChannelMode(QProcess::ForwardedChannels);
     launcher.start(launcher_path, QStringList());
     ASSERT_TRUE(launcher.waitForStarted());
-    ASSERT_TRUE(
-        td_test::pump_until([&] { return folder.log_texts().contains("WinMain InitInstance OK"); }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return folder.log_texts().contains("WinMain InitInstance OK"); }));
 
     // A second launcher in the same session ends at once.
     QProcess second;
@@ -84,10 +83,9 @@ TEST(ui_starter_program, starts_trail_desk_from_its_folder_when_asked)
     folder.set_state("SWITCH", "DETECT_CDROM", "1");
     folder.set_state("SWITCH", "UI_MAIN_RUN", "1");
     qint64 started = 0;
-    EXPECT_TRUE(td_test::pump_until([&] { return (started = in_folder()) != 0; }, 5000))
+    EXPECT_TRUE(td_test::pump_until([&] { return (started = in_folder()) != 0; }))
         << "trail_desk running in the launcher's folder";
-    EXPECT_TRUE(
-        td_test::pump_until([&] { return folder.log_texts().contains("... ... execute UI OK\n"); }, 5000));
+    EXPECT_TRUE(td_test::pump_until([&] { return folder.log_texts().contains("... ... execute UI OK\n"); }));
     EXPECT_EQ(folder.state("SWITCH", "UI_MAIN_RUN"), "0");
     EXPECT_EQ(folder.state("SWITCH", "DETECT_CDROM"), "0");
     EXPECT_TRUE(folder.log_texts().contains(folder.path() + "/trail_desk"));
@@ -101,5 +99,5 @@ TEST(ui_starter_program, starts_trail_desk_from_its_folder_when_asked)
     launcher.terminate();
     ASSERT_TRUE(launcher.waitForFinished(3000));
     EXPECT_EQ(launcher.exitCode(), 0);
-    EXPECT_TRUE(td_test::pump_until([&] { return in_folder() == 0; }, 5000)) << "trail_desk ended on SIGTERM";
+    EXPECT_TRUE(td_test::pump_until([&] { return in_folder() == 0; })) << "trail_desk ended on SIGTERM";
 }

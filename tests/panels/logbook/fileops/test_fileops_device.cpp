@@ -572,7 +572,7 @@ TEST_F(fileops, a_control_file_the_device_refuses_fails_the_job_and_keeps_unreco
     }
     // Listed without the device all the same, though the folder holds no list.
     model->slot_load(2);
-    ASSERT_TRUE(td_test::pump_until([&] { return has_pc_row(names[0]); }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return has_pc_row(names[0]); }));
     for (const QString& n : names)
         EXPECT_TRUE(has_pc_row(n)) << n.toStdString();
     EXPECT_FALSE(on_pc(ctrl)) << "the PC writes no list of its own";
@@ -774,7 +774,7 @@ TEST_F(fileops, an_empty_list_starts_nothing_and_an_unknown_mode_ends_at_once)
     QSignalSpy finished(model, &viewer_model::signal_thread_finish);
     model->create_thread(9);
     model->start_thread();
-    ASSERT_TRUE(td_test::pump_until([&] { return !finished.isEmpty(); }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return !finished.isEmpty(); }));
     EXPECT_TRUE(reports.isEmpty());
     EXPECT_EQ(model->get_thread_mode(), 9);
     EXPECT_EQ(model->get_device_items().size(), 32);
@@ -819,7 +819,7 @@ TEST_F(fileops, a_browser_rejected_while_asking_stops_its_operation)
     dialogs.on_question = [&](file_alert_dlg*) { browser->reject(); };
     tick(*browser, {walk_kml, small_csv, small_gpx});
     EXPECT_EQ(run(*browser, "btn_move", 10000), int(QDialog::Rejected));
-    ASSERT_TRUE(td_test::pump_until([&] { return operation()->isFinished(); }, 5000));
+    ASSERT_TRUE(td_test::pump_until([&] { return operation()->isFinished(); }));
     EXPECT_EQ(model->get_thread_answer(), viewer_thread::answer_cancel);
     EXPECT_EQ(pc_bytes(walk_kml), "old copy");
     EXPECT_TRUE(on_device(walk_kml));

@@ -383,14 +383,12 @@ TEST_F(photos_fixture, a_photo_on_one_of_several_copies_of_a_track_shows_above_t
     QSignalSpy page_calls(view(), &gps_view::signal_script_call_back);
     QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, point());
     QVariantMap clicked;
-    ASSERT_TRUE(td_test::pump_until(
-        [&] {
-            for (const QList<QVariant>& call : page_calls)
-                if (call.at(0).toString() == QLatin1String("OPEN_INFO_WINDOW"))
-                    clicked = call.at(1).toMap();
-            return !clicked.isEmpty();
-        },
-        5000));
+    ASSERT_TRUE(td_test::pump_until([&] {
+        for (const QList<QVariant>& call : page_calls)
+            if (call.at(0).toString() == QLatin1String("OPEN_INFO_WINDOW"))
+                clicked = call.at(1).toMap();
+        return !clicked.isEmpty();
+    }));
     EXPECT_EQ(clicked.value(QStringLiteral("tag")).toString(),
               with_photo.value(QStringLiteral("tag")).toString());
     EXPECT_EQ(clicked.value(QStringLiteral("img")).toList().size(), 1);

@@ -59,7 +59,7 @@ TEST_F(status_facade, the_sim_state_and_new_mail_arrive_queued_on_the_sdk_thread
 {
     emu.device().control(QStringLiteral("sim-state 2"));
     emu.device().control(QStringLiteral("new-email"));
-    ASSERT_TRUE(pump_until([&] { return sim_states.size() == 1 && emails == 1; }, 2000));
+    ASSERT_TRUE(pump_until([&] { return sim_states.size() == 1 && emails == 1; }));
     EXPECT_EQ(sim_states[0], USIM_STATUS_INVALID_CARD);
     EXPECT_TRUE(on_own_thread);
 
