@@ -15,6 +15,7 @@
 #include "usim_status.h"
 
 #include <QDateTime>
+#include <QIODevice>
 #include <QList>
 #include <QMultiMap>
 #include <QMutex>
@@ -128,6 +129,9 @@ public:
     int file_copy_pc_file_to_phone(QString pc_file, QString phone_file);
     int file_copy_phone_file_to_phone(QString source, QString target, unsigned int size);
     int file_copy_phone_file_to_pc(QString pc_file, QString phone_file, unsigned int size);
+    // The device file into out, left open and not flushed to the disk; after a failure
+    // out holds what came. For a caller that makes its own file durable.
+    int file_copy_phone_file_to_pc_device(QIODevice& out, QString phone_file, unsigned int size);
     int file_copy_file_cancel();
     // On success the caller owns the buffer (delete[]).
     int file_get_fullfile_to_buffer(QString path, char*& buffer, int& length);

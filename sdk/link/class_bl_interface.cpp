@@ -783,6 +783,12 @@ int class_bl_interface::file_copy_phone_file_to_pc(QString pc_file, QString phon
     return call(m_file, [&](auto* o) { return o->file_copy_phone_file_to_pc(pc_file, phone_file, size); });
 }
 
+int class_bl_interface::file_copy_phone_file_to_pc_device(QIODevice& out, QString phone_file,
+                                                          unsigned int size)
+{
+    return call(m_file, [&](auto* o) { return o->file_copy_phone_file_to_pc_device(out, phone_file, size); });
+}
+
 int class_bl_interface::file_copy_file_cancel()
 {
     return call(m_file, [&](auto* o) { return o->file_copy_file_cancel(); });

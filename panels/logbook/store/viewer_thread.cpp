@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -57,7 +58,17 @@ viewer_thread::viewer_thread(int task_mode, const QModelIndexList& task_rows, QO
     set_task(task_mode, task_rows);
 }
 
-viewer_thread::~viewer_thread() = default;
+viewer_thread::~viewer_thread()
+{
+    // run() settles every commit it starts; this is for a thread ended from outside.
+    if (pending && pending->result.valid())
+        pending->result.wait();
+}
+
+void viewer_thread::set_commit_hook(std::function<bool(const QString& destination)> hook)
+{
+    commit_hook = std::move(hook);
+}
 
 void viewer_thread::set_listed_ctrl_file(const QByteArray& file)
 {
@@ -222,7 +233,7 @@ void viewer_thread::run()
         break;
     case mode_copy:
     case mode_move:
-        run_chosen(mode == mode_move);
+        run_chosen();
         break;
     case mode_copy_all:
     case mode_move_all:
@@ -360,6 +371,9 @@ viewer_thread::outcome viewer_thread::transfer(const position_item& item, bool& 
     destination = folder + QLatin1Char('/') + name;
     existed = exists(destination);
 
+    // The log before is counted before the user is asked about this one.
+    if (existed)
+        settle();
     const int answer = decide(existed, name);
     const bool write = answer == answer_none || answer == answer_over_write ||
                        answer == answer_over_write_all || (!existed && answer == answer_skip);
@@ -373,47 +387,50 @@ viewer_thread::outcome viewer_thread::transfer(const position_item& item, bool& 
 
     // The temporary file beside the destination: hidden, and named by no log filter.
     const QString part = folder + QStringLiteral("/.") + name + QStringLiteral(".part");
-    {
-        QFile probe(part);
-        if (!class_user_dir::make_private_folder(data, folder)) {
-            why = cause::unwritable;
-            return outcome::failed;
-        }
-        errno = 0;
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            why = no_room(errno) ? cause::disk_full : cause::unwritable;
-            return outcome::failed;
-        }
+    auto file = std::make_unique<QFile>(part);
+    if (!class_user_dir::make_private_folder(data, folder)) {
+        why = cause::unwritable;
+        return outcome::failed;
+    }
+    errno = 0;
+    // Unbuffered: every write reaches the file at once, and a full disk shows at it.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        why = no_room(errno) ? cause::disk_full : cause::unwritable;
+        return outcome::failed;
     }
     class_user_dir::make_private_file(part);
+    const auto discard = [&] {
+        file->close();
+        QFile::remove(part);
+    };
     const QString device_path = position_log_ctrl::device_path_of(field_text(item.path));
     if (device_path.isEmpty()) {
-        QFile::remove(part);
+        discard();
         why = cause::bad_name;
         return outcome::failed;
     }
     class_dir info;
     const int found = bl->file_get_phone_file_info(device_path, &info);
     if (found != NORVIK_OK) {
-        QFile::remove(part);
+        discard();
         why = device_cause(found);
         return outcome::failed;
     }
     if (is_cancelled()) {
-        QFile::remove(part);
+        discard();
         return outcome::stopped;
     }
-    const int status = bl->file_copy_phone_file_to_pc(part, device_path, info.size);
+    const int status = bl->file_copy_phone_file_to_pc_device(*file, device_path, info.size);
     // Complete only with every byte the device holds: a short PC write or a file that
     // changed on the device shows here.
-    const bool whole = status == NORVIK_OK && QFileInfo(part).size() == static_cast<qint64>(info.size);
-    if (!whole || !replace_with(part, destination)) {
-        QFile::remove(part);
+    const bool whole = status == NORVIK_OK && file->size() == static_cast<qint64>(info.size);
+    if (!whole) {
+        discard();
         if (is_cancelled())
             return outcome::stopped;
         if (status == NORVIK_PC_DISK_FULL)
             why = cause::disk_full;
-        else if (status == short_pc_write || whole)
+        else if (status == short_pc_write)
             why = cause::unwritable;
         else if (status == NORVIK_OK)
             why = cause::unreadable; // the device gave other bytes than it announced
@@ -421,8 +438,108 @@ viewer_thread::outcome viewer_thread::transfer(const position_item& item, bool& 
             why = device_cause(status);
         return outcome::failed;
     }
-    class_user_dir::make_private_file(destination);
+    // The flush and the rename go on beside the next log's read; the log counts once
+    // they are done (settle).
+    settle();
+    pending_log log;
+    log.item = item;
+    log.existed = existed;
+    log.destination = destination;
+    log.file = std::move(file);
+    QFile* out = log.file.get();
+    const bool copy = mode == mode_copy || mode == mode_copy_all;
+    log.result = std::async(std::launch::async, [this, out, copy, item, existed, destination] {
+        const commit_result committed = commit(*out, destination);
+        // A copy's log counts as soon as it is on the disk, while the next one is read.
+        if (committed.ok && copy) {
+            if (!existed)
+                add_pc_row(item, destination);
+            {
+                QMutexLocker lock(&mutex);
+                ++done;
+            }
+            report(++reported, file_name(item));
+        }
+        return committed;
+    });
+    pending = std::move(log);
     return outcome::written;
+}
+
+viewer_thread::commit_result viewer_thread::commit(QFile& file, const QString& destination)
+{
+    commit_result result;
+    const QString part = file.fileName();
+    bool synced = !commit_hook || commit_hook(destination);
+    int error = synced ? 0 : EIO;
+    if (synced) {
+        // On the disk before it takes the log's name: a crash leaves the old file or
+        // the whole new one.
+        errno = 0;
+        synced = ::fsync(file.handle()) == 0;
+        error = errno;
+    }
+    file.close();
+    if (!synced) {
+        QFile::remove(part);
+        result.why = no_room(error) ? cause::disk_full : cause::unwritable;
+        return result;
+    }
+    if (!replace_with(part, destination)) {
+        QFile::remove(part);
+        return result;
+    }
+    class_user_dir::make_private_file(destination);
+    result.ok = true;
+    return result;
+}
+
+void viewer_thread::settle()
+{
+    if (!pending)
+        return;
+    pending_log log = std::move(*pending);
+    pending.reset();
+    const commit_result committed = log.result.get();
+    log.file.reset();
+    if (!committed.ok) {
+        fail(log.item, committed.why);
+        return;
+    }
+    if (mode != mode_move && mode != mode_move_all)
+        return; // a copy's steps ran with its commit
+    const QString name = file_name(log.item);
+    // The PC copy is whole: it is listed whether or not the device lets its file go.
+    if (!log.existed)
+        add_pc_row(log.item, log.destination);
+    // Without its record on the PC, or refused by the device, the device keeps its
+    // file and its row. A device pulled out during the removal keeps its file for that
+    // reason, and the logs left are not tried.
+    bool complete = true;
+    bool gone = false;
+    if (!recorded_on_pc(log.item)) {
+        keep_on_device(log.item, cause::not_recorded);
+        complete = false;
+    } else if (!model->remove_item_by_path(field_text(log.item.path))) {
+        gone = device_gone();
+        keep_on_device(log.item, gone ? cause::unplugged : cause::not_removed);
+        complete = false;
+    }
+    if (complete) {
+        QMutexLocker lock(&mutex);
+        ++done;
+    }
+    if (mode == mode_move || complete)
+        report(++reported, name);
+    if (gone)
+        lost_in_settle = true;
+}
+
+bool viewer_thread::take_lost()
+{
+    const bool lost = lost_in_settle;
+    lost_in_settle = false;
+    return lost;
 }
 
 void viewer_thread::add_pc_row(const position_item& source, const QString& destination)
@@ -438,8 +555,9 @@ void viewer_thread::add_pc_row(const position_item& source, const QString& desti
     model->append_item_later(item);
 }
 
-void viewer_thread::run_chosen(bool move)
+void viewer_thread::run_chosen()
 {
+    const bool move = mode == mode_move;
     if (move) {
         std::stable_sort(tasks.begin(), tasks.end(),
                          [](const task_row& a, const task_row& b) { return a.index.row() < b.index.row(); });
@@ -467,6 +585,12 @@ void viewer_thread::run_chosen(bool move)
         QString destination;
         cause why = cause::unreadable;
         const outcome result = transfer(item, existed, destination, why);
+        // The log before is done with first (a copy's next log settles it before its own
+        // commit); it may have found the device gone.
+        if (result != outcome::written || move)
+            settle();
+        if (take_lost())
+            fail_the_rest();
         const QString name = file_name(item);
         if (result == outcome::failed) {
             // Left alone, no report; the next row follows. A device that went stays gone.
@@ -494,34 +618,11 @@ void viewer_thread::run_chosen(bool move)
             cancelled = true;
             break;
         }
-        if (result == outcome::left_alone)
-            continue;
-        if (!move)
-            report(++reported, name);
-        if (!existed)
-            add_pc_row(item, destination);
-        // The PC copy is whole; without its record on the PC, or refused by the device,
-        // the device keeps its file and its row.
-        bool complete = true;
-        if (move && !recorded_on_pc(item)) {
-            keep_on_device(item, cause::not_recorded);
-            complete = false;
-        } else if (move && !model->remove_item_by_path(field_text(item.path))) {
-            // A device pulled out during the removal keeps its file for that reason,
-            // and the logs left are not tried.
-            const bool gone_now = device_gone();
-            keep_on_device(item, gone_now ? cause::unplugged : cause::not_removed);
-            complete = false;
-            if (gone_now)
-                fail_the_rest();
-        }
-        if (complete) {
-            QMutexLocker lock(&mutex);
-            ++done;
-        }
-        if (move)
-            report(++reported, name);
+        // written: it counts once its commit is done (settle).
     }
+    settle();
+    if (take_lost())
+        fail_the_rest();
     emit signal_dataing_over(get_failed() > 0 ? 1 : 0);
 }
 
@@ -556,10 +657,13 @@ void viewer_thread::run_all(bool move)
         QString destination;
         cause why = cause::unreadable;
         const outcome result = transfer(item, existed, destination, why);
+        if (result != outcome::written || move)
+            settle();
+        gone = take_lost() || gone;
         if (result == outcome::failed) {
             // One bad record keeps none of the later logs on the device.
             fail(item, why);
-            gone = why == cause::unplugged;
+            gone = gone || why == cause::unplugged;
             continue;
         }
         if (result == outcome::skipped) {
@@ -579,25 +683,7 @@ void viewer_thread::run_all(bool move)
             cancelled = true;
             continue; // every later log is left alone by the stored answer
         }
-        if (result == outcome::left_alone)
-            continue;
-        // The PC copy is whole: it is listed whether or not the device lets its file go.
-        if (!existed)
-            add_pc_row(item, destination);
-        if (move && !recorded_on_pc(item)) {
-            keep_on_device(item, cause::not_recorded);
-            continue;
-        }
-        if (move && !model->remove_item_by_path(field_text(item.path))) {
-            // Pulled out during the removal: kept for that reason, the rest not tried.
-            gone = device_gone();
-            keep_on_device(item, gone ? cause::unplugged : cause::not_removed);
-            continue;
-        }
-        {
-            QMutexLocker lock(&mutex);
-            ++done;
-        }
-        report(++reported, file_name(item));
+        // written: it counts once its commit is done (settle).
     }
+    settle();
 }

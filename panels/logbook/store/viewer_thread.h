@@ -3,6 +3,7 @@
 #include "position_item.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QModelIndexList>
 #include <QMutex>
@@ -10,6 +11,11 @@
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
 
 class viewer_model;
 
@@ -24,6 +30,11 @@ class viewer_model;
 // beside its destination, checked against the device's size of the file and renamed
 // over the destination, so an older copy survives any failure and no partial file is
 // ever left under a log's name. A move deletes the device's file only after that.
+// In a copy the flush to the disk and the rename of one log run beside the reading of
+// the next one, in order; a log is counted or listed on the PC only once its own flush
+// and rename have worked, and the operation ends after the last. A move waits for
+// each log's flush and deletes it from the device before it reads the next, so that
+// an unplug leaves the fewest logs on both.
 //
 // When a destination exists the thread asks through signal_alert and waits for
 // set_answer or slot_cancel; slot_cancel also stops a transfer in flight, so a GUI
@@ -93,6 +104,10 @@ public:
     // the question after a login starts): written to the PC instead of read again.
     // Empty: the operation reads it from the device.
     void set_listed_ctrl_file(const QByteArray& file);
+    // Called beside the reads, before each log's flush and rename, with the log's PC
+    // path; false fails that log as a write the disk refused. For tests: a hold or a
+    // failure at this step.
+    void set_commit_hook(std::function<bool(const QString& destination)> hook);
 
     // The hand-over of an overwrite answer (GUI thread): stores it and wakes the thread.
     void set_answer(int answer);
@@ -145,8 +160,32 @@ private:
         failed,     // see the cause
     };
 
+    // A log read whole into its temporary file, its flush and rename under way.
+    struct commit_result
+    {
+        bool ok = false;
+        cause why = cause::unwritable;
+    };
+    struct pending_log
+    {
+        position_item item;
+        bool existed = false;
+        QString destination;
+        std::unique_ptr<QFile> file;
+        std::future<commit_result> result;
+    };
+    // Flushes the temporary file to the disk and renames it over the destination (on
+    // the committing thread).
+    commit_result commit(QFile& file, const QString& destination);
+    // Waits for the log in commit, if any; a failed one is noted. A copy's log is
+    // counted and listed with its commit; a move's here, with the device's deletion (a
+    // device that went in it sets lost_in_settle).
+    void settle();
+    // Whether a settled log found the device gone since the last call.
+    bool take_lost();
+
     void run_delete();
-    void run_chosen(bool move);
+    void run_chosen();
     void run_all(bool move);
     // Counts every row not yet handled as failed because the device went.
     void fail_the_rest();
@@ -155,6 +194,7 @@ private:
     // Whether the PC's copy of the control file of the log's device lists the log.
     bool recorded_on_pc(const position_item& item);
     bool take_row(task_row& out, position_item& item);
+    // written: the log is read whole and its commit under way (pending).
     outcome transfer(const position_item& item, bool& existed, QString& destination, cause& why);
     // Why the device did not give a file: gone, no such file, or another refusal.
     cause device_cause(int status) const;
@@ -191,5 +231,8 @@ private:
     // The records of the PC's copies of control files, read once per folder.
     QHash<QString, QSet<QByteArray>> pc_records;
     QByteArray listed_ctrl;
+    std::function<bool(const QString&)> commit_hook;
+    std::optional<pending_log> pending;
+    bool lost_in_settle = false;
     viewer_model* model = nullptr;
 };

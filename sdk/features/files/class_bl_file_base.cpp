@@ -78,6 +78,11 @@ int class_bl_file_base::file_copy_phone_file_to_pc(QString, QString, unsigned in
     return 4;
 }
 
+int class_bl_file_base::file_copy_phone_file_to_pc_device(QIODevice&, QString, unsigned int)
+{
+    return 4;
+}
+
 int class_bl_file_base::file_copy_phone_file_to_phone(QString, QString, unsigned int)
 {
     return 4;

@@ -3,6 +3,7 @@
 #include "class_bl_common.h"
 #include "class_dir.h"
 
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -33,6 +34,9 @@ public:
     virtual int is_phone_video_folder(QString path, bool& is);
     virtual int file_copy_pc_file_to_phone(QString pc_file, QString phone_file);
     virtual int file_copy_phone_file_to_pc(QString pc_file, QString phone_file, unsigned int size);
+    // The device file's bytes written to out, which stays open: neither flushed to the
+    // disk nor removed after a failure. For a caller that makes its own file durable.
+    virtual int file_copy_phone_file_to_pc_device(QIODevice& out, QString phone_file, unsigned int size);
     virtual int file_copy_phone_file_to_phone(QString source, QString target, unsigned int size);
     // Asks a running copy to stop at its next packet; a copy clears it when it starts.
     virtual int file_copy_file_cancel();

@@ -482,11 +482,33 @@ int class_bl_file_diag_base::file_copy_phone_file_to_pc(QString pc_file, QString
         file_close_phone_file(fd);
         return status_cannot_open;
     }
+    const int r = read_phone_file_into(fd, out, size);
+    if (r != 0) {
+        out.cancelWriting();
+        return r;
+    }
+    errno = 0;
+    if (out.commit())
+        return 0;
+    return short_write_status(errno);
+}
+
+int class_bl_file_diag_base::file_copy_phone_file_to_pc_device(QIODevice& out, QString phone_file,
+                                                               unsigned int size)
+{
+    m_cancel = false;
+    const int fd = file_open_phone_file(phone_file, oflag_read, 0);
+    if (fd < 0)
+        return -fd;
+    return read_phone_file_into(fd, out, size);
+}
+
+int class_bl_file_diag_base::read_phone_file_into(int fd, QIODevice& out, unsigned int size)
+{
     efs2_diag_read_rsp_type reply;
     qint64 offset = 0;
     for (;;) {
         if (m_cancel) {
-            out.cancelWriting();
             file_close_phone_file(fd);
             return status_failed;
         }
@@ -497,10 +519,7 @@ int class_bl_file_diag_base::file_copy_phone_file_to_pc(QString pc_file, QString
         }
         if (reply.bytes_read == 0) {
             file_close_phone_file(fd);
-            errno = 0;
-            if (out.commit())
-                return 0;
-            return short_write_status(errno);
+            return 0;
         }
         if (offset + reply.bytes_read > m_max_file_size) {
             file_close_phone_file(fd);

@@ -50,6 +50,7 @@ public:
     // The PC file is written beside the target and takes its place only when the
     // whole device file has arrived; a failure or a cancel leaves the old one.
     int file_copy_phone_file_to_pc(QString pc_file, QString phone_file, unsigned int size) override;
+    int file_copy_phone_file_to_pc_device(QIODevice& out, QString phone_file, unsigned int size) override;
     int file_copy_phone_file_to_phone(QString source, QString target, unsigned int size) override;
     int file_get_phone_file_info(QString path, class_dir* info) override;
 
@@ -129,6 +130,8 @@ protected:
     std::atomic<bool> m_device_lost{false};
 
 private:
+    // Reads the open device file to its end into out, and closes it.
+    int read_phone_file_into(int fd, QIODevice& out, unsigned int size);
     // An open's reply that came after its time-out (from the serial event thread).
     void slot_late_reply(const class_response_cmd& indication);
 

@@ -12,6 +12,7 @@
 #include "class_bl_status_device_base.h"
 #include "norvik_error.h"
 
+#include <QBuffer>
 #include <QMetaObject>
 #include <gtest/gtest.h>
 
@@ -173,6 +174,11 @@ TEST(feature_bases, every_operation_answers_its_code_and_touches_nothing)
          [&](outs&) { return files.file_copy_pc_file_to_phone("a", "b"); }},
         {"file_copy_phone_file_to_pc", NORVIK_NOT_SUPPORTED,
          [&](outs&) { return files.file_copy_phone_file_to_pc("a", "b", 1); }},
+        {"file_copy_phone_file_to_pc_device", NORVIK_NOT_SUPPORTED,
+         [&](outs&) {
+             QBuffer out;
+             return files.file_copy_phone_file_to_pc_device(out, "b", 1);
+         }},
         {"file_copy_phone_file_to_phone", NORVIK_NOT_SUPPORTED,
          [&](outs&) { return files.file_copy_phone_file_to_phone("a", "b", 1); }},
         {"file_get_phone_file_info", NORVIK_NOT_SUPPORTED,

@@ -5,6 +5,8 @@
 #include "facade_fixture.h"
 #include "norvik_error.h"
 
+#include <QBuffer>
+
 using namespace facade_test;
 
 namespace {
@@ -134,6 +136,12 @@ std::vector<operation> all_operations(args& a)
          [&](s& x) { return x.file_copy_phone_file_to_phone("fm/a", "fm/b", 1); }},
         {"file_copy_phone_file_to_pc", FILES, 4,
          [&](s& x) { return x.file_copy_phone_file_to_pc("/nowhere", "fm/a", 1); }},
+        {"file_copy_phone_file_to_pc_device", FILES, 4,
+         [&](s& x) {
+             QBuffer out;
+             out.open(QIODevice::WriteOnly);
+             return x.file_copy_phone_file_to_pc_device(out, "fm/a", 1);
+         }},
         {"file_copy_file_cancel", FILES, 0, [&](s& x) { return x.file_copy_file_cancel(); }},
         {"file_get_fullfile_to_buffer", FILES, 4,
          [&](s& x) { return x.file_get_fullfile_to_buffer("fm/a", a.buffer, a.i1); }},

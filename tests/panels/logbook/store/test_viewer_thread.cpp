@@ -47,6 +47,8 @@ protected:
         return codes;
     }
 
+    QModelIndexList in_handling_order(const QStringList& names) const;
+
     std::deque<int> pending;
     QStringList questions;
 };
@@ -291,4 +293,112 @@ TEST_F(worker, a_copy_goes_on_to_the_next_log_while_the_model_thread_is_busy)
     EXPECT_EQ(wait_for_end(finished, over), QList<int>{0});
     for (const QString& n : names)
         EXPECT_EQ(pc_rows(n), 1) << n.toStdString();
+}
+
+namespace {
+
+// The first request that opens a device file for reading, and names it.
+bool opened_on_device(td_test::emulator_fixture& emu, const QString& path)
+{
+    const QByteArray p = path.toUtf8();
+    return emu.device().call([&](class_emulator_engine& e) {
+        for (const class_emulator_request& r : e.requests())
+            if (r.packet.startsWith(QByteArray::fromHex("4b130200")) && r.packet.contains(p))
+                return true;
+        return false;
+    });
+}
+
+} // namespace
+
+// The rows of logs named in handling order, as a copy or a move handles them: the last
+// row given first.
+QModelIndexList worker::in_handling_order(const QStringList& names) const
+{
+    QStringList reversed = names;
+    std::reverse(reversed.begin(), reversed.end());
+    return rows_of(reversed);
+}
+
+TEST_F(worker, a_logs_flush_runs_beside_the_next_read_and_the_operation_ends_after_the_last)
+{
+    const QStringList names = handling_order({small_csv, walk_kml, run_nmea});
+    const QMap<QString, QByteArray> before = snapshot(names);
+    std::atomic<bool> next_read_beside{false};
+    std::atomic<bool> last_held{false};
+    std::atomic<bool> release_last{false};
+    model->create_thread(viewer_thread::mode_copy);
+    auto* thread = qobject_cast<viewer_thread*>(model->get_operation_thread());
+    thread->set_task(viewer_thread::mode_copy, in_handling_order(names));
+    thread->set_commit_hook([&](const QString& destination) {
+        QDeadlineTimer deadline(60000);
+        if (destination == pc_path(names[0])) {
+            // Held until the device is asked for the next log: the two overlap.
+            while (!opened_on_device(*emu, device_path(names[1])) && !deadline.hasExpired())
+                QThread::msleep(5);
+            next_read_beside = opened_on_device(*emu, device_path(names[1]));
+        } else if (destination == pc_path(names[2])) {
+            last_held = true;
+            while (!release_last && !deadline.hasExpired())
+                QThread::msleep(5);
+        }
+        return true;
+    });
+    emu->device().call([](class_emulator_engine& e) { e.clear_requests(); });
+    QSignalSpy finished(model, &viewer_model::signal_thread_finish);
+    QSignalSpy over(model, &viewer_model::signal_thread_dataing_over);
+    model->start_thread();
+    ASSERT_TRUE(td_test::pump_until([&] { return last_held.load(); }, 60000));
+    EXPECT_TRUE(next_read_beside);
+    // The last log is read whole but not yet flushed: neither counted, listed nor done.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_TRUE(over.isEmpty());
+    EXPECT_EQ(thread->get_done(), 2);
+    EXPECT_FALSE(on_pc(names[2]));
+    EXPECT_EQ(pc_rows(names[2]), 0);
+    release_last = true;
+    EXPECT_EQ(wait_for_end(finished, over), QList<int>{0});
+    EXPECT_EQ(thread->get_done(), 3);
+    for (const QString& n : names) {
+        EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+        EXPECT_EQ(pc_rows(n), 1) << n.toStdString();
+    }
+    EXPECT_TRUE(stray_entries().isEmpty()) << stray_entries().join(' ').toStdString();
+}
+
+TEST_F(worker, a_log_whose_flush_fails_is_counted_keeps_its_old_pc_copy_and_stays_on_the_device)
+{
+    // The move meets the copy's files as well.
+    answer_with({viewer_thread::answer_over_write_all, viewer_thread::answer_over_write_all});
+    for (const int mode : {int(viewer_thread::mode_copy), int(viewer_thread::mode_move)}) {
+        SCOPED_TRACE(mode);
+        const QStringList names = handling_order({small_csv, walk_kml, run_nmea});
+        const QMap<QString, QByteArray> before = snapshot(names);
+        const QString failing = names[1];
+        const QByteArray old_copy = "an older copy";
+        put_pc(failing, old_copy);
+        model->create_thread(mode);
+        auto* thread = qobject_cast<viewer_thread*>(model->get_operation_thread());
+        thread->set_task(mode, in_handling_order(names));
+        thread->set_commit_hook([&](const QString& destination) { return destination != pc_path(failing); });
+        QSignalSpy finished(model, &viewer_model::signal_thread_finish);
+        QSignalSpy over(model, &viewer_model::signal_thread_dataing_over);
+        model->start_thread();
+        EXPECT_EQ(wait_for_end(finished, over), QList<int>{1});
+        EXPECT_EQ(thread->get_failed(), 1);
+        EXPECT_EQ(thread->get_done(), 2);
+        const QList<viewer_thread::failure> failures = thread->get_failures();
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_EQ(failures[0].name, failing);
+        EXPECT_EQ(failures[0].why, viewer_thread::cause::unwritable);
+        EXPECT_EQ(pc_bytes(failing), old_copy);
+        EXPECT_TRUE(on_device(failing));
+        EXPECT_TRUE(device_row_names().contains(failing));
+        for (const QString& n : {names[0], names[2]}) {
+            EXPECT_EQ(pc_bytes(n), before[n]) << n.toStdString();
+            EXPECT_EQ(on_device(n), mode == viewer_thread::mode_copy) << n.toStdString();
+        }
+        EXPECT_TRUE(stray_entries().isEmpty()) << stray_entries().join(' ').toStdString();
+    }
 }
