@@ -13,7 +13,8 @@
 # Prints the resident memory (VmRSS, kB) after every N-th cycle, its open files and
 # threads, at the end the same 5 s later and after malloc_trim, and the mean rise
 # per cycle in each quarter of the run. A cycle that does not reconnect within 20 s,
-# or a program that ends, ends the run (exit 1).
+# or a program that ends, ends the run (exit 1); with TD_PLUG_PAGES the screen is then
+# taken to TD_PLUG_SHOT (/tmp/plug_cycles_stop.png) and its visible windows named.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
@@ -134,6 +135,12 @@ for ((i = 1; i <= cycles; i++)); do
         echo "plug_cycles: cycle $i did not reconnect${logged_in:+ and log in}; the device says:" >&2
         send status >&2 || true
         [ -z "$logged_in" ] || send session >&2 || true
+        if [ -n "$pages" ]; then
+            # What the screen shows: a window left open over the program, or none.
+            shot=${TD_PLUG_SHOT:-/tmp/plug_cycles_stop.png}
+            import -window root "$shot" 2>/dev/null && echo "plug_cycles: the screen: $shot" >&2
+            xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/plug_cycles: window: /' >&2
+        fi
         last_lines
         exit 1
     fi
