@@ -3,6 +3,7 @@
 #include "class_dialog_keys.h"
 #include "class_skin_map.h"
 #include "class_style_sheet.h"
+#include "class_text_wrap.h"
 #include "ui_class_widget_about.h"
 
 #include <QEvent>
@@ -17,6 +18,13 @@ class_widget_about::class_widget_about(QWidget* parent)
     class_dialog_keys::set_cancel(this, ui->button_about_close);
     slot_change_skin(class_skin_map().get_selected_id());
     ui->label_about_version->setText(QString::fromLatin1(version_text));
+    keep_notice_words();
+}
+
+// The notice breaks between words only (ソフトウェア stays whole).
+void class_widget_about::keep_notice_words()
+{
+    ui->label_about_notice->setText(class_text_wrap::keep_words(ui->label_about_notice->text()));
 }
 
 class_widget_about::~class_widget_about()
@@ -46,5 +54,6 @@ void class_widget_about::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         ui->label_about_version->setText(QString::fromLatin1(version_text));
+        keep_notice_words();
     }
 }

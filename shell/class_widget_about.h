@@ -27,5 +27,7 @@ private slots:
     void on_button_about_ok_clicked();
 
 private:
+    void keep_notice_words();
+
     Ui::class_widget_about* ui;
 };

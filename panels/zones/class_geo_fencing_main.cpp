@@ -6,6 +6,7 @@
 #include "class_message_box_fade.h"
 #include "class_program_dir.h"
 #include "class_style_sheet.h"
+#include "class_text_wrap.h"
 #include "fence_record.h"
 #include "td_log.h"
 #include "ui_class_geo_fencing_main.h"
@@ -49,6 +50,7 @@ class_geo_fencing_main::class_geo_fencing_main(class_bl_interface* sdk, QWidget*
     : QWidget(parent), ui(new Ui::class_geo_fencing_main)
 {
     ui->setupUi(this);
+    keep_hint_words();
     slot_detail_show(false);
     loaded = false;
     bl_interface = sdk;
@@ -172,9 +174,16 @@ void class_geo_fencing_main::changeEvent(QEvent* event)
     const int pattern = ui->beep_pattern->currentIndex();
     const int volume = ui->beep_volume->currentIndex();
     ui->retranslateUi(this);
+    keep_hint_words();
     ui->beep_pattern->setCurrentIndex(pattern);
     ui->beep_volume->setCurrentIndex(volume);
     retranslate_own_texts();
+}
+
+void class_geo_fencing_main::keep_hint_words()
+{
+    // The narrow hint breaks between words only ("geo-fence" stays whole).
+    ui->label_6->setText(class_text_wrap::keep_words(ui->label_6->text()));
 }
 
 void class_geo_fencing_main::retranslate_own_texts()

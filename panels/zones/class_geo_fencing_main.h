@@ -125,6 +125,7 @@ private:
     void notice(const QString& text);
     void failure(const QString& text);
     void address_answered(const QString& asked, QNetworkReply* reply);
+    void keep_hint_words();
     void retranslate_own_texts();
     // Why the last address search found nothing to offer, said under the field.
     enum class address_failure

@@ -10,6 +10,7 @@
 #include "class_language_map.h"
 #include "class_message_box.h"
 #include "class_process_dlg.h"
+#include "class_user_dir.h"
 #include "class_widget_about.h"
 #include "class_widget_close_switch.h"
 #include "class_widget_main.h"
@@ -24,15 +25,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <QWebFrame>
 #include <QWebView>
@@ -71,6 +77,41 @@ public:
             all << where + ": " + f;
     }
 };
+
+// The PC copies of one device's logs of today (so the viewer's list shows them
+// too), of three kinds and formats, one of them converted before: its
+// conversion to the first format offered meets a file of that name. The
+// KML log's path.
+QString write_todays_pc_logs()
+{
+    const QByteArray imei = "356938035643809";
+    const QString folder =
+        class_user_dir::data_path() + QStringLiteral("/position_logs/") + QLatin1String(imei);
+    QDir().mkpath(folder);
+    QByteArray header(179, '\0');
+    header.replace(4, 5 + imei.size(), "IMEI:" + imei);
+    header.replace(54, 14, "Taro's Roamlet");
+    QFile ctrl(folder + QStringLiteral("/__position_log_ctrl.ctrl"));
+    ctrl.open(QIODevice::WriteOnly);
+    ctrl.write(header);
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QByteArray kml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">"
+        "<Document><Placemark><LineString><coordinates>139.7600000,35.6800000,12\n"
+        "139.7606000,35.6804000,12\n</coordinates><KTQPositioningTime>" +
+        day.toLatin1() + "T08:21:33+09:00,\n" + day.toLatin1() +
+        "T08:21:43+09:00,\n</KTQPositioningTime></LineString></Placemark></Document></kml>\n";
+    QString kml_path;
+    for (const char* name : {"DurIdo|082133|084900.kml", "DurIdo|082133|084900.nmea",
+                             "SipMan|123000|123000.csv", "CopCmd|150210|161544.gpx"}) {
+        QFile log(folder + QLatin1Char('/') + QString::fromLatin1(name).replace(QLatin1Char('|'), day));
+        log.open(QIODevice::WriteOnly);
+        log.write(kml);
+        if (log.fileName().endsWith(QLatin1String(".kml")))
+            kml_path = log.fileName();
+    }
+    return kml_path;
+}
 
 // The title bar's status line in each of its texts, with each tab checked.
 QStringList title_bar_problems(class_widget_main& w)
@@ -160,7 +201,7 @@ QStringList opened_dialog_problems(const QString& what, const std::function<void
 }
 
 // The dialogs the viewer makes as they are asked for, in the texts they show.
-QStringList viewer_dialog_problems(class_widget_main& w, const QString& pictures)
+QStringList viewer_dialog_problems(class_widget_main& w, const QString& pictures, const QString& kml_log)
 {
     QStringList out;
     QWidget* viewer = w.plugin_widget(UI_PLUGIN_LOGBOOK);
@@ -171,6 +212,34 @@ QStringList viewer_dialog_problems(class_widget_main& w, const QString& pictures
         out << opened_dialog_problems(QString::fromLatin1(slot),
                                       [viewer, slot] { QMetaObject::invokeMethod(viewer, slot); });
     }
+    // The conversion of a log, and its OK on a log converted before: the question
+    // whether to replace the file.
+    bool asked = false;
+    td_test::when_modal([&](QWidget* convert) {
+        text_fit::settle();
+        td_test::keep_pictures(pictures + QStringLiteral("/viewer_convert"));
+        out << td_test::text_fit_problems_on_all_pages(convert);
+        auto* ok = convert->findChild<QAbstractButton*>(QStringLiteral("btnOK"));
+        if (!ok) {
+            static_cast<QDialog*>(convert)->reject();
+            return;
+        }
+        // Once this step has returned; the question shows before its loop runs.
+        QTimer::singleShot(0, ok, [&, ok] {
+            td_test::when_modal([&](QWidget* question) {
+                asked = question->inherits("class_message_box");
+                text_fit::settle();
+                td_test::keep_pictures(pictures + QStringLiteral("/viewer_convert_overwrite"));
+                out << td_test::text_fit_problems_on_all_pages(question);
+                static_cast<QDialog*>(question)->reject();
+            });
+            ok->click();
+        });
+    });
+    QMetaObject::invokeMethod(viewer, "slot_js_convert_file", Q_ARG(QString, kml_log));
+    if (!asked)
+        out << QStringLiteral("the conversion of %1 did not ask to replace the file converted before")
+                   .arg(kml_log);
     // A read, a copy and a move of a device log, each with the log's name in its tips.
     for (const char* tips :
          {"Reading from the device, please wait.", "Copying,please wait.", "Moving,please wait."}) {
@@ -187,10 +256,92 @@ QStringList viewer_dialog_problems(class_widget_main& w, const QString& pictures
     return out;
 }
 
+// The viewer's log list spans its column, as the calendar above it does, and
+// each device's group spans the list.
+QStringList log_list_problems(class_widget_main& w)
+{
+    QWidget* viewer = w.plugin_widget(UI_PLUGIN_LOGBOOK);
+    auto* list = viewer ? viewer->findChild<QScrollArea*>(QStringLiteral("scrollArea")) : nullptr;
+    auto* calendar = viewer ? viewer->findChild<QWidget*>(QStringLiteral("widget_calendar")) : nullptr;
+    if (!list || !calendar)
+        return {QStringLiteral("no log list or calendar")};
+    QMetaObject::invokeMethod(&w, "slot_select_panel", Q_ARG(int, int(UI_PLUGIN_LOGBOOK)));
+    text_fit::settle();
+    const auto in_window = [](const QWidget* x) { return QRect(x->mapTo(x->window(), QPoint()), x->size()); };
+    const QRect l = in_window(list), c = in_window(calendar);
+    QStringList out;
+    if (l.left() != c.left() || l.right() != c.right())
+        out << QStringLiteral("the log list spans x %1 to %2, its column (the calendar) %3 to %4")
+                   .arg(l.left())
+                   .arg(l.right())
+                   .arg(c.left())
+                   .arg(c.right());
+    int groups = 0;
+    for (QWidget* group : list->widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!group->isVisible() || !group->inherits("gps_log_list_widget"))
+            continue;
+        ++groups;
+        if (group->width() != list->viewport()->width())
+            out << QStringLiteral("the log list's group %1 is %2 px wide in a list of %3")
+                       .arg(td_test::widget_path(group))
+                       .arg(group->width())
+                       .arg(list->viewport()->width());
+    }
+    if (groups == 0)
+        out << QStringLiteral("the log list shows no logs");
+    return out;
+}
+
+// Shows the page that holds w, through every stack above it; the pages shown
+// before, to be set back.
+QList<QPair<QStackedWidget*, int>> show_page_of(QWidget* w)
+{
+    QList<QPair<QStackedWidget*, int>> before;
+    for (QWidget* child = w; child && child->parentWidget(); child = child->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(child->parentWidget())) {
+            before << qMakePair(stack, stack->currentIndex());
+            stack->setCurrentWidget(child);
+        }
+    return before;
+}
+
+// The geo-fence page's hint, which it shows once the device has told it of no
+// fence: measured as shown there.
+QStringList geo_fence_hint_problems(class_widget_main& w, const QString& pictures)
+{
+    auto* fences = w.findChild<QWidget*>(QStringLiteral("class_geo_fencing_main"));
+    auto* hint = fences ? fences->findChild<QLabel*>(QStringLiteral("label_6")) : nullptr;
+    if (!hint)
+        return {QStringLiteral("no geo-fence page or hint")};
+    QMetaObject::invokeMethod(&w, "slot_select_panel", Q_ARG(int, int(UI_PLUGIN_FIX_HUB)));
+    const auto shown_before = show_page_of(fences);
+    const bool was_hidden = hint->isHidden();
+    hint->show();
+    text_fit::settle();
+    td_test::keep_pictures(pictures + QStringLiteral("/geo_fence_hint"));
+    const QStringList out = td_test::text_fit_problems_on_all_pages(fences);
+    hint->setHidden(was_hidden);
+    for (const auto& page : shown_before)
+        page.first->setCurrentIndex(page.second);
+    text_fit::settle();
+    return out;
+}
+
 TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
 {
+    const QString kml_log = write_todays_pc_logs();
     class_widget_main w(static_cast<QApplication*>(qApp));
     w.show();
+    settle();
+    // The viewer lists the logs (its first load reads them on a thread of its own).
+    QWidget* viewer = w.plugin_widget(UI_PLUGIN_LOGBOOK);
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(td_test::pump_until([viewer] {
+        for (QWidget* g : viewer->findChildren<QWidget*>())
+            if (g->inherits("gps_log_list_widget") && g->isVisible())
+                return true;
+        return false;
+    })) << "the viewer lists no logs";
     settle();
     auto* pages = w.findChild<QStackedWidget*>("stacket_widget_plugin");
     ASSERT_NE(pages, nullptr);
@@ -241,7 +392,9 @@ TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
                 QMessageBox::Ok | QMessageBox::Cancel);
             add(all, "dialog", dialog_problems(&question));
         }
-        add(all, "viewer's dialog", viewer_dialog_problems(w, pictures));
+        add(all, "viewer's dialog", viewer_dialog_problems(w, pictures, kml_log));
+        add(all, "page 1", log_list_problems(w));
+        add(all, "page 2", geo_fence_hint_problems(w, pictures));
         td_test::keep_pictures(QString());
         all.removeDuplicates();
         EXPECT_GT(td_test::texts_measured(), 100);

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -36,6 +37,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace td_test {
 
@@ -212,8 +215,7 @@ void check_label(const QLabel* label, QStringList& out)
                           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
         const int m = label->margin();
         const int width = label->contentsRect().adjusted(m, m, -m, -m).width() - qMax(0, label->indent());
-        const QString broken =
-            QString(); // rich ? QString() : broken_word(label->text(), label->font(), width);
+        const QString broken = rich ? QString() : broken_word(label->text(), label->font(), width);
         if (!broken.isEmpty())
             out << QStringLiteral("%1 %2: wraps inside a word (\"%3\") at %4 px")
                        .arg(widget_path(label), shown(label->text()), broken)
@@ -285,6 +287,18 @@ void check_indicator_button(const QAbstractButton* b, QStyle::SubElement element
     opt.icon = b->icon();
     opt.iconSize = b->iconSize();
     const QRect contents = b->style()->subElementRect(element, &opt, b);
+    const QRect indicator =
+        b->style()->subElementRect(element == QStyle::SE_CheckBoxContents ? QStyle::SE_CheckBoxIndicator
+                                                                          : QStyle::SE_RadioButtonIndicator,
+                                   &opt, b);
+    if (!b->rect().contains(indicator)) {
+        out << QStringLiteral("%1 %2: its indicator %3 at %4,%5 is cut by its %6")
+                   .arg(widget_path(b), shown(b->text()), size_text(indicator.size()))
+                   .arg(indicator.x())
+                   .arg(indicator.y())
+                   .arg(size_text(b->size()));
+        return;
+    }
     for (const QFont& font : fonts_of(b)) {
         const QSize needed = label_size(QFontMetrics(font), b->text(), b->icon(), b->iconSize());
         // The text is drawn from the contents rectangle's left edge to the button's right edge.
@@ -608,6 +622,64 @@ void check_list_view(const QListView* view, QStringList& out)
     }
 }
 
+// A cell's check box is drawn whole: the indicator the style draws lies inside
+// the cell and the view.
+bool check_indicator_in_cell(const QTableView* view, const QModelIndex& index, QStringList& out)
+{
+    const QRect cell = view->visualRect(index);
+    if (!view->viewport()->rect().intersects(cell))
+        return true;
+    ++measured;
+    QStyleOptionViewItem opt;
+    opt.initFrom(view);
+    opt.widget = view;
+    opt.font = view->font();
+    opt.rect = cell;
+    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+    opt.checkState = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, view);
+    if (cell.contains(box) && view->viewport()->rect().contains(box))
+        return true;
+    out << QStringLiteral("%1[row %2, column %3]: its check box %4 at %5,%6 is cut by its cell %7 at %8,%9")
+               .arg(widget_path(view))
+               .arg(index.row())
+               .arg(index.column())
+               .arg(size_text(box.size()))
+               .arg(box.x())
+               .arg(box.y())
+               .arg(size_text(cell.size()))
+               .arg(cell.x())
+               .arg(cell.y());
+    return false;
+}
+
+// A header that draws a check box in a section says where (its invokable
+// check_box_rect(int section), header coordinates): the box has the style's
+// size and lies inside its section.
+void check_header_check_box(const QHeaderView* header, QStringList& out)
+{
+    if (!header->isVisible() || !header->inherits("class_checkable_header"))
+        return;
+    ++measured;
+    const int section = header->logicalIndexAt(0);
+    QRect box;
+    if (!QMetaObject::invokeMethod(const_cast<QHeaderView*>(header), "check_box_rect", Qt::DirectConnection,
+                                   Q_RETURN_ARG(QRect, box), Q_ARG(int, section))) {
+        out << QStringLiteral("%1: draws a check box whose place it does not tell").arg(widget_path(header));
+        return;
+    }
+    const QSize least(header->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, header),
+                      header->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, header));
+    const QRect room(header->sectionViewportPosition(section), 0, header->sectionSize(section),
+                     header->height());
+    if (!fits(least, box.size()) || !room.contains(box))
+        out << QStringLiteral("%1: its check box %2 at %3,%4 (the style's needs %5) in its section %6")
+                   .arg(widget_path(header), size_text(box.size()))
+                   .arg(box.x())
+                   .arg(box.y())
+                   .arg(size_text(least), size_text(room.size()));
+}
+
 // A table drawn by the style shows each cell's text whole: no cell narrower
 // than its text asks (the style would elide it, "2026/12/27 2...").
 void check_table_view(const QTableView* view, QStringList& out)
@@ -623,6 +695,9 @@ void check_table_view(const QTableView* view, QStringList& out)
             const QModelIndex index = model->index(r, c, view->rootIndex());
             const QString text = model->data(index, Qt::DisplayRole).toString();
             QAbstractItemDelegate* delegate = view->itemDelegate(index);
+            if (!view->isColumnHidden(c) && model->data(index, Qt::CheckStateRole).isValid() &&
+                !check_indicator_in_cell(view, index, out))
+                return;
             // A stretched last column holds a preview, cut to its room by design.
             const bool stretched =
                 view->horizontalHeader()->stretchLastSection() &&
@@ -696,6 +771,8 @@ void check_widget(const QWidget* w, QStringList& out)
         check_list_view(list, out);
     else if (auto* table = qobject_cast<const QTableView*>(w))
         check_table_view(table, out);
+    else if (auto* header = qobject_cast<const QHeaderView*>(w))
+        check_header_check_box(header, out);
     const QString text = text_of(w);
     if (!text.isEmpty())
         check_inside_parents(w, text, out);
@@ -708,6 +785,66 @@ bool is_icon(const QWidget* w)
     auto* label = qobject_cast<const QLabel*>(w);
     return label && label->text().isEmpty() && w->width() <= 64 && w->height() <= 64 && w->width() > 0 &&
            w->height() > 0;
+}
+
+// The layout under layout (itself included) that holds both widgets.
+const QLayout* layout_holding(const QLayout* layout, const QWidget* a, const QWidget* b)
+{
+    if (!layout)
+        return nullptr;
+    if (layout->indexOf(const_cast<QWidget*>(a)) >= 0 && layout->indexOf(const_cast<QWidget*>(b)) >= 0)
+        return layout;
+    for (int i = 0; i < layout->count(); ++i)
+        if (const QLayout* found = layout_holding(layout->itemAt(i)->layout(), a, b))
+            return found;
+    return nullptr;
+}
+
+// Two push buttons with texts side by side in a row stand apart by at least the
+// room the style puts between buttons (or the spacing their row sets itself):
+// never touching, never one over the other. (Tab rows, whose checkable buttons
+// meet by design, and icon buttons are left out.)
+void check_buttons_apart(const QList<QWidget*>& widgets, QStringList& out)
+{
+    QList<const QPushButton*> buttons;
+    for (const QWidget* w : widgets) {
+        auto* b = qobject_cast<const QPushButton*>(w);
+        if (!b || !b->isVisible() || b->isCheckable() || b->isFlat() || b->width() <= 0)
+            continue;
+        // A button of signs only ("«", "‹") stands for an icon.
+        const QString text = b->text();
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+            buttons << b;
+    }
+    for (int i = 0; i < buttons.size(); ++i) {
+        for (int j = i + 1; j < buttons.size(); ++j) {
+            const QPushButton* a = buttons.at(i);
+            const QPushButton* b = buttons.at(j);
+            if (a->parentWidget() != b->parentWidget() || a->window() != b->window())
+                continue;
+            const QRect ra = a->geometry(), rb = b->geometry();
+            // Side by side: they share rows of pixels.
+            if (ra.bottom() < rb.top() || rb.bottom() < ra.top())
+                continue;
+            const int gap = ra.left() < rb.left() ? rb.left() - ra.right() - 1 : ra.left() - rb.right() - 1;
+            QStyle* style = a->parentWidget()->style();
+            int spacing = style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, a->parentWidget());
+            if (spacing < 0)
+                spacing = style->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton,
+                                               Qt::Horizontal, nullptr, a->parentWidget());
+            const QLayout* row = layout_holding(a->parentWidget()->layout(), a, b);
+            if (row && row->spacing() > 0)
+                spacing = qMin(spacing, row->spacing());
+            spacing = qMax(spacing, 1);
+            ++measured;
+            if (gap < spacing)
+                out << QStringLiteral("%1 and %2: %3 px apart, the style's spacing is %4")
+                           .arg(widget_path(a),
+                                b->objectName().isEmpty() ? shown(b->text()) : b->objectName())
+                           .arg(gap)
+                           .arg(spacing);
+        }
+    }
 }
 
 void check_icons_beside_texts(const QList<QWidget*>& widgets, QStringList& out)
@@ -855,6 +992,7 @@ QStringList text_fit_problems(QWidget* root)
         check_widget(w, out);
     }
     check_icons_beside_texts(widgets, out);
+    check_buttons_apart(widgets, out);
     return out;
 }
 

@@ -46,7 +46,21 @@ void class_checkable_header::paintSection(QPainter* painter, const QRect& rect, 
     if (logical_index != 0)
         return;
     QStyleOptionButton box;
-    box.rect = QRect(3, 3, 13, 13);
+    box.initFrom(this);
+    // The style's own size: a fixed 13 px cuts the box the style draws at a larger font DPI.
+    box.rect = check_box_rect(logical_index);
     box.state = QStyle::State_Enabled | (is_checked ? QStyle::State_On : QStyle::State_Off);
-    style()->drawControl(QStyle::CE_CheckBox, &box, painter);
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, this);
+}
+
+QRect class_checkable_header::check_box_rect(int logical_index) const
+{
+    if (logical_index != 0 || count() == 0)
+        return QRect();
+    const QSize box(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this),
+                    style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this));
+    const QRect section(sectionViewportPosition(0), 0, sectionSize(0), height());
+    return QRect(QPoint(section.left() + (section.width() - box.width()) / 2,
+                        section.top() + (section.height() - box.height()) / 2),
+                 box);
 }

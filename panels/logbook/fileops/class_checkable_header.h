@@ -13,6 +13,9 @@ public:
     explicit class_checkable_header(Qt::Orientation orientation, QWidget* parent = nullptr);
 
     bool get_checked() const { return is_checked; }
+    // Where the tick box of a section is drawn: the style's check box size,
+    // centred in the section (header coordinates); empty for other sections.
+    Q_INVOKABLE QRect check_box_rect(int logical_index) const;
 
 signals:
     void signal_checkbox_clicked(bool checked);

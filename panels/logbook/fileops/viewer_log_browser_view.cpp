@@ -3,7 +3,10 @@
 #include "class_checkable_header.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 viewer_log_browser_view::viewer_log_browser_view(QWidget* parent) : QTableView(parent)
 {
@@ -27,7 +30,7 @@ void viewer_log_browser_view::setModel(QAbstractItemModel* model)
     header->setSectionResizeMode(0, QHeaderView::Fixed);
     // The style's minimum would keep the tick column wider.
     header->setMinimumSectionSize(qMin(header->minimumSectionSize(), 20));
-    header->resizeSection(0, 20);
+    fit_tick_column();
     for (int column : {5, 6, 7})
         setColumnHidden(column, true);
     header->setStretchLastSection(true);
@@ -62,9 +65,26 @@ QSize viewer_log_browser_view::minimumSizeHint() const
     return hint;
 }
 
+void viewer_log_browser_view::fit_tick_column()
+{
+    // 20 px, or what the style's tick box and its margins take at the font DPI in use
+    // (more at 144 dpi, where 20 px cut the box).
+    QStyleOptionViewItem opt;
+    opt.initFrom(this);
+    opt.features = QStyleOptionViewItem::HasCheckIndicator;
+    opt.rect = QRect(0, 0, 200, verticalHeader()->defaultSectionSize());
+    const QRect box = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, this);
+    const int room = box.right() + 1 + qMin(box.left(), 2) + (showGrid() ? 1 : 0);
+    const int header_room = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, horizontalHeader()) + 4;
+    horizontalHeader()->resizeSection(0, qMax(20, qMax(room, header_room)));
+}
+
 void viewer_log_browser_view::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        if (model())
+            fit_tick_column();
         updateGeometry();
+    }
 }

@@ -18,4 +18,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    void fit_tick_column();
 };

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QStyle>
 
 namespace {
 
@@ -31,6 +32,12 @@ Dialog_format_convert::Dialog_format_convert(class_bl_interface* bl_interface, Q
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     slot_change_skin(0);
+    // The row of OK and Cancel inherits no spacing from the grid around it (whose two
+    // spacings differ), which left the buttons touching: the style's room between buttons.
+    int spacing = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, ui->widget_content);
+    if (spacing < 0)
+        spacing = style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
+    ui->horizontalLayout->setSpacing(spacing);
 }
 
 Dialog_format_convert::~Dialog_format_convert()

@@ -75,9 +75,11 @@ void gps_log_list_widget::set_header_picture(bool expanded)
     const QString picture =
         class_program_dir::resolve(QStringLiteral("resource/pic/default/viewer/") +
                                    (expanded ? style.title_bg_selected : style.title_bg_normal));
-    ui->btn_device_name->setStyleSheet(QStringLiteral("#btn_device_name{border-image: url(\"%1\") stretch; "
-                                                      "margin-left:-7px}")
-                                           .arg(picture));
+    // A wider list stretches the picture's plain middle only: its arrow keeps its shape.
+    ui->btn_device_name->setStyleSheet(
+        QStringLiteral("#btn_device_name{border-image: url(\"%1\") 0 32 0 0 stretch; border-width: 0 32 0 0; "
+                       "margin-left:-7px}")
+            .arg(picture));
 }
 
 void gps_log_list_widget::set_device(const QString& device_imei, const QString& title)

@@ -15,7 +15,8 @@ constexpr int group_width = 248;
 lay_out_widget::lay_out_widget(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The groups take the list's whole width.
+    layout->setAlignment(Qt::AlignTop);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
 }
@@ -50,10 +51,12 @@ gps_scroll_area::gps_scroll_area(QWidget* parent) : QScrollArea(parent)
 
 void gps_scroll_area::fit_width()
 {
+    // At least the groups' own width beside the bar; wider where the column is (a
+    // larger font widens the calendar above it), the groups then as wide.
     int width = group_width + 2 * frameWidth();
     if (verticalScrollBar()->maximum() > verticalScrollBar()->minimum())
         width += verticalScrollBar()->sizeHint().width();
-    setFixedWidth(width);
+    setMinimumWidth(width);
 }
 
 QList<gps_log_list_widget*> gps_scroll_area::groups() const
