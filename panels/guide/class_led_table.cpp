@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -101,6 +103,36 @@ const char* const headings[] = {
 
 const char* const footnote = QT_TRANSLATE_NOOP("class_led_table", "※ 通信をしない設定にしているときです。");
 
+// The largest pixel size, up to the font's own, at which text fits cell.
+int fitted_size(QFont font, const QRect& cell, int flags, const QString& text)
+{
+    int size = font.pixelSize();
+    for (; size > 8; --size) {
+        font.setPixelSize(size);
+        const QRect needed = QFontMetrics(font).boundingRect(cell, flags, text);
+        if (needed.width() <= cell.width() && needed.height() <= cell.height())
+            break;
+    }
+    return size;
+}
+
+constexpr int head = 30;
+constexpr int cols[] = {0, 92, 180, 268, 356, class_led_table::width}; // group, three LEDs, meaning
+constexpr int heading_flags = Qt::AlignCenter | Qt::TextWordWrap;
+
+QFont table_font()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("WenQuanYi Zen Hei")});
+    font.setPixelSize(13);
+    return font;
+}
+
+QRect heading_cell(int c)
+{
+    return QRect(cols[c], 0, cols[c + 1] - cols[c], head).adjusted(2, 0, -2, 0);
+}
+
 // A translation may be longer than the Japanese text the table was laid out for:
 // it is drawn smaller until it fits its cell.
 void draw_fitted(QPainter& p, const QRect& cell, int flags, const QString& text)
@@ -124,9 +156,7 @@ QImage class_led_table::paint(qreal device_pixel_ratio)
 {
     const int w = width;
     const int h = height;
-    const int head = 30;
     const int row_h = 24;
-    const int cols[] = {0, 92, 180, 268, 356, w}; // group, three LEDs, meaning
     const qreal ratio = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
     // Drawn at the screen's own resolution: sharp on a screen scaled by 2.
     QImage image(qRound(w * ratio), qRound(h * ratio), QImage::Format_ARGB32_Premultiplied);
@@ -135,16 +165,19 @@ QImage class_led_table::paint(qreal device_pixel_ratio)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("WenQuanYi Zen Hei")});
-    font.setPixelSize(13);
+    const QFont font = table_font();
     p.setFont(font);
 
     p.fillRect(QRect(0, 0, w, head), QColor(0x1b, 0x6a, 0xa5));
     p.setPen(Qt::white);
+    // One size for the whole heading row: the one that fits its longest text.
+    const QList<int> sizes = heading_sizes();
+    QFont heading_font = font;
+    heading_font.setPixelSize(*std::min_element(sizes.begin(), sizes.end()));
+    p.setFont(heading_font);
     for (int c = 0; c < 5; ++c)
-        draw_fitted(p, QRect(cols[c], 0, cols[c + 1] - cols[c], head).adjusted(2, 0, -2, 0),
-                    Qt::AlignCenter | Qt::TextWordWrap, tr(headings[c]));
+        p.drawText(heading_cell(c), heading_flags, tr(headings[c]));
+    p.setFont(font);
 
     const int n = int(std::size(rows));
     for (int r = 0; r < n; ++r) {
@@ -185,6 +218,19 @@ QImage class_led_table::paint(qreal device_pixel_ratio)
     draw_fitted(p, QRect(8, head + n * row_h + 4, w - 16, h - head - n * row_h - 4),
                 Qt::AlignLeft | Qt::AlignVCenter, tr(footnote));
     return image;
+}
+
+QList<int> class_led_table::heading_sizes()
+{
+    QList<int> out;
+    QList<int> fitted;
+    for (int c = 0; c < 5; ++c)
+        if (*headings[c])
+            fitted << fitted_size(table_font(), heading_cell(c), heading_flags, tr(headings[c]));
+    const int common = *std::min_element(fitted.begin(), fitted.end());
+    for (int i = 0; i < fitted.size(); ++i)
+        out << common;
+    return out;
 }
 
 QStringList class_led_table::texts()

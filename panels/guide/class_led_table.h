@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QList>
 #include <QStringList>
 
 // The help page's table of what the device's three LEDs show, drawn in the
@@ -17,6 +18,8 @@ public:
 
     // The table for a screen of this pixel ratio.
     static QImage paint(qreal device_pixel_ratio = 1.0);
+    // The pixel size each heading is drawn at, in drawing order.
+    static QList<int> heading_sizes();
     // Every text the table shows, translated, in drawing order.
     static QStringList texts();
 };

@@ -15,6 +15,7 @@
 #include "class_widget_close_switch.h"
 #include "class_widget_main.h"
 #include "class_widget_plugin.h"
+#include "file_alert_dlg.h"
 #include "program_fixture.h"
 #include "startup.h"
 #include "td_modal.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -198,6 +200,32 @@ QStringList opened_dialog_problems(const QString& what, const std::function<void
     if (!met)
         out << what + QStringLiteral(": no dialog opened");
     return out;
+}
+
+// The overwrite question's line, however long the file's name, keeps the margin
+// of the title above it on either side instead of running to the frame.
+QStringList overwrite_margin_problems(QDialog& question)
+{
+    question.show();
+    text_fit::settle();
+    auto* title = question.findChild<QLabel*>(QStringLiteral("label_title"));
+    auto* line = question.findChild<QLabel*>(QStringLiteral("label_content"));
+    if (!title || !line)
+        return {QStringLiteral("the overwrite question has no title or line")};
+    const auto text_left = [](const QLabel* l) {
+        return l->mapTo(l->window(), l->contentsRect().topLeft()).x() + l->margin() + qMax(0, l->indent());
+    };
+    const int margin = text_left(title);
+    const int left = text_left(line);
+    const int right = question.width() - left - QFontMetrics(line->font()).horizontalAdvance(line->text());
+    question.hide();
+    if (left >= margin && right >= margin)
+        return {};
+    return {
+        QStringLiteral("the overwrite question's line lies %1 px and %2 px from the sides, its title %3 px")
+            .arg(left)
+            .arg(right)
+            .arg(margin)};
 }
 
 // The dialogs the viewer makes as they are asked for, in the texts they show.
@@ -391,6 +419,17 @@ TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
                 QCoreApplication::translate("class_widget_plugin", "Do you want to quit without saving?"),
                 QMessageBox::Ok | QMessageBox::Cancel);
             add(all, "dialog", dialog_problems(&question));
+            // The question a copy or move asks before it replaces a PC log, as the viewer words it.
+            file_alert_dlg overwrite;
+            overwrite.set_text(
+                QCoreApplication::translate("class_widget_viewer_main", "The file ") +
+                QStringLiteral("DurIdo2014022008210020140220085220.kml") +
+                QCoreApplication::translate("class_widget_viewer_main",
+                                            " is already existing, do you want to overwrite it?"));
+            td_test::keep_pictures(pictures + QStringLiteral("/overwrite_question"));
+            add(all, "dialog", dialog_problems(&overwrite));
+            add(all, "dialog", overwrite_margin_problems(overwrite));
+            td_test::keep_pictures(QString());
         }
         add(all, "viewer's dialog", viewer_dialog_problems(w, pictures, kml_log));
         add(all, "page 1", log_list_problems(w));

@@ -167,6 +167,25 @@ TEST_F(help_page, the_led_table_is_in_the_interfaces_language_and_follows_a_swit
     EXPECT_EQ(label(&page, "label_7")->pixmap(Qt::ReturnByValue).toImage(), untranslated);
 }
 
+// The heading row reads as one: a heading a translation makes longer than its
+// cell shrinks the whole row with it, never itself alone ("Positioning LED"
+// beside "Signal LED").
+TEST_F(help_page, the_led_tables_headings_are_drawn_at_one_size_in_every_language)
+{
+    for (const char* language : {"japanese", "english", "chinese_simplified", "chinese_traditional"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(td_test::dist_dir() + "/resource/language/default/" + language + ".qm"));
+        QApplication::installTranslator(&translator);
+        const QList<int> sizes = class_led_table::heading_sizes();
+        ASSERT_EQ(sizes.size(), 4) << language;
+        EXPECT_EQ(sizes.count(sizes.first()), sizes.size())
+            << language << ": " << sizes.first() << ", " << sizes.at(1) << ", " << sizes.at(2) << ", "
+            << sizes.at(3);
+        EXPECT_GE(sizes.first(), 9) << language;
+        QApplication::removeTranslator(&translator);
+    }
+}
+
 } // namespace
 
 #include "test_help_page.moc"
