@@ -25,7 +25,9 @@
 #include "text_fit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -355,6 +357,43 @@ QStringList geo_fence_hint_problems(class_widget_main& w, const QString& picture
     return out;
 }
 
+// The language list as it drops down: its entries only, each whole, and no
+// room for a row more below the last.
+QStringList language_list_problems(class_widget_main& w, const QString& pictures)
+{
+    auto* combo = w.findChild<QComboBox*>(QStringLiteral("combo_box_language"));
+    if (!combo)
+        return {QStringLiteral("no language list")};
+    QMetaObject::invokeMethod(&w, "slot_select_panel", Q_ARG(int, 5));
+    const auto shown_before = show_page_of(combo);
+    text_fit::settle();
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QStringList out;
+    if (!td_test::pump_until([view] { return view->isVisible(); }))
+        out << QStringLiteral("the language list did not drop down");
+    text_fit::settle();
+    view->window()->grab().save(pictures + QStringLiteral("/language_list.png"));
+    out << td_test::text_fit_problems(view->window());
+    int rows = 0;
+    for (int r = 0; r < combo->count(); ++r) {
+        if (combo->itemText(r).trimmed().isEmpty())
+            out << QStringLiteral("the language list's row %1 is empty").arg(r);
+        rows += view->visualRect(view->model()->index(r, combo->modelColumn())).height();
+    }
+    const int spare = view->viewport()->height() - rows;
+    const int row = combo->count() > 0 ? rows / combo->count() : 0;
+    if (row > 0 && spare >= row / 2)
+        out << QStringLiteral("the language list shows %1 rows in %2 px: room for a row more below them")
+                   .arg(combo->count())
+                   .arg(view->viewport()->height());
+    combo->hidePopup();
+    for (const auto& page : shown_before)
+        page.first->setCurrentIndex(page.second);
+    text_fit::settle();
+    return out;
+}
+
 TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
 {
     const QString kml_log = write_todays_pc_logs();
@@ -434,6 +473,7 @@ TEST_F(text_fit, every_page_tab_and_dialog_fits_its_texts_in_every_language)
         add(all, "viewer's dialog", viewer_dialog_problems(w, pictures, kml_log));
         add(all, "page 1", log_list_problems(w));
         add(all, "page 2", geo_fence_hint_problems(w, pictures));
+        add(all, "page 5", language_list_problems(w, pictures));
         td_test::keep_pictures(QString());
         all.removeDuplicates();
         EXPECT_GT(td_test::texts_measured(), 100);
