@@ -344,7 +344,23 @@ QStringList geo_fence_hint_problems(class_widget_main& w, const QString& picture
     if (!hint)
         return {QStringLiteral("no geo-fence page or hint")};
     QMetaObject::invokeMethod(&w, "slot_select_panel", Q_ARG(int, int(UI_PLUGIN_FIX_HUB)));
+    w.findChild<class_widget_plugin*>("widget_plugin")->slot_plugin_changed(UI_PLUGIN_FIX_HUB);
     const auto shown_before = show_page_of(fences);
+    // Its tab drawn chosen, as a click on it draws it, for the picture.
+    QList<QPair<QAbstractButton*, bool>> tabs_before;
+    for (const auto& page : shown_before) {
+        for (QWidget* bar :
+             page.first->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!bar->inherits("class_hub_tab_bar"))
+                continue;
+            auto* tabs = static_cast<class_hub_tab_bar*>(bar);
+            for (int id = 0; id < page.first->count(); ++id)
+                if (QAbstractButton* b = tabs->button(id)) {
+                    tabs_before << qMakePair(b, b->isChecked());
+                    b->setChecked(id == page.first->currentIndex());
+                }
+        }
+    }
     const bool was_hidden = hint->isHidden();
     hint->show();
     text_fit::settle();
@@ -353,6 +369,8 @@ QStringList geo_fence_hint_problems(class_widget_main& w, const QString& picture
     hint->setHidden(was_hidden);
     for (const auto& page : shown_before)
         page.first->setCurrentIndex(page.second);
+    for (const auto& tab : tabs_before)
+        tab.first->setChecked(tab.second);
     text_fit::settle();
     return out;
 }
