@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Distance:</source>
-        <translation>Distance:</translation>
+        <translation>Distance: </translation>
     </message>
     <message>
         <source>km</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Calories burned:</source>
-        <translation>Calories burned:</translation>
+        <translation>Calories burned: </translation>
     </message>
     <message>
         <source>kcal</source>
@@ -207,11 +207,11 @@
     </message>
     <message>
         <source>Average speed:</source>
-        <translation>Average speed:</translation>
+        <translation>Average speed: </translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>Time:</translation>
+        <translation>Time: </translation>
     </message>
     <message>
         <source>pet name:Roamlet</source>
