@@ -263,7 +263,8 @@ area positioning</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Settings</translation>
+        <translation>Device
+settings</translation>
     </message>
     <message>
         <source>Help</source>
@@ -275,7 +276,7 @@ area positioning</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Setting</translation>
+        <translation>Preferences</translation>
     </message>
     <message>
         <source>English</source>

@@ -5,9 +5,11 @@
 // and the login panel through the window.
 #include "accounts_fixture.h"
 #include "class_widget_main.h"
+#include "startup.h"
 
 #include <QScreen>
 #include <QTableView>
+#include <QTranslator>
 
 namespace {
 
@@ -153,6 +155,10 @@ TEST_F(login_in_trail_desk, the_login_dialogs_open_centred_on_the_main_window)
     td_test::emulator_fixture& emu = start_device(QStringLiteral("used"), false);
     device_emu = &emu;
     install_panels();
+    // As trail_desk starts: its language is in force before the window is made and
+    // sized, or its texts would arrive later and widen it after the move below.
+    QTranslator start_translator;
+    ASSERT_TRUE(startup::install_start_translator(*static_cast<QApplication*>(qApp), start_translator));
     class_widget_main w(static_cast<QApplication*>(qApp));
     w.show();
     const QPoint off_middle = w.screen()->availableGeometry().center() + QPoint(20, 20);

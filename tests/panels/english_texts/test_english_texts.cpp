@@ -97,6 +97,8 @@ TEST(english_texts, spelling_faults_of_the_sources_read_right_in_english_and_sta
          "The current password for mail command is:", "The current password for mail commands is:"},
         {"gps_marker_browser", "Position type", "Position type:"},
         {"gps_marker_browser", "DurIdo", "Manual continuous positioning"},
+        {"class_widget_plugin", "Settings", "Device\nsettings"},
+        {"class_widget_plugin", "Setting", "Preferences"},
         {"class_widget_viewer_main", "Distance:", "Distance: "},
         {"class_widget_viewer_main", "Average speed:", "Average speed: "},
         {"class_widget_viewer_main", "Time:", "Time: "},
