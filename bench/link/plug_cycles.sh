@@ -10,11 +10,12 @@
 # positioning are clicked, in turn.
 # TD_PLUG_WRAP: a command that runs the program (heaptrack, valgrind --tool=massif);
 # the program's own process is sampled, and ended first.
-# Prints the resident memory (VmRSS, kB) after every N-th cycle, its open files and
-# threads, at the end the same 5 s later and after malloc_trim, and the mean rise
-# per cycle in each quarter of the run. A cycle that does not reconnect within 20 s,
-# or a program that ends, ends the run (exit 1); with TD_PLUG_PAGES the screen is then
-# taken to TD_PLUG_SHOT (/tmp/plug_cycles_stop.png) and its visible windows named.
+# Prints the resident memory (VmRSS, kB; of it anonymous and file pages) after every
+# N-th cycle, its open files and threads, at the end the same 5 s later and after
+# malloc_trim, and the mean rise per cycle in each quarter of the run. A cycle that
+# does not reconnect within 20 s, or a program that ends, ends the run (exit 1); with
+# TD_PLUG_PAGES the screen is then taken to TD_PLUG_SHOT (/tmp/plug_cycles_stop.png)
+# and its visible windows named.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
@@ -100,11 +101,14 @@ wait_for 60 ready || { echo "plug_cycles: trail_desk never connected${logged_in:
 # Settled: the program's first load and page are done before the first sample.
 sleep 5
 sample() {
-    local rss fds threads
+    local rss anon file fds threads
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+    # The resident pages of the heap and the stacks, and of files (code, fonts) mapped.
+    anon=$(awk '/^RssAnon/ {print $2}' "/proc/$pid/status")
+    file=$(awk '/^RssFile/ {print $2}' "/proc/$pid/status")
     threads=$(awk '/^Threads/ {print $2}' "/proc/$pid/status")
     fds=$(ls "/proc/$pid/fd" | wc -l)
-    echo "cycle $1 rss_kB $rss fds $fds threads $threads"
+    echo "cycle $1 rss_kB $rss anon_kB $anon file_kB $file fds $fds threads $threads"
     echo "$1 $rss" >>"$work/rss"
 }
 # The title bar's pages and the hubs' tabs, as offsets from the window's corner: a
