@@ -208,6 +208,7 @@ void class_status_device_setting_main::slot_load()
 void class_status_device_setting_main::slot_device_status_changed(bool is_connected)
 {
     connected = is_connected;
+    ++connection_session;
     if (connected) {
         slot_load();
         init_widget();
@@ -273,7 +274,22 @@ void class_status_device_setting_main::on_login_succeeded(bool skip)
         return;
     // The hub relays it back to every tab, this one included, before it returns.
     emit signal_login_success(true);
-    fade(tr("Logged in successfully."));
+    // Shown without an event loop of its own: a replug while it shows would log in
+    // again inside it, one level deeper with every plug, and the steps after it would
+    // run for connections long gone once the levels unwound. They follow its close,
+    // for this connection only.
+    const quint64 session = ++connection_session;
+    auto* notice = new class_message_box_fade(tr("Logged in successfully."), true);
+    connect(notice, &QDialog::finished, this, [this, notice, skip, session] {
+        notice->deleteLater();
+        if (session == connection_session && connected)
+            after_login_notice(skip);
+    });
+    notice->open();
+}
+
+void class_status_device_setting_main::after_login_notice(bool skip)
+{
     send_record();
     show_page(1);
     save_skip_password_flag(skip);

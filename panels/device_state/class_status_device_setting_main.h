@@ -79,6 +79,8 @@ private:
     void init_widget();
     bool login_to_device(bool skip);
     void on_login_succeeded(bool skip);
+    // The steps of a login once its notice has closed.
+    void after_login_notice(bool skip);
     void save_skip_password_flag(bool skip);
     void check_member_list();
     void show_login_failed();
@@ -111,6 +113,9 @@ private:
     QString outer_version;
     QMultiMap<QString, QString> version;
     bool connected = false;
+    // Counts connection changes and logins: a login notice that closes after either
+    // belongs to no current login.
+    quint64 connection_session = 0;
     class_setting_status _device_status;
     qint64 storage_total_read = 0;
     qint64 storage_free_read = 0;

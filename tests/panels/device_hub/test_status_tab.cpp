@@ -247,6 +247,35 @@ TEST_F(status_tab, skipping_the_password_logs_in_on_connection_until_it_is_switc
     EXPECT_TRUE(find<QCheckBox>("checkBox_skip_password")->isChecked());
 }
 
+TEST_F(status_tab, a_replug_while_the_login_notice_shows_logs_in_again_at_once)
+{
+    open();
+    log_in("123456", true);
+    const auto notices = [] {
+        QList<QWidget*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->inherits("class_message_box_fade"))
+                out << w;
+        return out;
+    };
+    // Plugged in again and again faster than a notice fades: each login's call ends
+    // with its notice showing, none runs inside the notice before it.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        report(false);
+        EXPECT_FALSE(hub->logged_in());
+        report(true);
+        EXPECT_TRUE(hub->logged_in());
+        EXPECT_FALSE(notices().isEmpty()) << "the login waited for its notice";
+    }
+    for (QWidget* w : notices())
+        w->close();
+    ASSERT_TRUE(td_test::pump_until([&] { return notices().isEmpty(); }, 30000));
+    EXPECT_TRUE(hub->logged_in());
+    EXPECT_TRUE(on_status_page());
+    EXPECT_EQ(config(skip_key()), "1");
+}
+
 TEST_F(status_tab, the_resend_link_asks_then_has_the_device_send_the_password)
 {
     open();
