@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Time:</source>
-        <translation>Time:</translation>
+        <translation>Time: </translation>
     </message>
     <message>
         <source>Content: </source>

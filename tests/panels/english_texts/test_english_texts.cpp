@@ -103,6 +103,7 @@ TEST(english_texts, spelling_faults_of_the_sources_read_right_in_english_and_sta
         {"class_widget_viewer_main", "Average speed:", "Average speed: "},
         {"class_widget_viewer_main", "Time:", "Time: "},
         {"class_widget_viewer_main", "Calories burned:", "Calories burned: "},
+        {"class_mail_device_setting_main", "Time:", "Time: "},
     };
     for (const auto& t : texts) {
         EXPECT_EQ(translated("english", t.context, t.source), QString::fromUtf8(t.english)) << t.source;
