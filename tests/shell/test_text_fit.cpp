@@ -298,6 +298,14 @@ QStringList log_list_problems(class_widget_main& w)
     QMetaObject::invokeMethod(&w, "slot_select_panel", Q_ARG(int, int(UI_PLUGIN_LOGBOOK)));
     text_fit::settle();
     const auto in_window = [](const QWidget* x) { return QRect(x->mapTo(x->window(), QPoint()), x->size()); };
+    // On a busy machine the page's last layout pass (the listing's groups, a
+    // panel fitted late) can come after the settling turns: wait for the list to
+    // span its column, and say how it stands if it never does.
+    td_test::pump_until([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect l = in_window(list), c = in_window(calendar);
+        return l.left() == c.left() && l.right() == c.right();
+    });
     const QRect l = in_window(list), c = in_window(calendar);
     QStringList out;
     if (l.left() != c.left() || l.right() != c.right())
