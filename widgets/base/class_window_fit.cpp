@@ -175,6 +175,17 @@ bool honour_needs_once(QWidget* window)
     return changed;
 }
 
+// A text or font changed while the window was hidden leaves its layouts'
+// sizes to be reckoned again one level a turn of the event loop, from the
+// widget up (each level's request is queued by the one below): they are
+// reckoned now, as those turns would, so that the window's layout measures
+// what its widgets ask for today, before its first frame is drawn.
+void settle_layouts()
+{
+    for (int level = 0; level < 8; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // The size window needs: at least its own, its layout's minimum and, where
 // the layout holds wrapped texts, the height that width asks for.
 QSize needed_size(QWidget* window)
@@ -212,6 +223,7 @@ void class_window_fit::grow_from(QWidget* window, const QSize& before)
     if (!window)
         return;
     window->ensurePolished();
+    settle_layouts();
     honour_needs(window);
     // A wider window wraps its texts into fewer lines: measured again at the
     // width it took.
