@@ -30,6 +30,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSpinBox>
 #include <QStyledItemDelegate>
@@ -537,6 +538,25 @@ void check_spin_box(const QAbstractSpinBox* spin, QStringList& out)
                    .arg(size_text(spin->size()));
     if (spin->buttonSymbols() == QAbstractSpinBox::NoButtons)
         return;
+    // Each arrow needs a few pixels each way to be seen as one and hit.
+    const QSize least(7, 7);
+    // A date field with a calendar to drop down is drawn as a combo box: its
+    // drop-down button, and no arrows.
+    auto* date = qobject_cast<const QDateTimeEdit*>(spin);
+    if (date && date->calendarPopup()) {
+        QStyleOptionComboBox combo;
+        combo.initFrom(date);
+        combo.editable = true;
+        combo.frame = date->hasFrame();
+        combo.subControls =
+            QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField | QStyle::SC_ComboBoxArrow;
+        const QRect button =
+            date->style()->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxArrow, date);
+        if (button.width() < least.width() || button.height() < least.height())
+            out << QStringLiteral("%1: its drop-down button has %2, needs %3")
+                       .arg(widget_path(spin), size_text(button.size()), size_text(least));
+        return;
+    }
     QStyleOptionSpinBox opt;
     opt.initFrom(spin);
     opt.buttonSymbols = spin->buttonSymbols();
@@ -544,8 +564,6 @@ void check_spin_box(const QAbstractSpinBox* spin, QStringList& out)
     opt.subControls =
         QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
     opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    // Each arrow needs a few pixels each way to be seen as one and hit.
-    const QSize least(7, 7);
     for (auto control : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
         const QRect arrow = spin->style()->subControlRect(QStyle::CC_SpinBox, &opt, control, spin);
         if (arrow.width() < least.width() || arrow.height() < least.height()) {
