@@ -75,7 +75,10 @@ TEST_F(fade_folder, it_fades_from_construction_and_closes_after_about_1100_ms_sh
         EXPECT_GE(elapsed, 1045) << "shown " << shown;
         EXPECT_LT(elapsed, 5000) << "shown " << shown;
         const double stopped = notice.windowOpacity();
-        QTest::qWait(250); // more than two ticks: a change would come within it
+        // No timer of the notice runs on, so nothing changes it any more.
+        for (const QTimer* timer : notice.findChildren<QTimer*>())
+            EXPECT_FALSE(timer->isActive()) << "shown " << shown;
+        QCoreApplication::processEvents();
         EXPECT_EQ(notice.windowOpacity(), stopped) << "the timer stopped";
     }
 }
@@ -108,7 +111,10 @@ TEST_F(fade_folder, the_bare_form_has_no_texts_skin_or_fade)
     EXPECT_TRUE(bare.findChild<QLabel*>("label_fade_title")->text().isEmpty());
     ASSERT_NE(bare.findChild<QGraphicsView*>("graphics_view_hint"), nullptr);
     EXPECT_LE(bare.findChild<QGraphicsView*>("graphics_view_hint")->maximumWidth(), 50);
-    QTest::qWait(300); // a fade would begin within it
+    // Nothing would start a fade: the bare form runs no timer.
+    for (const QTimer* timer : bare.findChildren<QTimer*>())
+        EXPECT_FALSE(timer->isActive());
+    QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(bare.windowOpacity(), 1.0);
     EXPECT_FALSE(bare.windowFlags() & Qt::FramelessWindowHint);
 }
