@@ -5,6 +5,9 @@
 # TD_PLUG_LOGGED_IN=1: the device's password is saved and not asked for, so that
 # trail_desk logs in at every connection (and lists the device's logs); a cycle
 # waits for the login as well. TD_PLUG_SAMPLE=N: a sample every N cycles (10).
+# TD_PLUG_REST=S: a sampled cycle rests S seconds after its login before its sample,
+# as the first sample does (5 s): the program at rest, in the same state each time,
+# and what it does a few seconds after a logout done (0: at once, the default).
 # TD_PLUG_PAGES=1 (with TD_PLUG_LOGGED_IN): on a virtual X display, after each login
 # the next page of the title bar and the next tab of the device's settings or the
 # positioning are clicked, in turn.
@@ -50,6 +53,7 @@ cp -a "$build/fixtures" "$work/fixtures"
 cp -a "$build/dist" "$work/dist"
 logged_in=${TD_PLUG_LOGGED_IN:-}
 every=${TD_PLUG_SAMPLE:-10}
+rest=${TD_PLUG_REST:-0}
 if [ -n "$logged_in" ]; then
     # Logged in without a question at every connection: no copy-or-move question,
     # the password entry skipped for the used state's device.
@@ -155,7 +159,10 @@ for ((i = 1; i <= cycles; i++)); do
         last_lines
         exit 1
     fi
-    if ((i % every == 0)); then sample "$i"; fi
+    if ((i % every == 0)); then
+        ((rest == 0)) || sleep "$rest"
+        sample "$i"
+    fi
 done
 # What the allocator keeps but no longer uses is given back by malloc_trim: a rise
 # that goes with it was free memory, one that stays is held.

@@ -276,7 +276,7 @@ void class_geo_fencing_main::clear_page()
     emit signal_call_js(QStringLiteral("clear_fencing"));
     ui->btn_detail->setChecked(false);
     ui->widget_detail->hide();
-    ui->view_gps->load_page(QUrl(QStringLiteral("about:blank")));
+    ui->view_gps->show_blank();
     last_clicked_row = -1;
     ui->list_fence->setEnabled(true);
     ui->list_fence->slot_set_changeable(true);
@@ -815,7 +815,7 @@ void class_geo_fencing_main::refresh_current_item()
 
 void class_geo_fencing_main::show_empty()
 {
-    ui->view_gps->load_page(QUrl(QStringLiteral("about:blank")));
+    ui->view_gps->show_blank();
     ui->scrollArea->setEnabled(false);
     ui->label_8->setStyleSheet(grey_label);
     ui->btn_save->setEnabled(false);

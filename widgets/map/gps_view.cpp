@@ -90,6 +90,17 @@ void gps_view::load_page(const QUrl& url)
     load(url);
 }
 
+void gps_view::show_blank()
+{
+    const QUrl blank(QStringLiteral("about:blank"));
+    const QUrl shown = page()->mainFrame()->url();
+    if (page_url == blank && (shown.isEmpty() || shown == blank)) {
+        reload_timer->stop();
+        return;
+    }
+    load_page(blank);
+}
+
 bool gps_view::is_own_page(const QUrl& url) const
 {
     if (!url.isLocalFile() || !page_url.isLocalFile())
@@ -182,13 +193,13 @@ void gps_view::release_memory_later()
         timer->setSingleShot(true);
         timer->setInterval(3000);
         QObject::connect(timer, &QTimer::timeout, [] {
-            // The copies of the pages' scripts and base map that the web engine keeps
-            // once they are read go: emptied to no room, its cache gets the room
-            // back for the next page. Only at rest, since a page's script fetched
-            // ahead of its turn waits in that cache while the page loads. Then the
-            // free pages in the middle of the heap, which glibc keeps otherwise.
-            QWebSettings::setObjectCacheCapacities(0, 0, 0);
-            QWebSettings::setObjectCacheCapacities(0, cache_room, cache_room);
+            // What the web engine keeps of pages no longer shown goes: the copies of
+            // their scripts, tiles and base map, the pages kept for going back, and
+            // the fonts' data no page uses now. Only at rest, since a page's script
+            // fetched ahead of its turn waits in that cache while the page loads.
+            // Then the free pages in the middle of the heap, which glibc keeps
+            // otherwise.
+            QWebSettings::clearMemoryCaches();
 #ifdef __GLIBC__
             malloc_trim(0);
 #endif

@@ -27,6 +27,11 @@ public:
 
     // A fresh page object with the settings below, then the URL.
     void load_page(const QUrl& url);
+    // "about:blank" through load_page, unless that blank page is the one shown
+    // already: it is kept (a pending reload is dropped all the same). Each page
+    // object the web engine makes leaves some memory behind it for good, and a
+    // lost device empties its views twice (the loss, then the logout).
+    void show_blank();
     // Puts the bridge object into the page's window under name. Refused (false,
     // one debug line) unless the main frame shows a local file beside the page
     // that load_page was given: a page that navigated elsewhere gets no bridge.

@@ -13,10 +13,12 @@
 #include <QDesktopServices>
 #include <QHideEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalSpy>
+#include <QWebPage>
 
 #include <QtTest/qtestspontaneevent.h>
 #include <cmath>
@@ -658,10 +660,19 @@ TEST_F(zones_page_test, logout_and_a_lost_device_empty_the_page_and_the_next_sho
     ASSERT_TRUE(wait_for_map(3));
     EXPECT_EQ(requests_of(0x2D).size(), 3) << "every opening reads the device";
 
-    // The device lost while the page is hidden: read on the next show, once.
+    // The device lost while the page is hidden: read on the next show, once. The
+    // loss empties the map for a fresh blank page, the logout after it keeps that
+    // one (every page object costs the web engine memory for good).
     panel->hide();
+    const QPointer<QWebPage> map_page = view()->page();
     panel->slot_device_status_changed(false);
     EXPECT_EQ(model()->rowCount(), 0);
+    EXPECT_TRUE(map_page.isNull()) << "the fence's map gave way to a fresh page";
+    EXPECT_EQ(view()->url().toString(), "about:blank");
+    const QPointer<QWebPage> blank_page = view()->page();
+    panel->slot_login_status_changed(false);
+    EXPECT_EQ(view()->page(), blank_page.data()) << "the blank page shown already was kept";
+    EXPECT_EQ(view()->url().toString(), "about:blank");
     panel->slot_device_status_changed(true);
     panel->show();
     ASSERT_TRUE(wait_for_map(3));

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QImage>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebFrame>
@@ -186,6 +187,29 @@ TEST_F(map_page_fixture, a_page_without_its_map_library_says_so)
     ASSERT_TRUE(wait_for(QStringLiteral("LOADED")));
     EXPECT_FALSE(messages.last().second.value(QStringLiteral("load")).toBool());
     accept_console_lines(); // the missing script files are the test's own doing
+}
+
+TEST_F(map_page_fixture, an_empty_view_emptied_again_keeps_its_page_and_a_map_gives_way_to_a_fresh_blank_one)
+{
+    const auto blank_shown = [&]() { return view->url().toString() == QLatin1String("about:blank"); };
+    view->show_blank();
+    ASSERT_TRUE(td_test::pump_until(blank_shown, 5000));
+    const QPointer<QWebPage> blank = view->page();
+    view->show_blank();
+    EXPECT_EQ(view->page(), blank.data()) << "the blank page shown was kept";
+    // A reload still pending is dropped all the same.
+    ASSERT_TRUE(view->reload_with_backoff(page_url()));
+    view->show_blank();
+    EXPECT_EQ(view->page(), blank.data());
+    EXPECT_TRUE(view->reload_with_backoff(page_url())) << "no reload was pending any more";
+    view->show_blank();
+
+    open_map();
+    EXPECT_TRUE(blank.isNull()) << "the map came in a fresh page";
+    const QPointer<QWebPage> map = view->page();
+    view->show_blank();
+    EXPECT_TRUE(map.isNull()) << "the map gave way to a fresh page";
+    EXPECT_TRUE(td_test::pump_until(blank_shown, 5000));
 }
 
 TEST_F(map_page_fixture, reloads_back_off_and_stop_at_their_limit)
