@@ -12,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    startup::set_memory_policy();
     startup::set_application_attributes();
     QApplication app(argc, argv);
     // The desktop entry's name: docks and Wayland compositors match the window to it.

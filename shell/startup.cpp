@@ -13,7 +13,22 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace startup {
+
+void set_memory_policy()
+{
+#ifdef __GLIBC__
+    // glibc gives each thread that allocates a heap of its own, up to eight per
+    // core, and a heap keeps what its threads freed for them alone: over many
+    // connections the worker threads' heaps each kept some pieces. Few threads here
+    // allocate, and little, so they share one heap beside the main thread's.
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
 
 void set_application_attributes()
 {

@@ -9,6 +9,10 @@ class QTranslator;
 // main window's forms are built translated and with the font and style set.
 namespace startup {
 
+// First of all, before any thread starts: how freed memory is kept, so that what
+// a logout frees can be given back.
+void set_memory_policy();
+
 // Before the application object exists: Qt's high-DPI scaling on, in whole
 // steps rounded down (a font DPI of 144 gives larger text in the same window,
 // 192 doubles everything), and pictures drawn at the screen's scale.
